@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/register_generated_plugins.h"
+#include "platform/clock/clock.h"
+
+#include <QQuickView>
+
+namespace quorvalin {
+
+class PreferenceStore;
+
+// The main window: hosts the application's root view, remembers its frame in the preference
+// store, keeps itself on a screen and carries the product version in its title.
+class MainAppWindow : public QQuickView {
+    Q_OBJECT
+
+public:
+    static constexpr char kFrameAutosaveName[] = "QuorvalinMainWindow";
+    static constexpr QSize kMinimumSize{360, 480};
+    static constexpr QSize kDefaultSize{1280, 820};
+
+    explicit MainAppWindow(PreferenceStore &preferences);
+
+    // The start-up sequence; runs once, right after the window is created.
+    void awakeFromNib();
+
+    const PluginRegistry &pluginRegistry() const { return m_plugins; }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void ensureVisibleOnScreen();
+    void restoreFrame();
+    void scheduleFrameSave();
+    void saveFrame();
+
+    PreferenceStore &m_preferences;
+    PluginRegistry m_plugins;
+    TimerHandle m_frameSave;
+    bool m_frameRestored = false;
+};
+
+} // namespace quorvalin

@@ -1,0 +1,56 @@
+#include "platform/channels/binary_messenger.h"
+
+#include "platform/channels/channel_value.h"
+
+#include <QTimer>
+
+#include <QCoroSignal>
+
+namespace quorvalin {
+
+BinaryMessenger &BinaryMessenger::instance()
+{
+    static BinaryMessenger messenger;
+    return messenger;
+}
+
+void BinaryMessenger::setHandler(const QString &channel, MethodCallHandler handler)
+{
+    if (handler)
+        m_handlers.insert_or_assign(channel, std::move(handler));
+    else
+        m_handlers.erase(channel);
+}
+
+bool BinaryMessenger::hasHandler(const QString &channel) const
+{
+    return m_handlers.contains(channel);
+}
+
+QCoro::Task<MethodResult> BinaryMessenger::invoke(QString channel, QString method, QVariant arguments)
+{
+    auto copiedArguments = copyChannelValue(arguments);
+    if (!copiedArguments)
+        co_return MethodResult::error(QStringLiteral("invalid-argument"),
+                                      QStringLiteral("The argument cannot cross a channel."));
+
+    QTimer nextTurn;
+    nextTurn.setSingleShot(true);
+    nextTurn.start(0);
+    co_await qCoro(&nextTurn, &QTimer::timeout);
+
+    const auto it = m_handlers.find(channel);
+    if (it == m_handlers.end())
+        co_return MethodResult::notImplemented();
+    const MethodCallHandler handler = it->second; // the handler may replace itself
+    const MethodResult result = handler(MethodCall{method, *copiedArguments});
+    if (!result.isSuccess())
+        co_return result;
+    auto copiedValue = copyChannelValue(result.value());
+    if (!copiedValue)
+        co_return MethodResult::error(QStringLiteral("invalid-argument"),
+                                      QStringLiteral("The answer cannot cross a channel."));
+    co_return MethodResult::success(*copiedValue);
+}
+
+} // namespace quorvalin

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDateTime>
+#include <QtGlobal>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace quorvalin {
+
+class Clock;
+
+// A started timer. Destroying the handle, or calling cancel(), stops it; a handle that was
+// moved from or cancelled does nothing.
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    TimerHandle(TimerHandle &&other) noexcept;
+    TimerHandle &operator=(TimerHandle &&other) noexcept;
+    TimerHandle(const TimerHandle &) = delete;
+    TimerHandle &operator=(const TimerHandle &) = delete;
+    ~TimerHandle();
+
+    void cancel();
+    bool isActive() const;
+
+private:
+    friend class Clock;
+    TimerHandle(Clock *clock, quint64 id) : m_clock(clock), m_id(id) {}
+
+    Clock *m_clock = nullptr;
+    quint64 m_id = 0;
+};
+
+// The source of time for everything that waits or stamps: the system clock in the application,
+// a virtual clock that the test advances in tests. Timer callbacks run on the thread that owns
+// the clock (the UI thread).
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // The process-wide clock; the system clock unless a test installed another.
+    static Clock &instance();
+    // Installs a clock for tests; nullptr puts the system clock back. Returns the previous one.
+    static std::shared_ptr<Clock> setInstance(std::shared_ptr<Clock> clock);
+
+    virtual qint64 nowMicrosecondsSinceEpoch() const = 0;
+    QDateTime nowUtc() const;
+
+    TimerHandle singleShot(std::chrono::milliseconds delay, std::function<void()> callback);
+    TimerHandle repeating(std::chrono::milliseconds interval, std::function<void()> callback);
+
+    // Resumes the awaiting coroutine after the delay. Destroying the coroutine while it sleeps
+    // stops the timer.
+    QCoro::Task<void> sleep(std::chrono::milliseconds delay);
+
+protected:
+    virtual void startTimer(quint64 id, std::chrono::milliseconds interval, bool repeating,
+                            std::function<void()> callback) = 0;
+    virtual void stopTimer(quint64 id) = 0;
+    virtual bool isTimerActive(quint64 id) const = 0;
+
+private:
+    friend class TimerHandle;
+    TimerHandle start(std::chrono::milliseconds interval, bool repeating,
+                      std::function<void()> callback);
+
+    quint64 m_nextTimerId = 1;
+};
+
+} // namespace quorvalin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/clock/clock.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <map>
+
+namespace quorvalin {
+
+// Wall-clock time and QTimer-driven timers on the thread that created the clock.
+class SystemClock final : public Clock {
+public:
+    SystemClock() = default;
+    ~SystemClock() override;
+
+    qint64 nowMicrosecondsSinceEpoch() const override;
+
+protected:
+    void startTimer(quint64 id, std::chrono::milliseconds interval, bool repeating,
+                    std::function<void()> callback) override;
+    void stopTimer(quint64 id) override;
+    bool isTimerActive(quint64 id) const override;
+
+private:
+    void fire(quint64 id);
+
+    struct Entry {
+        QTimer *timer;
+        bool repeating;
+        std::function<void()> callback;
+    };
+    std::map<quint64, Entry> m_timers;
+};
+
+} // namespace quorvalin

@@ -1,0 +1,75 @@
+#include "host/main_app_window.h"
+#include "platform/preferences/memory_preference_backend.h"
+#include "platform/preferences/preference_store.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+using namespace quorvalin;
+
+namespace {
+const QString kAutosave = QStringLiteral("QuorvalinMainWindow");
+
+QString savedFrame(const PreferenceStore &store)
+{
+    return store.getString(kAutosave).value_or(QString());
+}
+} // namespace
+
+TEST(MainAppWindowTest, startsWithTitleMinimumSizeAndRootView)
+{
+    PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
+    MainAppWindow window(preferences);
+    window.awakeFromNib();
+
+    EXPECT_EQ(window.title().toStdString(), "Quorvalin v" QUORVALIN_VERSION_FOR_TESTS);
+    EXPECT_EQ(window.minimumSize(), QSize(360, 480));
+    ASSERT_NE(window.rootObject(), nullptr);
+    EXPECT_EQ(window.status(), QQuickView::Ready);
+    // No saved frame: the default size, kept inside the screen.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.geometry())) << window.geometry().width();
+
+    const QStringList plugins = window.pluginRegistry().registeredPlugins();
+    ASSERT_EQ(plugins.size(), 18);
+    EXPECT_EQ(plugins.first(), QStringLiteral("system_settings"));
+    EXPECT_EQ(plugins.at(1), QStringLiteral("cloud_database"));
+    EXPECT_EQ(plugins.at(15), QStringLiteral("preferences"));
+    EXPECT_EQ(plugins.last(), QStringLiteral("url_launcher"));
+}
+
+TEST(MainAppWindowTest, restoresAndSavesItsFrame)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect saved(available.x() + 20, available.y() + 30, 400, 500);
+    PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
+    preferences.setString(kAutosave, QStringLiteral("%1 %2 400 500").arg(saved.x()).arg(saved.y()));
+
+    MainAppWindow window(preferences);
+    window.awakeFromNib();
+    EXPECT_EQ(window.geometry(), saved);
+
+    window.setGeometry(available.x() + 10, available.y() + 10, 380, 490);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window, &close);
+    EXPECT_EQ(savedFrame(preferences),
+              QStringLiteral("%1 %2 380 490").arg(available.x() + 10).arg(available.y() + 10));
+}
+
+TEST(MainAppWindowTest, savedFrameOffScreenOrUnreadableIsReplaced)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString &stored : {QStringLiteral("-5000 -5000 400 500"), QStringLiteral("garbage"),
+                                  QStringLiteral("10 10 0 500")}) {
+        PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
+        preferences.setString(kAutosave, stored);
+        MainAppWindow window(preferences);
+        window.awakeFromNib();
+        EXPECT_TRUE(available.contains(window.geometry())) << stored.toStdString();
+    }
+}

@@ -1,0 +1,109 @@
+#include "platform/clock/virtual_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace quorvalin;
+using namespace std::chrono_literals;
+
+namespace {
+
+QCoro::Task<void> sleepThenRecord(Clock &clock, std::chrono::milliseconds delay, std::vector<qint64> &log)
+{
+    co_await clock.sleep(delay);
+    log.push_back(clock.nowMicrosecondsSinceEpoch());
+}
+
+} // namespace
+
+TEST(VirtualClockTest, timeStandsStillUntilAdvanced)
+{
+    const QDateTime start(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+    VirtualClock clock(start);
+    EXPECT_EQ(clock.nowUtc(), start);
+    clock.advance(90s);
+    EXPECT_EQ(clock.nowUtc(), start.addSecs(90));
+}
+
+TEST(VirtualClockTest, timersFireInDueOrderAtTheirOwnTime)
+{
+    VirtualClock clock;
+    const qint64 t0 = clock.nowMicrosecondsSinceEpoch();
+    std::vector<std::pair<char, qint64>> fired;
+    auto record = [&](char name) { return [&, name] { fired.emplace_back(name, clock.nowMicrosecondsSinceEpoch() - t0); }; };
+
+    TimerHandle late = clock.singleShot(300ms, record('c'));
+    TimerHandle early = clock.singleShot(100ms, record('a'));
+    TimerHandle tie = clock.singleShot(100ms, record('b')); // same due time: start order
+    TimerHandle cancelled = clock.singleShot(200ms, record('x'));
+    cancelled.cancel();
+
+    clock.advance(99ms);
+    EXPECT_TRUE(fired.empty());
+    clock.advance(1s);
+    const std::vector<std::pair<char, qint64>> expected{{'a', 100000}, {'b', 100000}, {'c', 300000}};
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(clock.nowMicrosecondsSinceEpoch() - t0, 1099000);
+    EXPECT_FALSE(late.isActive());
+    EXPECT_EQ(clock.pendingTimerCount(), 0);
+}
+
+TEST(VirtualClockTest, repeatingTimerFiresEachIntervalUntilItsHandleGoes)
+{
+    VirtualClock clock;
+    int ticks = 0;
+    {
+        TimerHandle timer = clock.repeating(1s, [&] { ++ticks; });
+        clock.advance(3500ms);
+        EXPECT_EQ(ticks, 3);
+        EXPECT_TRUE(timer.isActive());
+    }
+    clock.advance(10s);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(VirtualClockTest, callbackMayStopItselfOrStartAnother)
+{
+    VirtualClock clock;
+    std::vector<int> order;
+    TimerHandle second;
+    TimerHandle repeating;
+    repeating = clock.repeating(10ms, [&] {
+        order.push_back(1);
+        repeating.cancel();
+        second = clock.singleShot(5ms, [&] { order.push_back(2); });
+    });
+    clock.advance(100ms);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(VirtualClockTest, sleepsResumeInVirtualTime)
+{
+    VirtualClock clock;
+    const qint64 t0 = clock.nowMicrosecondsSinceEpoch();
+    std::vector<qint64> log;
+    auto first = sleepThenRecord(clock, 15s, log);
+    auto second = sleepThenRecord(clock, 5s, log);
+    EXPECT_TRUE(log.empty());
+    clock.advance(5s);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0] - t0, 5'000'000);
+    clock.advance(10s);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1] - t0, 15'000'000);
+    EXPECT_TRUE(first.isReady());
+    EXPECT_TRUE(second.isReady());
+}
+
+TEST(VirtualClockTest, wallClockJumpKeepsTimersRelative)
+{
+    VirtualClock clock;
+    bool fired = false;
+    TimerHandle timer = clock.singleShot(10s, [&] { fired = true; });
+    clock.setNow(clock.nowUtc().addDays(1));
+    clock.advance(9s);
+    EXPECT_FALSE(fired);
+    clock.advance(1s);
+    EXPECT_TRUE(fired);
+}

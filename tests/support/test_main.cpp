@@ -1,0 +1,19 @@
+#include "support/qml_warning_guard.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("QuorvalinTests"));
+    quorvalin::test::installQmlWarningGuard([](const QString &message) {
+        ADD_FAILURE() << "QML problem: " << message.toStdString();
+    });
+    return RUN_ALL_TESTS();
+}
