@@ -127,10 +127,11 @@ QString TextParsingHelpers::sanitizeFileName(const QString &text, int maxUtf8Byt
             collapsed.append(QLatin1Char(' '));
     }
 
-    qsizetype dots = 0;
-    while (dots < collapsed.size() && collapsed.at(dots) == QLatin1Char('.'))
-        ++dots;
-    const QString withoutLeadingDots = collapsed.mid(dots).trimmed();
+    qsizetype start = 0;
+    while (start < collapsed.size()
+           && (collapsed.at(start) == QLatin1Char('.') || collapsed.at(start) == QLatin1Char(' ')))
+        ++start;
+    const QString withoutLeadingDots = collapsed.mid(start);
     return cutToUtf8Bytes(withoutLeadingDots, qMax(0, maxUtf8Bytes)).trimmed();
 }
 
