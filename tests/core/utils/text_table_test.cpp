@@ -1,5 +1,8 @@
 #include "core/utils/text_table.h"
 
+#include "core/utils/translate_extension.h"
+#include "core/utils/translation_language.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -98,14 +101,20 @@ TEST(TextTableTest, builtInTableHasEveryKeyInEveryLanguage)
     const QStringList &keys = table.keys();
     const QSet<QString> present(keys.begin(), keys.end());
     const QSet<QString> expected(expectedKeys.begin(), expectedKeys.end());
+    QStringList missing;
     for (const QString &key : expectedKeys) {
         if (!present.contains(key))
-            ADD_FAILURE() << "missing key " << key.toStdString();
+            missing.append(key);
     }
+    QStringList unexpected;
     for (const QString &key : keys) {
         if (!expected.contains(key))
-            ADD_FAILURE() << "unexpected key " << key.toStdString();
+            unexpected.append(key);
     }
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " keys missing, first: "
+                                   << missing.mid(0, 10).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.size() << " keys not in the list, first: "
+                                      << unexpected.mid(0, 10).join(QStringLiteral(", ")).toStdString();
     if (present == expected) {
         for (qsizetype i = 0; i < keys.size(); ++i) {
             if (keys.at(i) != expectedKeys.at(i)) {
@@ -125,4 +134,15 @@ TEST(TextTableTest, builtInTableHasEveryKeyInEveryLanguage)
                 << key.toStdString() << ": placeholders in " << language.toStdString() << " differ from English";
         }
     }
+}
+
+TEST(TextTableTest, builtInTableServesLookupsAndCasing)
+{
+    if (TextTable::builtInSourcePaths().isEmpty())
+        GTEST_SKIP() << "no texts_*.tsv resource is built into the library yet";
+    TranslationLanguage::set(QStringLiteral("tr"));
+    EXPECT_EQ(LabelTranslation::translateUpper(QStringLiteral("error_dialog_title")), QStringLiteral("BİR HATA OLUŞTU"));
+    TranslationLanguage::set(QStringLiteral("en"));
+    EXPECT_EQ(LabelTranslation::translateUpper(QStringLiteral("error_dialog_title")), QStringLiteral("AN ERROR OCCURRED"));
+    EXPECT_EQ(translate(QStringLiteral("exchange_rates_last_updated")), QStringLiteral("Last updated: {time}"));
 }
