@@ -36,6 +36,16 @@ QString acronymFor(const QString &asciiLetters)
     return {};
 }
 
+// The casing members never fail: a language that cannot be read counts as none (default rules).
+QString currentLanguageOrNone()
+{
+    try {
+        return TranslationLanguage::current();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
 QString titleCaseWord(const QString &word, const QString &language)
 {
     QString asciiLetters;
@@ -80,17 +90,17 @@ QString LabelTranslation::translate(const QString &key)
 
 QString LabelTranslation::translateUpper(const QString &key)
 {
-    return toUpperLocale(translate(key), TranslationLanguage::current());
+    return toUpperLocale(translate(key), currentLanguageOrNone());
 }
 
 QString LabelTranslation::translateTitleCase(const QString &key)
 {
-    return toTitleCaseLocale(translate(key), TranslationLanguage::current());
+    return toTitleCaseLocale(translate(key), currentLanguageOrNone());
 }
 
 QString LabelTranslation::normalizedCapitalWords(const QString &text)
 {
-    return toTitleCaseLocale(text.simplified(), TranslationLanguage::current());
+    return toTitleCaseLocale(text.simplified(), currentLanguageOrNone());
 }
 
 QString LabelTranslation::toUpperLocale(const QString &text, const QString &language)

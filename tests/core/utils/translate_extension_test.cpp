@@ -88,6 +88,8 @@ TEST_F(LabelTranslationTest, failureWhileLookingUpGivesEmptyTextAndItsLogLine)
     TranslationLanguage::setSource([]() -> QString { throw std::runtime_error("settings not ready"); });
     EXPECT_EQ(translate(QStringLiteral("error_dialog_title")), QString());
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("Translation error for key: 'error_dialog_title'")});
+    EXPECT_EQ(LabelTranslation::translateUpper(QStringLiteral("error_dialog_title")), QString());
+    EXPECT_EQ(LabelTranslation::normalizedCapitalWords(QStringLiteral("istanbul  izmir")), QStringLiteral("Istanbul Izmir"));
 }
 
 TEST_F(LabelTranslationTest, upperAndTitleCaseFollowTheCurrentLanguage)
