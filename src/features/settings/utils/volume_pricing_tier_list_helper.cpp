@@ -129,7 +129,7 @@ std::optional<QString> VolumePricingTierListHelper::validateMinVolumeM3(std::opt
 
 QString VolumePricingTierListHelper::volumeLabelForTier(int sortedIndex, const QString &lang,
                                                         const std::vector<VolumePricingTier> &tiers,
-                                                        const TranslationLookup &translate)
+                                                        const TierLabelTranslation &translate)
 {
     const std::vector<VolumePricingTier> sorted = normalizeOrder(tiers);
     auto volume = [&lang](double value) { return pricing_number_text::format(lang, value, 2); };

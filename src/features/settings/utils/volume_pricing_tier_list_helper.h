@@ -11,7 +11,7 @@
 namespace quorvalin {
 
 // Gives the text of a translation key in the interface language.
-using TranslationLookup = std::function<QString(const QString &key)>;
+using TierLabelTranslation = std::function<QString(const QString &key)>;
 
 // List operations of the tier editor. Every operation that gives a list gives a new one; a
 // "sorted index" is a position in the list sorted by normalizeOrder. Stateless.
@@ -46,7 +46,7 @@ public:
     // The volume range text of the tier at the sorted index, numbers with two decimals in the
     // number language `lang`, texts from `translate`.
     static QString volumeLabelForTier(int sortedIndex, const QString &lang, const std::vector<VolumePricingTier> &tiers,
-                                      const TranslationLookup &translate);
+                                      const TierLabelTranslation &translate);
 };
 
 } // namespace quorvalin
