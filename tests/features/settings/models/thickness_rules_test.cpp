@@ -215,3 +215,22 @@ TEST(ThicknessRulesTest, tablesCompareAsMapsWhateverTheirKeyOrder)
     EXPECT_EQ(qHash(reordered), qHash(chromeDefaults()));
     EXPECT_NE(ThicknessRules::defaults().chrome(), ThicknessRules::defaults().galvanized());
 }
+
+TEST(ThicknessRulesTest, anOlderDocumentIsRewrittenInTheCurrentForm)
+{
+    const ThicknessRules read = ThicknessRules::fromJson(json::parse(R"({
+        "chrome": {
+            "roofNormalMm": {"fixedMm": 1.0},
+            "normalLayersByK": {"1": [1.5], "2": [2.0, 1.5], "3": [2.5, 2.0, 1.5], "4": [3.0, 2.5, 2.0, 1.5]},
+            "baseVolumeThresholdM3": 60, "baseLowVolumeMm": 1.5, "baseHighVolumeMm": 2.0
+        }
+    })"));
+    const json chrome = read.toJson()["chrome"];
+    EXPECT_EQ(chrome["roofNormalMm"].dump(), "1.0");
+    EXPECT_FALSE(chrome.contains("normalLayersByK"));
+    EXPECT_EQ(chrome["normalLayerMmByK"]["1"].dump(), "[1.5]");
+    EXPECT_EQ(chrome["baseVolumeRules"].dump(), R"([{"thresholdM3":60.0,"belowOrEqualMm":1.5,"aboveMm":2.0}])");
+    EXPECT_FALSE(chrome.contains("baseVolumeThresholdM3"));
+    EXPECT_EQ(ThicknessRules::fromJson(read.toJson()), read);
+    EXPECT_EQ(read.galvanized(), ThicknessRules::defaultGalvanizedProfile());
+}
