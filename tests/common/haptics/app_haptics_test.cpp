@@ -1,7 +1,7 @@
 #include "common/haptics/app_haptics.h"
 
 #include "platform/clock/virtual_clock.h"
-#include "support/await_task.h"
+#include "support/coroutines.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST_F(AppHapticsTest, debouncedSelectionsNeed55MsBetweenClicks)
     const qint64 gaps[] = {0, 30, 30, 54, 55, 60};
     for (qint64 gap : gaps) {
         clock->advance(std::chrono::milliseconds(gap));
-        test::awaitTask(haptics.selectionDebounced());
+        test::run(haptics.selectionDebounced());
     }
     // At 0, 30, 60, 114, 169 and 229 ms: 30 and 114 come too soon after the last click.
     const std::vector<Delivery> expected{{AppHaptics::Feedback::selectionClick, 0},
@@ -61,12 +61,12 @@ TEST_F(AppHapticsTest, debouncedSelectionsNeed55MsBetweenClicks)
 TEST_F(AppHapticsTest, counterTapsHaveTheirOwn70MsDebounce)
 {
     AppHaptics haptics = recording();
-    test::awaitTask(haptics.counterTap());
-    test::awaitTask(haptics.selectionDebounced()); // its own remembered time: delivered
+    test::run(haptics.counterTap());
+    test::run(haptics.selectionDebounced()); // its own remembered time: delivered
     clock->advance(69ms);
-    test::awaitTask(haptics.counterTap());
+    test::run(haptics.counterTap());
     clock->advance(1ms);
-    test::awaitTask(haptics.counterTap());
+    test::run(haptics.counterTap());
     ASSERT_EQ(delivered.size(), 3u);
     EXPECT_EQ(delivered.back().atMs, 70);
 }
@@ -103,14 +103,14 @@ TEST_F(AppHapticsTest, failedDeliveryEndsTheBurstAndPassesOn)
     auto burst = haptics.errorBurst();
     clock->advance(45ms);
     ASSERT_TRUE(burst.isReady());
-    EXPECT_THROW(test::awaitTask(std::move(burst)), std::runtime_error);
+    EXPECT_THROW(test::run(std::move(burst)), std::runtime_error);
     auto next = haptics.errorBurst();
     EXPECT_EQ(calls, 3); // not blocked by a stale running mark
 }
 
 TEST_F(AppHapticsTest, processWideInstanceDeliversNothingAndNeverFails)
 {
-    EXPECT_NO_THROW(test::awaitTask(AppHaptics::instance().selection()));
-    EXPECT_NO_THROW(test::awaitTask(AppHaptics::instance().success()));
-    EXPECT_NO_THROW(test::awaitTask(AppHaptics::instance().warning()));
+    EXPECT_NO_THROW(test::run(AppHaptics::instance().selection()));
+    EXPECT_NO_THROW(test::run(AppHaptics::instance().success()));
+    EXPECT_NO_THROW(test::run(AppHaptics::instance().warning()));
 }

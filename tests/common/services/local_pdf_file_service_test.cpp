@@ -2,7 +2,7 @@
 
 #include "common/services/local_file_exception.h"
 #include "support/debug_log_capture.h"
-#include "support/await_task.h"
+#include "support/coroutines.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,14 +70,14 @@ protected:
 TEST_F(LocalPdfFileServiceTest, temporaryDirectoryIsPrivateToTheUser)
 {
     LocalPdfFileService service(platform());
-    const QString folder = test::awaitTask(service.ensureTemporaryDirectory());
+    const QString folder = test::run(service.ensureTemporaryDirectory());
     EXPECT_EQ(folder, root() + QStringLiteral("/app/tmp"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(modeOf(folder), 0700);
 
     // An existing folder that others could read is closed.
     ::chmod(QFile::encodeName(folder).constData(), 0777);
-    test::awaitTask(service.ensureTemporaryDirectory());
+    test::run(service.ensureTemporaryDirectory());
     EXPECT_EQ(modeOf(folder), 0700);
 }
 
@@ -85,7 +85,7 @@ TEST_F(LocalPdfFileServiceTest, withoutAnApplicationFolderAPrivateOneIsMadeInThe
 {
     test::DebugLogCapture log;
     LocalPdfFileService service(platform(false));
-    const QString folder = test::awaitTask(service.ensureTemporaryDirectory());
+    const QString folder = test::run(service.ensureTemporaryDirectory());
     EXPECT_TRUE(folder.startsWith(root() + QStringLiteral("/systmp/quorvalin-"))) << folder.toStdString();
     EXPECT_NE(folder, root() + QStringLiteral("/systmp"));
     EXPECT_EQ(modeOf(folder), 0700);
@@ -93,7 +93,7 @@ TEST_F(LocalPdfFileServiceTest, withoutAnApplicationFolderAPrivateOneIsMadeInThe
     EXPECT_TRUE(log.lines().first().startsWith(
         QStringLiteral("LocalPdfFileService: platform path service unavailable, using the system temporary directory:")));
     // The same private folder serves the whole process.
-    EXPECT_EQ(test::awaitTask(service.ensureTemporaryDirectory()), folder);
+    EXPECT_EQ(test::run(service.ensureTemporaryDirectory()), folder);
 }
 
 TEST_F(LocalPdfFileServiceTest, aFolderPlantedAsALinkIsNotUsed)
@@ -102,36 +102,36 @@ TEST_F(LocalPdfFileServiceTest, aFolderPlantedAsALinkIsNotUsed)
     QDir().mkpath(root() + QStringLiteral("/app"));
     ASSERT_TRUE(QFile::link(root() + QStringLiteral("/elsewhere"), root() + QStringLiteral("/app/tmp")));
     LocalPdfFileService service(platform());
-    const QString folder = test::awaitTask(service.ensureTemporaryDirectory());
+    const QString folder = test::run(service.ensureTemporaryDirectory());
     EXPECT_TRUE(folder.startsWith(root() + QStringLiteral("/systmp/quorvalin-")));
 }
 
 TEST_F(LocalPdfFileServiceTest, generatedFilesAreWrittenIntoThePrivateFolder)
 {
     LocalPdfFileService service(platform());
-    const QString path = test::awaitTask(service.writeGeneratedFile(QStringLiteral("Teklif 12.pdf"), "first"));
+    const QString path = test::run(service.writeGeneratedFile(QStringLiteral("Teklif 12.pdf"), "first"));
     EXPECT_EQ(path, root() + QStringLiteral("/app/tmp/Teklif 12.pdf"));
     EXPECT_EQ(read(path), QByteArray("first"));
     EXPECT_EQ(modeOf(path), 0600);
     // Generating again replaces the service's own earlier file.
-    test::awaitTask(service.writeGeneratedFile(QStringLiteral("Teklif 12.pdf"), "second"));
+    test::run(service.writeGeneratedFile(QStringLiteral("Teklif 12.pdf"), "second"));
     EXPECT_EQ(read(path), QByteArray("second"));
 
     for (const QString &bad : {QStringLiteral("../escape.pdf"), QStringLiteral(".."), QString(), QStringLiteral("a/b.pdf")})
-        EXPECT_THROW(test::awaitTask(service.writeGeneratedFile(bad, "x")), LocalFileException) << bad.toStdString();
+        EXPECT_THROW(test::run(service.writeGeneratedFile(bad, "x")), LocalFileException) << bad.toStdString();
 }
 
 TEST_F(LocalPdfFileServiceTest, opensACopyInDownloads)
 {
     LocalPdfFileService service(platform());
-    const QString generated = test::awaitTask(service.writeGeneratedFile(QStringLiteral("offer.pdf"), "pdf one"));
-    test::awaitTask(service.openOnComputer(QStringLiteral("Teklif 12.pdf"), generated));
+    const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("offer.pdf"), "pdf one"));
+    test::run(service.openOnComputer(QStringLiteral("Teklif 12.pdf"), generated));
     const QString target = root() + QStringLiteral("/Downloads/Teklif 12.pdf");
     EXPECT_EQ(opened, QStringList{target});
     EXPECT_EQ(read(target), QByteArray("pdf one"));
 
     // The same document again: the identical copy is reused, nothing new appears.
-    test::awaitTask(service.openOnComputer(QStringLiteral("Teklif 12.pdf"), generated));
+    test::run(service.openOnComputer(QStringLiteral("Teklif 12.pdf"), generated));
     EXPECT_EQ(opened.last(), target);
     EXPECT_EQ(QDir(root() + QStringLiteral("/Downloads")).entryList(QDir::Files).size(), 1);
 }
@@ -141,8 +141,8 @@ TEST_F(LocalPdfFileServiceTest, neverReplacesADifferentFileInDownloads)
     write(root() + QStringLiteral("/Downloads/Teklif.pdf"), "the user's own file");
     write(root() + QStringLiteral("/Downloads/Teklif (1).pdf"), "another one");
     LocalPdfFileService service(platform());
-    const QString generated = test::awaitTask(service.writeGeneratedFile(QStringLiteral("x.pdf"), "new offer"));
-    test::awaitTask(service.openOnComputer(QStringLiteral("Teklif.pdf"), generated));
+    const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("x.pdf"), "new offer"));
+    test::run(service.openOnComputer(QStringLiteral("Teklif.pdf"), generated));
     EXPECT_EQ(read(root() + QStringLiteral("/Downloads/Teklif.pdf")), QByteArray("the user's own file"));
     EXPECT_EQ(read(root() + QStringLiteral("/Downloads/Teklif (1).pdf")), QByteArray("another one"));
     EXPECT_EQ(opened, QStringList{root() + QStringLiteral("/Downloads/Teklif (2).pdf")});
@@ -152,12 +152,12 @@ TEST_F(LocalPdfFileServiceTest, neverReplacesADifferentFileInDownloads)
 TEST_F(LocalPdfFileServiceTest, aNameFromRecordDataStaysInsideDownloads)
 {
     LocalPdfFileService service(platform());
-    const QString generated = test::awaitTask(service.writeGeneratedFile(QStringLiteral("offer.pdf"), "pdf"));
-    test::awaitTask(service.openOnComputer(QStringLiteral("../../outside.pdf"), generated));
+    const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("offer.pdf"), "pdf"));
+    test::run(service.openOnComputer(QStringLiteral("../../outside.pdf"), generated));
     EXPECT_EQ(opened, QStringList{root() + QStringLiteral("/Downloads/outside.pdf")});
     EXPECT_FALSE(QFileInfo::exists(root() + QStringLiteral("/outside.pdf")));
 
-    test::awaitTask(service.openOnComputer(QStringLiteral(".."), generated));
+    test::run(service.openOnComputer(QStringLiteral(".."), generated));
     EXPECT_EQ(opened.last(), root() + QStringLiteral("/Downloads/offer.pdf"));
 }
 
@@ -165,8 +165,8 @@ TEST_F(LocalPdfFileServiceTest, withoutDownloadsOrWhenTheCopyFailsTheGeneratedFi
 {
     {
         LocalPdfFileService service(platform(true, false));
-        const QString generated = test::awaitTask(service.writeGeneratedFile(QStringLiteral("a.pdf"), "pdf"));
-        test::awaitTask(service.openOnComputer(QStringLiteral("a.pdf"), generated));
+        const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("a.pdf"), "pdf"));
+        test::run(service.openOnComputer(QStringLiteral("a.pdf"), generated));
         EXPECT_EQ(opened.last(), generated);
     }
     {
@@ -174,8 +174,8 @@ TEST_F(LocalPdfFileServiceTest, withoutDownloadsOrWhenTheCopyFailsTheGeneratedFi
         write(root() + QStringLiteral("/Downloads"), "not a folder");
         test::DebugLogCapture log;
         LocalPdfFileService service(platform());
-        const QString generated = test::awaitTask(service.writeGeneratedFile(QStringLiteral("b.pdf"), "pdf"));
-        test::awaitTask(service.openOnComputer(QStringLiteral("b.pdf"), generated));
+        const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("b.pdf"), "pdf"));
+        test::run(service.openOnComputer(QStringLiteral("b.pdf"), generated));
         EXPECT_EQ(opened.last(), generated);
         ASSERT_EQ(log.lines().size(), 1);
         EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("LocalPdfFileService: Downloads copy failed, opening source. ")))
@@ -186,11 +186,11 @@ TEST_F(LocalPdfFileServiceTest, withoutDownloadsOrWhenTheCopyFailsTheGeneratedFi
 TEST_F(LocalPdfFileServiceTest, openFailuresReachTheCaller)
 {
     LocalPdfFileService service(platform(true, false));
-    const QString generated = test::awaitTask(service.writeGeneratedFile(QStringLiteral("a.pdf"), "pdf"));
+    const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("a.pdf"), "pdf"));
 
     openResult = {LocalPdfFileService::OpenStatus::failed, QStringLiteral("no application for PDF")};
     try {
-        test::awaitTask(service.openOnComputer(QStringLiteral("a.pdf"), generated));
+        test::run(service.openOnComputer(QStringLiteral("a.pdf"), generated));
         ADD_FAILURE() << "opened";
     } catch (const LocalFileException &error) {
         EXPECT_EQ(error.message(), QStringLiteral("no application for PDF"));
@@ -198,7 +198,7 @@ TEST_F(LocalPdfFileServiceTest, openFailuresReachTheCaller)
 
     test::DebugLogCapture log;
     openResult = {LocalPdfFileService::OpenStatus::unavailable, QStringLiteral("no desktop services")};
-    EXPECT_THROW(test::awaitTask(service.openOnComputer(QStringLiteral("a.pdf"), generated)), LocalFileException);
+    EXPECT_THROW(test::run(service.openOnComputer(QStringLiteral("a.pdf"), generated)), LocalFileException);
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().first().contains(QStringLiteral("not available")));
 }

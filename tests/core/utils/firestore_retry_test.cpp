@@ -1,7 +1,7 @@
 #include "core/utils/firestore_retry.h"
 
 #include "platform/clock/virtual_clock.h"
-#include "support/await_task.h"
+#include "support/coroutines.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST_F(FirestoreRetryTest, transientFailuresAreRetriedAfter300And600Ms)
     clock->advance(1ms);
     ASSERT_TRUE(task.isReady());
     EXPECT_EQ(attempts, (std::vector<qint64>{0, 300, 900}));
-    EXPECT_EQ(test::awaitTask(std::move(task)), 42);
+    EXPECT_EQ(test::run(std::move(task)), 42);
 }
 
 TEST_F(FirestoreRetryTest, thirdTransientFailureReachesTheCaller)
@@ -85,7 +85,7 @@ TEST_F(FirestoreRetryTest, thirdTransientFailureReachesTheCaller)
         ASSERT_TRUE(task.isReady());
         EXPECT_EQ(attempts.size(), 3u) << code;
         try {
-            test::awaitTask(std::move(task));
+            test::run(std::move(task));
             ADD_FAILURE() << "no error for " << code;
         } catch (const FakeCloudError &error) {
             EXPECT_EQ(error.code(), QLatin1String(code));
@@ -103,14 +103,14 @@ TEST_F(FirestoreRetryTest, otherErrorsReachTheCallerAfterOneAttempt)
         auto task = FirestoreRetry::run(scriptedAction({error}));
         ASSERT_TRUE(task.isReady()); // no wait at all
         EXPECT_EQ(attempts.size(), 1u);
-        EXPECT_ANY_THROW(test::awaitTask(std::move(task)));
+        EXPECT_ANY_THROW(test::run(std::move(task)));
     }
     // The very same exception object arrives, not a copy or a wrapper.
     attempts.clear();
     const std::exception_ptr original = cloudError("permission-denied");
     auto task = FirestoreRetry::run(scriptedAction({original}));
     try {
-        test::awaitTask(std::move(task));
+        test::run(std::move(task));
     } catch (const FakeCloudError &error) {
         try {
             std::rethrow_exception(original);
@@ -131,7 +131,7 @@ TEST_F(FirestoreRetryTest, worksForActionsWithoutValue)
     clock->advance(300ms);
     ASSERT_TRUE(task.isReady());
     EXPECT_EQ(calls, 2);
-    EXPECT_NO_THROW(test::awaitTask(std::move(task)));
+    EXPECT_NO_THROW(test::run(std::move(task)));
 }
 
 TEST(FirestoreRetryCodeTest, onlyFourCodesAreTransient)

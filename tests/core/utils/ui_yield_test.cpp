@@ -1,5 +1,5 @@
 #include "core/utils/ui_yield.h"
-#include "support/await_task.h"
+#include "support/coroutines.h"
 
 #include <QTimer>
 
@@ -14,11 +14,11 @@ TEST(UiYieldTest, queuedEventsRunFirst)
     QTimer::singleShot(0, [&] { queuedRan = true; });
     auto yielded = yieldToUi();
     EXPECT_FALSE(yielded.isReady());
-    test::awaitTask(std::move(yielded));
+    test::run(std::move(yielded));
     EXPECT_TRUE(queuedRan);
 }
 
 TEST(UiYieldTest, detachingWithoutAWindowCompletes)
 {
-    EXPECT_NO_THROW(test::awaitTask(detachActiveTextInput()));
+    EXPECT_NO_THROW(test::run(detachActiveTextInput()));
 }
