@@ -63,4 +63,13 @@ QString FixedPointText::notANumberText()
     return QStringLiteral("\u2014");
 }
 
+double FixedPointText::round(double value, int fractionDigits)
+{
+    if (!std::isfinite(value))
+        return value;
+    bool ok = false;
+    const double rounded = format(value, fractionDigits).toDouble(&ok);
+    return ok ? rounded : value;
+}
+
 } // namespace quorvalin

@@ -11,6 +11,8 @@ namespace quorvalin {
 class FixedPointText {
 public:
     static QString format(double value, int fractionDigits);
+    // The value rounded the same way, as a double (non-finite values come back unchanged).
+    static double round(double value, int fractionDigits);
     // The text shown in place of a value that is not a finite number.
     static QString notANumberText();
 };

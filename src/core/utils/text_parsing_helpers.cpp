@@ -1,5 +1,7 @@
 #include "core/utils/text_parsing_helpers.h"
 
+#include <charconv>
+
 namespace quorvalin {
 
 namespace {
@@ -156,6 +158,21 @@ bool TextParsingHelpers::isValidEmail(const QString &text)
     }
     const qsizetype lastLabelLength = domain.size() - domain.lastIndexOf(QLatin1Char('.')) - 1;
     return lastLabelLength >= 2 && lastLabelLength <= 4;
+}
+
+std::optional<double> TextParsingHelpers::tryParsePlainDouble(const QString &text)
+{
+    QByteArray latin = text.trimmed().toLatin1();
+    if (latin.startsWith('+'))
+        latin.remove(0, 1);
+    if (latin.isEmpty() || latin.startsWith('+'))
+        return std::nullopt;
+    double value = 0;
+    const char *end = latin.constData() + latin.size();
+    const auto [stop, error] = std::from_chars(latin.constData(), end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace quorvalin

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 namespace quorvalin {
 
 // Small text helpers beneath number parsing, file names and form checks.
@@ -16,6 +18,9 @@ public:
     static QString digitsOnly(const QString &text);
     // The characters that are ASCII digits or occur in allowed, in order.
     static QString keepDigitsAnd(const QString &text, const QString &allowed);
+    // A plain decimal number as stored forms write it: trimmed, an optional leading "+" or "-",
+    // "." as decimal point, an optional exponent ("1.5", "+3", "-0.25", "2e3"). Nothing else.
+    static std::optional<double> tryParsePlainDouble(const QString &text);
 
     // A name usable as one file name: path and reserved characters (\ / : * ? " < > |) become
     // blanks, other control characters go, whitespace runs become one blank, the text is

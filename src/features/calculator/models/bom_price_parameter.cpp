@@ -1,6 +1,7 @@
 #include "features/calculator/models/bom_price_parameter.h"
 
-#include "features/settings/utils/pricing_number_text.h"
+#include "core/utils/fixed_point_text.h"
+#include "core/utils/text_parsing_helpers.h"
 
 #include <cmath>
 
@@ -10,10 +11,7 @@ namespace {
 
 std::optional<double> thicknessFromKeyText(const std::string &key)
 {
-    std::string trimmed = QString::fromStdString(key).trimmed().toStdString();
-    if (!trimmed.empty() && trimmed.front() == '+')
-        trimmed.erase(trimmed.begin());
-    const std::optional<double> parsed = pricing_number_text::parseDecimal(trimmed);
+    const std::optional<double> parsed = TextParsingHelpers::tryParsePlainDouble(QString::fromStdString(key));
     if (!parsed || !std::isfinite(*parsed))
         return std::nullopt;
     return normalizeDynamicSheetThicknessPriceMm(*parsed);
@@ -72,12 +70,12 @@ double normalizeDynamicSheetThicknessPriceMm(double mm)
 {
     if (const std::optional<double> slot = normalizeSheetThicknessPriceMm(mm))
         return *slot;
-    return pricing_number_text::roundTo(mm, 1);
+    return FixedPointText::round(mm, 1);
 }
 
 QString sheetThicknessKeyText(double mm)
 {
-    return QString::fromStdString(pricing_number_text::fixedPoint(mm, 1));
+    return FixedPointText::format(mm, 1);
 }
 
 std::optional<double> nearestSheetThicknessKey(const std::vector<double> &keys, double mm)

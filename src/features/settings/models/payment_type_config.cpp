@@ -1,7 +1,8 @@
 #include "features/settings/models/payment_type_config.h"
 
 #include "features/settings/utils/pricing_hash.h"
-#include "features/settings/utils/pricing_number_text.h"
+#include "core/utils/locale_number_helper.h"
+#include "core/utils/text_parsing_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +26,7 @@ double readAdjustment(const nlohmann::ordered_json &map)
         return 0;
     if (found->is_number())
         return found->get<double>();
-    std::string text = textForm(*found).trimmed().toStdString();
-    if (!text.empty() && text.front() == '+')
-        text.erase(text.begin());
-    const std::optional<double> parsed = pricing_number_text::parseDecimal(text);
+    const std::optional<double> parsed = TextParsingHelpers::tryParsePlainDouble(textForm(*found));
     if (!parsed || std::isnan(*parsed))
         return 0;
     return *parsed;
@@ -87,8 +85,8 @@ nlohmann::ordered_json PaymentTypeConfig::listToJson(const std::vector<PaymentTy
 
 QString PaymentTypeConfig::adjustmentDisplayLabelFor(const QString &lang) const
 {
-    const QString number = pricing_number_text::format(lang, std::fabs(m_adjustmentPercent));
-    const QString percentage = pricing_number_text::formatPercentage(number, lang);
+    const QString number = LocaleNumberHelper::format(lang, std::fabs(m_adjustmentPercent));
+    const QString percentage = LocaleNumberHelper::formatPercentage(number, lang);
     if (m_adjustmentPercent > 0)
         return QStringLiteral("+") + percentage;
     if (m_adjustmentPercent < 0)

@@ -1,6 +1,6 @@
 #include "features/settings/utils/parameters_form_validators.h"
 
-#include "features/settings/utils/pricing_number_text.h"
+#include "core/utils/locale_number_helper.h"
 
 namespace quorvalin {
 
@@ -15,7 +15,7 @@ std::optional<QString> ParametersFormValidators::positiveNumber(const std::optio
 {
     if (std::optional<QString> required = requiredField(text))
         return required;
-    const std::optional<double> value = pricing_number_text::tryParse(text->trimmed(), lang);
+    const std::optional<double> value = LocaleNumberHelper::tryParse(text->trimmed(), lang);
     if (!value || !(*value > 0))
         return QStringLiteral("please_enter_valid_number");
     return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<QString> ParametersFormValidators::ratePercent(const std::optional
 {
     if (std::optional<QString> required = requiredField(text))
         return required;
-    const std::optional<double> value = pricing_number_text::tryParse(text->trimmed(), lang);
+    const std::optional<double> value = LocaleNumberHelper::tryParse(text->trimmed(), lang);
     if (!value || *value < 0 || *value > 100)
         return QStringLiteral("please_enter_ratio_between_0_100");
     return std::nullopt;

@@ -1,6 +1,6 @@
 #include "features/settings/utils/price_parameter_value_validator.h"
 
-#include "features/settings/utils/pricing_number_text.h"
+#include "core/utils/locale_number_helper.h"
 
 namespace quorvalin {
 
@@ -8,7 +8,7 @@ std::optional<QString> PriceParameterValueValidator::validateKey(const std::opti
 {
     if (!text || text->isEmpty())
         return QStringLiteral("required_field");
-    const std::optional<double> value = pricing_number_text::tryParse(*text, lang);
+    const std::optional<double> value = LocaleNumberHelper::tryParse(*text, lang);
     if (value && *value >= 0)
         return std::nullopt;
     return QStringLiteral("invalid_value");

@@ -1,6 +1,6 @@
 #include "features/settings/utils/volume_pricing_tier_list_helper.h"
 
-#include "features/settings/utils/pricing_number_text.h"
+#include "core/utils/locale_number_helper.h"
 
 #include <algorithm>
 #include <set>
@@ -132,7 +132,7 @@ QString VolumePricingTierListHelper::volumeLabelForTier(int sortedIndex, const Q
                                                         const TierLabelTranslation &translate)
 {
     const std::vector<VolumePricingTier> sorted = normalizeOrder(tiers);
-    auto volume = [&lang](double value) { return pricing_number_text::format(lang, value, 2); };
+    auto volume = [&lang](double value) { return LocaleNumberHelper::format(lang, value, 2); };
     auto range = [&](double min, double max) {
         return translate(QStringLiteral("volume_pricing_tier_range_label"))
             .replace(QStringLiteral("{min}"), volume(min))

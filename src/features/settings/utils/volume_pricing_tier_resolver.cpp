@@ -1,6 +1,6 @@
 #include "features/settings/utils/volume_pricing_tier_resolver.h"
 
-#include "features/settings/utils/pricing_number_text.h"
+#include "core/utils/fixed_point_text.h"
 #include "features/settings/utils/volume_pricing_tier_list_helper.h"
 
 #include <algorithm>
@@ -130,7 +130,7 @@ VolumePricingPolicy VolumePricingTierResolver::resolve(const std::vector<VolumeP
     if (tiers.empty())
         return VolumePricingPolicy{25, 20};
     // The volume is shown with two decimals; rounding first prices exactly what is shown.
-    const double rounded = pricing_number_text::roundTo(volumeM3, 2);
+    const double rounded = FixedPointText::round(volumeM3, 2);
     const std::vector<VolumePricingTier> sorted = VolumePricingTierListHelper::normalizeOrder(tiers);
     const VolumePricingTier *chosen = &sorted.front();
     for (const VolumePricingTier &tier : sorted) {

@@ -1,11 +1,11 @@
-#include "features/settings/utils/pricing_number_text.h"
+#include "core/utils/fixed_point_text.h"
+#include "core/utils/locale_number_helper.h"
 
 #include <gtest/gtest.h>
 
 using namespace quorvalin;
-namespace text = quorvalin::pricing_number_text;
 
-TEST(PricingNumberTextTest, fixedPointRoundsTheExactBinaryValueHalfAwayFromZero)
+TEST(PricingNumberCasesTest, fixedPointRoundsTheExactBinaryValueHalfAwayFromZero)
 {
     struct Case {
         double value;
@@ -27,10 +27,10 @@ TEST(PricingNumberTextTest, fixedPointRoundsTheExactBinaryValueHalfAwayFromZero)
         {3.0, 0, "3"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(text::fixedPoint(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
+        EXPECT_EQ(FixedPointText::format(c.value, c.digits).toStdString(), c.expected) << c.value << " to " << c.digits;
 }
 
-TEST(PricingNumberTextTest, formatsInTheThreeNumberLanguages)
+TEST(PricingNumberCasesTest, formatsInTheThreeNumberLanguages)
 {
     struct Case {
         const char *lang;
@@ -51,11 +51,11 @@ TEST(PricingNumberTextTest, formatsInTheThreeNumberLanguages)
         {"xx", 3.5, std::nullopt, "3.5"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(text::format(QString::fromLatin1(c.lang), c.value, c.digits), QString::fromUtf8(c.expected))
+        EXPECT_EQ(LocaleNumberHelper::format(QString::fromLatin1(c.lang), c.value, c.digits), QString::fromUtf8(c.expected))
             << c.lang << " " << c.value;
 }
 
-TEST(PricingNumberTextTest, parsesStrictlyPerNumberLanguage)
+TEST(PricingNumberCasesTest, parsesStrictlyPerNumberLanguage)
 {
     struct Case {
         const char *lang;
@@ -72,13 +72,13 @@ TEST(PricingNumberTextTest, parsesStrictlyPerNumberLanguage)
         {"en", "1,234,567", 1234567}, {"en", "", std::nullopt},  {"en", "5.", 5},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(text::tryParse(QString::fromUtf8(c.input), QString::fromLatin1(c.lang)), c.expected)
+        EXPECT_EQ(LocaleNumberHelper::tryParse(QString::fromUtf8(c.input), QString::fromLatin1(c.lang)), c.expected)
             << c.lang << " '" << c.input << "'";
 }
 
-TEST(PricingNumberTextTest, placesThePercentSignPerLanguage)
+TEST(PricingNumberCasesTest, placesThePercentSignPerLanguage)
 {
-    EXPECT_EQ(text::formatPercentage(QStringLiteral("12,5"), QStringLiteral("tr")), QStringLiteral("%12,5"));
-    EXPECT_EQ(text::formatPercentage(QStringLiteral("12,5"), QStringLiteral("de")), QStringLiteral("12,5 %"));
-    EXPECT_EQ(text::formatPercentage(QStringLiteral("12.5"), QStringLiteral("en")), QStringLiteral("12.5%"));
+    EXPECT_EQ(LocaleNumberHelper::formatPercentage(QStringLiteral("12,5"), QStringLiteral("tr")), QStringLiteral("%12,5"));
+    EXPECT_EQ(LocaleNumberHelper::formatPercentage(QStringLiteral("12,5"), QStringLiteral("de")), QStringLiteral("12,5 %"));
+    EXPECT_EQ(LocaleNumberHelper::formatPercentage(QStringLiteral("12.5"), QStringLiteral("en")), QStringLiteral("12.5%"));
 }
