@@ -1,6 +1,6 @@
 #include "common/haptics/app_haptics.h"
 
-#include "platform/clock/virtual_clock.h"
+#include "support/virtual_time_test.h"
 #include "support/coroutines.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +13,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class AppHapticsTest : public ::testing::Test {
+class AppHapticsTest : public test::VirtualTimeTest {
 protected:
-    void SetUp() override
-    {
-        clock = std::make_shared<VirtualClock>();
-        Clock::setInstance(clock);
-        start = clock->nowMicrosecondsSinceEpoch();
-    }
-    void TearDown() override { Clock::setInstance(nullptr); }
-
     AppHaptics recording()
     {
         return AppHaptics([this](AppHaptics::Feedback feedback) {
@@ -35,8 +27,6 @@ protected:
         qint64 atMs;
         bool operator==(const Delivery &) const = default;
     };
-    std::shared_ptr<VirtualClock> clock;
-    qint64 start = 0;
     std::vector<Delivery> delivered;
 };
 

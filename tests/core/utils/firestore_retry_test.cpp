@@ -1,6 +1,6 @@
 #include "core/utils/firestore_retry.h"
 
-#include "platform/clock/virtual_clock.h"
+#include "support/virtual_time_test.h"
 #include "support/coroutines.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +23,8 @@ private:
     QString m_code;
 };
 
-class FirestoreRetryTest : public ::testing::Test {
+class FirestoreRetryTest : public test::VirtualTimeTest {
 protected:
-    void SetUp() override
-    {
-        clock = std::make_shared<VirtualClock>();
-        Clock::setInstance(clock);
-        start = clock->nowMicrosecondsSinceEpoch();
-    }
-    void TearDown() override { Clock::setInstance(nullptr); }
-
-    qint64 elapsedMs() const { return (clock->nowMicrosecondsSinceEpoch() - start) / 1000; }
 
     // An action that fails with the given errors in turn and then answers 42; it records the
     // virtual time of every attempt.
@@ -48,8 +39,6 @@ protected:
         };
     }
 
-    std::shared_ptr<VirtualClock> clock;
-    qint64 start = 0;
     std::vector<qint64> attempts;
 };
 
