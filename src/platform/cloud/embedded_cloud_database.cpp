@@ -298,7 +298,10 @@ std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const Cl
     return documents;
 }
 
-// The changes that turn the old list into the new one, applied in order.
+// The changes that turn the old list into the new one when applied in order: removals first,
+// then additions and modifications in new-list order, each taken out at its old index and put in
+// at its new index, both in the list as changed so far. Documents that did not change keep their
+// relative order, so they need no change of their own.
 std::vector<CloudDocumentChange> diff(const std::vector<CloudDocumentSnapshot> &oldDocs, const std::vector<CloudDocumentSnapshot> &newDocs)
 {
     std::vector<CloudDocumentChange> changes;
@@ -306,40 +309,51 @@ std::vector<CloudDocumentChange> diff(const std::vector<CloudDocumentSnapshot> &
     for (const CloudDocumentSnapshot &doc : newDocs)
         newById.insert(doc.id, &doc);
     QHash<QString, const CloudDocumentSnapshot *> oldById;
-    std::vector<const CloudDocumentSnapshot *> working;
+    std::vector<QString> working;
     working.reserve(oldDocs.size());
     for (const CloudDocumentSnapshot &doc : oldDocs) {
         oldById.insert(doc.id, &doc);
-        working.push_back(&doc);
+        working.push_back(doc.id);
     }
     for (size_t i = 0; i < working.size();) {
-        if (!newById.contains(working[i]->id)) {
-            changes.push_back(CloudDocumentChange{CloudDocumentChange::Type::Removed, *working[i], int(i), -1});
+        if (!newById.contains(working[i])) {
+            changes.push_back(CloudDocumentChange{CloudDocumentChange::Type::Removed, *oldById.value(working[i]), int(i), -1});
             working.erase(working.begin() + qsizetype(i));
         } else {
             ++i;
         }
     }
+    // Unchanged documents are settled: they already stand in new-list order. Each added or
+    // modified document goes in right after the last settled document that precedes it in the
+    // new list; documents still to be moved may stand between, and leave when their turn comes.
+    QHash<QString, int> newIndexOf;
+    QSet<QString> settled;
+    for (size_t i = 0; i < newDocs.size(); ++i) {
+        newIndexOf.insert(newDocs[i].id, int(i));
+        const CloudDocumentSnapshot *old = oldById.value(newDocs[i].id);
+        if (old && old->updateTime == newDocs[i].updateTime)
+            settled.insert(newDocs[i].id);
+    }
     for (size_t i = 0; i < newDocs.size(); ++i) {
         const CloudDocumentSnapshot &doc = newDocs[i];
-        const CloudDocumentSnapshot *old = oldById.value(doc.id);
-        if (!old) {
-            working.insert(working.begin() + qsizetype(i), &doc);
-            changes.push_back(CloudDocumentChange{CloudDocumentChange::Type::Added, doc, -1, int(i)});
+        if (settled.contains(doc.id))
             continue;
+        const CloudDocumentSnapshot *old = oldById.value(doc.id);
+        int oldIndex = -1;
+        if (old) {
+            const auto found = std::find(working.begin(), working.end(), doc.id);
+            oldIndex = int(found - working.begin());
+            working.erase(found);
         }
-        size_t position = i;
-        if (working[i]->id != doc.id) {
-            while (position < working.size() && working[position]->id != doc.id)
-                ++position;
+        size_t at = 0;
+        for (size_t j = 0; j < working.size(); ++j) {
+            if (settled.contains(working[j]) && newIndexOf.value(working[j]) < int(i))
+                at = j + 1;
         }
-        const bool modified = old->updateTime != doc.updateTime;
-        if (position != i) {
-            working.erase(working.begin() + qsizetype(position));
-            working.insert(working.begin() + qsizetype(i), &doc);
-        }
-        if (modified || position != i)
-            changes.push_back(CloudDocumentChange{CloudDocumentChange::Type::Modified, doc, int(position), int(i)});
+        working.insert(working.begin() + qsizetype(at), doc.id);
+        settled.insert(doc.id);
+        changes.push_back(CloudDocumentChange{old ? CloudDocumentChange::Type::Modified : CloudDocumentChange::Type::Added, doc,
+                                              oldIndex, int(at)});
     }
     return changes;
 }
@@ -440,17 +454,24 @@ public:
                 co_await faults.apply(write.path);
         }
         auto self = shared_from_this();
-        std::shared_ptr<SqliteDocumentStore> store = writer;
-        const qint64 now = Clock::instance().nowMicrosecondsSinceEpoch();
-        CommitOutcome outcome = co_await QtConcurrent::run(&writerPool, [store, writes = std::move(writes), reads = std::move(reads), caller, now]() {
-            return performCommit(*store, writes, reads, caller, now);
-        });
+        QFuture<CommitOutcome> pending = startCommit(std::move(writes), std::move(reads), caller);
+        CommitOutcome outcome = co_await pending;
         if (outcome.conflict)
             co_return false;
         if (!outcome.errorCode.isEmpty())
             throw CloudException(outcome.errorCode, outcome.errorMessage);
         afterCommit(outcome);
         co_return true;
+    }
+
+    // Kept out of the coroutine: GCC 12 mishandles lambdas built inside a co_await expression.
+    QFuture<CommitOutcome> startCommit(std::vector<CloudWrite> writes, std::vector<ReadStamp> reads, const CloudCaller &caller)
+    {
+        std::shared_ptr<SqliteDocumentStore> store = writer;
+        const qint64 now = Clock::instance().nowMicrosecondsSinceEpoch();
+        return QtConcurrent::run(&writerPool, [store, writes = std::move(writes), reads = std::move(reads), caller, now]() {
+            return performCommit(*store, writes, reads, caller, now);
+        });
     }
 
     void afterCommit(const CommitOutcome &outcome)
@@ -640,6 +661,35 @@ private:
 
 } // namespace
 
+namespace {
+
+QFuture<OpenOutcome> startOpen(QThreadPool &pool, const QString &filePath)
+{
+    return QtConcurrent::run(&pool, [filePath]() {
+        OpenOutcome outcome;
+        try {
+            outcome.store = std::make_shared<SqliteDocumentStore>(filePath, true);
+        } catch (const CloudException &error) {
+            outcome.errorCode = error.code();
+            outcome.errorMessage = error.message();
+        }
+        return outcome;
+    });
+}
+
+QFuture<QString> startIntegrityCheck(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store)
+{
+    return QtConcurrent::run(&pool, [store]() {
+        try {
+            return store->integrityCheck();
+        } catch (const CloudException &error) {
+            return QString::fromUtf8(error.what());
+        }
+    });
+}
+
+} // namespace
+
 EmbeddedCloudDatabase::EmbeddedCloudDatabase(PrivateTag, std::shared_ptr<Engine> engine, std::shared_ptr<CallerProvider> caller)
     : m_engine(std::move(engine)), m_caller(std::move(caller))
 {
@@ -651,16 +701,8 @@ QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> EmbeddedCloudDatabase::open(
 {
     auto engine = std::make_shared<Engine>(filePath);
     // Opening waits for locks and may migrate: the writer thread does it.
-    OpenOutcome opened = co_await QtConcurrent::run(&engine->writerPool, [filePath]() {
-        OpenOutcome outcome;
-        try {
-            outcome.store = std::make_shared<SqliteDocumentStore>(filePath, true);
-        } catch (const CloudException &error) {
-            outcome.errorCode = error.code();
-            outcome.errorMessage = error.message();
-        }
-        return outcome;
-    });
+    QFuture<OpenOutcome> opening = startOpen(engine->writerPool, filePath);
+    OpenOutcome opened = co_await opening;
     if (!opened.store)
         throw CloudException(opened.errorCode, opened.errorMessage);
     engine->writer = std::move(opened.store);
@@ -789,14 +831,9 @@ QCoro::Task<CloudMap> EmbeddedCloudDatabase::call(const QString &functionName, c
 
 QCoro::Task<QString> EmbeddedCloudDatabase::integrityCheck()
 {
-    std::shared_ptr<SqliteDocumentStore> store = m_engine->writer;
-    co_return co_await QtConcurrent::run(&m_engine->writerPool, [store]() {
-        try {
-            return store->integrityCheck();
-        } catch (const CloudException &error) {
-            return QString::fromUtf8(error.what());
-        }
-    });
+    auto engine = m_engine;
+    QFuture<QString> checking = startIntegrityCheck(engine->writerPool, engine->writer);
+    co_return co_await checking;
 }
 
 void EmbeddedCloudDatabase::checkForExternalChanges()

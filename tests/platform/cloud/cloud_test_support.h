@@ -5,6 +5,7 @@
 #include "support/coroutines.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,9 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
+
+    // Work of the writer thread (a trigger's own commit, say) finishes in real time.
+    static bool waitUntil(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 10000); }
 
     QTemporaryDir directory;
     std::shared_ptr<VirtualClock> clock;
