@@ -23,9 +23,10 @@ bool matchesPattern(const QStringList &pattern, const QStringList &segments)
 }
 
 // global_users/{uid}: the account's own entry maps it to its company.
-// Read: only one's own. Create one's own: only for a company that does not exist yet (company
-// registration); a member of a company can create and change the entries of that company's
-// members. Nobody changes their own companyId or isActive.
+// Read: only one's own. Create one's own: only for a company that does not exist yet, or one in
+// which the account already has its member document (company registration writes the company
+// with its first member, then the entry). A member of a company can create and change the
+// entries of that company's members. Nobody changes their own companyId or isActive.
 bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
 {
     if (request.segments.size() != 2)
@@ -36,7 +37,10 @@ bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
     if (own) {
         if (request.operation == Operation::Create) {
             const QString companyId = request.incoming ? request.incoming->value(QStringLiteral("companyId")).toText() : QString();
-            return !companyId.isEmpty() && !context.read(QStringLiteral("companies/") + companyId);
+            if (companyId.isEmpty())
+                return false;
+            const QString company = QStringLiteral("companies/") + companyId;
+            return !context.read(company) || context.read(company + QStringLiteral("/users/") + *request.caller.uid);
         }
         if (request.operation == Operation::Update)
             return request.keepsField(QStringLiteral("companyId")) && request.keepsField(QStringLiteral("isActive"));

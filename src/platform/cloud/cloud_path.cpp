@@ -2,6 +2,8 @@
 
 #include "platform/cloud/cloud_exception.h"
 
+#include <QRandomGenerator>
+
 namespace quorvalin {
 
 namespace {
@@ -18,6 +20,16 @@ void CloudPath::checkSegment(const QString &segment)
         throw CloudException::invalidArgument(QStringLiteral("path segment is '.' or '..'"));
     if (segment.toUtf8().size() > kMaxSegmentBytes)
         throw CloudException::invalidArgument(QStringLiteral("path segment longer than 1500 bytes"));
+}
+
+QString CloudPath::newDocumentId()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString id;
+    id.reserve(20);
+    for (int i = 0; i < 20; ++i)
+        id.append(QLatin1Char(alphabet[QRandomGenerator::system()->bounded(62)]));
+    return id;
 }
 
 CloudPath CloudPath::parse(const QString &path)

@@ -16,6 +16,8 @@ public:
     static CloudPath document(const QString &path);   // also checks an even segment count
     static CloudPath collection(const QString &path); // also checks an odd segment count
     static void checkSegment(const QString &segment);
+    // A fresh random document id: 20 letters and digits.
+    static QString newDocumentId();
 
     bool isDocument() const { return !m_segments.isEmpty() && m_segments.size() % 2 == 0; }
     bool isCollection() const { return m_segments.size() % 2 == 1; }
