@@ -18,7 +18,8 @@ void CloudPath::checkSegment(const QString &segment)
         throw CloudException::invalidArgument(QStringLiteral("path segment holds '/'"));
     if (segment == QLatin1String(".") || segment == QLatin1String(".."))
         throw CloudException::invalidArgument(QStringLiteral("path segment is '.' or '..'"));
-    if (segment.toUtf8().size() > kMaxSegmentBytes)
+    // A UTF-16 unit takes at most three bytes of UTF-8: short segments need no conversion.
+    if (segment.size() * 3 > kMaxSegmentBytes && segment.toUtf8().size() > kMaxSegmentBytes)
         throw CloudException::invalidArgument(QStringLiteral("path segment longer than 1500 bytes"));
 }
 

@@ -49,6 +49,9 @@ SqliteDocumentStore::SqliteDocumentStore(const QString &filePath, bool migrateSc
         sqlite3_extended_result_codes(m_db, 0);
         execute("PRAGMA journal_mode=WAL");
         execute("PRAGMA synchronous=FULL");
+        // Collections of thousands of documents are read whole by queries: keep them in memory.
+        execute("PRAGMA cache_size=-32768");
+        execute("PRAGMA mmap_size=268435456");
         if (migrateSchema)
             migrate();
         else if (schemaVersion() != kSchemaVersion)
