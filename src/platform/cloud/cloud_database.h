@@ -29,11 +29,12 @@ public:
 
     virtual ~CloudDatabase() = default;
 
+    // Arguments are taken by value: a coroutine may outlive its caller's temporaries.
     // A missing document answers a snapshot with exists == false.
-    virtual QCoro::Task<CloudDocumentSnapshot> get(const QString &documentPath, CloudSource source = CloudSource::Default) = 0;
-    virtual QCoro::Task<CloudQuerySnapshot> query(const CloudQuery &query, CloudSource source = CloudSource::Default) = 0;
-    // All writes or none.
-    virtual QCoro::Task<void> commit(const CloudWriteBatch &batch) = 0;
+    virtual QCoro::Task<CloudDocumentSnapshot> get(QString documentPath, CloudSource source = CloudSource::Default) = 0;
+    virtual QCoro::Task<CloudQuerySnapshot> query(CloudQuery query, CloudSource source = CloudSource::Default) = 0;
+    // All writes or none; an empty batch writes nothing.
+    virtual QCoro::Task<void> commit(CloudWriteBatch batch) = 0;
     // Runs the body, then commits its writes; runs it again when a document it read changed
     // before the commit, at most 5 attempts in all, then fails with "aborted". An exception
     // from the body ends the transaction with nothing written.
@@ -48,12 +49,12 @@ public:
     // Whether the database answers; returns no data. Open to callers who are not signed in.
     virtual QCoro::Task<void> probeReachability() = 0;
     // A callable function by name; "not-found" for an unknown one.
-    virtual QCoro::Task<CloudMap> call(const QString &functionName, const CloudMap &data) = 0;
+    virtual QCoro::Task<CloudMap> call(QString functionName, CloudMap data) = 0;
 
-    QCoro::Task<void> set(const QString &documentPath, const CloudMap &data);
-    QCoro::Task<void> merge(const QString &documentPath, const CloudMap &data);
-    QCoro::Task<void> update(const QString &documentPath, std::vector<std::pair<QString, CloudValue>> fields);
-    QCoro::Task<void> remove(const QString &documentPath);
+    QCoro::Task<void> set(QString documentPath, CloudMap data);
+    QCoro::Task<void> merge(QString documentPath, CloudMap data);
+    QCoro::Task<void> update(QString documentPath, std::vector<std::pair<QString, CloudValue>> fields);
+    QCoro::Task<void> remove(QString documentPath);
 };
 
 } // namespace quorvalin

@@ -20,7 +20,7 @@ bool CloudFaultInjector::matches(const QString &prefix, const QString &path)
     return prefix.isEmpty() || path == prefix || (path.startsWith(prefix) && path.at(prefix.size()) == QLatin1Char('/'));
 }
 
-QCoro::Task<void> CloudFaultInjector::apply(const QString &path)
+QCoro::Task<void> CloudFaultInjector::apply(QString path)
 {
     std::chrono::milliseconds delay{0};
     QString failure;

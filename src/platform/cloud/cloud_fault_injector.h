@@ -19,7 +19,7 @@ public:
     bool isEmpty() const { return m_faults.empty(); }
 
     // Waits and fails as the faults for this path say, using them up.
-    QCoro::Task<void> apply(const QString &path);
+    QCoro::Task<void> apply(QString path);
 
 private:
     struct Fault {

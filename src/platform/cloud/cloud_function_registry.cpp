@@ -6,7 +6,7 @@
 
 namespace quorvalin {
 
-QCoro::Task<CloudMap> CloudFunctionRegistry::call(const QString &name, CloudCaller caller, CloudMap data) const
+QCoro::Task<CloudMap> CloudFunctionRegistry::call(QString name, CloudCaller caller, CloudMap data) const
 {
     const auto it = m_handlers.constFind(name);
     if (it == m_handlers.constEnd())

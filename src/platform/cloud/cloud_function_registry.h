@@ -22,7 +22,7 @@ public:
     bool contains(const QString &name) const { return m_handlers.contains(name); }
 
     // "not-found" for an unknown name; an unexpected exception of a handler becomes "internal".
-    QCoro::Task<CloudMap> call(const QString &name, CloudCaller caller, CloudMap data) const;
+    QCoro::Task<CloudMap> call(QString name, CloudCaller caller, CloudMap data) const;
 
 private:
     QHash<QString, Handler> m_handlers;

@@ -17,7 +17,7 @@ class CloudTransaction {
 public:
     virtual ~CloudTransaction() = default;
 
-    virtual QCoro::Task<CloudDocumentSnapshot> get(const QString &path) = 0;
+    virtual QCoro::Task<CloudDocumentSnapshot> get(QString path) = 0;
 
     void set(const QString &path, const CloudMap &data) { add(CloudWrite::set(path, data)); }
     void merge(const QString &path, const CloudMap &data) { add(CloudWrite::merge(path, data)); }

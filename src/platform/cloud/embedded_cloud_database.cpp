@@ -635,7 +635,7 @@ class EmbeddedTransaction final : public CloudTransaction {
 public:
     EmbeddedTransaction(EmbeddedCloudDatabase::Engine &engine, CloudCaller caller) : m_engine(engine), m_caller(std::move(caller)) {}
 
-    QCoro::Task<CloudDocumentSnapshot> get(const QString &documentPath) override
+    QCoro::Task<CloudDocumentSnapshot> get(QString documentPath) override
     {
         if (hasWrites())
             throw CloudException::invalidArgument(QStringLiteral("a transaction reads before it writes"));
@@ -697,7 +697,7 @@ EmbeddedCloudDatabase::EmbeddedCloudDatabase(PrivateTag, std::shared_ptr<Engine>
 
 EmbeddedCloudDatabase::~EmbeddedCloudDatabase() = default;
 
-QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> EmbeddedCloudDatabase::open(const QString &filePath)
+QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> EmbeddedCloudDatabase::open(QString filePath)
 {
     auto engine = std::make_shared<Engine>(filePath);
     // Opening waits for locks and may migrate: the writer thread does it.
@@ -746,7 +746,7 @@ QString EmbeddedCloudDatabase::filePath() const
     return m_engine->filePath;
 }
 
-QCoro::Task<CloudDocumentSnapshot> EmbeddedCloudDatabase::get(const QString &documentPath, CloudSource)
+QCoro::Task<CloudDocumentSnapshot> EmbeddedCloudDatabase::get(QString documentPath, CloudSource)
 {
     const CloudPath path = CloudPath::document(documentPath);
     if (!m_engine->faults.isEmpty())
@@ -754,7 +754,7 @@ QCoro::Task<CloudDocumentSnapshot> EmbeddedCloudDatabase::get(const QString &doc
     co_return m_engine->readDocument(currentCaller(), path);
 }
 
-QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(const CloudQuery &query, CloudSource)
+QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(CloudQuery query, CloudSource)
 {
     query.validate();
     if (!m_engine->faults.isEmpty())
@@ -764,8 +764,10 @@ QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(const CloudQuery &q
     co_return snapshot;
 }
 
-QCoro::Task<void> EmbeddedCloudDatabase::commit(const CloudWriteBatch &batch)
+QCoro::Task<void> EmbeddedCloudDatabase::commit(CloudWriteBatch batch)
 {
+    if (batch.isEmpty())
+        co_return;
     auto engine = m_engine;
     co_await engine->commitWrites(batch.writes(), currentCaller(), {});
 }
@@ -823,7 +825,7 @@ QCoro::Task<void> EmbeddedCloudDatabase::probeReachability()
     m_engine->reader->dataVersion();
 }
 
-QCoro::Task<CloudMap> EmbeddedCloudDatabase::call(const QString &functionName, const CloudMap &data)
+QCoro::Task<CloudMap> EmbeddedCloudDatabase::call(QString functionName, CloudMap data)
 {
     auto engine = m_engine;
     co_return co_await engine->functions.call(functionName, currentCaller(), data);

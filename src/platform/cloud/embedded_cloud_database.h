@@ -33,17 +33,17 @@ public:
     // Opens or creates the file and migrates its schema; fails with CloudException
     // ("unavailable" for a file that cannot be opened or stays locked, "failed-precondition"
     // for a damaged file or one of a newer schema).
-    static QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> open(const QString &filePath);
+    static QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> open(QString filePath);
     ~EmbeddedCloudDatabase() override;
 
-    QCoro::Task<CloudDocumentSnapshot> get(const QString &documentPath, CloudSource source = CloudSource::Default) override;
-    QCoro::Task<CloudQuerySnapshot> query(const CloudQuery &query, CloudSource source = CloudSource::Default) override;
-    QCoro::Task<void> commit(const CloudWriteBatch &batch) override;
+    QCoro::Task<CloudDocumentSnapshot> get(QString documentPath, CloudSource source = CloudSource::Default) override;
+    QCoro::Task<CloudQuerySnapshot> query(CloudQuery query, CloudSource source = CloudSource::Default) override;
+    QCoro::Task<void> commit(CloudWriteBatch batch) override;
     QCoro::Task<void> runTransaction(TransactionBody body) override;
     CloudListenerRegistration listen(const QString &documentPath, DocumentListener onSnapshot, ErrorListener onError = {}) override;
     CloudListenerRegistration listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError = {}) override;
     QCoro::Task<void> probeReachability() override;
-    QCoro::Task<CloudMap> call(const QString &functionName, const CloudMap &data) override;
+    QCoro::Task<CloudMap> call(QString functionName, CloudMap data) override;
 
     // The default provider answers an unauthenticated caller. Listeners of this view follow a
     // change of provider at their next evaluation.
