@@ -45,6 +45,9 @@ void putFixed32At(QByteArray &out, qsizetype at, quint32 value)
 }
 
 void encodeValue(QByteArray &out, const CloudValue &value);
+} // namespace
+
+namespace {
 
 void encodeMapBody(QByteArray &out, const CloudMap &map)
 {
@@ -274,6 +277,8 @@ public:
         return false;
     }
 
+    const char *position() const { return reinterpret_cast<const char *>(m_pos); }
+
 private:
     const unsigned char *m_pos;
     const unsigned char *m_end;
@@ -293,6 +298,27 @@ CloudMap CloudValueCodec::decode(const char *data, int size)
 {
     Reader reader(data, size);
     return reader.mapBody();
+}
+
+QByteArray CloudValueCodec::encodeValue(const CloudValue &value)
+{
+    QByteArray out;
+    quorvalin::encodeValue(out, value);
+    return out;
+}
+
+std::optional<QByteArrayView> CloudValueCodec::locate(const char *data, int size, const std::vector<QByteArray> &path)
+{
+    Reader reader(data, size);
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (i > 0 && !reader.atMap())
+            return std::nullopt;
+        if (!reader.seekKey(path[i]))
+            return std::nullopt;
+    }
+    const char *start = reader.position();
+    reader.skipValue();
+    return QByteArrayView(start, reader.position() - start);
 }
 
 std::optional<CloudValue> CloudValueCodec::extract(const char *data, int size, const std::vector<QByteArray> &path)

@@ -3,6 +3,7 @@
 #include "platform/cloud/cloud_map.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,10 @@ public:
     static CloudMap decode(const QByteArray &bytes) { return decode(bytes.constData(), int(bytes.size())); }
     // The value at a path of keys (UTF-8), or nothing when a step is missing or not a map.
     static std::optional<CloudValue> extract(const char *data, int size, const std::vector<QByteArray> &path);
+    // The stored form of one value, and where a field's stored form lies (nothing when absent).
+    // For null, booleans, texts, timestamps and bytes, equal values have equal stored forms.
+    static QByteArray encodeValue(const CloudValue &value);
+    static std::optional<QByteArrayView> locate(const char *data, int size, const std::vector<QByteArray> &path);
 };
 
 } // namespace quorvalin

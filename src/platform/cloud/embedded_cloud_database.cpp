@@ -203,14 +203,23 @@ struct CompiledQuery {
     struct Filter {
         std::vector<QByteArray> path;
         const CloudQuery::Filter *filter;
+        // Equality with a value whose stored form is unique is a byte comparison, with no decoding.
+        std::optional<QByteArray> storedEqual;
     };
     std::vector<Filter> filters;
     std::vector<std::vector<QByteArray>> orders;
 
     explicit CompiledQuery(const CloudQuery &query)
     {
-        for (const CloudQuery::Filter &filter : query.filters())
-            filters.push_back(Filter{split(filter.field), &filter});
+        for (const CloudQuery::Filter &filter : query.filters()) {
+            Filter compiled{split(filter.field), &filter, std::nullopt};
+            const CloudValueType type = filter.value.type();
+            if (filter.op == CloudFilterOperator::Equal
+                && (type == CloudValueType::Null || type == CloudValueType::Boolean || type == CloudValueType::Text
+                    || type == CloudValueType::Timestamp || type == CloudValueType::Bytes))
+                compiled.storedEqual = CloudValueCodec::encodeValue(filter.value);
+            filters.push_back(std::move(compiled));
+        }
         for (const CloudQuery::Order &order : query.orders())
             orders.push_back(split(order.field));
     }
@@ -238,6 +247,12 @@ std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const Cl
     std::vector<Candidate> candidates;
     store.scan(query.collectionPath().toUtf8(), [&](const char *id, int idSize, const SqliteDocumentStore::Row &row) {
         for (const CompiledQuery::Filter &filter : compiled.filters) {
+            if (filter.storedEqual) {
+                const std::optional<QByteArrayView> stored = CloudValueCodec::locate(row.data, row.size, filter.path);
+                if (!stored || *stored != QByteArrayView(*filter.storedEqual))
+                    return;
+                continue;
+            }
             const std::optional<CloudValue> value = CloudValueCodec::extract(row.data, row.size, filter.path);
             if (!CloudQuery::matches(*filter.filter, value ? &*value : nullptr))
                 return;

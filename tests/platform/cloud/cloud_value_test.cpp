@@ -149,6 +149,11 @@ TEST(CloudValueCodecTest, ExtractsOneFieldWithoutDecodingTheRest)
     EXPECT_EQ(CloudValueCodec::extract(encoded.constData(), int(encoded.size()), path({"e"}))->toInteger(), 3);
     EXPECT_FALSE(CloudValueCodec::extract(encoded.constData(), int(encoded.size()), path({"a", "x"})));
     EXPECT_FALSE(CloudValueCodec::extract(encoded.constData(), int(encoded.size()), path({"missing"})));
+    // The stored form of a field is the stored form of its value.
+    const auto located = CloudValueCodec::locate(encoded.constData(), int(encoded.size()), path({"b", "c", "d"}));
+    ASSERT_TRUE(located);
+    EXPECT_EQ(located->toByteArray(), CloudValueCodec::encodeValue(CloudValue("deep")));
+    EXPECT_FALSE(CloudValueCodec::locate(encoded.constData(), int(encoded.size()), path({"e", "x"})));
 }
 
 TEST(CloudValueCodecTest, RefusesADamagedForm)

@@ -170,7 +170,7 @@ TEST_F(EmbeddedCloudDatabaseTest, QueryOperators)
 {
     set("q/a", {{"n", 1}, {"s", "x"}, {"tags", CloudArray{"red", "blue"}}, {"maybe", CloudValue()}});
     set("q/b", {{"n", 2.5}, {"s", "y"}, {"tags", CloudArray{"green"}}, {"maybe", 1}});
-    set("q/c", {{"n", 3}, {"s", "z"}, {"tags", CloudArray{}}});
+    set("q/c", {{"n", 3}, {"s", "z"}, {"tags", CloudArray{}}, {"inner", CloudMap{{"flag", true}}}});
     set("q/d", {{"n", "3"}, {"s", "x"}});
     set("q/e", {{"s", "w"}});
     struct Case {
@@ -195,7 +195,9 @@ TEST_F(EmbeddedCloudDatabaseTest, QueryOperators)
         {"not-null", q.where("maybe", "not-null"), {"b"}},
         {"== null", q.where("maybe", "==", CloudValue()), {"a"}},
         {"two filters", q.where("s", "==", "x").where("n", "==", "3"), {"d"}},
-        {"nested field", q.where("tags", "==", CloudArray{"green"}), {"b"}},
+        {"array equality", q.where("tags", "==", CloudArray{"green"}), {"b"}},
+        {"nested field", q.where("inner.flag", "==", true), {"c"}},
+        {"nested field missing", q.where("inner.none", "==", CloudValue()), {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ids(c.query), c.expected) << c.name;
