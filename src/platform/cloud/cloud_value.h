@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -35,9 +36,14 @@ public:
     CloudValue() = default;
     CloudValue(std::nullptr_t) {}
     CloudValue(bool value) : m_value(value) {}
-    CloudValue(int value) : m_value(qint64(value)) {}
-    CloudValue(qint64 value) : m_value(value) {}
+    // Every integer type becomes a 64-bit integer (sizes and counts included).
+    template <typename T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+    CloudValue(T value) : m_value(qint64(value))
+    {
+    }
     CloudValue(double value) : m_value(value) {}
+    CloudValue(float value) : m_value(double(value)) {}
     CloudValue(const QString &value) : m_value(value) {}
     CloudValue(const char *utf8) : m_value(QString::fromUtf8(utf8)) {}
     CloudValue(CloudTimestamp value) : m_value(value) {}

@@ -108,6 +108,11 @@ TEST(CloudValueTest, IntegersAndDoublesCompareAsNumbersButStayApart)
     EXPECT_TRUE(CloudValue(1) == CloudValue(1.0));
     EXPECT_EQ(CloudValue(1).type(), CloudValueType::Integer);
     EXPECT_EQ(CloudValue(1.0).type(), CloudValueType::Double);
+    EXPECT_EQ(CloudValue(qsizetype(3)).type(), CloudValueType::Integer);
+    EXPECT_EQ(CloudValue(2u).type(), CloudValueType::Integer);
+    EXPECT_EQ(CloudValue(1.5f).type(), CloudValueType::Double);
+    EXPECT_EQ(CloudValue(true).type(), CloudValueType::Boolean);
+    EXPECT_EQ(CloudValue("text").type(), CloudValueType::Text);
     // 2^53 + 1 is not a double; the comparison must not round it.
     const qint64 big = (qint64(1) << 53) + 1;
     EXPECT_EQ(CloudValue::compare(CloudValue(big), CloudValue(double(qint64(1) << 53))), 1);
