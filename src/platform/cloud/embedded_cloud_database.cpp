@@ -47,6 +47,7 @@ struct CommitOutcome {
     QString errorCode;
     QString errorMessage;
     CloudTimestamp commitTime;
+    qint64 commitCount = 0;
     std::vector<CommittedChange> changes;
 };
 
@@ -180,6 +181,8 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
                 outcome.changes.push_back(CommittedChange{entry.path.text(), std::move(entry.original), std::move(entry.current)});
             }
             store.setLastCommitTime(commitTime);
+            outcome.commitCount = store.commitCount() + 1;
+            store.setCommitCount(outcome.commitCount);
             store.commit();
             outcome.commitTime = CloudTimestamp(commitTime);
         } catch (...) {
@@ -491,6 +494,10 @@ public:
 
     void afterCommit(const CommitOutcome &outcome)
     {
+        // The listeners this commit touches are brought up to date below; when no other process
+        // committed in between, the next poll has nothing to look at again.
+        if (outcome.commitCount == lastCommitCount + 1)
+            lastCommitCount = outcome.commitCount;
         QSet<QString> documents;
         QSet<QString> collections;
         for (const CommittedChange &change : outcome.changes) {
@@ -536,7 +543,7 @@ public:
         listeners.emplace(id, std::move(listener));
         if (!pollTimer.isActive()) {
             try {
-                lastDataVersion = reader->dataVersion();
+                lastCommitCount = reader->commitCount();
             } catch (const CloudException &) {
             }
             std::weak_ptr<Engine> weak = weak_from_this();
@@ -565,16 +572,22 @@ public:
 
     void pollExternalChanges()
     {
-        qint64 version;
+        // data_version is cheap and also moves for other tables of the file (the sign-in
+        // tables); the commit count then tells whether documents changed.
+        qint64 count;
         try {
-            version = reader->dataVersion();
+            const qint64 version = reader->dataVersion();
+            if (version == lastDataVersion)
+                return;
+            lastDataVersion = version;
+            count = reader->commitCount();
         } catch (const CloudException &error) {
             qDebug().noquote() << "Cloud database change check failed:" << error.what();
             return;
         }
-        if (version == lastDataVersion)
+        if (count == lastCommitCount)
             return;
-        lastDataVersion = version;
+        lastCommitCount = count;
         std::vector<quint64> ids;
         for (const auto &entry : listeners)
             ids.push_back(entry.first);
@@ -640,6 +653,7 @@ public:
     quint64 nextListenerId = 1;
     TimerHandle pollTimer;
     qint64 lastDataVersion = -1;
+    qint64 lastCommitCount = -1;
     qint64 companyCacheVersion = -1;
     QHash<QString, std::optional<QString>> companyCache;
 };

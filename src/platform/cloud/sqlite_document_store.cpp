@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace quorvalin {
 
 namespace {
@@ -252,24 +254,26 @@ void SqliteDocumentStore::rollback()
     sqlite3_step(statement.get());
 }
 
-qint64 SqliteDocumentStore::lastCommitTime()
+qint64 SqliteDocumentStore::meta(const char *key)
 {
-    Statement statement(prepare(m_metaGet, "SELECT value FROM cloud_meta WHERE key = 'last_commit_time'"));
+    Statement statement(prepare(m_metaGet, "SELECT value FROM cloud_meta WHERE key = ?1"));
+    statement.bind(1, QByteArray::fromRawData(key, qsizetype(strlen(key))));
     const int rc = sqlite3_step(statement.get());
     if (rc == SQLITE_DONE)
         return 0;
     if (rc != SQLITE_ROW)
-        fail(rc, "read commit time");
+        fail(rc, "read meta");
     return sqlite3_column_int64(statement.get(), 0);
 }
 
-void SqliteDocumentStore::setLastCommitTime(qint64 micros)
+void SqliteDocumentStore::setMeta(const char *key, qint64 value)
 {
-    Statement statement(prepare(m_metaSet, "INSERT OR REPLACE INTO cloud_meta (key, value) VALUES ('last_commit_time', ?1)"));
-    statement.bind(1, micros);
+    Statement statement(prepare(m_metaSet, "INSERT OR REPLACE INTO cloud_meta (key, value) VALUES (?1, ?2)"));
+    statement.bind(1, QByteArray::fromRawData(key, qsizetype(strlen(key))));
+    statement.bind(2, value);
     const int rc = sqlite3_step(statement.get());
     if (rc != SQLITE_DONE)
-        fail(rc, "write commit time");
+        fail(rc, "write meta");
 }
 
 qint64 SqliteDocumentStore::dataVersion()

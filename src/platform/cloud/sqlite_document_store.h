@@ -46,8 +46,11 @@ public:
     void commit();
     void rollback();
 
-    qint64 lastCommitTime();
-    void setLastCommitTime(qint64 micros);
+    qint64 lastCommitTime() { return meta("last_commit_time"); }
+    void setLastCommitTime(qint64 micros) { setMeta("last_commit_time", micros); }
+    // Counts the commits of documents by every process; other tables of the file do not move it.
+    qint64 commitCount() { return meta("commit_count"); }
+    void setCommitCount(qint64 count) { setMeta("commit_count", count); }
     // Changes whenever another connection commits to the file.
     qint64 dataVersion();
     int schemaVersion();
@@ -60,6 +63,8 @@ private:
     [[noreturn]] void fail(int rc, const char *what) const;
     void execute(const char *sql);
     void migrate();
+    qint64 meta(const char *key);
+    void setMeta(const char *key, qint64 value);
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_read = nullptr;
