@@ -52,7 +52,7 @@ bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
     const auto sameCompany = [&](const CloudMap *document) {
         return !document || document->value(QStringLiteral("companyId")).toText() == *callerCompany;
     };
-    return sameCompany(request.existing) && sameCompany(request.incoming);
+    return sameCompany(request.existing()) && sameCompany(request.incoming);
 }
 
 // companies/{companyId}/users/{uid}: members of the company; nobody changes their own
@@ -136,7 +136,8 @@ bool companyAccess(const CloudRuleRequest &request, CloudRuleContext &context)
 
 bool CloudRuleRequest::keepsField(const QString &field) const
 {
-    const CloudValue *before = existing ? existing->find(field) : nullptr;
+    const CloudMap *stored = existing();
+    const CloudValue *before = stored ? stored->find(field) : nullptr;
     const CloudValue *after = incoming ? incoming->find(field) : nullptr;
     if (!before || !after)
         return !before && !after;

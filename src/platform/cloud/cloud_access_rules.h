@@ -17,10 +17,12 @@ struct CloudRuleRequest {
     Operation operation = Operation::Get;
     CloudCaller caller;
     QStringList segments;               // document path, or collection path for List
-    const CloudMap *existing = nullptr; // the stored document, when there is one
+    // The stored document, when there is one; read on first use, since most rules never look.
+    std::function<const CloudMap *()> existingDocument;
     const CloudMap *incoming = nullptr; // the document after the write (Create, Update)
     const CloudQuery *query = nullptr;  // List only
 
+    const CloudMap *existing() const { return existingDocument ? existingDocument() : nullptr; }
     bool isRead() const { return operation == Operation::Get || operation == Operation::List; }
     bool isWrite() const { return !isRead(); }
     bool isOwnUser(int uidSegment) const { return caller.uid && segments.value(uidSegment) == *caller.uid; }

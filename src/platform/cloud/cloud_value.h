@@ -82,6 +82,8 @@ public:
     const CloudArray &toArray() const;
     const CloudMap &toMap() const;
     const Sentinel *sentinel() const;
+    // The text without a copy; nothing for other types.
+    const QString *textData() const { return std::get_if<QString>(&m_value); }
 
     // Total order of values across types: null < booleans < numbers < timestamps < texts < bytes
     // < arrays < maps; integers and doubles compare as numbers, NaN before all other numbers.

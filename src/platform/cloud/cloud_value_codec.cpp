@@ -45,6 +45,29 @@ void putFixed32At(QByteArray &out, qsizetype at, quint32 value)
 }
 
 void encodeValue(QByteArray &out, const CloudValue &value);
+
+// Length and UTF-8 bytes of a text; plain ASCII, the usual case for keys, is copied without
+// making a temporary.
+void putText(QByteArray &out, const QString &text)
+{
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < size && ascii; ++i)
+        ascii = chars[i].unicode() < 0x80;
+    if (!ascii) {
+        const QByteArray utf8 = text.toUtf8();
+        putVarint(out, quint64(utf8.size()));
+        out.append(utf8);
+        return;
+    }
+    putVarint(out, quint64(size));
+    const qsizetype start = out.size();
+    out.resize(start + size);
+    char *target = out.data() + start;
+    for (qsizetype i = 0; i < size; ++i)
+        target[i] = char(chars[i].unicode());
+}
 } // namespace
 
 namespace {
@@ -55,9 +78,7 @@ void encodeMapBody(QByteArray &out, const CloudMap &map)
     out.append(4, '\0');
     putVarint(out, quint64(map.size()));
     for (const auto &[key, value] : map) {
-        const QByteArray utf8 = key.toUtf8();
-        putVarint(out, quint64(utf8.size()));
-        out.append(utf8);
+        putText(out, key);
         encodeValue(out, value);
     }
     putFixed32At(out, lengthAt, quint32(out.size() - lengthAt - 4));
@@ -86,9 +107,7 @@ void encodeValue(QByteArray &out, const CloudValue &value)
     }
     case CloudValueType::Text: {
         out.append(char(TagText));
-        const QByteArray utf8 = value.toText().toUtf8();
-        putVarint(out, quint64(utf8.size()));
-        out.append(utf8);
+        putText(out, *value.textData());
         return;
     }
     case CloudValueType::Timestamp:

@@ -88,6 +88,17 @@ CloudMap mergeMaps(CloudMap base, const CloudMap &changes, CloudTimestamp commit
     return base;
 }
 
+void checkValue(const CloudValue &value, bool allowDelete, bool insideArray);
+
+void checkMap(const CloudMap &map, bool allowDelete, bool insideArray)
+{
+    for (const auto &[key, element] : map) {
+        if (key.isEmpty())
+            throw CloudException::invalidArgument(QStringLiteral("empty field name"));
+        checkValue(element, allowDelete, insideArray);
+    }
+}
+
 void checkValue(const CloudValue &value, bool allowDelete, bool insideArray)
 {
     if (const CloudValue::Sentinel *sentinel = value.sentinel()) {
@@ -105,11 +116,7 @@ void checkValue(const CloudValue &value, bool allowDelete, bool insideArray)
         for (const CloudValue &element : value.toArray())
             checkValue(element, false, true);
     } else if (value.isMap()) {
-        for (const auto &[key, element] : value.toMap()) {
-            if (key.isEmpty())
-                throw CloudException::invalidArgument(QStringLiteral("empty field name"));
-            checkValue(element, allowDelete, insideArray);
-        }
+        checkMap(value.toMap(), allowDelete, insideArray);
     }
 }
 
@@ -130,10 +137,10 @@ void CloudWrite::validate() const
     CloudPath::document(path);
     switch (kind) {
     case Kind::Set:
-        checkValue(CloudValue(data), false, false);
+        checkMap(data, false, false);
         break;
     case Kind::SetMerge:
-        checkValue(CloudValue(data), true, false);
+        checkMap(data, true, false);
         break;
     case Kind::Update:
         if (fields.empty())

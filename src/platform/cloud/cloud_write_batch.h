@@ -2,6 +2,7 @@
 
 #include "platform/cloud/cloud_write.h"
 
+#include <utility>
 #include <vector>
 
 namespace quorvalin {
@@ -28,6 +29,7 @@ public:
     int size() const { return int(m_writes.size()); }
     bool isEmpty() const { return m_writes.empty(); }
     const std::vector<CloudWrite> &writes() const { return m_writes; }
+    std::vector<CloudWrite> takeWrites() { return std::exchange(m_writes, {}); }
 
 private:
     std::vector<CloudWrite> m_writes;

@@ -111,15 +111,33 @@ private:
 
 // Runs on the writer thread: the whole commit in one SQLite transaction.
 CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudWrite> &writes, const std::vector<ReadStamp> &reads,
-                            const CloudCaller &caller, qint64 clockNow)
+                            const CloudCaller &caller, qint64 clockNow, bool wantBefore)
 {
     CommitOutcome outcome;
+    // One document touched by the commit. Its stored form is decoded only when something needs
+    // it (a merge, an update, a rule, a trigger): a plain set of many documents decodes nothing.
     struct Pending {
         CloudPath path;
         DocumentKey key;
-        std::optional<CloudMap> original;
+        bool originalExists = false;
+        QByteArray originalBlob;
         qint64 originalCreateTime = 0;
+        bool originalDecoded = false;
+        std::optional<CloudMap> original;
+        bool currentIsOriginal = true;
         std::optional<CloudMap> current;
+
+        const std::optional<CloudMap> &originalMap()
+        {
+            if (!originalDecoded) {
+                if (originalExists)
+                    original = CloudValueCodec::decode(originalBlob);
+                originalDecoded = true;
+            }
+            return original;
+        }
+        const std::optional<CloudMap> &currentMap() { return currentIsOriginal ? originalMap() : current; }
+        bool currentExists() const { return currentIsOriginal ? originalExists : current.has_value(); }
     };
     try {
         store.beginImmediate();
@@ -145,10 +163,10 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
                     entry.path = CloudPath::document(write.path);
                     entry.key = DocumentKey::of(entry.path);
                     store.read(entry.key.collection, entry.key.id, [&](const SqliteDocumentStore::Row &row) {
-                        entry.original = CloudValueCodec::decode(row.data, row.size);
+                        entry.originalExists = true;
+                        entry.originalBlob = QByteArray(row.data, row.size);
                         entry.originalCreateTime = row.createTime;
                     });
-                    entry.current = entry.original;
                     index = pending.size();
                     pendingIndex.insert(write.path, index);
                     pending.push_back(std::move(entry));
@@ -156,29 +174,37 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
                     index = found.value();
                 }
                 Pending &entry = pending[index];
-                std::optional<CloudMap> after = write.apply(entry.current, CloudTimestamp(commitTime));
+                const bool replaces = write.kind == CloudWrite::Kind::Set || write.kind == CloudWrite::Kind::Delete;
+                if (write.kind == CloudWrite::Kind::Update && !entry.currentExists())
+                    throw CloudException::notFound(QStringLiteral("no document to update: ") + write.path);
+                std::optional<CloudMap> after = write.apply(replaces ? std::optional<CloudMap>() : entry.currentMap(), CloudTimestamp(commitTime));
                 CloudRuleRequest request;
-                request.operation = !after ? Operation::Delete : (entry.current ? Operation::Update : Operation::Create);
+                request.operation = !after ? Operation::Delete : (entry.currentExists() ? Operation::Update : Operation::Create);
                 request.caller = caller;
                 request.segments = entry.path.segments();
-                request.existing = entry.current ? &*entry.current : nullptr;
+                if (entry.currentExists())
+                    request.existingDocument = [&entry]() -> const CloudMap * { return &*entry.currentMap(); };
                 request.incoming = after ? &*after : nullptr;
                 CloudAccessRules::check(request, context);
                 entry.current = std::move(after);
+                entry.currentIsOriginal = false;
             }
             for (Pending &entry : pending) {
-                if (!entry.current && !entry.original)
+                if (!entry.current && !entry.originalExists)
                     continue;
                 if (entry.current) {
                     const QByteArray encoded = CloudValueCodec::encode(*entry.current);
                     if (encoded.size() > EmbeddedCloudDatabase::kMaxDocumentBytes)
                         throw CloudException::invalidArgument(QStringLiteral("document larger than 1 MiB: ") + entry.path.text());
-                    store.put(entry.key.collection, entry.key.id, encoded, entry.original ? entry.originalCreateTime : commitTime,
+                    store.put(entry.key.collection, entry.key.id, encoded, entry.originalExists ? entry.originalCreateTime : commitTime,
                               commitTime);
                 } else {
                     store.erase(entry.key.collection, entry.key.id);
                 }
-                outcome.changes.push_back(CommittedChange{entry.path.text(), std::move(entry.original), std::move(entry.current)});
+                std::optional<CloudMap> before;
+                if (wantBefore)
+                    before = entry.originalMap();
+                outcome.changes.push_back(CommittedChange{entry.path.text(), std::move(before), std::move(entry.current)});
             }
             store.setLastCommitTime(commitTime);
             outcome.commitCount = store.commitCount() + 1;
@@ -439,7 +465,8 @@ public:
         request.operation = operation;
         request.caller = caller;
         request.segments = segments;
-        request.existing = existing;
+        if (existing)
+            request.existingDocument = [existing] { return existing; };
         request.query = query;
         ReaderRuleContext context(*this);
         CloudAccessRules::check(request, context);
@@ -472,8 +499,9 @@ public:
                 co_await faults.apply(write.path);
         }
         auto self = shared_from_this();
-        QFuture<CommitOutcome> pending = startCommit(std::move(writes), std::move(reads), caller);
-        CommitOutcome outcome = co_await pending;
+        QFuture<std::shared_ptr<const CommitOutcome>> pending = startCommit(std::move(writes), std::move(reads), caller);
+        const std::shared_ptr<const CommitOutcome> result = co_await pending;
+        const CommitOutcome &outcome = *result;
         if (outcome.conflict)
             co_return false;
         if (!outcome.errorCode.isEmpty())
@@ -483,12 +511,16 @@ public:
     }
 
     // Kept out of the coroutine: GCC 12 mishandles lambdas built inside a co_await expression.
-    QFuture<CommitOutcome> startCommit(std::vector<CloudWrite> writes, std::vector<ReadStamp> reads, const CloudCaller &caller)
+    // The outcome travels shared: QFuture copies its results.
+    QFuture<std::shared_ptr<const CommitOutcome>> startCommit(std::vector<CloudWrite> writes, std::vector<ReadStamp> reads,
+                                                              const CloudCaller &caller)
     {
         std::shared_ptr<SqliteDocumentStore> store = writer;
         const qint64 now = Clock::instance().nowMicrosecondsSinceEpoch();
-        return QtConcurrent::run(&writerPool, [store, writes = std::move(writes), reads = std::move(reads), caller, now]() {
-            return performCommit(*store, writes, reads, caller, now);
+        const bool wantBefore = !triggers.isEmpty();
+        return QtConcurrent::run(&writerPool, [store, writes = std::move(writes), reads = std::move(reads), caller, now, wantBefore]() {
+            return std::shared_ptr<const CommitOutcome>(
+                std::make_shared<CommitOutcome>(performCommit(*store, writes, reads, caller, now, wantBefore)));
         });
     }
 
@@ -798,7 +830,7 @@ QCoro::Task<void> EmbeddedCloudDatabase::commit(CloudWriteBatch batch)
     if (batch.isEmpty())
         co_return;
     auto engine = m_engine;
-    co_await engine->commitWrites(batch.writes(), currentCaller(), {});
+    co_await engine->commitWrites(batch.takeWrites(), currentCaller(), {});
 }
 
 QCoro::Task<void> EmbeddedCloudDatabase::runTransaction(TransactionBody body)
