@@ -1,5 +1,6 @@
 #include "platform/cloud/cloud_service.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +17,12 @@ std::unique_ptr<CloudService> &storage()
 
 CloudService &CloudService::instance()
 {
-    if (!storage())
+    if (!storage()) {
         storage() = std::make_unique<CloudService>();
+        // Closed with the application, while its clock and threads still exist.
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { storage().reset(); });
+    }
     return *storage();
 }
 
