@@ -809,19 +809,24 @@ QString EmbeddedCloudDatabase::filePath() const
 
 QCoro::Task<CloudDocumentSnapshot> EmbeddedCloudDatabase::get(QString documentPath, CloudSource)
 {
+    // The view may go while a fault delays the call: keep what is needed after the wait.
     const CloudPath path = CloudPath::document(documentPath);
-    if (!m_engine->faults.isEmpty())
-        co_await m_engine->faults.apply(documentPath);
-    co_return m_engine->readDocument(currentCaller(), path);
+    auto engine = m_engine;
+    const CloudCaller caller = currentCaller();
+    if (!engine->faults.isEmpty())
+        co_await engine->faults.apply(documentPath);
+    co_return engine->readDocument(caller, path);
 }
 
 QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(CloudQuery query, CloudSource)
 {
     query.validate();
-    if (!m_engine->faults.isEmpty())
-        co_await m_engine->faults.apply(query.collectionPath());
+    auto engine = m_engine;
+    const CloudCaller caller = currentCaller();
+    if (!engine->faults.isEmpty())
+        co_await engine->faults.apply(query.collectionPath());
     CloudQuerySnapshot snapshot;
-    snapshot.documents = m_engine->readQuery(currentCaller(), query);
+    snapshot.documents = engine->readQuery(caller, query);
     co_return snapshot;
 }
 
@@ -836,12 +841,13 @@ QCoro::Task<void> EmbeddedCloudDatabase::commit(CloudWriteBatch batch)
 QCoro::Task<void> EmbeddedCloudDatabase::runTransaction(TransactionBody body)
 {
     auto engine = m_engine;
+    const CloudCaller caller = currentCaller();
     for (int attempt = 0; attempt < kMaxTransactionAttempts; ++attempt) {
-        EmbeddedTransaction transaction(*engine, currentCaller());
+        EmbeddedTransaction transaction(*engine, caller);
         co_await body(transaction);
         if (transaction.writes().empty() && transaction.reads().empty())
             co_return;
-        if (co_await engine->commitWrites(transaction.writes(), currentCaller(), transaction.reads()))
+        if (co_await engine->commitWrites(transaction.writes(), caller, transaction.reads()))
             co_return;
     }
     throw CloudException::aborted(QStringLiteral("documents read by the transaction kept changing"));
@@ -881,15 +887,16 @@ CloudListenerRegistration EmbeddedCloudDatabase::listen(const CloudQuery &query,
 
 QCoro::Task<void> EmbeddedCloudDatabase::probeReachability()
 {
-    if (!m_engine->faults.isEmpty())
-        co_await m_engine->faults.apply(QStringLiteral("companies"));
-    m_engine->reader->dataVersion();
+    auto engine = m_engine;
+    if (!engine->faults.isEmpty())
+        co_await engine->faults.apply(QStringLiteral("companies"));
+    engine->reader->dataVersion();
 }
 
 QCoro::Task<CloudMap> EmbeddedCloudDatabase::call(QString functionName, CloudMap data)
 {
     auto engine = m_engine;
-    co_return co_await engine->functions.call(functionName, currentCaller(), data);
+    co_return co_await engine->functions.call(functionName, currentCaller(), std::move(data));
 }
 
 QCoro::Task<QString> EmbeddedCloudDatabase::integrityCheck()
