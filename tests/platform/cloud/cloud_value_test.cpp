@@ -130,6 +130,7 @@ TEST(CloudValueCodecTest, KeepsTypesAndKeyOrder)
         {"bytes", QByteArray("\x00\xff", 2)},
         {"list", CloudArray{1, 2.5, "x", CloudArray{}, CloudMap{{"k", false}}}},
         {"nested", CloudMap{{"b", qint64(std::numeric_limits<qint64>::min())}, {"a", -0.0}}},
+        {"müşteri ğ", "non-ASCII key"},
     };
     const CloudMap decoded = CloudValueCodec::decode(CloudValueCodec::encode(original));
     EXPECT_EQ(decoded.keys(), original.keys());

@@ -169,7 +169,7 @@ TEST_F(EmbeddedCloudDatabaseTest, ServerTimestampsGrowStrictlyEvenWhenTheClockSt
 TEST_F(EmbeddedCloudDatabaseTest, QueryOperators)
 {
     set("q/a", {{"n", 1}, {"s", "x"}, {"tags", CloudArray{"red", "blue"}}, {"maybe", CloudValue()}});
-    set("q/b", {{"n", 2.5}, {"s", "y"}, {"tags", CloudArray{"green"}}, {"maybe", 1}});
+    set("q/b", {{"n", 2.5}, {"s", "y"}, {"tags", CloudArray{"green"}}, {"maybe", 1}, {"city", "İzmir"}});
     set("q/c", {{"n", 3}, {"s", "z"}, {"tags", CloudArray{}}, {"inner", CloudMap{{"flag", true}}}});
     set("q/d", {{"n", "3"}, {"s", "x"}});
     set("q/e", {{"s", "w"}});
@@ -188,6 +188,7 @@ TEST_F(EmbeddedCloudDatabaseTest, QueryOperators)
         {">", q.where("n", ">", 1), {"b", "c"}},
         {">= keeps to numbers", q.where("n", ">=", 0), {"a", "b", "c"}},
         {"> on text", q.where("s", ">", "x"), {"b", "c"}},
+        {"== on non-ASCII text", q.where("city", "==", "İzmir"), {"b"}},
         {"array-contains", q.where("tags", "array-contains", "blue"), {"a"}},
         {"array-contains-any", q.where("tags", "array-contains-any", CloudArray{"green", "red"}), {"a", "b"}},
         {"in", q.where("s", "in", CloudArray{"x", "z"}), {"a", "c", "d"}},
