@@ -128,3 +128,18 @@ TEST_F(CloudServiceTest, RefusesAFileOfANewerSchema)
     sqlite3_close(raw);
     EXPECT_EQ(run(captureOutcome(EmbeddedCloudDatabase::open(file))).code, "failed-precondition");
 }
+
+// Another program holds the file locked past the busy wait (five seconds of real time).
+TEST_F(CloudServiceTest, ALockedFileMeansLocalOnly)
+{
+    const QString file = directory.filePath(QStringLiteral("locked.sqlite"));
+    sqlite3 *holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "CREATE TABLE other (x); BEGIN EXCLUSIVE; INSERT INTO other VALUES (1);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(run(CloudService::instance().start(embeddedAt(file))));
+    EXPECT_TRUE(CloudService::instance().localOnlyReason().contains(QStringLiteral("unavailable")))
+        << CloudService::instance().localOnlyReason().toStdString();
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+}
