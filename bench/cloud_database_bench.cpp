@@ -1,0 +1,287 @@
+// The embedded cloud database against the same work done directly on SQLite (documents as JSON
+// text in a table keyed by collection and id, the natural way to keep documents in SQLite).
+// Both use WAL with synchronous FULL in a temporary folder on the same disk.
+#include "platform/cloud/embedded_cloud_database.h"
+
+#include <QCoroTask>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+using namespace quorvalin;
+
+namespace {
+
+constexpr int kCollectionSize = 10000;
+const QString kOffers = QStringLiteral("companies/c1/modular_tank/root/offers");
+const char *const kStatuses[] = {"draft", "sent", "won", "lost", "archived"};
+
+// An offer-like document: texts, numbers, a timestamp, a nested map and an array.
+CloudMap offer(int i)
+{
+    return CloudMap{
+        {"id", QStringLiteral("offer-%1").arg(i)},
+        {"offerNumber", QStringLiteral("19A%1").arg(i, 6, 16, QLatin1Char('0'))},
+        {"status", kStatuses[i % 5]},
+        {"customerName", QStringLiteral("Müşteri %1 Su Deposu Ltd. Şti.").arg(i)},
+        {"contactName", QStringLiteral("Ayşe Yılmaz")},
+        {"phone", "+90 532 000 00 00"},
+        {"createdByUserId", QStringLiteral("user-%1").arg(i % 7)},
+        {"createdAt", CloudTimestamp(1767225600000000 + qint64(i) * 60000000)},
+        {"totalPrice", 125000.5 + i},
+        {"unitCount", 1 + i % 3},
+        {"discountRate", 2.5},
+        {"visibleToUserIds", CloudArray{"user-1", "user-2"}},
+        {"tank", CloudMap{{"aFull", 4}, {"bFull", 3}, {"hFull", 2}, {"isStainless", i % 2 == 0}, {"volumeM3", 26.4}}},
+        {"notes", "Teslimat Haziran başında; nakliye müşteriye ait."},
+    };
+}
+
+std::string offerJson(int i)
+{
+    return offer(i).toJson().dump();
+}
+
+// Raw SQLite with the same settings as the engine.
+struct RawStore {
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *get = nullptr;
+    sqlite3_stmt *query = nullptr;
+    sqlite3_stmt *put = nullptr;
+
+    explicit RawStore(const QString &file)
+    {
+        sqlite3_open(file.toUtf8().constData(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                         "CREATE TABLE docs (collection TEXT NOT NULL, id TEXT NOT NULL, data TEXT NOT NULL,"
+                         " PRIMARY KEY (collection, id)) WITHOUT ROWID",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db, "SELECT data FROM docs WHERE collection = ?1 AND id = ?2", -1, &get, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT id, data FROM docs WHERE collection = ?1 AND json_extract(data, '$.status') = ?2"
+                           " ORDER BY json_extract(data, '$.createdAt') DESC, id DESC LIMIT 50",
+                           -1, &query, nullptr);
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO docs (collection, id, data) VALUES (?1, ?2, ?3)", -1, &put, nullptr);
+    }
+    ~RawStore()
+    {
+        sqlite3_finalize(get);
+        sqlite3_finalize(query);
+        sqlite3_finalize(put);
+        sqlite3_close(db);
+    }
+
+    void insert(const std::string &collection, const std::string &id, const std::string &json)
+    {
+        sqlite3_bind_text(put, 1, collection.data(), int(collection.size()), SQLITE_STATIC);
+        sqlite3_bind_text(put, 2, id.data(), int(id.size()), SQLITE_STATIC);
+        sqlite3_bind_text(put, 3, json.data(), int(json.size()), SQLITE_STATIC);
+        sqlite3_step(put);
+        sqlite3_reset(put);
+    }
+
+    void fill()
+    {
+        const std::string collection = kOffers.toStdString();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kCollectionSize; ++i)
+            insert(collection, "o" + std::to_string(i), offerJson(i));
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+};
+
+struct Engine {
+    QTemporaryDir directory;
+    std::shared_ptr<EmbeddedCloudDatabase> database;
+
+    Engine()
+    {
+        database = QCoro::waitFor(EmbeddedCloudDatabase::open(directory.filePath(QStringLiteral("cloud.sqlite"))));
+        auto admin = database->administratorView();
+        CloudWriteBatch seed;
+        seed.set(QStringLiteral("global_users/u1"), {{"companyId", "c1"}, {"isActive", true}});
+        QCoro::waitFor(admin->commit(seed));
+        for (int start = 0; start < kCollectionSize; start += CloudWriteBatch::kMaxWrites) {
+            CloudWriteBatch batch;
+            for (int i = start; i < start + CloudWriteBatch::kMaxWrites; ++i)
+                batch.set(kOffers + QStringLiteral("/o%1").arg(i), offer(i));
+            QCoro::waitFor(admin->commit(batch));
+        }
+        // Requests run as a signed-in member of the company, rules included.
+        database->setCallerProvider([] { return CloudCaller::user(QStringLiteral("u1")); });
+    }
+};
+
+// The loops run inside one coroutine, awaiting each call as application code does.
+QCoro::Task<void> engineGets(benchmark::State &state, CloudDatabase &database)
+{
+    int i = 0;
+    for (auto _ : state) {
+        CloudDocumentSnapshot snapshot = co_await database.get(kOffers + QStringLiteral("/o%1").arg(i++ % kCollectionSize));
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+
+QCoro::Task<void> engineQueries(benchmark::State &state, CloudDatabase &database)
+{
+    int i = 0;
+    for (auto _ : state) {
+        const CloudQuery query = CloudQuery(kOffers).where(QStringLiteral("status"), CloudFilterOperator::Equal, kStatuses[i++ % 5])
+                                     .orderBy(QStringLiteral("createdAt"), true)
+                                     .limit(50);
+        CloudQuerySnapshot snapshot = co_await database.query(query);
+        if (snapshot.size() != 50)
+            state.SkipWithError("wrong result size");
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+
+QCoro::Task<void> engineBatches(benchmark::State &state, CloudDatabase &database)
+{
+    int round = 0;
+    for (auto _ : state) {
+        CloudWriteBatch batch;
+        for (int i = 0; i < 100; ++i)
+            batch.set(kOffers + QStringLiteral("/o%1").arg((round * 100 + i) % kCollectionSize), offer(round * 100 + i));
+        co_await database.commit(batch);
+        ++round;
+    }
+}
+
+void BM_EngineGet(benchmark::State &state)
+{
+    Engine engine;
+    QCoro::waitFor(engineGets(state, *engine.database));
+}
+BENCHMARK(BM_EngineGet)->Unit(benchmark::kMicrosecond);
+
+void BM_RawSqliteGet(benchmark::State &state)
+{
+    QTemporaryDir directory;
+    RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
+    raw.fill();
+    const std::string collection = kOffers.toStdString();
+    int i = 0;
+    for (auto _ : state) {
+        const std::string id = "o" + std::to_string(i++ % kCollectionSize);
+        sqlite3_bind_text(raw.get, 1, collection.data(), int(collection.size()), SQLITE_STATIC);
+        sqlite3_bind_text(raw.get, 2, id.data(), int(id.size()), SQLITE_STATIC);
+        if (sqlite3_step(raw.get) == SQLITE_ROW) {
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(raw.get, 0));
+            nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, text + sqlite3_column_bytes(raw.get, 0));
+            benchmark::DoNotOptimize(document);
+        }
+        sqlite3_reset(raw.get);
+    }
+}
+BENCHMARK(BM_RawSqliteGet)->Unit(benchmark::kMicrosecond);
+
+// For reference only: the row read without making a document of it.
+void BM_RawSqliteGetBytesOnly(benchmark::State &state)
+{
+    QTemporaryDir directory;
+    RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
+    raw.fill();
+    const std::string collection = kOffers.toStdString();
+    int i = 0;
+    for (auto _ : state) {
+        const std::string id = "o" + std::to_string(i++ % kCollectionSize);
+        sqlite3_bind_text(raw.get, 1, collection.data(), int(collection.size()), SQLITE_STATIC);
+        sqlite3_bind_text(raw.get, 2, id.data(), int(id.size()), SQLITE_STATIC);
+        if (sqlite3_step(raw.get) == SQLITE_ROW) {
+            std::string bytes(reinterpret_cast<const char *>(sqlite3_column_text(raw.get, 0)), size_t(sqlite3_column_bytes(raw.get, 0)));
+            benchmark::DoNotOptimize(bytes);
+        }
+        sqlite3_reset(raw.get);
+    }
+}
+BENCHMARK(BM_RawSqliteGetBytesOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineQueryEqualityOrderLimit50(benchmark::State &state)
+{
+    Engine engine;
+    QCoro::waitFor(engineQueries(state, *engine.database));
+}
+BENCHMARK(BM_EngineQueryEqualityOrderLimit50)->Unit(benchmark::kMicrosecond);
+
+void BM_RawSqliteQueryEqualityOrderLimit50(benchmark::State &state)
+{
+    QTemporaryDir directory;
+    RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
+    raw.fill();
+    const std::string collection = kOffers.toStdString();
+    int i = 0;
+    for (auto _ : state) {
+        const char *status = kStatuses[i++ % 5];
+        sqlite3_bind_text(raw.query, 1, collection.data(), int(collection.size()), SQLITE_STATIC);
+        sqlite3_bind_text(raw.query, 2, status, -1, SQLITE_STATIC);
+        std::vector<nlohmann::ordered_json> documents;
+        while (sqlite3_step(raw.query) == SQLITE_ROW) {
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(raw.query, 1));
+            documents.push_back(nlohmann::ordered_json::parse(text, text + sqlite3_column_bytes(raw.query, 1)));
+        }
+        sqlite3_reset(raw.query);
+        if (documents.size() != 50)
+            state.SkipWithError("wrong result size");
+        benchmark::DoNotOptimize(documents);
+    }
+}
+BENCHMARK(BM_RawSqliteQueryEqualityOrderLimit50)->Unit(benchmark::kMicrosecond);
+
+// For reference only: raw SQLite with an index made for exactly this query, which the engine,
+// answering any query, does not have.
+void BM_RawSqliteQueryWithMatchingIndex(benchmark::State &state)
+{
+    QTemporaryDir directory;
+    RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
+    raw.fill();
+    sqlite3_exec(raw.db,
+                 "CREATE INDEX docs_status_created ON docs (collection, json_extract(data, '$.status'),"
+                 " json_extract(data, '$.createdAt'), id)",
+                 nullptr, nullptr, nullptr);
+    const std::string collection = kOffers.toStdString();
+    int i = 0;
+    for (auto _ : state) {
+        const char *status = kStatuses[i++ % 5];
+        sqlite3_bind_text(raw.query, 1, collection.data(), int(collection.size()), SQLITE_STATIC);
+        sqlite3_bind_text(raw.query, 2, status, -1, SQLITE_STATIC);
+        std::vector<nlohmann::ordered_json> documents;
+        while (sqlite3_step(raw.query) == SQLITE_ROW) {
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(raw.query, 1));
+            documents.push_back(nlohmann::ordered_json::parse(text, text + sqlite3_column_bytes(raw.query, 1)));
+        }
+        sqlite3_reset(raw.query);
+        benchmark::DoNotOptimize(documents);
+    }
+}
+BENCHMARK(BM_RawSqliteQueryWithMatchingIndex)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineBatch100(benchmark::State &state)
+{
+    Engine engine;
+    QCoro::waitFor(engineBatches(state, *engine.database));
+}
+BENCHMARK(BM_EngineBatch100)->Unit(benchmark::kMicrosecond);
+
+void BM_RawSqliteBatch100(benchmark::State &state)
+{
+    QTemporaryDir directory;
+    RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
+    raw.fill();
+    const std::string collection = kOffers.toStdString();
+    int round = 0;
+    for (auto _ : state) {
+        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 100; ++i) {
+            const int n = round * 100 + i;
+            raw.insert(collection, "o" + std::to_string(n % kCollectionSize), offerJson(n));
+        }
+        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+        ++round;
+    }
+}
+BENCHMARK(BM_RawSqliteBatch100)->Unit(benchmark::kMicrosecond);
+
+} // namespace

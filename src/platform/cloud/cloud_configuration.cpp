@@ -1,0 +1,88 @@
+#include "platform/cloud/cloud_configuration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <nlohmann/json.hpp>
+
+namespace quorvalin {
+
+namespace {
+
+CloudConfiguration off(const QString &source, const QString &reason)
+{
+    CloudConfiguration configuration;
+    configuration.mode = CloudConfiguration::Mode::Off;
+    configuration.source = source;
+    configuration.offReason = reason;
+    return configuration;
+}
+
+CloudConfiguration embedded(const QString &source, const QString &path)
+{
+    CloudConfiguration configuration;
+    configuration.source = source;
+    configuration.databasePath = path.isEmpty() ? CloudConfiguration::defaultDatabasePath() : path;
+    return configuration;
+}
+
+} // namespace
+
+QString CloudConfiguration::configFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("cloud.json"));
+}
+
+QString CloudConfiguration::defaultDatabasePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("cloud.sqlite"));
+}
+
+CloudConfiguration CloudConfiguration::fromJson(const QByteArray &json, const QString &source)
+{
+    const nlohmann::json parsed = nlohmann::json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+        return off(source, QStringLiteral("the configuration is not a JSON object"));
+    const auto mode = parsed.find("mode");
+    const std::string modeText = mode != parsed.end() && mode->is_string() ? mode->get<std::string>() : std::string("embedded");
+    if (modeText == "off")
+        return off(source, QStringLiteral("the configuration switches the cloud off"));
+    if (modeText != "embedded")
+        return off(source, QStringLiteral("unknown cloud mode \"%1\"").arg(QString::fromStdString(modeText)));
+    const auto path = parsed.find("databasePath");
+    if (path != parsed.end() && !path->is_string())
+        return off(source, QStringLiteral("\"databasePath\" is not a text"));
+    return embedded(source, path != parsed.end() ? QString::fromStdString(path->get<std::string>()) : QString());
+}
+
+CloudConfiguration CloudConfiguration::fromEnvironmentValue(const QString &raw)
+{
+    const QString source = QString::fromLatin1(kEnvironmentVariable);
+    const QString value = raw.trimmed();
+    if (value == QLatin1String("off"))
+        return off(source, QStringLiteral("%1 switches the cloud off").arg(source));
+    if (value == QLatin1String("embedded"))
+        return embedded(source, {});
+    if (value.startsWith(QLatin1String("embedded:")))
+        return embedded(source, value.mid(9));
+    if (value.startsWith(QLatin1Char('{')))
+        return fromJson(value.toUtf8(), source);
+    return off(source, QStringLiteral("%1 is not understood").arg(source));
+}
+
+CloudConfiguration CloudConfiguration::load()
+{
+    const QByteArray environment = qgetenv(kEnvironmentVariable);
+    if (!environment.isEmpty())
+        return fromEnvironmentValue(QString::fromUtf8(environment));
+    const QString filePath = configFilePath();
+    QFile file(filePath);
+    if (!file.exists())
+        return embedded(QStringLiteral("default"), {});
+    if (!file.open(QIODevice::ReadOnly))
+        return off(filePath, QStringLiteral("the configuration file cannot be read"));
+    return fromJson(file.readAll(), filePath);
+}
+
+} // namespace quorvalin

@@ -1,0 +1,51 @@
+#include "platform/cloud/cloud_fault_injector.h"
+
+#include "platform/clock/clock.h"
+#include "platform/cloud/cloud_exception.h"
+
+namespace quorvalin {
+
+void CloudFaultInjector::failNext(const QString &pathPrefix, const QString &code, int times)
+{
+    m_faults.push_back(Fault{pathPrefix, code, std::chrono::milliseconds(0), times});
+}
+
+void CloudFaultInjector::delayNext(const QString &pathPrefix, std::chrono::milliseconds delay, int times)
+{
+    m_faults.push_back(Fault{pathPrefix, QString(), delay, times});
+}
+
+bool CloudFaultInjector::matches(const QString &prefix, const QString &path)
+{
+    return prefix.isEmpty() || path == prefix || (path.startsWith(prefix) && path.at(prefix.size()) == QLatin1Char('/'));
+}
+
+QCoro::Task<void> CloudFaultInjector::apply(QString path)
+{
+    std::chrono::milliseconds delay{0};
+    QString failure;
+    for (auto it = m_faults.begin(); it != m_faults.end();) {
+        if (!matches(it->prefix, path)) {
+            ++it;
+            continue;
+        }
+        if (it->code.isEmpty())
+            delay += it->delay;
+        else if (failure.isEmpty())
+            failure = it->code;
+        else {
+            ++it;
+            continue;
+        }
+        if (--it->remaining <= 0)
+            it = m_faults.erase(it);
+        else
+            ++it;
+    }
+    if (delay.count() > 0)
+        co_await Clock::instance().sleep(delay);
+    if (!failure.isEmpty())
+        throw CloudException(failure, QStringLiteral("injected fault on ") + path);
+}
+
+} // namespace quorvalin

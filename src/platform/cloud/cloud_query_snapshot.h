@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/cloud/cloud_document_snapshot.h"
+
+#include <vector>
+
+namespace quorvalin {
+
+// One change between two results of a live query. Added: oldIndex is -1. Removed: newIndex is
+// -1. Modified: both set (the document may also have moved). Changes come in the order in which
+// applying them one by one to the old list gives the new one: removals first, then additions and
+// modifications in new-index order.
+struct CloudDocumentChange {
+    enum class Type { Added, Modified, Removed };
+    Type type = Type::Added;
+    CloudDocumentSnapshot document;
+    int oldIndex = -1;
+    int newIndex = -1;
+};
+
+// The documents of a query in query order, and, for live snapshots, the changes since the
+// previous snapshot (all documents as added in the first).
+struct CloudQuerySnapshot {
+    std::vector<CloudDocumentSnapshot> documents;
+    std::vector<CloudDocumentChange> changes;
+
+    bool isEmpty() const { return documents.empty(); }
+    int size() const { return int(documents.size()); }
+};
+
+} // namespace quorvalin

@@ -1,0 +1,71 @@
+#include "platform/cloud/cloud_service.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace quorvalin {
+
+namespace {
+std::unique_ptr<CloudService> &storage()
+{
+    static std::unique_ptr<CloudService> service;
+    return service;
+}
+} // namespace
+
+CloudService &CloudService::instance()
+{
+    if (!storage()) {
+        storage() = std::make_unique<CloudService>();
+        // Closed with the application, while its clock and threads still exist.
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { storage().reset(); });
+    }
+    return *storage();
+}
+
+void CloudService::resetInstanceForTests()
+{
+    storage().reset();
+}
+
+QCoro::Task<bool> CloudService::start()
+{
+    if (m_started)
+        co_return isAvailable();
+    co_return co_await start(CloudConfiguration::load());
+}
+
+QCoro::Task<bool> CloudService::start(CloudConfiguration configuration)
+{
+    if (m_started)
+        co_return isAvailable();
+    m_started = true;
+    if (configuration.mode == CloudConfiguration::Mode::Off) {
+        m_localOnlyReason = configuration.offReason;
+    } else if (!QDir().mkpath(QFileInfo(configuration.databasePath).absolutePath())) {
+        m_localOnlyReason = QStringLiteral("the folder of %1 cannot be created").arg(configuration.databasePath);
+    } else {
+        try {
+            m_database = co_await EmbeddedCloudDatabase::open(configuration.databasePath);
+            if (m_callerProvider)
+                m_database->setCallerProvider(m_callerProvider);
+        } catch (const CloudException &error) {
+            m_localOnlyReason = QStringLiteral("%1 cannot be opened (%2)").arg(configuration.databasePath, QString::fromUtf8(error.what()));
+        }
+    }
+    if (!m_database)
+        qDebug().noquote() << "Cloud database unavailable, running local-only:" << m_localOnlyReason;
+    co_return isAvailable();
+}
+
+void CloudService::setCallerProvider(EmbeddedCloudDatabase::CallerProvider provider)
+{
+    m_callerProvider = provider;
+    if (m_database)
+        m_database->setCallerProvider(std::move(provider));
+}
+
+} // namespace quorvalin

@@ -1,0 +1,190 @@
+#include "platform/cloud/cloud_write.h"
+
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/cloud_path.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quorvalin {
+
+namespace {
+
+using Kind = CloudValue::Sentinel::Kind;
+
+bool containsEqual(const CloudArray &array, const CloudValue &value)
+{
+    return std::any_of(array.begin(), array.end(), [&](const CloudValue &element) { return element == value; });
+}
+
+CloudValue addNumbers(const CloudValue &base, const CloudValue &by)
+{
+    if (base.isInteger() && by.isInteger()) {
+        qint64 sum;
+        if (!__builtin_add_overflow(base.toInteger(), by.toInteger(), &sum))
+            return sum;
+        return by.toInteger() > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
+    return base.toDouble() + by.toDouble();
+}
+
+CloudMap resolveMap(const CloudMap &map, CloudTimestamp commitTime);
+
+// A field value with its sentinels resolved against the stored value; nothing deletes the field.
+std::optional<CloudValue> resolve(const CloudValue &value, const CloudValue *existing, CloudTimestamp commitTime)
+{
+    if (const CloudValue::Sentinel *sentinel = value.sentinel()) {
+        switch (sentinel->kind) {
+        case Kind::ServerTimestamp:
+            return CloudValue(commitTime);
+        case Kind::DeleteField:
+            return std::nullopt;
+        case Kind::Increment:
+            return existing && existing->isNumber() ? addNumbers(*existing, *sentinel->operand) : *sentinel->operand;
+        case Kind::ArrayUnion: {
+            CloudArray result = existing && existing->isArray() ? existing->toArray() : CloudArray();
+            for (const CloudValue &element : sentinel->elements) {
+                if (!containsEqual(result, element))
+                    result.push_back(element);
+            }
+            return CloudValue(std::move(result));
+        }
+        case Kind::ArrayRemove: {
+            CloudArray result = existing && existing->isArray() ? existing->toArray() : CloudArray();
+            std::erase_if(result, [&](const CloudValue &element) { return containsEqual(sentinel->elements, element); });
+            return CloudValue(std::move(result));
+        }
+        }
+    }
+    if (value.isMap() && value.containsSentinel())
+        return CloudValue(resolveMap(value.toMap(), commitTime));
+    return value;
+}
+
+CloudMap resolveMap(const CloudMap &map, CloudTimestamp commitTime)
+{
+    CloudMap result;
+    result.reserve(map.size());
+    for (const auto &[key, value] : map) {
+        if (std::optional<CloudValue> resolved = resolve(value, nullptr, commitTime))
+            result.appendUnchecked(key, std::move(*resolved));
+    }
+    return result;
+}
+
+CloudMap mergeMaps(CloudMap base, const CloudMap &changes, CloudTimestamp commitTime)
+{
+    for (const auto &[key, value] : changes) {
+        const CloudValue *existing = base.find(key);
+        if (value.isMap() && existing && existing->isMap()) {
+            base.insert(key, mergeMaps(existing->toMap(), value.toMap(), commitTime));
+            continue;
+        }
+        if (std::optional<CloudValue> resolved = resolve(value, existing, commitTime))
+            base.insert(key, std::move(*resolved));
+        else
+            base.remove(key);
+    }
+    return base;
+}
+
+void checkValue(const CloudValue &value, bool allowDelete, bool insideArray);
+
+void checkMap(const CloudMap &map, bool allowDelete, bool insideArray)
+{
+    for (const auto &[key, element] : map) {
+        if (key.isEmpty())
+            throw CloudException::invalidArgument(QStringLiteral("empty field name"));
+        checkValue(element, allowDelete, insideArray);
+    }
+}
+
+void checkValue(const CloudValue &value, bool allowDelete, bool insideArray)
+{
+    if (const CloudValue::Sentinel *sentinel = value.sentinel()) {
+        if (insideArray)
+            throw CloudException::invalidArgument(QStringLiteral("a write sentinel inside an array"));
+        if (sentinel->kind == Kind::DeleteField && !allowDelete)
+            throw CloudException::invalidArgument(QStringLiteral("delete-field only in merges and updates"));
+        if (sentinel->kind == Kind::Increment && !(sentinel->operand && sentinel->operand->isNumber()))
+            throw CloudException::invalidArgument(QStringLiteral("increment needs a number"));
+        for (const CloudValue &element : sentinel->elements)
+            checkValue(element, false, true);
+        return;
+    }
+    if (value.isArray()) {
+        for (const CloudValue &element : value.toArray())
+            checkValue(element, false, true);
+    } else if (value.isMap()) {
+        checkMap(value.toMap(), allowDelete, insideArray);
+    }
+}
+
+} // namespace
+
+QStringList CloudWrite::splitFieldPath(const QString &dottedPath)
+{
+    const QStringList segments = dottedPath.split(QLatin1Char('.'));
+    for (const QString &segment : segments) {
+        if (segment.isEmpty())
+            throw CloudException::invalidArgument(QStringLiteral("empty segment in field path"));
+    }
+    return segments;
+}
+
+void CloudWrite::validate() const
+{
+    CloudPath::document(path);
+    switch (kind) {
+    case Kind::Set:
+        checkMap(data, false, false);
+        break;
+    case Kind::SetMerge:
+        checkMap(data, true, false);
+        break;
+    case Kind::Update:
+        if (fields.empty())
+            throw CloudException::invalidArgument(QStringLiteral("an update without fields"));
+        for (const auto &[field, value] : fields) {
+            splitFieldPath(field);
+            if (value.isMap()) {
+                for (const auto &entry : value.toMap())
+                    checkValue(entry.second, false, false);
+            } else {
+                checkValue(value, true, false);
+            }
+        }
+        break;
+    case Kind::Delete:
+        break;
+    }
+}
+
+std::optional<CloudMap> CloudWrite::apply(const std::optional<CloudMap> &existing, CloudTimestamp commitTime) const
+{
+    switch (kind) {
+    case Kind::Set:
+        return resolveMap(data, commitTime);
+    case Kind::SetMerge:
+        return mergeMaps(existing ? *existing : CloudMap(), data, commitTime);
+    case Kind::Update: {
+        if (!existing)
+            throw CloudException::notFound(QStringLiteral("no document to update: ") + path);
+        CloudMap result = *existing;
+        for (const auto &[field, value] : fields) {
+            const QStringList segments = splitFieldPath(field);
+            std::optional<CloudValue> resolved = resolve(value, result.findPath(field), commitTime);
+            if (resolved)
+                result.setPath(segments, std::move(*resolved));
+            else
+                result.removePath(segments);
+        }
+        return result;
+    }
+    case Kind::Delete:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace quorvalin

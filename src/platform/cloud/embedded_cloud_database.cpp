@@ -1,0 +1,914 @@
+#include "platform/cloud/embedded_cloud_database.h"
+
+#include "platform/clock/clock.h"
+#include "platform/cloud/cloud_access_rules.h"
+#include "platform/cloud/cloud_path.h"
+#include "platform/cloud/cloud_value_codec.h"
+#include "platform/cloud/sqlite_document_store.h"
+
+#include <QCoroFuture>
+#include <QDebug>
+#include <QHash>
+#include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <map>
+
+namespace quorvalin {
+
+namespace {
+
+using Operation = CloudRuleRequest::Operation;
+
+// A document key as stored: collection path and id, UTF-8.
+struct DocumentKey {
+    QByteArray collection;
+    QByteArray id;
+
+    static DocumentKey of(const CloudPath &path) { return {path.parentText().toUtf8(), path.lastSegment().toUtf8()}; }
+};
+
+// What a transaction read: the document's update time then, nothing when it was missing.
+struct ReadStamp {
+    QString path;
+    std::optional<qint64> updateTime;
+};
+
+struct CommittedChange {
+    QString path;
+    std::optional<CloudMap> before;
+    std::optional<CloudMap> after;
+};
+
+struct CommitOutcome {
+    bool conflict = false;
+    QString errorCode;
+    QString errorMessage;
+    CloudTimestamp commitTime;
+    qint64 commitCount = 0;
+    std::vector<CommittedChange> changes;
+};
+
+struct OpenOutcome {
+    std::shared_ptr<SqliteDocumentStore> store;
+    QString errorCode;
+    QString errorMessage;
+};
+
+CloudDocumentSnapshot snapshotOf(const CloudPath &path, const SqliteDocumentStore::Row *row)
+{
+    CloudDocumentSnapshot snapshot;
+    snapshot.path = path.text();
+    snapshot.id = path.lastSegment();
+    if (row) {
+        snapshot.exists = true;
+        snapshot.data = CloudValueCodec::decode(row->data, row->size);
+        snapshot.createTime = CloudTimestamp(row->createTime);
+        snapshot.updateTime = CloudTimestamp(row->updateTime);
+    }
+    return snapshot;
+}
+
+CloudDocumentSnapshot readSnapshot(SqliteDocumentStore &store, const CloudPath &path)
+{
+    const DocumentKey key = DocumentKey::of(path);
+    CloudDocumentSnapshot snapshot;
+    if (!store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) { snapshot = snapshotOf(path, &row); }))
+        snapshot = snapshotOf(path, nullptr);
+    return snapshot;
+}
+
+std::optional<CloudMap> readData(SqliteDocumentStore &store, const QString &documentPath)
+{
+    const CloudPath path = CloudPath::document(documentPath);
+    const DocumentKey key = DocumentKey::of(path);
+    std::optional<CloudMap> data;
+    store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) { data = CloudValueCodec::decode(row.data, row.size); });
+    return data;
+}
+
+// Rule reads on the writer connection, inside the commit's own transaction, before its writes.
+class WriterRuleContext final : public CloudRuleContext {
+public:
+    explicit WriterRuleContext(SqliteDocumentStore &store) : m_store(store) {}
+    std::optional<CloudMap> read(const QString &documentPath) override { return readData(m_store, documentPath); }
+    std::optional<QString> callerCompanyId(const CloudCaller &caller) override
+    {
+        if (!m_companyKnown) {
+            m_company = CloudRuleContext::callerCompanyId(caller);
+            m_companyKnown = true;
+        }
+        return m_company;
+    }
+
+private:
+    SqliteDocumentStore &m_store;
+    std::optional<QString> m_company;
+    bool m_companyKnown = false;
+};
+
+// Runs on the writer thread: the whole commit in one SQLite transaction.
+CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudWrite> &writes, const std::vector<ReadStamp> &reads,
+                            const CloudCaller &caller, qint64 clockNow, bool wantBefore)
+{
+    CommitOutcome outcome;
+    // One document touched by the commit. Its stored form is decoded only when something needs
+    // it (a merge, an update, a rule, a trigger): a plain set of many documents decodes nothing.
+    struct Pending {
+        CloudPath path;
+        DocumentKey key;
+        bool originalExists = false;
+        QByteArray originalBlob;
+        qint64 originalCreateTime = 0;
+        bool originalDecoded = false;
+        std::optional<CloudMap> original;
+        bool currentIsOriginal = true;
+        std::optional<CloudMap> current;
+
+        const std::optional<CloudMap> &originalMap()
+        {
+            if (!originalDecoded) {
+                if (originalExists)
+                    original = CloudValueCodec::decode(originalBlob);
+                originalDecoded = true;
+            }
+            return original;
+        }
+        const std::optional<CloudMap> &currentMap() { return currentIsOriginal ? originalMap() : current; }
+        bool currentExists() const { return currentIsOriginal ? originalExists : current.has_value(); }
+    };
+    try {
+        store.beginImmediate();
+        try {
+            for (const ReadStamp &read : reads) {
+                const DocumentKey key = DocumentKey::of(CloudPath::document(read.path));
+                if (store.updateTime(key.collection, key.id) != read.updateTime) {
+                    store.rollback();
+                    outcome.conflict = true;
+                    return outcome;
+                }
+            }
+            // Commit times only grow, also across processes sharing the file.
+            const qint64 commitTime = std::max(clockNow, store.lastCommitTime() + 1);
+            WriterRuleContext context(store);
+            std::vector<Pending> pending;
+            QHash<QString, size_t> pendingIndex;
+            for (const CloudWrite &write : writes) {
+                auto found = pendingIndex.constFind(write.path);
+                size_t index;
+                if (found == pendingIndex.constEnd()) {
+                    Pending entry;
+                    entry.path = CloudPath::document(write.path);
+                    entry.key = DocumentKey::of(entry.path);
+                    store.read(entry.key.collection, entry.key.id, [&](const SqliteDocumentStore::Row &row) {
+                        entry.originalExists = true;
+                        entry.originalBlob = QByteArray(row.data, row.size);
+                        entry.originalCreateTime = row.createTime;
+                    });
+                    index = pending.size();
+                    pendingIndex.insert(write.path, index);
+                    pending.push_back(std::move(entry));
+                } else {
+                    index = found.value();
+                }
+                Pending &entry = pending[index];
+                const bool replaces = write.kind == CloudWrite::Kind::Set || write.kind == CloudWrite::Kind::Delete;
+                if (write.kind == CloudWrite::Kind::Update && !entry.currentExists())
+                    throw CloudException::notFound(QStringLiteral("no document to update: ") + write.path);
+                std::optional<CloudMap> after = write.apply(replaces ? std::optional<CloudMap>() : entry.currentMap(), CloudTimestamp(commitTime));
+                CloudRuleRequest request;
+                request.operation = !after ? Operation::Delete : (entry.currentExists() ? Operation::Update : Operation::Create);
+                request.caller = caller;
+                request.segments = entry.path.segments();
+                if (entry.currentExists())
+                    request.existingDocument = [&entry]() -> const CloudMap * { return &*entry.currentMap(); };
+                request.incoming = after ? &*after : nullptr;
+                CloudAccessRules::check(request, context);
+                entry.current = std::move(after);
+                entry.currentIsOriginal = false;
+            }
+            for (Pending &entry : pending) {
+                if (!entry.current && !entry.originalExists)
+                    continue;
+                if (entry.current) {
+                    const QByteArray encoded = CloudValueCodec::encode(*entry.current);
+                    if (encoded.size() > EmbeddedCloudDatabase::kMaxDocumentBytes)
+                        throw CloudException::invalidArgument(QStringLiteral("document larger than 1 MiB: ") + entry.path.text());
+                    store.put(entry.key.collection, entry.key.id, encoded, entry.originalExists ? entry.originalCreateTime : commitTime,
+                              commitTime);
+                } else {
+                    store.erase(entry.key.collection, entry.key.id);
+                }
+                std::optional<CloudMap> before;
+                if (wantBefore)
+                    before = entry.originalMap();
+                outcome.changes.push_back(CommittedChange{entry.path.text(), std::move(before), std::move(entry.current)});
+            }
+            store.setLastCommitTime(commitTime);
+            outcome.commitCount = store.commitCount() + 1;
+            store.setCommitCount(outcome.commitCount);
+            store.commit();
+            outcome.commitTime = CloudTimestamp(commitTime);
+        } catch (...) {
+            store.rollback();
+            throw;
+        }
+    } catch (const CloudException &error) {
+        outcome.changes.clear();
+        outcome.errorCode = error.code();
+        outcome.errorMessage = error.message();
+    } catch (const std::exception &error) {
+        outcome.changes.clear();
+        outcome.errorCode = QStringLiteral("internal");
+        outcome.errorMessage = QString::fromUtf8(error.what());
+    }
+    return outcome;
+}
+
+// A query prepared for scanning stored documents: field paths as UTF-8 key lists.
+struct CompiledQuery {
+    struct Filter {
+        std::vector<QByteArray> path;
+        const CloudQuery::Filter *filter;
+        // Equality with a value whose stored form is unique is a byte comparison, with no decoding.
+        std::optional<QByteArray> storedEqual;
+    };
+    std::vector<Filter> filters;
+    std::vector<std::vector<QByteArray>> orders;
+
+    explicit CompiledQuery(const CloudQuery &query)
+    {
+        for (const CloudQuery::Filter &filter : query.filters()) {
+            Filter compiled{split(filter.field), &filter, std::nullopt};
+            const CloudValueType type = filter.value.type();
+            if (filter.op == CloudFilterOperator::Equal
+                && (type == CloudValueType::Null || type == CloudValueType::Boolean || type == CloudValueType::Text
+                    || type == CloudValueType::Timestamp || type == CloudValueType::Bytes))
+                compiled.storedEqual = CloudValueCodec::encodeValue(filter.value);
+            filters.push_back(std::move(compiled));
+        }
+        for (const CloudQuery::Order &order : query.orders())
+            orders.push_back(split(order.field));
+    }
+
+    static std::vector<QByteArray> split(const QString &field)
+    {
+        std::vector<QByteArray> path;
+        for (const QStringView part : QStringView(field).split(QLatin1Char('.')))
+            path.push_back(part.toUtf8());
+        return path;
+    }
+};
+
+struct Candidate {
+    QByteArray id;
+    std::vector<CloudValue> keys;
+    QByteArray data;
+    qint64 createTime;
+    qint64 updateTime;
+};
+
+std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const CloudQuery &query)
+{
+    const CompiledQuery compiled(query);
+    std::vector<Candidate> candidates;
+    store.scan(query.collectionPath().toUtf8(), [&](const char *id, int idSize, const SqliteDocumentStore::Row &row) {
+        for (const CompiledQuery::Filter &filter : compiled.filters) {
+            if (filter.storedEqual) {
+                const std::optional<QByteArrayView> stored = CloudValueCodec::locate(row.data, row.size, filter.path);
+                if (!stored || *stored != QByteArrayView(*filter.storedEqual))
+                    return;
+                continue;
+            }
+            const std::optional<CloudValue> value = CloudValueCodec::extract(row.data, row.size, filter.path);
+            if (!CloudQuery::matches(*filter.filter, value ? &*value : nullptr))
+                return;
+        }
+        std::vector<CloudValue> keys;
+        keys.reserve(compiled.orders.size());
+        for (const std::vector<QByteArray> &order : compiled.orders) {
+            std::optional<CloudValue> value = CloudValueCodec::extract(row.data, row.size, order);
+            if (!value)
+                return;
+            keys.push_back(std::move(*value));
+        }
+        candidates.push_back(Candidate{QByteArray(id, idSize), std::move(keys), QByteArray(row.data, row.size), row.createTime,
+                                       row.updateTime});
+    });
+
+    const std::vector<CloudQuery::Order> &orders = query.orders();
+    const bool idDescending = !orders.empty() && orders.back().descending;
+    const auto before = [&](const Candidate &a, const Candidate &b) {
+        for (size_t i = 0; i < orders.size(); ++i) {
+            const int c = CloudValue::compare(a.keys[i], b.keys[i]);
+            if (c != 0)
+                return orders[i].descending ? c > 0 : c < 0;
+        }
+        const int c = a.id.compare(b.id);
+        return idDescending ? c > 0 : c < 0;
+    };
+    size_t first = 0;
+    size_t count = candidates.size();
+    if (query.limitCount() && size_t(*query.limitCount()) < candidates.size()) {
+        const size_t limit = size_t(*query.limitCount());
+        if (query.limitsToLast()) {
+            // The last documents of the order, still given in query order.
+            const auto after = [&](const Candidate &a, const Candidate &b) { return before(b, a); };
+            std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(limit), candidates.end(), after);
+            std::reverse(candidates.begin(), candidates.begin() + qsizetype(limit));
+        } else {
+            std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(limit), candidates.end(), before);
+        }
+        count = limit;
+    } else {
+        std::sort(candidates.begin(), candidates.end(), before);
+    }
+    std::vector<CloudDocumentSnapshot> documents;
+    documents.reserve(count);
+    const QString prefix = query.collectionPath() + QLatin1Char('/');
+    for (size_t i = first; i < first + count; ++i) {
+        const Candidate &candidate = candidates[i];
+        CloudDocumentSnapshot snapshot;
+        snapshot.id = QString::fromUtf8(candidate.id);
+        snapshot.path = prefix + snapshot.id;
+        snapshot.exists = true;
+        snapshot.data = CloudValueCodec::decode(candidate.data);
+        snapshot.createTime = CloudTimestamp(candidate.createTime);
+        snapshot.updateTime = CloudTimestamp(candidate.updateTime);
+        documents.push_back(std::move(snapshot));
+    }
+    return documents;
+}
+
+// The changes that turn the old list into the new one when applied in order: removals first,
+// then additions and modifications in new-list order, each taken out at its old index and put in
+// at its new index, both in the list as changed so far. Documents that did not change keep their
+// relative order, so they need no change of their own.
+std::vector<CloudDocumentChange> diff(const std::vector<CloudDocumentSnapshot> &oldDocs, const std::vector<CloudDocumentSnapshot> &newDocs)
+{
+    std::vector<CloudDocumentChange> changes;
+    QHash<QString, const CloudDocumentSnapshot *> newById;
+    for (const CloudDocumentSnapshot &doc : newDocs)
+        newById.insert(doc.id, &doc);
+    QHash<QString, const CloudDocumentSnapshot *> oldById;
+    std::vector<QString> working;
+    working.reserve(oldDocs.size());
+    for (const CloudDocumentSnapshot &doc : oldDocs) {
+        oldById.insert(doc.id, &doc);
+        working.push_back(doc.id);
+    }
+    for (size_t i = 0; i < working.size();) {
+        if (!newById.contains(working[i])) {
+            changes.push_back(CloudDocumentChange{CloudDocumentChange::Type::Removed, *oldById.value(working[i]), int(i), -1});
+            working.erase(working.begin() + qsizetype(i));
+        } else {
+            ++i;
+        }
+    }
+    // Unchanged documents are settled: they already stand in new-list order. Each added or
+    // modified document goes in right after the last settled document that precedes it in the
+    // new list; documents still to be moved may stand between, and leave when their turn comes.
+    QHash<QString, int> newIndexOf;
+    QSet<QString> settled;
+    for (size_t i = 0; i < newDocs.size(); ++i) {
+        newIndexOf.insert(newDocs[i].id, int(i));
+        const CloudDocumentSnapshot *old = oldById.value(newDocs[i].id);
+        if (old && old->updateTime == newDocs[i].updateTime)
+            settled.insert(newDocs[i].id);
+    }
+    for (size_t i = 0; i < newDocs.size(); ++i) {
+        const CloudDocumentSnapshot &doc = newDocs[i];
+        if (settled.contains(doc.id))
+            continue;
+        const CloudDocumentSnapshot *old = oldById.value(doc.id);
+        int oldIndex = -1;
+        if (old) {
+            const auto found = std::find(working.begin(), working.end(), doc.id);
+            oldIndex = int(found - working.begin());
+            working.erase(found);
+        }
+        size_t at = 0;
+        for (size_t j = 0; j < working.size(); ++j) {
+            if (settled.contains(working[j]) && newIndexOf.value(working[j]) < int(i))
+                at = j + 1;
+        }
+        working.insert(working.begin() + qsizetype(at), doc.id);
+        settled.insert(doc.id);
+        changes.push_back(CloudDocumentChange{old ? CloudDocumentChange::Type::Modified : CloudDocumentChange::Type::Added, doc,
+                                              oldIndex, int(at)});
+    }
+    return changes;
+}
+
+} // namespace
+
+class EmbeddedCloudDatabase::Engine : public std::enable_shared_from_this<Engine> {
+public:
+    struct Listener {
+        bool isQuery = false;
+        CloudQuery query;
+        QString documentPath;
+        QString collectionPath; // the collection whose commits may change the result
+        std::shared_ptr<CallerProvider> caller;
+        QueryListener onQuery;
+        DocumentListener onDocument;
+        ErrorListener onError;
+        bool delivered = false;
+        std::vector<CloudDocumentSnapshot> lastDocuments;
+    };
+
+    // Rule reads on the UI thread's connection; the caller's company is remembered until the
+    // file changes.
+    class ReaderRuleContext final : public CloudRuleContext {
+    public:
+        explicit ReaderRuleContext(Engine &engine) : m_engine(engine) {}
+        std::optional<CloudMap> read(const QString &documentPath) override { return readData(*m_engine.reader, documentPath); }
+        std::optional<QString> callerCompanyId(const CloudCaller &caller) override
+        {
+            if (!caller.uid)
+                return std::nullopt;
+            const qint64 version = m_engine.reader->dataVersion();
+            if (version != m_engine.companyCacheVersion) {
+                m_engine.companyCache.clear();
+                m_engine.companyCacheVersion = version;
+            }
+            auto it = m_engine.companyCache.constFind(*caller.uid);
+            if (it != m_engine.companyCache.constEnd())
+                return it.value();
+            const std::optional<QString> company = CloudRuleContext::callerCompanyId(caller);
+            m_engine.companyCache.insert(*caller.uid, company);
+            return company;
+        }
+
+    private:
+        Engine &m_engine;
+    };
+
+    explicit Engine(QString path) : filePath(std::move(path))
+    {
+        writerPool.setMaxThreadCount(1);
+        writerPool.setExpiryTimeout(-1);
+    }
+
+    ~Engine()
+    {
+        pollTimer.cancel();
+        writerPool.waitForDone();
+    }
+
+    void checkRead(const CloudCaller &caller, Operation operation, const QStringList &segments, const CloudMap *existing,
+                   const CloudQuery *query = nullptr)
+    {
+        CloudRuleRequest request;
+        request.operation = operation;
+        request.caller = caller;
+        request.segments = segments;
+        if (existing)
+            request.existingDocument = [existing] { return existing; };
+        request.query = query;
+        ReaderRuleContext context(*this);
+        CloudAccessRules::check(request, context);
+    }
+
+    CloudDocumentSnapshot readDocument(const CloudCaller &caller, const CloudPath &path)
+    {
+        CloudDocumentSnapshot snapshot = readSnapshot(*reader, path);
+        checkRead(caller, Operation::Get, path.segments(), snapshot.exists ? &snapshot.data : nullptr);
+        return snapshot;
+    }
+
+    std::vector<CloudDocumentSnapshot> readQuery(const CloudCaller &caller, const CloudQuery &query)
+    {
+        query.validate();
+        checkRead(caller, Operation::List, CloudPath::collection(query.collectionPath()).segments(), nullptr, &query);
+        return runQuery(*reader, query);
+    }
+
+    // Validates, injects faults, commits on the writer thread, then tells listeners and
+    // triggers. Returns false when a read stamp no longer held (nothing was written).
+    QCoro::Task<bool> commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads)
+    {
+        if (int(writes.size()) > CloudWriteBatch::kMaxWrites)
+            throw CloudException::invalidArgument(QStringLiteral("a batch holds at most 500 writes"));
+        for (const CloudWrite &write : writes)
+            write.validate();
+        if (!faults.isEmpty()) {
+            for (const CloudWrite &write : writes)
+                co_await faults.apply(write.path);
+        }
+        auto self = shared_from_this();
+        QFuture<std::shared_ptr<const CommitOutcome>> pending = startCommit(std::move(writes), std::move(reads), caller);
+        const std::shared_ptr<const CommitOutcome> result = co_await pending;
+        const CommitOutcome &outcome = *result;
+        if (outcome.conflict)
+            co_return false;
+        if (!outcome.errorCode.isEmpty())
+            throw CloudException(outcome.errorCode, outcome.errorMessage);
+        afterCommit(outcome);
+        co_return true;
+    }
+
+    // Kept out of the coroutine: GCC 12 mishandles lambdas built inside a co_await expression.
+    // The outcome travels shared: QFuture copies its results.
+    QFuture<std::shared_ptr<const CommitOutcome>> startCommit(std::vector<CloudWrite> writes, std::vector<ReadStamp> reads,
+                                                              const CloudCaller &caller)
+    {
+        std::shared_ptr<SqliteDocumentStore> store = writer;
+        const qint64 now = Clock::instance().nowMicrosecondsSinceEpoch();
+        const bool wantBefore = !triggers.isEmpty();
+        return QtConcurrent::run(&writerPool, [store, writes = std::move(writes), reads = std::move(reads), caller, now, wantBefore]() {
+            return std::shared_ptr<const CommitOutcome>(
+                std::make_shared<CommitOutcome>(performCommit(*store, writes, reads, caller, now, wantBefore)));
+        });
+    }
+
+    void afterCommit(const CommitOutcome &outcome)
+    {
+        // The listeners this commit touches are brought up to date below; when no other process
+        // committed in between, the next poll has nothing to look at again.
+        if (outcome.commitCount == lastCommitCount + 1)
+            lastCommitCount = outcome.commitCount;
+        QSet<QString> documents;
+        QSet<QString> collections;
+        for (const CommittedChange &change : outcome.changes) {
+            documents.insert(change.path);
+            collections.insert(change.path.left(change.path.lastIndexOf(QLatin1Char('/'))));
+        }
+        std::vector<quint64> affected;
+        for (const auto &[id, listener] : listeners) {
+            if (listener->isQuery ? collections.contains(listener->collectionPath) : documents.contains(listener->documentPath))
+                affected.push_back(id);
+        }
+        for (quint64 id : affected)
+            evaluate(id);
+        if (!triggers.isEmpty()) {
+            for (const CommittedChange &change : outcome.changes) {
+                for (CloudTriggerRegistry::Match &match : triggers.matching(change.path)) {
+                    CloudTriggerEvent event{change.path, match.parameters, change.before, change.after, outcome.commitTime,
+                                            administrator()};
+                    runTrigger(std::move(match.handler), std::move(event));
+                }
+            }
+        }
+    }
+
+    static QCoro::Task<void> runTrigger(CloudTriggerRegistry::Handler handler, CloudTriggerEvent event)
+    {
+        try {
+            co_await handler(event);
+        } catch (const std::exception &error) {
+            qDebug().noquote() << "Cloud trigger on" << event.path << "failed:" << error.what();
+        }
+    }
+
+    std::shared_ptr<EmbeddedCloudDatabase> administrator()
+    {
+        return std::make_shared<EmbeddedCloudDatabase>(PrivateTag{}, shared_from_this(),
+                                                       std::make_shared<CallerProvider>([] { return CloudCaller::administrator(); }));
+    }
+
+    quint64 addListener(std::shared_ptr<Listener> listener)
+    {
+        const quint64 id = nextListenerId++;
+        listeners.emplace(id, std::move(listener));
+        if (!pollTimer.isActive()) {
+            try {
+                lastCommitCount = reader->commitCount();
+            } catch (const CloudException &) {
+            }
+            std::weak_ptr<Engine> weak = weak_from_this();
+            pollTimer = Clock::instance().repeating(kExternalChangePollInterval, [weak] {
+                if (auto engine = weak.lock())
+                    engine->pollExternalChanges();
+            });
+        }
+        // The first snapshot comes from the event loop, never from inside listen().
+        std::weak_ptr<Engine> weak = weak_from_this();
+        QMetaObject::invokeMethod(
+            &context, [weak, id] {
+                if (auto engine = weak.lock())
+                    engine->evaluate(id);
+            },
+            Qt::QueuedConnection);
+        return id;
+    }
+
+    void removeListener(quint64 id)
+    {
+        listeners.erase(id);
+        if (listeners.empty())
+            pollTimer.cancel();
+    }
+
+    void pollExternalChanges()
+    {
+        // data_version is cheap and also moves for other tables of the file (the sign-in
+        // tables); the commit count then tells whether documents changed.
+        qint64 count;
+        try {
+            const qint64 version = reader->dataVersion();
+            if (version == lastDataVersion)
+                return;
+            lastDataVersion = version;
+            count = reader->commitCount();
+        } catch (const CloudException &error) {
+            qDebug().noquote() << "Cloud database change check failed:" << error.what();
+            return;
+        }
+        if (count == lastCommitCount)
+            return;
+        lastCommitCount = count;
+        std::vector<quint64> ids;
+        for (const auto &entry : listeners)
+            ids.push_back(entry.first);
+        for (quint64 id : ids)
+            evaluate(id);
+    }
+
+    void evaluate(quint64 id)
+    {
+        auto found = listeners.find(id);
+        if (found == listeners.end())
+            return;
+        std::shared_ptr<Listener> listener = found->second;
+        const CloudCaller caller = *listener->caller ? (*listener->caller)() : CloudCaller::unauthenticated();
+        try {
+            std::vector<CloudDocumentSnapshot> documents;
+            if (listener->isQuery) {
+                documents = readQuery(caller, listener->query);
+            } else {
+                documents.push_back(readDocument(caller, CloudPath::document(listener->documentPath)));
+            }
+            if (listener->isQuery) {
+                std::vector<CloudDocumentChange> changes = diff(listener->lastDocuments, documents);
+                if (listener->delivered && changes.empty())
+                    return;
+                listener->delivered = true;
+                listener->lastDocuments = documents;
+                CloudQuerySnapshot snapshot{std::move(documents), std::move(changes)};
+                const QueryListener callback = listener->onQuery;
+                callback(snapshot);
+            } else {
+                const CloudDocumentSnapshot &document = documents.front();
+                if (listener->delivered) {
+                    const CloudDocumentSnapshot &previous = listener->lastDocuments.front();
+                    if (previous.exists == document.exists && previous.updateTime == document.updateTime)
+                        return;
+                }
+                listener->delivered = true;
+                listener->lastDocuments = documents;
+                const DocumentListener callback = listener->onDocument;
+                callback(document);
+            }
+        } catch (const CloudException &error) {
+            // A refused or broken listener stops; its owner hears why once.
+            const ErrorListener onError = listener->onError;
+            removeListener(id);
+            if (onError)
+                onError(error);
+            else
+                qDebug().noquote() << "Cloud listener stopped:" << error.what();
+        }
+    }
+
+    QString filePath;
+    QThreadPool writerPool;
+    std::shared_ptr<SqliteDocumentStore> writer; // used on the writer thread only
+    std::unique_ptr<SqliteDocumentStore> reader; // used on the UI thread only
+    QObject context;
+    CloudFunctionRegistry functions;
+    CloudTriggerRegistry triggers;
+    CloudFaultInjector faults;
+    std::map<quint64, std::shared_ptr<Listener>> listeners;
+    quint64 nextListenerId = 1;
+    TimerHandle pollTimer;
+    qint64 lastDataVersion = -1;
+    qint64 lastCommitCount = -1;
+    qint64 companyCacheVersion = -1;
+    QHash<QString, std::optional<QString>> companyCache;
+};
+
+namespace {
+
+class EmbeddedTransaction final : public CloudTransaction {
+public:
+    EmbeddedTransaction(EmbeddedCloudDatabase::Engine &engine, CloudCaller caller) : m_engine(engine), m_caller(std::move(caller)) {}
+
+    QCoro::Task<CloudDocumentSnapshot> get(QString documentPath) override
+    {
+        if (hasWrites())
+            throw CloudException::invalidArgument(QStringLiteral("a transaction reads before it writes"));
+        const CloudPath path = CloudPath::document(documentPath);
+        if (!m_engine.faults.isEmpty())
+            co_await m_engine.faults.apply(documentPath);
+        CloudDocumentSnapshot snapshot = m_engine.readDocument(m_caller, path);
+        const bool seen = std::any_of(m_reads.begin(), m_reads.end(), [&](const ReadStamp &read) { return read.path == documentPath; });
+        if (!seen) {
+            m_reads.push_back(ReadStamp{documentPath, snapshot.exists ? std::optional<qint64>(snapshot.updateTime.microsecondsSinceEpoch())
+                                                                      : std::nullopt});
+        }
+        co_return snapshot;
+    }
+
+    const std::vector<ReadStamp> &reads() const { return m_reads; }
+
+private:
+    EmbeddedCloudDatabase::Engine &m_engine;
+    CloudCaller m_caller;
+    std::vector<ReadStamp> m_reads;
+};
+
+} // namespace
+
+namespace {
+
+QFuture<OpenOutcome> startOpen(QThreadPool &pool, const QString &filePath)
+{
+    return QtConcurrent::run(&pool, [filePath]() {
+        OpenOutcome outcome;
+        try {
+            outcome.store = std::make_shared<SqliteDocumentStore>(filePath, true);
+        } catch (const CloudException &error) {
+            outcome.errorCode = error.code();
+            outcome.errorMessage = error.message();
+        }
+        return outcome;
+    });
+}
+
+QFuture<QString> startIntegrityCheck(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store)
+{
+    return QtConcurrent::run(&pool, [store]() {
+        try {
+            return store->integrityCheck();
+        } catch (const CloudException &error) {
+            return QString::fromUtf8(error.what());
+        }
+    });
+}
+
+} // namespace
+
+EmbeddedCloudDatabase::EmbeddedCloudDatabase(PrivateTag, std::shared_ptr<Engine> engine, std::shared_ptr<CallerProvider> caller)
+    : m_engine(std::move(engine)), m_caller(std::move(caller))
+{
+}
+
+EmbeddedCloudDatabase::~EmbeddedCloudDatabase() = default;
+
+QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> EmbeddedCloudDatabase::open(QString filePath)
+{
+    auto engine = std::make_shared<Engine>(filePath);
+    // Opening waits for locks and may migrate: the writer thread does it.
+    QFuture<OpenOutcome> opening = startOpen(engine->writerPool, filePath);
+    OpenOutcome opened = co_await opening;
+    if (!opened.store)
+        throw CloudException(opened.errorCode, opened.errorMessage);
+    engine->writer = std::move(opened.store);
+    engine->reader = std::make_unique<SqliteDocumentStore>(filePath, false);
+    co_return std::make_shared<EmbeddedCloudDatabase>(PrivateTag{}, engine,
+                                                      std::make_shared<CallerProvider>([] { return CloudCaller::unauthenticated(); }));
+}
+
+void EmbeddedCloudDatabase::setCallerProvider(CallerProvider provider)
+{
+    *m_caller = provider ? std::move(provider) : CallerProvider([] { return CloudCaller::unauthenticated(); });
+}
+
+CloudCaller EmbeddedCloudDatabase::currentCaller() const
+{
+    return *m_caller ? (*m_caller)() : CloudCaller::unauthenticated();
+}
+
+std::shared_ptr<EmbeddedCloudDatabase> EmbeddedCloudDatabase::administratorView() const
+{
+    return m_engine->administrator();
+}
+
+CloudFunctionRegistry &EmbeddedCloudDatabase::functions()
+{
+    return m_engine->functions;
+}
+
+CloudTriggerRegistry &EmbeddedCloudDatabase::triggers()
+{
+    return m_engine->triggers;
+}
+
+CloudFaultInjector &EmbeddedCloudDatabase::faults()
+{
+    return m_engine->faults;
+}
+
+QString EmbeddedCloudDatabase::filePath() const
+{
+    return m_engine->filePath;
+}
+
+QCoro::Task<CloudDocumentSnapshot> EmbeddedCloudDatabase::get(QString documentPath, CloudSource)
+{
+    // The view may go while a fault delays the call: keep what is needed after the wait.
+    const CloudPath path = CloudPath::document(documentPath);
+    auto engine = m_engine;
+    const CloudCaller caller = currentCaller();
+    if (!engine->faults.isEmpty())
+        co_await engine->faults.apply(documentPath);
+    co_return engine->readDocument(caller, path);
+}
+
+QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(CloudQuery query, CloudSource)
+{
+    query.validate();
+    auto engine = m_engine;
+    const CloudCaller caller = currentCaller();
+    if (!engine->faults.isEmpty())
+        co_await engine->faults.apply(query.collectionPath());
+    CloudQuerySnapshot snapshot;
+    snapshot.documents = engine->readQuery(caller, query);
+    co_return snapshot;
+}
+
+QCoro::Task<void> EmbeddedCloudDatabase::commit(CloudWriteBatch batch)
+{
+    if (batch.isEmpty())
+        co_return;
+    auto engine = m_engine;
+    co_await engine->commitWrites(batch.takeWrites(), currentCaller(), {});
+}
+
+QCoro::Task<void> EmbeddedCloudDatabase::runTransaction(TransactionBody body)
+{
+    auto engine = m_engine;
+    const CloudCaller caller = currentCaller();
+    for (int attempt = 0; attempt < kMaxTransactionAttempts; ++attempt) {
+        EmbeddedTransaction transaction(*engine, caller);
+        co_await body(transaction);
+        if (transaction.writes().empty() && transaction.reads().empty())
+            co_return;
+        if (co_await engine->commitWrites(transaction.writes(), caller, transaction.reads()))
+            co_return;
+    }
+    throw CloudException::aborted(QStringLiteral("documents read by the transaction kept changing"));
+}
+
+CloudListenerRegistration EmbeddedCloudDatabase::listen(const QString &documentPath, DocumentListener onSnapshot, ErrorListener onError)
+{
+    auto listener = std::make_shared<Engine::Listener>();
+    listener->documentPath = documentPath;
+    listener->caller = m_caller;
+    listener->onDocument = std::move(onSnapshot);
+    listener->onError = std::move(onError);
+    const quint64 id = m_engine->addListener(std::move(listener));
+    std::weak_ptr<Engine> weak = m_engine;
+    return CloudListenerRegistration([weak, id] {
+        if (auto engine = weak.lock())
+            engine->removeListener(id);
+    });
+}
+
+CloudListenerRegistration EmbeddedCloudDatabase::listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError)
+{
+    auto listener = std::make_shared<Engine::Listener>();
+    listener->isQuery = true;
+    listener->query = query;
+    listener->collectionPath = query.collectionPath();
+    listener->caller = m_caller;
+    listener->onQuery = std::move(onSnapshot);
+    listener->onError = std::move(onError);
+    const quint64 id = m_engine->addListener(std::move(listener));
+    std::weak_ptr<Engine> weak = m_engine;
+    return CloudListenerRegistration([weak, id] {
+        if (auto engine = weak.lock())
+            engine->removeListener(id);
+    });
+}
+
+QCoro::Task<void> EmbeddedCloudDatabase::probeReachability()
+{
+    auto engine = m_engine;
+    if (!engine->faults.isEmpty())
+        co_await engine->faults.apply(QStringLiteral("companies"));
+    engine->reader->dataVersion();
+}
+
+QCoro::Task<CloudMap> EmbeddedCloudDatabase::call(QString functionName, CloudMap data)
+{
+    auto engine = m_engine;
+    co_return co_await engine->functions.call(functionName, currentCaller(), std::move(data));
+}
+
+QCoro::Task<QString> EmbeddedCloudDatabase::integrityCheck()
+{
+    auto engine = m_engine;
+    QFuture<QString> checking = startIntegrityCheck(engine->writerPool, engine->writer);
+    co_return co_await checking;
+}
+
+void EmbeddedCloudDatabase::checkForExternalChanges()
+{
+    m_engine->pollExternalChanges();
+}
+
+} // namespace quorvalin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/cloud/cloud_caller.h"
+#include "platform/cloud/cloud_database.h"
+#include "platform/cloud/cloud_fault_injector.h"
+#include "platform/cloud/cloud_function_registry.h"
+#include "platform/cloud/cloud_trigger_registry.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace quorvalin {
+
+// The cloud database in one SQLite file, opened in this process.
+//
+// Threads: reads (get, query, transaction reads, listener evaluation) run on the UI thread's
+// own connection; commits run on one writer thread with a second connection, so the fsync of a
+// commit never holds up the UI. WAL lets the reads go on while a commit is written. After a
+// commit the UI thread delivers the listener snapshots and starts the triggers.
+//
+// Several views can share one engine, each with its own caller: the application's view asks the
+// caller provider (set by the authentication layer) for every request; administratorView() is
+// the server side's.
+class EmbeddedCloudDatabase : public CloudDatabase {
+public:
+    using CallerProvider = std::function<CloudCaller()>;
+    // While listeners exist, commits of other processes are looked for this often.
+    static constexpr std::chrono::milliseconds kExternalChangePollInterval{250};
+    static constexpr int kMaxTransactionAttempts = 5;
+    static constexpr int kMaxDocumentBytes = 1048576;
+
+    // Opens or creates the file and migrates its schema; fails with CloudException
+    // ("unavailable" for a file that cannot be opened or stays locked, "failed-precondition"
+    // for a damaged file or one of a newer schema).
+    static QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> open(QString filePath);
+    ~EmbeddedCloudDatabase() override;
+
+    QCoro::Task<CloudDocumentSnapshot> get(QString documentPath, CloudSource source = CloudSource::Default) override;
+    QCoro::Task<CloudQuerySnapshot> query(CloudQuery query, CloudSource source = CloudSource::Default) override;
+    QCoro::Task<void> commit(CloudWriteBatch batch) override;
+    QCoro::Task<void> runTransaction(TransactionBody body) override;
+    CloudListenerRegistration listen(const QString &documentPath, DocumentListener onSnapshot, ErrorListener onError = {}) override;
+    CloudListenerRegistration listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError = {}) override;
+    QCoro::Task<void> probeReachability() override;
+    QCoro::Task<CloudMap> call(QString functionName, CloudMap data) override;
+
+    // The default provider answers an unauthenticated caller. Listeners of this view follow a
+    // change of provider at their next evaluation.
+    void setCallerProvider(CallerProvider provider);
+    CloudCaller currentCaller() const;
+    std::shared_ptr<EmbeddedCloudDatabase> administratorView() const;
+
+    CloudFunctionRegistry &functions();
+    CloudTriggerRegistry &triggers();
+    CloudFaultInjector &faults();
+    QString filePath() const;
+    // "ok" for a sound file; runs on the writer thread.
+    QCoro::Task<QString> integrityCheck();
+    // Looks for commits of other processes now instead of at the next poll.
+    void checkForExternalChanges();
+
+    class Engine;
+
+private:
+    struct PrivateTag {};
+
+public:
+    EmbeddedCloudDatabase(PrivateTag, std::shared_ptr<Engine> engine, std::shared_ptr<CallerProvider> caller);
+
+private:
+    std::shared_ptr<Engine> m_engine;
+    std::shared_ptr<CallerProvider> m_caller;
+};
+
+} // namespace quorvalin

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorvalin {
+
+// One SQLite connection to the document file, with its prepared statements kept for reuse.
+// Not thread-safe: one thread at a time uses it. Failures are CloudException: "unavailable" when
+// the file is busy or cannot be opened, "failed-precondition" for a damaged file or one written
+// by a newer schema, "resource-exhausted" for a full disk, "internal" otherwise.
+class SqliteDocumentStore {
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    struct Row {
+        const char *data;
+        int size;
+        qint64 createTime;
+        qint64 updateTime;
+    };
+
+    // Opens the file (creating it), switches it to WAL with full synchronisation and, with
+    // migrate, brings the schema to the current version.
+    SqliteDocumentStore(const QString &filePath, bool migrate);
+    ~SqliteDocumentStore();
+    SqliteDocumentStore(const SqliteDocumentStore &) = delete;
+    SqliteDocumentStore &operator=(const SqliteDocumentStore &) = delete;
+
+    // Calls visit with the row (valid during the call only); false when there is none.
+    bool read(const QByteArray &collection, const QByteArray &id, const std::function<void(const Row &)> &visit);
+    std::optional<qint64> updateTime(const QByteArray &collection, const QByteArray &id);
+    // Every document of one collection.
+    void scan(const QByteArray &collection, const std::function<void(const char *id, int idSize, const Row &)> &visit);
+
+    void put(const QByteArray &collection, const QByteArray &id, const QByteArray &data, qint64 createTime, qint64 updateTime);
+    void erase(const QByteArray &collection, const QByteArray &id);
+
+    void beginImmediate();
+    void commit();
+    void rollback();
+
+    qint64 lastCommitTime() { return meta("last_commit_time"); }
+    void setLastCommitTime(qint64 micros) { setMeta("last_commit_time", micros); }
+    // Counts the commits of documents by every process; other tables of the file do not move it.
+    qint64 commitCount() { return meta("commit_count"); }
+    void setCommitCount(qint64 count) { setMeta("commit_count", count); }
+    // Changes whenever another connection commits to the file.
+    qint64 dataVersion();
+    int schemaVersion();
+    // "ok" for a sound file.
+    QString integrityCheck();
+
+private:
+    class Statement;
+    sqlite3_stmt *prepare(sqlite3_stmt *&slot, const char *sql);
+    [[noreturn]] void fail(int rc, const char *what) const;
+    void execute(const char *sql);
+    void migrate();
+    qint64 meta(const char *key);
+    void setMeta(const char *key, qint64 value);
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_read = nullptr;
+    sqlite3_stmt *m_updateTime = nullptr;
+    sqlite3_stmt *m_scan = nullptr;
+    sqlite3_stmt *m_put = nullptr;
+    sqlite3_stmt *m_erase = nullptr;
+    sqlite3_stmt *m_begin = nullptr;
+    sqlite3_stmt *m_commit = nullptr;
+    sqlite3_stmt *m_rollback = nullptr;
+    sqlite3_stmt *m_metaGet = nullptr;
+    sqlite3_stmt *m_metaSet = nullptr;
+    sqlite3_stmt *m_dataVersion = nullptr;
+};
+
+} // namespace quorvalin

@@ -1,0 +1,160 @@
+#include "platform/cloud/cloud_test_support.h"
+
+using namespace quorvalin;
+using namespace quorvalin::test;
+
+namespace {
+
+class CloudAccessRulesTest : public CloudDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        CloudDatabaseTest::SetUp();
+        CloudWriteBatch seed;
+        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}})
+            .set("global_users/u2", {{"companyId", "c2"}, {"email", "b@x.com"}, {"isActive", true}})
+            .set("companies/c1", {{"companyId", "c1"}})
+            .set("companies/c2", {{"companyId", "c2"}})
+            .set("companies/c1/users/u1", {{"name", "Ayşe"}, {"companyId", "c1"}, {"isActive", true}})
+            .set("companies/c1/modular_tank/root/offers/o1", {{"n", 1}})
+            .set("companies/c2/modular_tank/root/offers/o2", {{"n", 2}});
+        ASSERT_EQ(codeOf(admin->commit(seed)), QString());
+    }
+
+    void signIn(const QString &uid)
+    {
+        database->setCallerProvider([uid] { return uid.isEmpty() ? CloudCaller::unauthenticated() : CloudCaller::user(uid); });
+    }
+
+    QString readCode(const QString &path)
+    {
+        return run(captureOutcome(database->get(path))).code;
+    }
+    QString queryCode(const QString &collection)
+    {
+        return run(captureOutcome(database->query(CloudQuery(collection)))).code;
+    }
+    QString writeCode(const QString &path, const CloudMap &data) { return codeOf(database->merge(path, data)); }
+};
+
+} // namespace
+
+TEST_F(CloudAccessRulesTest, UnauthenticatedRequestsAreRefusedExceptTheProbe)
+{
+    signIn({});
+    EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), "permission-denied");
+    EXPECT_EQ(readCode("global_users/u1"), "permission-denied");
+    EXPECT_EQ(queryCode("companies"), "permission-denied");
+    EXPECT_EQ(writeCode("companies/c1/modular_tank/root/offers/o9", {{"n", 9}}), "permission-denied");
+    EXPECT_EQ(codeOf(database->probeReachability()), QString());
+    EXPECT_FALSE(valueOf(admin->get("companies/c1/modular_tank/root/offers/o9")).exists);
+
+    QString listenerError;
+    CloudListenerRegistration registration = database->listen(
+        CloudQuery("companies/c1/modular_tank/root/offers"), [](const CloudQuerySnapshot &) { ADD_FAILURE() << "data reached a stranger"; },
+        [&](const CloudException &error) { listenerError = error.code(); });
+    processEvents();
+    EXPECT_EQ(listenerError, "permission-denied");
+}
+
+TEST_F(CloudAccessRulesTest, AUserReachesOnlyTheOwnCompany)
+{
+    signIn("u1");
+    EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), QString());
+    EXPECT_EQ(readCode("companies/c1"), QString());
+    EXPECT_EQ(queryCode("companies/c1/modular_tank/root/offers"), QString());
+    EXPECT_EQ(writeCode("companies/c1/modular_tank/root/offers/o3", {{"n", 3}}), QString());
+
+    EXPECT_EQ(readCode("companies/c2/modular_tank/root/offers/o2"), "permission-denied");
+    EXPECT_EQ(readCode("companies/c2/modular_tank/root/offers/none"), "permission-denied");
+    EXPECT_EQ(queryCode("companies/c2/modular_tank/root/offers"), "permission-denied");
+    EXPECT_EQ(queryCode("companies"), "permission-denied");
+    EXPECT_EQ(writeCode("companies/c2/modular_tank/root/offers/o4", {{"n", 4}}), "permission-denied");
+    EXPECT_EQ(codeOf(database->remove("companies/c2/modular_tank/root/offers/o2")), "permission-denied");
+    EXPECT_TRUE(valueOf(admin->get("companies/c2/modular_tank/root/offers/o2")).exists);
+
+    // One refused write refuses the whole batch.
+    CloudWriteBatch mixed;
+    mixed.set("companies/c1/modular_tank/root/offers/o5", {{"n", 5}}).set("companies/c2/modular_tank/root/offers/o5", {{"n", 5}});
+    EXPECT_EQ(codeOf(database->commit(mixed)), "permission-denied");
+    EXPECT_FALSE(valueOf(admin->get("companies/c1/modular_tank/root/offers/o5")).exists);
+
+    // Collections without a rule are closed.
+    EXPECT_EQ(readCode("somewhere/else"), "permission-denied");
+}
+
+TEST_F(CloudAccessRulesTest, GlobalUsersAreOwnAndKeepCompanyAndActiveFlag)
+{
+    signIn("u1");
+    EXPECT_EQ(readCode("global_users/u1"), QString());
+    EXPECT_EQ(readCode("global_users/u2"), "permission-denied");
+    EXPECT_EQ(queryCode("global_users"), "permission-denied");
+    EXPECT_EQ(writeCode("global_users/u1", {{"email", "new@x.com"}}), QString());
+    EXPECT_EQ(writeCode("global_users/u1", {{"companyId", "c2"}}), "permission-denied");
+    EXPECT_EQ(writeCode("global_users/u1", {{"isActive", false}}), "permission-denied");
+    EXPECT_EQ(codeOf(database->update("global_users/u1", {{"isActive", CloudValue::deleteField()}})), "permission-denied");
+    EXPECT_EQ(writeCode("companies/c1/users/u1", {{"isActive", false}}), "permission-denied");
+    EXPECT_EQ(writeCode("companies/c1/users/u1", {{"companyId", "c2"}}), "permission-denied");
+    EXPECT_EQ(writeCode("companies/c1/users/u1", {{"name", "Ayşe Y."}}), QString());
+    EXPECT_EQ(valueOf(admin->get("global_users/u1")).get("companyId").toText(), "c1");
+
+    // Entries of other members of the own company can be written; of another company not.
+    EXPECT_EQ(writeCode("global_users/u7", {{"companyId", "c1"}, {"isActive", true}}), QString());
+    EXPECT_EQ(writeCode("global_users/u7", {{"isActive", false}}), QString());
+    EXPECT_EQ(writeCode("global_users/u2", {{"isActive", false}}), "permission-denied");
+    EXPECT_EQ(writeCode("global_users/u8", {{"companyId", "c2"}}), "permission-denied");
+}
+
+TEST_F(CloudAccessRulesTest, ANewAccountRegistersOnlyANewCompany)
+{
+    signIn("u3");
+    EXPECT_EQ(readCode("companies/c1"), "permission-denied");
+    EXPECT_EQ(writeCode("global_users/u3", {{"companyId", "c1"}}), "permission-denied");
+    EXPECT_EQ(writeCode("companies/c1/users/u3", {{"isRoot", true}}), "permission-denied");
+
+    CloudWriteBatch bootstrap;
+    bootstrap.set("companies/c3", {{"companyId", "c3"}})
+        .set("companies/c3/modular_tank/root", {{"productId", "modular_tank"}})
+        .set("companies/c3/users/u3", {{"companyId", "c3"}, {"isActive", true}});
+    EXPECT_EQ(codeOf(database->commit(bootstrap)), QString());
+    EXPECT_EQ(writeCode("global_users/u4", {{"companyId", "c3"}}), "permission-denied"); // u3 has no company yet
+    // The first member links itself to the company it has just made.
+    EXPECT_EQ(codeOf(database->set("global_users/u3", {{"companyId", "c3"}, {"isActive", true}})), QString());
+    EXPECT_EQ(readCode("companies/c3/modular_tank/root"), QString());
+
+    signIn("u5");
+    EXPECT_EQ(codeOf(database->set("global_users/u5", {{"companyId", "c5"}, {"isActive", true}})), QString());
+    EXPECT_EQ(writeCode("companies/c5", {{"companyId", "c5"}}), QString());
+    EXPECT_EQ(readCode("companies/c5"), QString());
+}
+
+TEST_F(CloudAccessRulesTest, ListenersFollowTheSignedInCaller)
+{
+    signIn("u1");
+    int snapshots = 0;
+    QString error;
+    CloudListenerRegistration registration = database->listen(
+        "companies/c1/modular_tank/root/offers/o1", [&](const CloudDocumentSnapshot &) { ++snapshots; },
+        [&](const CloudException &e) { error = e.code(); });
+    processEvents();
+    EXPECT_EQ(snapshots, 1);
+    signIn({});
+    EXPECT_EQ(codeOf(admin->merge("companies/c1/modular_tank/root/offers/o1", {{"n", 2}})), QString());
+    EXPECT_EQ(snapshots, 1);
+    EXPECT_EQ(error, "permission-denied");
+}
+
+TEST_F(CloudAccessRulesTest, TransactionsAndFunctionsAreChecked)
+{
+    signIn("u1");
+    EXPECT_EQ(codeOf(database->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
+                  co_await transaction.get(QStringLiteral("companies/c2/modular_tank/root/offers/o2"));
+              })),
+              "permission-denied");
+    database->functions().registerFunction("whoami", [](const CloudCaller &caller, const CloudMap &) -> QCoro::Task<CloudMap> {
+        co_return CloudMap{{"uid", caller.uid.value_or(QString())}, {"admin", caller.admin}};
+    });
+    const CloudMap answer = valueOf(database->call("whoami", {}));
+    EXPECT_EQ(answer.value("uid").toText(), "u1");
+    EXPECT_FALSE(answer.value("admin").toBool());
+}
