@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/cloud_coded_error.h"
 #include "platform/clock/clock.h"
+#include "platform/cloud/cloud_exception.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace quorvalin {
@@ -35,5 +36,19 @@ private:
     QString m_message;
     std::string m_what;
 };
+
+// The code text of a cloud failure, or nothing for any other error.
+inline std::optional<QString> cloudErrorCodeOf(const std::exception_ptr &error)
+{
+    if (!error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(error);
+    } catch (const CloudException &cloudError) {
+        return cloudError.code();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 } // namespace quorvalin

@@ -13,16 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Stands for the cloud layer's exception: a code text behind the shared interface.
-class FakeCloudError : public std::runtime_error, public CloudCodedError {
-public:
-    explicit FakeCloudError(QString code) : std::runtime_error(code.toStdString()), m_code(std::move(code)) {}
-    QString code() const override { return m_code; }
-
-private:
-    QString m_code;
-};
-
 class FirestoreRetryTest : public test::VirtualTimeTest {
 protected:
 
@@ -44,7 +34,7 @@ protected:
 
 std::exception_ptr cloudError(const char *code)
 {
-    return std::make_exception_ptr(FakeCloudError(QString::fromLatin1(code)));
+    return std::make_exception_ptr(CloudException(QString::fromLatin1(code)));
 }
 
 } // namespace
@@ -76,7 +66,7 @@ TEST_F(FirestoreRetryTest, thirdTransientFailureReachesTheCaller)
         try {
             test::run(std::move(task));
             ADD_FAILURE() << "no error for " << code;
-        } catch (const FakeCloudError &error) {
+        } catch (const CloudException &error) {
             EXPECT_EQ(error.code(), QLatin1String(code));
         }
     }
@@ -100,10 +90,10 @@ TEST_F(FirestoreRetryTest, otherErrorsReachTheCallerAfterOneAttempt)
     auto task = FirestoreRetry::run(scriptedAction({original}));
     try {
         test::run(std::move(task));
-    } catch (const FakeCloudError &error) {
+    } catch (const CloudException &error) {
         try {
             std::rethrow_exception(original);
-        } catch (const FakeCloudError &expected) {
+        } catch (const CloudException &expected) {
             EXPECT_EQ(&error, &expected);
         }
     }
@@ -114,7 +104,7 @@ TEST_F(FirestoreRetryTest, worksForActionsWithoutValue)
     int calls = 0;
     auto task = FirestoreRetry::run([&]() -> QCoro::Task<void> {
         if (++calls == 1)
-            throw FakeCloudError(QStringLiteral("unavailable"));
+            throw CloudException(QStringLiteral("unavailable"));
         co_return;
     });
     clock->advance(300ms);
