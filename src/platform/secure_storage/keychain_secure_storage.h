@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/secure_storage/secure_storage.h"
+
+#include <map>
+
+namespace quorvalin {
+
+// Secrets in the user's keyring (Secret Service) under the service "com.velmoradev.quorvalin".
+// Where no keyring answers (a headless machine) nothing secret goes to disk: the value is kept
+// in this process only, and the write says so.
+class KeychainSecureStorage final : public SecureStorage {
+public:
+    static constexpr char kServiceName[] = "com.velmoradev.quorvalin";
+
+    explicit KeychainSecureStorage(QString service = QString::fromLatin1(kServiceName));
+
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<SecureStorageWrite> write(QString key, QString value) override;
+    QCoro::Task<bool> remove(QString key) override;
+
+private:
+    QString m_service;
+    // Values that no keyring could take; they die with the process.
+    std::map<QString, QString> m_processOnly;
+};
+
+} // namespace quorvalin
