@@ -17,7 +17,15 @@ BinaryMessenger &BinaryMessenger::instance()
 void BinaryMessenger::setHandler(const QString &channel, MethodCallHandler handler)
 {
     if (handler)
-        m_handlers.insert_or_assign(channel, std::move(handler));
+        m_handlers.insert_or_assign(channel, Handler{std::move(handler), {}});
+    else
+        m_handlers.erase(channel);
+}
+
+void BinaryMessenger::setAsyncHandler(const QString &channel, AsyncMethodCallHandler handler)
+{
+    if (handler)
+        m_handlers.insert_or_assign(channel, Handler{{}, std::move(handler)});
     else
         m_handlers.erase(channel);
 }
@@ -42,8 +50,12 @@ QCoro::Task<MethodResult> BinaryMessenger::invoke(QString channel, QString metho
     const auto it = m_handlers.find(channel);
     if (it == m_handlers.end())
         co_return MethodResult::notImplemented();
-    const MethodCallHandler handler = it->second; // the handler may replace itself
-    const MethodResult result = handler(MethodCall{method, *copiedArguments});
+    const Handler handler = it->second; // the handler may replace itself
+    MethodResult result;
+    if (handler.awaited)
+        result = co_await handler.awaited(MethodCall{method, *copiedArguments});
+    else
+        result = handler.direct(MethodCall{method, *copiedArguments});
     if (!result.isSuccess())
         co_return result;
     auto copiedValue = copyChannelValue(result.value());
