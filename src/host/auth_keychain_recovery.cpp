@@ -34,7 +34,8 @@ QCoro::Task<bool> AuthKeychainRecovery::clearFirebaseAuthItems()
     bool deleted = false;
     for (const QString &key : m_keys) {
         try {
-            if (co_await m_storage->remove(key))
+            auto removing = m_storage->remove(key);
+            if (co_await std::move(removing))
                 deleted = true;
         } catch (const SecureStorageException &error) {
             // A failed delete only does not count; the other items are still tried.

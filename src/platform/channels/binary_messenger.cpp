@@ -51,11 +51,15 @@ QCoro::Task<MethodResult> BinaryMessenger::invoke(QString channel, QString metho
     if (it == m_handlers.end())
         co_return MethodResult::notImplemented();
     const Handler handler = it->second; // the handler may replace itself
+    // The task is made in a statement of its own: GCC 12 destroys temporaries of a co_await
+    // expression twice.
     MethodResult result;
-    if (handler.awaited)
-        result = co_await handler.awaited(MethodCall{method, *copiedArguments});
-    else
+    if (handler.awaited) {
+        auto answering = handler.awaited(MethodCall{method, *copiedArguments});
+        result = co_await std::move(answering);
+    } else {
         result = handler.direct(MethodCall{method, *copiedArguments});
+    }
     if (!result.isSuccess())
         co_return result;
     auto copiedValue = copyChannelValue(result.value());

@@ -31,7 +31,8 @@ QCoro::Task<void> OutboxMailTransport::send(MailMessage message)
     const QString name = now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QLatin1Char('-')
         + QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".eml");
     const QString path = QDir(m_folder).filePath(name);
-    const QString error = co_await QtConcurrent::run([path, mime] { return AtomicFileWriter::write(path, mime); });
+    auto writing = QtConcurrent::run([path, mime] { return AtomicFileWriter::write(path, mime); });
+    const QString error = co_await writing;
     if (!error.isEmpty())
         throw MailException(QString::fromLatin1(MailException::kWriteFailed), error);
     m_lastFilePath = path;

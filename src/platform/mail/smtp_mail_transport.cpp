@@ -144,8 +144,9 @@ QCoro::Task<void> SmtpMailTransport::send(MailMessage message)
         recipients.append(MailMessage::bareAddress(to));
     const QString from = MailMessage::bareAddress(message.from());
 
-    const SendOutcome outcome = co_await QtConcurrent::run(
+    auto sending = QtConcurrent::run(
         [settings = m_settings, from, recipients, mime] { return sendBlocking(settings, from, recipients, mime); });
+    const SendOutcome outcome = co_await sending;
     if (!outcome.code.isEmpty()) {
         qDebug().noquote() << "SMTP send to" << m_settings.host << "failed:" << outcome.message;
         throw MailException(outcome.code, outcome.message);

@@ -315,7 +315,7 @@ AuthAccountStore::~AuthAccountStore()
 
 template <typename Result, typename Work> QCoro::Task<Result> AuthAccountStore::onWorker(Work work)
 {
-    Outcome<Result> outcome = co_await QtConcurrent::run(&m_worker, [this, work = std::move(work)]() {
+    auto future = QtConcurrent::run(&m_worker, [this, work = std::move(work)]() {
         Outcome<Result> result;
         try {
             result.value = work(*m_connection);
@@ -327,13 +327,14 @@ template <typename Result, typename Work> QCoro::Task<Result> AuthAccountStore::
         }
         return result;
     });
+    Outcome<Result> outcome = co_await future;
     if (!outcome.error.isEmpty())
         throw AuthException(outcome.error);
     co_return std::move(*outcome.value);
 }
 
-QCoro::Task<AuthUser> AuthAccountStore::createAccount(QString email, QString password,
-                                                      std::optional<QByteArray> sessionDigest, qint64 now)
+QCoro::Task<AuthUser> AuthAccountStore::createAccount(QString email, QString password, QByteArray sessionDigest,
+                                                      qint64 now)
 {
     return onWorker<AuthUser>([this, email, password, sessionDigest, now](Connection &connection) {
         sqlite3 *db = connection.db();
@@ -345,7 +346,7 @@ QCoro::Task<AuthUser> AuthAccountStore::createAccount(QString email, QString pas
             if (findAccount(db, "email = ?", email))
                 throw AuthException(AuthException::kEmailAlreadyInUse);
             AuthUser user{auth_secrets::newUid(), email, false, false, now, std::nullopt};
-            if (sessionDigest)
+            if (!sessionDigest.isEmpty())
                 user.lastSignInTime = now;
             Statement insert(db, "INSERT INTO auth_accounts (uid, email, password_hash, email_verified, disabled,"
                                  " created_at, last_sign_in_at) VALUES (?, ?, ?, 0, 0, ?, ?)");
@@ -355,8 +356,8 @@ QCoro::Task<AuthUser> AuthAccountStore::createAccount(QString email, QString pas
             else
                 insert.bindNull(5);
             insert.run();
-            if (sessionDigest)
-                openSession(db, *sessionDigest, user.uid, now);
+            if (!sessionDigest.isEmpty())
+                openSession(db, sessionDigest, user.uid, now);
             return user;
         });
     });
@@ -437,11 +438,12 @@ QCoro::Task<std::optional<AuthSessionRecord>> AuthAccountStore::session(QByteArr
 
 QCoro::Task<void> AuthAccountStore::endSession(QByteArray sessionDigest)
 {
-    co_await onWorker<bool>([sessionDigest](Connection &connection) {
+    auto task = onWorker<bool>([sessionDigest](Connection &connection) {
         Statement remove(connection.db(), "DELETE FROM auth_sessions WHERE token_digest = ?");
         remove.bind(1, sessionDigest).run();
         return true;
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<std::optional<AuthUser>> AuthAccountStore::account(QString uid)
@@ -458,7 +460,7 @@ QCoro::Task<std::optional<AuthUser>> AuthAccountStore::accountByEmail(QString em
 
 QCoro::Task<void> AuthAccountStore::updatePassword(QString uid, QString password, QByteArray keptSessionDigest)
 {
-    co_await onWorker<bool>([this, uid, password, keptSessionDigest](Connection &connection) {
+    auto task = onWorker<bool>([this, uid, password, keptSessionDigest](Connection &connection) {
         const QString hash = m_hasher.hash(password);
         sqlite3 *db = connection.db();
         return connection.transaction([&] {
@@ -472,11 +474,12 @@ QCoro::Task<void> AuthAccountStore::updatePassword(QString uid, QString password
             return true;
         });
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> AuthAccountStore::deleteAccount(QString uid)
 {
-    co_await onWorker<bool>([uid](Connection &connection) {
+    auto task = onWorker<bool>([uid](Connection &connection) {
         sqlite3 *db = connection.db();
         return connection.transaction([&] {
             const std::optional<AuthUser> account = findAccount(db, "uid = ?", uid);
@@ -492,11 +495,12 @@ QCoro::Task<void> AuthAccountStore::deleteAccount(QString uid)
             return true;
         });
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> AuthAccountStore::setAccountDisabled(QString uid, bool disabled)
 {
-    co_await onWorker<bool>([uid, disabled](Connection &connection) {
+    auto task = onWorker<bool>([uid, disabled](Connection &connection) {
         sqlite3 *db = connection.db();
         return connection.transaction([&] {
             Statement update(db, "UPDATE auth_accounts SET disabled = ? WHERE uid = ?");
@@ -510,6 +514,7 @@ QCoro::Task<void> AuthAccountStore::setAccountDisabled(QString uid, bool disable
             return true;
         });
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<std::optional<AuthUser>> AuthAccountStore::issueActionCode(QString email, QString mode,

@@ -47,10 +47,9 @@ public:
 
     const QString &databasePath() const { return m_databasePath; }
 
-    // A new account, signed in at once with a session under sessionDigest (when given).
+    // A new account, signed in at once with a session under sessionDigest (none when empty).
     // The e-mail is already normalised and checked.
-    QCoro::Task<AuthUser> createAccount(QString email, QString password, std::optional<QByteArray> sessionDigest,
-                                        qint64 now);
+    QCoro::Task<AuthUser> createAccount(QString email, QString password, QByteArray sessionDigest, qint64 now);
     // Checks the failure limit and the password; on success opens a session under sessionDigest.
     QCoro::Task<AuthUser> signIn(QString email, QString password, QByteArray sessionDigest, qint64 now);
     // Checks the password of the account uid given as email (re-authentication) and renews the

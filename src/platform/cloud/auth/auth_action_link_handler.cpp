@@ -21,10 +21,12 @@ QCoro::Task<AuthActionLinkHandler::Result> AuthActionLinkHandler::apply(CloudAut
         co_return result;
     try {
         if (parsed->mode == QLatin1String(AuthActionLink::kVerifyEmail)) {
-            co_await auth.applyActionCode(parsed->oobCode);
+            auto applying = auth.applyActionCode(parsed->oobCode);
+            co_await std::move(applying);
             result.outcome = Outcome::EmailVerified;
         } else {
-            const AuthActionRecord action = co_await auth.checkActionCode(parsed->oobCode);
+            auto checking = auth.checkActionCode(parsed->oobCode);
+            const AuthActionRecord action = co_await std::move(checking);
             if (action.mode != QLatin1String(AuthActionLink::kResetPassword))
                 throw AuthException(AuthException::kInvalidActionCode);
             result.outcome = Outcome::PasswordResetReady;

@@ -203,16 +203,19 @@ QCoro::Task<void> CloudAuth::adoptSession(AuthUser user, Session session, qint64
     bool persisted = false;
     if (m_storage) {
         bool keychainFailed = false;
+        const QString key = QString::fromLatin1(kSessionTokenKey);
         try {
-            persisted = co_await m_storage->write(QString::fromLatin1(kSessionTokenKey), session.token)
-                == SecureStorageWrite::Persisted;
+            auto writing = m_storage->write(key, session.token);
+            const SecureStorageWrite written = co_await std::move(writing);
+            persisted = written == SecureStorageWrite::Persisted;
         } catch (const SecureStorageException &error) {
             qDebug() << "Sign-in could not be kept in secure storage:" << error.reason();
             keychainFailed = true;
         }
         if (keychainFailed) {
             try {
-                co_await m_store->endSession(session.digest);
+                auto ending = m_store->endSession(session.digest);
+                co_await std::move(ending);
             } catch (const AuthException &) {
             }
             throw AuthException(AuthException::kKeychainError);
@@ -227,7 +230,8 @@ QCoro::Task<void> CloudAuth::adoptSession(AuthUser user, Session session, qint64
     setUser(std::move(user));
     if (!previous.digest.isEmpty()) {
         try {
-            co_await m_store->endSession(previous.digest);
+            auto ending = m_store->endSession(previous.digest);
+            co_await std::move(ending);
         } catch (const AuthException &) {
             // The old session only lingers in the file; nobody holds its token any more.
         }
@@ -238,8 +242,10 @@ QCoro::Task<void> CloudAuth::forgetStoredToken()
 {
     if (!m_storage)
         co_return;
+    const QString key = QString::fromLatin1(kSessionTokenKey);
     try {
-        co_await m_storage->remove(QString::fromLatin1(kSessionTokenKey));
+        auto removing = m_storage->remove(key);
+        co_await std::move(removing);
     } catch (const SecureStorageException &error) {
         qDebug() << "The stored sign-in could not be removed from secure storage:" << error.reason();
     }
@@ -250,8 +256,10 @@ QCoro::Task<void> CloudAuth::restoreSession()
     if (m_user || !m_storage)
         co_return;
     std::optional<QString> token;
+    const QString key = QString::fromLatin1(kSessionTokenKey);
     try {
-        token = co_await m_storage->read(QString::fromLatin1(kSessionTokenKey));
+        auto reading = m_storage->read(key);
+        token = co_await std::move(reading);
     } catch (const SecureStorageException &error) {
         qDebug() << "The stored sign-in could not be read from secure storage:" << error.reason();
         co_return;
@@ -259,7 +267,8 @@ QCoro::Task<void> CloudAuth::restoreSession()
     if (!token || token->isEmpty() || m_user)
         co_return;
     Session session{*token, auth_secrets::tokenDigest(*token)};
-    const std::optional<AuthSessionRecord> record = co_await m_store->session(session.digest);
+    auto lookup = m_store->session(session.digest);
+    const std::optional<AuthSessionRecord> record = co_await std::move(lookup);
     if (m_user)
         co_return; // a sign-in finished meanwhile; it wins
     if (!record || record->user.disabled) {
@@ -278,11 +287,13 @@ QCoro::Task<AuthUser> CloudAuth::createUserWithEmailAndPassword(QString email, Q
     checkPasswordStrength(password);
     Session session = newSession();
     const qint64 time = now();
-    const AuthUser user = co_await m_store->createAccount(normalised, password, session.digest, time);
+    auto creating = m_store->createAccount(normalised, password, session.digest, time);
+    const AuthUser user = co_await std::move(creating);
     std::exception_ptr failure;
     bool keychainFailed = false;
     try {
-        co_await adoptSession(user, std::move(session), time);
+        auto adopting = adoptSession(user, std::move(session), time);
+        co_await std::move(adopting);
     } catch (const AuthException &error) {
         failure = std::current_exception();
         keychainFailed = error.code() == QLatin1String(AuthException::kKeychainError);
@@ -291,7 +302,8 @@ QCoro::Task<AuthUser> CloudAuth::createUserWithEmailAndPassword(QString email, Q
         // The caller retries after a keychain failure: it must find the address free again.
         if (keychainFailed) {
             try {
-                co_await m_store->deleteAccount(user.uid);
+                auto deleting = m_store->deleteAccount(user.uid);
+                co_await std::move(deleting);
             } catch (const AuthException &) {
             }
         }
@@ -307,8 +319,10 @@ QCoro::Task<AuthUser> CloudAuth::signInWithEmailAndPassword(QString email, QStri
         throw AuthException(AuthException::kInvalidCredential);
     Session session = newSession();
     const qint64 time = now();
-    const AuthUser user = co_await m_store->signIn(normalised, password, session.digest, time);
-    co_await adoptSession(user, std::move(session), time);
+    auto signingIn = m_store->signIn(normalised, password, session.digest, time);
+    const AuthUser user = co_await std::move(signingIn);
+    auto adopting = adoptSession(user, std::move(session), time);
+    co_await std::move(adopting);
     co_return user;
 }
 
@@ -325,7 +339,8 @@ QCoro::Task<void> CloudAuth::signOut()
     clearLocalSession();
     if (!digest.isEmpty()) {
         try {
-            co_await m_store->endSession(digest);
+            auto ending = m_store->endSession(digest);
+            co_await std::move(ending);
         } catch (const AuthException &) {
             qDebug() << "The session could not be ended in storage; it is forgotten locally";
         }
@@ -338,14 +353,16 @@ QCoro::Task<void> CloudAuth::reload()
 {
     const AuthUser user = requireUser();
     const QByteArray digest = m_session.digest;
-    const std::optional<AuthSessionRecord> record = co_await m_store->session(digest);
+    auto lookup = m_store->session(digest);
+    const std::optional<AuthSessionRecord> record = co_await std::move(lookup);
     if (m_session.digest != digest)
         co_return; // signed out or in again meanwhile
     if (record && !record->user.disabled) {
         setUser(record->user);
         co_return;
     }
-    const std::optional<AuthUser> account = co_await m_store->account(user.uid);
+    auto accountLookup = m_store->account(user.uid);
+    const std::optional<AuthUser> account = co_await std::move(accountLookup);
     co_await signOut();
     if (!account)
         throw AuthException(AuthException::kUserNotFound);
@@ -358,8 +375,9 @@ QCoro::Task<void> CloudAuth::reload()
 QCoro::Task<void> CloudAuth::sendActionMail(QString mode, QString email)
 {
     const QString code = auth_secrets::newToken();
-    const std::optional<AuthUser> account =
-        co_await m_store->issueActionCode(email, mode, auth_secrets::tokenDigest(code), now());
+    const QByteArray digest = auth_secrets::tokenDigest(code);
+    auto issuing = m_store->issueActionCode(email, mode, digest, now());
+    const std::optional<AuthUser> account = co_await std::move(issuing);
     if (!account)
         co_return; // unknown address: the same answer as a sent mail
     AuthActionLink actionLink;
@@ -369,7 +387,8 @@ QCoro::Task<void> CloudAuth::sendActionMail(QString mode, QString email)
     MailMessage message(m_mailSender, QStringList{account->email}, actionSubject(mode), actionBody(mode, link));
     QString failure;
     try {
-        co_await m_mail->send(std::move(message));
+        auto sending = m_mail->send(std::move(message));
+        co_await std::move(sending);
     } catch (const MailException &error) {
         failure = error.code();
     }
@@ -382,13 +401,17 @@ QCoro::Task<void> CloudAuth::sendActionMail(QString mode, QString email)
 QCoro::Task<void> CloudAuth::sendEmailVerification()
 {
     const AuthUser user = requireUser();
-    co_await sendActionMail(QString::fromLatin1(AuthActionLink::kVerifyEmail), user.email);
+    const QString mode = QString::fromLatin1(AuthActionLink::kVerifyEmail);
+    auto sending = sendActionMail(mode, user.email);
+    co_await std::move(sending);
 }
 
 QCoro::Task<void> CloudAuth::sendPasswordResetEmail(QString email)
 {
     const QString normalised = checkedEmail(email);
-    co_await sendActionMail(QString::fromLatin1(AuthActionLink::kResetPassword), normalised);
+    const QString mode = QString::fromLatin1(AuthActionLink::kResetPassword);
+    auto sending = sendActionMail(mode, normalised);
+    co_await std::move(sending);
 }
 
 QCoro::Task<AuthActionRecord> CloudAuth::checkActionCode(QString code)
@@ -398,7 +421,9 @@ QCoro::Task<AuthActionRecord> CloudAuth::checkActionCode(QString code)
 
 QCoro::Task<void> CloudAuth::applyActionCode(QString code)
 {
-    const AuthActionRecord action = co_await m_store->applyVerifyEmailCode(auth_secrets::tokenDigest(code), now());
+    const QByteArray digest = auth_secrets::tokenDigest(code);
+    auto applying = m_store->applyVerifyEmailCode(digest, now());
+    const AuthActionRecord action = co_await std::move(applying);
     if (m_user && m_user->uid == action.uid && m_user->email == action.email) {
         AuthUser user = *m_user;
         user.emailVerified = true;
@@ -409,8 +434,9 @@ QCoro::Task<void> CloudAuth::applyActionCode(QString code)
 QCoro::Task<void> CloudAuth::confirmPasswordReset(QString code, QString newPassword)
 {
     checkPasswordStrength(newPassword);
-    const AuthActionRecord action =
-        co_await m_store->confirmPasswordReset(auth_secrets::tokenDigest(code), newPassword, now());
+    const QByteArray digest = auth_secrets::tokenDigest(code);
+    auto confirming = m_store->confirmPasswordReset(digest, newPassword, now());
+    const AuthActionRecord action = co_await std::move(confirming);
     // Every session of the account ended with the reset, this instance's too.
     if (m_user && m_user->uid == action.uid)
         co_await signOut();
@@ -422,8 +448,8 @@ QCoro::Task<void> CloudAuth::reauthenticateWithPassword(QString email, QString p
     const QString normalised = checkedEmail(email);
     if (password.isEmpty())
         throw AuthException(AuthException::kInvalidCredential);
-    const AuthSessionRecord record =
-        co_await m_store->reauthenticate(user.uid, normalised, password, m_session.digest, now());
+    auto checking = m_store->reauthenticate(user.uid, normalised, password, m_session.digest, now());
+    const AuthSessionRecord record = co_await std::move(checking);
     if (m_user && m_user->uid == record.user.uid) {
         m_authTime = record.authTime;
         setUser(record.user);
@@ -435,14 +461,16 @@ QCoro::Task<void> CloudAuth::updatePassword(QString newPassword)
     const AuthUser user = requireUser();
     checkPasswordStrength(newPassword);
     requireRecentLogin();
-    co_await m_store->updatePassword(user.uid, newPassword, m_session.digest);
+    auto updating = m_store->updatePassword(user.uid, newPassword, m_session.digest);
+    co_await std::move(updating);
 }
 
 QCoro::Task<void> CloudAuth::deleteAccount()
 {
     const AuthUser user = requireUser();
     requireRecentLogin();
-    co_await m_store->deleteAccount(user.uid);
+    auto deleting = m_store->deleteAccount(user.uid);
+    co_await std::move(deleting);
     if (m_user && m_user->uid == user.uid)
         co_await signOut();
 }
