@@ -20,7 +20,13 @@ public:
     QCoro::Task<bool> remove(QString key) override;
 
 private:
+    // Whether a keyring service is on the session bus (running or startable). Asked once: on a
+    // machine without one, the keyring library only reports unspecific errors, which must not
+    // be taken for a keyring that refused.
+    QCoro::Task<bool> keyringAvailable();
+
     QString m_service;
+    std::optional<bool> m_keyringAvailable;
     // Values that no keyring could take; they die with the process.
     std::map<QString, QString> m_processOnly;
 };

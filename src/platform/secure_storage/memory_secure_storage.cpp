@@ -22,7 +22,9 @@ QCoro::Task<std::optional<QString>> MemorySecureStorage::read(QString key)
     const auto it = m_values.find(key);
     if (it == m_values.end())
         co_return std::nullopt;
-    co_return it->second;
+    // A copy first: GCC 12 moves from the operand of co_return even when it is not a local.
+    const QString value = it->second;
+    co_return value;
 }
 
 QCoro::Task<SecureStorageWrite> MemorySecureStorage::write(QString key, QString value)
