@@ -18,11 +18,11 @@ namespace {
 // The loopback SMTP server (aiosmtpd) that writes what it receives into a folder.
 class SmtpSink {
 public:
-    explicit SmtpSink(const QString &folder)
+    explicit SmtpSink(const QString &folder, const QStringList &options = {})
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral(QUORVALIN_TEST_DATA "/mail/smtp_sink.py"), folder});
+                        QStringList{QStringLiteral(QUORVALIN_TEST_DATA "/mail/smtp_sink.py"), folder} + options);
         if (m_process.waitForStarted(10000) && m_process.waitForReadyRead(15000))
             m_port = m_process.readLine().trimmed().toInt();
     }
@@ -101,6 +101,94 @@ TEST(SmtpMailTransportTest, deliversMessageWithAttachmentToLoopbackServer)
     EXPECT_EQ(lines.at(1), QStringLiteral("Merhaba,|.|A line that starts with a dot stays.|"));
     EXPECT_EQ(lines.at(2), QStringLiteral("teklif özeti.pdf application/pdf ")
                                + QString::fromLatin1(message.attachments().first().bytes.toHex()));
+}
+
+// A server certificate for 127.0.0.1, signed by itself; the test trusts it through the CA file.
+class TlsSmtpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                       QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), keyFile(),
+                       QStringLiteral("-out"), certificateFile()});
+        ASSERT_TRUE(openssl.waitForFinished(30000));
+        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+        ASSERT_TRUE(QDir().mkpath(received()));
+    }
+
+    QString keyFile() const { return dir.filePath(QStringLiteral("key.pem")); }
+    QString certificateFile() const { return dir.filePath(QStringLiteral("certificate.pem")); }
+    QString received() const { return dir.filePath(QStringLiteral("received")); }
+    QByteArray logins() const
+    {
+        QFile file(QDir(received()).filePath(QStringLiteral("logins")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool delivered() const { return QFile::exists(QDir(received()).filePath(QStringLiteral("1.eml"))); }
+
+    SmtpSettings settings(int port, SmtpSettings::Security security) const
+    {
+        SmtpSettings result;
+        result.host = QStringLiteral("127.0.0.1");
+        result.port = port;
+        result.security = security;
+        result.username = QStringLiteral("archive-user");
+        result.password = QStringLiteral("Hunter2-Secret");
+        result.caFile = certificateFile();
+        result.timeout = 20s;
+        return result;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(TlsSmtpTest, signsInAndDeliversOverStarttlsAndImplicitTls)
+{
+    const std::vector<std::pair<const char *, SmtpSettings::Security>> modes = {
+        {"starttls", SmtpSettings::Security::StartTls}, {"implicit", SmtpSettings::Security::ImplicitTls}};
+    for (const auto &[mode, security] : modes) {
+        QDir(received()).removeRecursively();
+        QDir().mkpath(received());
+        SmtpSink sink(received(), {QString::fromLatin1(mode), certificateFile(), keyFile()});
+        ASSERT_GT(sink.port(), 0) << mode;
+        SmtpMailTransport transport(settings(sink.port(), security));
+        test::run(transport.send(sampleMessage()));
+        EXPECT_TRUE(delivered()) << mode;
+        EXPECT_TRUE(logins().startsWith("archive-user Hunter2-Secret")) << mode;
+    }
+}
+
+TEST_F(TlsSmtpTest, untrustedCertificateStopsBeforeCredentials)
+{
+    SmtpSink sink(received(), {QStringLiteral("starttls"), certificateFile(), keyFile()});
+    ASSERT_GT(sink.port(), 0);
+    SmtpSettings untrusting = settings(sink.port(), SmtpSettings::Security::StartTls);
+    untrusting.caFile = dir.filePath(QStringLiteral("missing-ca.pem")); // trusts nothing
+    SmtpMailTransport transport(untrusting);
+    QString message;
+    EXPECT_EQ(failureOf(transport.send(sampleMessage()), &message).toStdString(), MailException::kTlsFailed);
+    EXPECT_FALSE(message.contains(untrusting.password));
+    EXPECT_TRUE(logins().isEmpty());
+    EXPECT_FALSE(delivered());
+}
+
+TEST_F(TlsSmtpTest, rejectedSignInKeepsThePasswordOutOfTheError)
+{
+    SmtpSink sink(received(), {QStringLiteral("starttls"), certificateFile(), keyFile()});
+    ASSERT_GT(sink.port(), 0);
+    SmtpSettings wrong = settings(sink.port(), SmtpSettings::Security::StartTls);
+    wrong.timeout = 5s;
+    wrong.password = QStringLiteral("Not-The-Password-99");
+    SmtpMailTransport transport(wrong);
+    QString message;
+    EXPECT_EQ(failureOf(transport.send(sampleMessage()), &message).toStdString(), MailException::kAuthenticationFailed);
+    EXPECT_FALSE(message.contains(wrong.password));
+    EXPECT_FALSE(delivered());
 }
 
 TEST(SmtpMailTransportTest, neverSendsCredentialsWithoutTls)
