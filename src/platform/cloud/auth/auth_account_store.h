@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cloud/auth/auth_action_record.h"
+#include "platform/cloud/auth/auth_session_record.h"
 #include "platform/cloud/auth/auth_user.h"
 #include "platform/cloud/auth/password_hasher.h"
 
@@ -12,19 +14,6 @@
 #include <optional>
 
 namespace quorvalin {
-
-// What a stored session says: whose it is and when its password was last given.
-struct AuthSessionRecord {
-    AuthUser user;
-    qint64 authTime = 0;
-};
-
-// What an e-mail action code was issued for.
-struct AuthActionRecord {
-    QString mode;
-    QString uid;
-    QString email;
-};
 
 // The accounts, sessions and e-mail action codes of the authentication service, kept in the
 // tables prefixed "auth_" of the cloud database file, over a connection of its own (WAL,
