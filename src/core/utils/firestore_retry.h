@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/utils/cloud_coded_error.h"
+#include "platform/clock/clock.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <chrono>
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+namespace quorvalin {
+
+// Repeats a cloud call that failed for a passing reason: at most three attempts, 300 ms after
+// the first failure and 600 ms after the second (timers of the process clock, so other work
+// runs in between). Only cloud errors with a transient code are repeated; any other error, and
+// the third transient one, reaches the caller as it was thrown. The action is called afresh for
+// each attempt and must be safe to repeat.
+class FirestoreRetry {
+public:
+    static constexpr int maxAttempts = 3;
+    static constexpr std::chrono::milliseconds firstDelay{300};
+
+    static bool isTransientCode(const QString &code)
+    {
+        return code == QLatin1String("unavailable") || code == QLatin1String("deadline-exceeded")
+               || code == QLatin1String("resource-exhausted") || code == QLatin1String("aborted");
+    }
+
+    static bool isTransient(const std::exception_ptr &error)
+    {
+        const std::optional<QString> code = cloudErrorCodeOf(error);
+        return code && isTransientCode(*code);
+    }
+
+    // The wait after failed attempt n (1-based).
+    static std::chrono::milliseconds delayAfterAttempt(int attempt) { return firstDelay * (1 << (attempt - 1)); }
+
+    // action: a callable returning QCoro::Task<T>; gives the action's value.
+    template <typename Action>
+    static std::invoke_result_t<Action &> run(Action action)
+    {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                co_return co_await action();
+            } catch (...) {
+                if (attempt >= maxAttempts || !isTransient(std::current_exception()))
+                    throw;
+            }
+            co_await Clock::instance().sleep(delayAfterAttempt(attempt));
+        }
+    }
+};
+
+} // namespace quorvalin

@@ -1,0 +1,147 @@
+#include "core/utils/translate_extension.h"
+
+#include "core/utils/text_table.h"
+#include "core/utils/translation_language.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace quorvalin {
+
+namespace {
+
+const QChar kDottedCapitalI(0x0130); // İ
+const QChar kDotlessSmallI(0x0131);  // ı
+
+bool isTurkish(const QString &language)
+{
+    return language.compare(QLatin1String("tr"), Qt::CaseInsensitive) == 0;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// The fixed form of a tax acronym, keyed by its lower-case ASCII letters.
+QString acronymFor(const QString &asciiLetters)
+{
+    if (asciiLetters == QLatin1String("kdv"))
+        return QStringLiteral("KDV");
+    if (asciiLetters == QLatin1String("vat"))
+        return QStringLiteral("VAT");
+    if (asciiLetters == QLatin1String("mwst"))
+        return QStringLiteral("MwSt");
+    return {};
+}
+
+// The casing members never fail: a language that cannot be read counts as none (default rules).
+QString currentLanguageOrNone()
+{
+    try {
+        return TranslationLanguage::current();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+QString titleCaseWord(const QString &word, const QString &language)
+{
+    QString asciiLetters;
+    for (QChar c : word) {
+        if (isAsciiLetter(c))
+            asciiLetters.append(c.toLower());
+    }
+    const QString acronym = acronymFor(asciiLetters);
+    if (!acronym.isEmpty()) {
+        // Only the ASCII letters take the acronym's form; punctuation, digits and other
+        // letters keep their place ("kdv'ı" gives "KDV'ı").
+        QString result = word;
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < result.size(); ++i) {
+            if (isAsciiLetter(result.at(i)))
+                result[i] = acronym.at(next++);
+        }
+        return result;
+    }
+    const QString lowered = LabelTranslation::toLowerLocale(word, language);
+    return LabelTranslation::toUpperLocale(lowered.left(1), language) + lowered.mid(1);
+}
+
+} // namespace
+
+QString LabelTranslation::translate(const QString &key)
+{
+    try {
+        const QHash<QString, QString> *texts = TextTable::current().texts(TranslationLanguage::current());
+        if (!texts)
+            return {};
+        const auto found = texts->constFind(key);
+        if (found != texts->constEnd())
+            return found.value();
+        qDebug().noquote() << QStringLiteral("Translation not found: '") + key + QLatin1Char('\'');
+        return {};
+    } catch (const std::exception &) {
+        qDebug().noquote() << QStringLiteral("Translation error for key: '") + key + QLatin1Char('\'');
+        return {};
+    }
+}
+
+QString LabelTranslation::translateUpper(const QString &key)
+{
+    return toUpperLocale(translate(key), currentLanguageOrNone());
+}
+
+QString LabelTranslation::translateTitleCase(const QString &key)
+{
+    return toTitleCaseLocale(translate(key), currentLanguageOrNone());
+}
+
+QString LabelTranslation::normalizedCapitalWords(const QString &text)
+{
+    return toTitleCaseLocale(text.simplified(), currentLanguageOrNone());
+}
+
+QString LabelTranslation::toUpperLocale(const QString &text, const QString &language)
+{
+    if (!isTurkish(language))
+        return text.toUpper();
+    QString dotted = text;
+    dotted.replace(QLatin1Char('i'), kDottedCapitalI);
+    return dotted.toUpper(); // the default mapping already turns ı into I
+}
+
+QString LabelTranslation::toLowerLocale(const QString &text, const QString &language)
+{
+    if (!isTurkish(language))
+        return text.toLower();
+    QString dotless = text;
+    dotless.replace(kDottedCapitalI, QLatin1Char('i'));
+    dotless.replace(QLatin1Char('I'), kDotlessSmallI);
+    return dotless.toLower();
+}
+
+QString LabelTranslation::toTitleCaseLocale(const QString &text, const QString &language)
+{
+    if (text.isEmpty())
+        return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype start = i;
+        if (text.at(i).isSpace()) {
+            while (i < text.size() && text.at(i).isSpace())
+                ++i;
+            result.append(QStringView(text).mid(start, i - start));
+            continue;
+        }
+        while (i < text.size() && !text.at(i).isSpace())
+            ++i;
+        result.append(titleCaseWord(text.mid(start, i - start), language));
+    }
+    return result;
+}
+
+} // namespace quorvalin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace quorvalin {
+
+// The compact time code of offer numbers and event identifiers: epoch milliseconds in
+// upper-case hexadecimal, no prefix or padding ("18CC251F400" for 2024-01-01 00:00 UTC).
+class UnixMillisHex {
+public:
+    // The instant, or the clock's current time when none is given.
+    static QString encode(const std::optional<QDateTime> &instant = std::nullopt);
+    // An instant given in microseconds since the epoch; milliseconds rounded towards minus
+    // infinity.
+    static QString encodeMicros(qint64 microsecondsSinceEpoch);
+    static QString encodeMillis(qint64 millisecondsSinceEpoch);
+};
+
+} // namespace quorvalin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "features/settings/models/thickness_layer_table.h"
+#include "features/settings/models/volume_aware_thickness.h"
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+namespace quorvalin {
+
+using NormalLayerTable = ThicknessLayerTable<VolumeAwareThickness>;
+using OfficialLayerTable = ThicknessLayerTable<double>;
+
+// The sheet-thickness recipe of one material, in mm: roof, wall layers per layer count K,
+// base, tension parts and posts, with separate roof and wall values for official projects.
+class MaterialThicknessProfile {
+public:
+    MaterialThicknessProfile(VolumeAwareThickness roofNormalMm, double roofOfficialMm, NormalLayerTable normalLayerMmByK,
+                             OfficialLayerTable officialLayerMmByK, VolumeAwareThickness baseForLowK,
+                             VolumeAwareThickness baseForK3Mm, VolumeAwareThickness baseForK4Mm,
+                             VolumeAwareThickness tensionThicknessMm, VolumeAwareThickness postThicknessMm);
+
+    const VolumeAwareThickness &roofNormalMm() const { return m_roofNormalMm; }
+    double roofOfficialMm() const { return m_roofOfficialMm; }
+    const NormalLayerTable &normalLayerMmByK() const { return m_normalLayerMmByK; }
+    const OfficialLayerTable &officialLayerMmByK() const { return m_officialLayerMmByK; }
+    const VolumeAwareThickness &baseForLowK() const { return m_baseForLowK; }
+    const VolumeAwareThickness &baseForK3Mm() const { return m_baseForK3Mm; }
+    const VolumeAwareThickness &baseForK4Mm() const { return m_baseForK4Mm; }
+    const VolumeAwareThickness &tensionThicknessMm() const { return m_tensionThicknessMm; }
+    const VolumeAwareThickness &postThicknessMm() const { return m_postThicknessMm; }
+
+    MaterialThicknessProfile copyWith() const { return *this; }
+    MaterialThicknessProfile withRoofNormalMm(VolumeAwareThickness value) const;
+    MaterialThicknessProfile withRoofOfficialMm(double value) const;
+    MaterialThicknessProfile withNormalLayerMmByK(NormalLayerTable value) const;
+    MaterialThicknessProfile withOfficialLayerMmByK(OfficialLayerTable value) const;
+    MaterialThicknessProfile withBaseForLowK(VolumeAwareThickness value) const;
+    MaterialThicknessProfile withBaseForK3Mm(VolumeAwareThickness value) const;
+    MaterialThicknessProfile withBaseForK4Mm(VolumeAwareThickness value) const;
+    MaterialThicknessProfile withTensionThicknessMm(VolumeAwareThickness value) const;
+    MaterialThicknessProfile withPostThicknessMm(VolumeAwareThickness value) const;
+
+    // Base of normal projects: K <= 2 `baseForLowK`, K = 3 `baseForK3Mm`, K >= 4 `baseForK4Mm`.
+    double resolveBaseMm(int k, double volumeM3) const;
+    // Wall layer `layerIndex` (from 1) of a tank of K layers (K clamped to 1..4 for the lookup);
+    // 0 when the table has no such entry.
+    double layerThicknessMm(bool official, int k, int layerIndex, double volumeM3) const;
+
+    // Every thickness the profile can produce, values above 0, each once, in a fixed order:
+    // official roof, the six volume-aware values, the normal table, the official table.
+    std::vector<double> collectThicknessMmValues() const;
+
+    nlohmann::ordered_json toJson() const;
+    // Reads each field on its own; a field that cannot be read takes the fallback's. A value that
+    // is not an object gives the fallback itself. Never fails.
+    static MaterialThicknessProfile fromJson(const nlohmann::ordered_json &map, const MaterialThicknessProfile &fallback);
+
+    bool operator==(const MaterialThicknessProfile &other) const = default;
+
+private:
+    VolumeAwareThickness m_roofNormalMm;
+    double m_roofOfficialMm;
+    NormalLayerTable m_normalLayerMmByK;
+    OfficialLayerTable m_officialLayerMmByK;
+    VolumeAwareThickness m_baseForLowK;
+    VolumeAwareThickness m_baseForK3Mm;
+    VolumeAwareThickness m_baseForK4Mm;
+    VolumeAwareThickness m_tensionThicknessMm;
+    VolumeAwareThickness m_postThicknessMm;
+};
+
+size_t qHash(const MaterialThicknessProfile &profile, size_t seed = 0) noexcept;
+
+} // namespace quorvalin
