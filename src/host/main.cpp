@@ -1,5 +1,7 @@
 #include "host/app_delegate.h"
 #include "host/main_app_window.h"
+#include "platform/cloud/auth/auth_action_link_handler.h"
+#include "platform/cloud/auth/cloud_auth.h"
 #include "platform/preferences/preference_store.h"
 
 #include <QGuiApplication>
@@ -17,6 +19,12 @@ int main(int argc, char *argv[])
         quorvalin::MainAppWindow window(quorvalin::PreferenceStore::instance());
         window.awakeFromNib();
         window.show();
+        // Started from an e-mail action link: apply it once the event loop runs.
+        for (const QString &argument : application.arguments().mid(1)) {
+            if (quorvalin::AuthActionLinkHandler::isActionLink(argument))
+                QCoro::connect(quorvalin::AuthActionLinkHandler::apply(quorvalin::CloudAuth::instance(), argument),
+                               &application, [](const quorvalin::AuthActionLinkHandler::Result &) {});
+        }
         status = application.exec();
     }
     // The window saved its frame on close; make sure it reaches the file.

@@ -1,6 +1,7 @@
 #include "host/main_app_window.h"
 
 #include "core/app/app_entry_point.h"
+#include "host/auth_keychain_recovery.h"
 #include "host/window_placement.h"
 #include "host/window_title.h"
 #include "platform/preferences/preference_store.h"
@@ -50,6 +51,8 @@ void MainAppWindow::awakeFromNib()
     setTitle(windowTitle(buildInfoDictionary()));
     // 6. The platform services.
     RegisterGeneratedPlugins(m_plugins);
+    // 7. The keychain recovery channel; its handler stays installed for the life of the engine.
+    AuthKeychainRecovery::registerWith(m_plugins.messenger());
 
     m_frameRestored = true;
     auto onFrameChange = [this] { scheduleFrameSave(); };

@@ -17,7 +17,15 @@ BinaryMessenger &BinaryMessenger::instance()
 void BinaryMessenger::setHandler(const QString &channel, MethodCallHandler handler)
 {
     if (handler)
-        m_handlers.insert_or_assign(channel, std::move(handler));
+        m_handlers.insert_or_assign(channel, Handler{std::move(handler), {}});
+    else
+        m_handlers.erase(channel);
+}
+
+void BinaryMessenger::setAsyncHandler(const QString &channel, AsyncMethodCallHandler handler)
+{
+    if (handler)
+        m_handlers.insert_or_assign(channel, Handler{{}, std::move(handler)});
     else
         m_handlers.erase(channel);
 }
@@ -42,8 +50,16 @@ QCoro::Task<MethodResult> BinaryMessenger::invoke(QString channel, QString metho
     const auto it = m_handlers.find(channel);
     if (it == m_handlers.end())
         co_return MethodResult::notImplemented();
-    const MethodCallHandler handler = it->second; // the handler may replace itself
-    const MethodResult result = handler(MethodCall{method, *copiedArguments});
+    const Handler handler = it->second; // the handler may replace itself
+    // The task is made in a statement of its own: GCC 12 destroys temporaries of a co_await
+    // expression twice.
+    MethodResult result;
+    if (handler.awaited) {
+        auto answering = handler.awaited(MethodCall{method, *copiedArguments});
+        result = co_await std::move(answering);
+    } else {
+        result = handler.direct(MethodCall{method, *copiedArguments});
+    }
     if (!result.isSuccess())
         co_return result;
     auto copiedValue = copyChannelValue(result.value());

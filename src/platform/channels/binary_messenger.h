@@ -10,6 +10,8 @@
 namespace quorvalin {
 
 using MethodCallHandler = std::function<MethodResult(const MethodCall &)>;
+// A handler that waits for something (storage, a service) before it answers.
+using AsyncMethodCallHandler = std::function<QCoro::Task<MethodResult>(MethodCall)>;
 
 // The registry of named channels between the host program and the application library. A call
 // is delivered on the next turn of the event loop of the thread that owns the messenger (the
@@ -20,12 +22,17 @@ public:
 
     // Installs (or, with an empty handler, removes) the handler of a channel.
     void setHandler(const QString &channel, MethodCallHandler handler);
+    void setAsyncHandler(const QString &channel, AsyncMethodCallHandler handler);
     bool hasHandler(const QString &channel) const;
 
     QCoro::Task<MethodResult> invoke(QString channel, QString method, QVariant arguments);
 
 private:
-    std::map<QString, MethodCallHandler> m_handlers;
+    struct Handler {
+        MethodCallHandler direct;
+        AsyncMethodCallHandler awaited;
+    };
+    std::map<QString, Handler> m_handlers;
 };
 
 } // namespace quorvalin

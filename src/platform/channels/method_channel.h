@@ -17,6 +17,10 @@ public:
     {
         m_messenger->setHandler(m_name, std::move(handler));
     }
+    void setAsyncMethodCallHandler(AsyncMethodCallHandler handler) const
+    {
+        m_messenger->setAsyncHandler(m_name, std::move(handler));
+    }
     QCoro::Task<MethodResult> invokeMethod(QString method, QVariant arguments = {}) const
     {
         return m_messenger->invoke(m_name, std::move(method), std::move(arguments));

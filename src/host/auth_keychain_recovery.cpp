@@ -1,0 +1,48 @@
+#include "host/auth_keychain_recovery.h"
+
+#include "platform/channels/method_channel.h"
+#include "platform/cloud/auth/cloud_auth.h"
+#include "platform/secure_storage/secure_storage.h"
+
+#include <QDebug>
+
+namespace quorvalin {
+
+AuthKeychainRecovery::AuthKeychainRecovery(std::shared_ptr<SecureStorage> storage, QStringList keys)
+    : m_storage(std::move(storage)), m_keys(std::move(keys))
+{
+}
+
+void AuthKeychainRecovery::registerWith(BinaryMessenger &messenger, std::shared_ptr<SecureStorage> storage)
+{
+    auto recovery = std::make_shared<AuthKeychainRecovery>(storage ? std::move(storage) : SecureStorage::instance(),
+                                                           CloudAuth::secureStorageKeys());
+    MethodChannel(QString::fromLatin1(kChannelName), messenger)
+        .setAsyncMethodCallHandler([recovery](MethodCall call) { return recovery->handle(std::move(call)); });
+}
+
+QCoro::Task<MethodResult> AuthKeychainRecovery::handle(MethodCall call)
+{
+    if (call.method != QLatin1String(kClearMethod))
+        co_return MethodResult::notImplemented();
+    const bool deleted = co_await clearFirebaseAuthItems();
+    co_return MethodResult::success(deleted);
+}
+
+QCoro::Task<bool> AuthKeychainRecovery::clearFirebaseAuthItems()
+{
+    bool deleted = false;
+    for (const QString &key : m_keys) {
+        try {
+            auto removing = m_storage->remove(key);
+            if (co_await std::move(removing))
+                deleted = true;
+        } catch (const SecureStorageException &error) {
+            // A failed delete only does not count; the other items are still tried.
+            qDebug() << "Keychain recovery could not delete" << key << ":" << error.reason();
+        }
+    }
+    co_return deleted;
+}
+
+} // namespace quorvalin
