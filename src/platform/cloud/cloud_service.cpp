@@ -1,5 +1,7 @@
 #include "platform/cloud/cloud_service.h"
 
+#include "platform/cloud/auth/cloud_auth.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -29,6 +31,7 @@ CloudService &CloudService::instance()
 void CloudService::resetInstanceForTests()
 {
     storage().reset();
+    CloudAuth::resetInstances();
 }
 
 QCoro::Task<bool> CloudService::start()
@@ -38,7 +41,7 @@ QCoro::Task<bool> CloudService::start()
     co_return co_await start(CloudConfiguration::load());
 }
 
-QCoro::Task<bool> CloudService::start(CloudConfiguration configuration)
+QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAuthOptions authOptions)
 {
     if (m_started)
         co_return isAvailable();
@@ -49,9 +52,13 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration)
         m_localOnlyReason = QStringLiteral("the folder of %1 cannot be created").arg(configuration.databasePath);
     } else {
         try {
-            m_database = co_await EmbeddedCloudDatabase::open(configuration.databasePath);
-            if (m_callerProvider)
-                m_database->setCallerProvider(m_callerProvider);
+            auto opening = EmbeddedCloudDatabase::open(configuration.databasePath);
+            m_database = co_await std::move(opening);
+            authOptions.databasePath = configuration.databasePath;
+            CloudAuth::configure(std::move(authOptions));
+            if (!m_callerProvider)
+                m_callerProvider = [] { return CloudCaller{CloudAuth::instance().currentUid(), false}; };
+            m_database->setCallerProvider(m_callerProvider);
         } catch (const CloudException &error) {
             m_localOnlyReason = QStringLiteral("%1 cannot be opened (%2)").arg(configuration.databasePath, QString::fromUtf8(error.what()));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/auth/cloud_auth_options.h"
 #include "platform/cloud/cloud_configuration.h"
 #include "platform/cloud/embedded_cloud_database.h"
 
@@ -20,14 +21,17 @@ public:
 
     // True when the database is open. Later calls answer the first call's result.
     QCoro::Task<bool> start();
-    QCoro::Task<bool> start(CloudConfiguration configuration);
+    // Sign-in is set up on the same database file (authOptions.databasePath is replaced by the
+    // configuration's); from then on every request carries the default instance's signed-in user.
+    QCoro::Task<bool> start(CloudConfiguration configuration, CloudAuthOptions authOptions = {});
 
     bool isAvailable() const { return bool(m_database); }
     std::shared_ptr<CloudDatabase> database() const { return m_database; }
     std::shared_ptr<EmbeddedCloudDatabase> embeddedDatabase() const { return m_database; }
     const QString &localOnlyReason() const { return m_localOnlyReason; }
 
-    // Who is signed in; the authentication layer sets it. Kept for a database opened later.
+    // Who makes the requests; start() connects it to the signed-in user. Kept for a database
+    // opened later.
     void setCallerProvider(EmbeddedCloudDatabase::CallerProvider provider);
 
 private:

@@ -1,4 +1,7 @@
+#include "platform/cloud/auth/cloud_auth.h"
 #include "platform/cloud/cloud_service.h"
+#include "platform/mail/outbox_mail_transport.h"
+#include "platform/secure_storage/memory_secure_storage.h"
 #include "platform/cloud/cloud_test_support.h"
 
 #include <QFile>
@@ -143,3 +146,31 @@ TEST_F(CloudServiceTest, ALockedFileMeansLocalOnly)
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
 }
+
+TEST_F(CloudServiceTest, RequestsCarryTheSignedInUser)
+{
+    CloudAuthOptions options;
+    options.hashLimits = PasswordHasher::minimumLimits();
+    options.secureStorage = std::make_shared<MemorySecureStorage>();
+    options.mailTransport = std::make_shared<OutboxMailTransport>(directory.filePath(QStringLiteral("outbox")));
+    CloudService &service = CloudService::instance();
+    ASSERT_TRUE(run(service.start(embeddedAt(directory.filePath(QStringLiteral("cloud.sqlite"))), options)));
+    const std::shared_ptr<CloudDatabase> database = service.database();
+
+    EXPECT_EQ(codeOf(database->set("companies/c1", {{"companyId", "c1"}})), "permission-denied");
+
+    CloudAuth &auth = CloudAuth::instance();
+    const AuthUser user = run(auth.createUserWithEmailAndPassword(QStringLiteral("ayse@example.com"), QStringLiteral("secret1")));
+    const QString uid = user.uid;
+    CloudWriteBatch bootstrap;
+    bootstrap.set("companies/c1", {{"companyId", "c1"}})
+        .set(QStringLiteral("companies/c1/users/") + uid, {{"companyId", "c1"}, {"isActive", true}});
+    EXPECT_EQ(codeOf(database->commit(bootstrap)), QString());
+    EXPECT_EQ(codeOf(database->set(QStringLiteral("global_users/") + uid, {{"companyId", "c1"}, {"isActive", true}})), QString());
+    EXPECT_TRUE(valueOf(database->get(QStringLiteral("companies/c1/users/") + uid)).exists);
+    EXPECT_EQ(codeOf(database->set("companies/c2/orders/o1", {{"total", 1.0}})), "permission-denied");
+
+    run(auth.signOut());
+    EXPECT_EQ(codeOf(database->set("companies/c1/orders/o1", {{"total", 1.0}})), "permission-denied");
+}
+
