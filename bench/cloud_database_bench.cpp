@@ -199,18 +199,10 @@ void BM_RawSqliteGetBytesOnly(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteGetBytesOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_EngineQueryEqualityOrderLimit50(benchmark::State &state)
+// The raw side of the query benchmarks: the prepared query over each status in turn, documents
+// parsed from their JSON text.
+void runRawQueries(benchmark::State &state, RawStore &raw)
 {
-    Engine engine;
-    QCoro::waitFor(engineQueries(state, *engine.database));
-}
-BENCHMARK(BM_EngineQueryEqualityOrderLimit50)->Unit(benchmark::kMicrosecond);
-
-void BM_RawSqliteQueryEqualityOrderLimit50(benchmark::State &state)
-{
-    QTemporaryDir directory;
-    RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
-    raw.fill();
     const std::string collection = kOffers.toStdString();
     int i = 0;
     for (auto _ : state) {
@@ -228,6 +220,21 @@ void BM_RawSqliteQueryEqualityOrderLimit50(benchmark::State &state)
         benchmark::DoNotOptimize(documents);
     }
 }
+
+void BM_EngineQueryEqualityOrderLimit50(benchmark::State &state)
+{
+    Engine engine;
+    QCoro::waitFor(engineQueries(state, *engine.database));
+}
+BENCHMARK(BM_EngineQueryEqualityOrderLimit50)->Unit(benchmark::kMicrosecond);
+
+void BM_RawSqliteQueryEqualityOrderLimit50(benchmark::State &state)
+{
+    QTemporaryDir directory;
+    RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
+    raw.fill();
+    runRawQueries(state, raw);
+}
 BENCHMARK(BM_RawSqliteQueryEqualityOrderLimit50)->Unit(benchmark::kMicrosecond);
 
 // For reference only: raw SQLite with an index made for exactly this query, which the engine,
@@ -241,20 +248,7 @@ void BM_RawSqliteQueryWithMatchingIndex(benchmark::State &state)
                  "CREATE INDEX docs_status_created ON docs (collection, json_extract(data, '$.status'),"
                  " json_extract(data, '$.createdAt'), id)",
                  nullptr, nullptr, nullptr);
-    const std::string collection = kOffers.toStdString();
-    int i = 0;
-    for (auto _ : state) {
-        const char *status = kStatuses[i++ % 5];
-        sqlite3_bind_text(raw.query, 1, collection.data(), int(collection.size()), SQLITE_STATIC);
-        sqlite3_bind_text(raw.query, 2, status, -1, SQLITE_STATIC);
-        std::vector<nlohmann::ordered_json> documents;
-        while (sqlite3_step(raw.query) == SQLITE_ROW) {
-            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(raw.query, 1));
-            documents.push_back(nlohmann::ordered_json::parse(text, text + sqlite3_column_bytes(raw.query, 1)));
-        }
-        sqlite3_reset(raw.query);
-        benchmark::DoNotOptimize(documents);
-    }
+    runRawQueries(state, raw);
 }
 BENCHMARK(BM_RawSqliteQueryWithMatchingIndex)->Unit(benchmark::kMicrosecond);
 
