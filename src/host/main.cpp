@@ -2,9 +2,31 @@
 #include "host/main_app_window.h"
 #include "platform/cloud/auth/auth_action_link_handler.h"
 #include "platform/cloud/auth/cloud_auth.h"
+#include "platform/cloud/cloud_service.h"
 #include "platform/preferences/preference_store.h"
 
+#include <QDebug>
 #include <QGuiApplication>
+
+namespace {
+
+// Started from an e-mail action link: apply it once the cloud layer is up.
+QCoro::Task<void> applyActionLinks(QStringList arguments)
+{
+    for (const QString &argument : arguments) {
+        if (!quorvalin::AuthActionLinkHandler::isActionLink(argument))
+            continue;
+        auto starting = quorvalin::CloudService::instance().start();
+        if (!co_await std::move(starting)) {
+            qDebug() << "E-mail action link not applied: the cloud database is not available.";
+            co_return;
+        }
+        auto applying = quorvalin::AuthActionLinkHandler::apply(quorvalin::CloudAuth::instance(), argument);
+        co_await std::move(applying);
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -19,12 +41,7 @@ int main(int argc, char *argv[])
         quorvalin::MainAppWindow window(quorvalin::PreferenceStore::instance());
         window.awakeFromNib();
         window.show();
-        // Started from an e-mail action link: apply it once the event loop runs.
-        for (const QString &argument : application.arguments().mid(1)) {
-            if (quorvalin::AuthActionLinkHandler::isActionLink(argument))
-                QCoro::connect(quorvalin::AuthActionLinkHandler::apply(quorvalin::CloudAuth::instance(), argument),
-                               &application, [](const quorvalin::AuthActionLinkHandler::Result &) {});
-        }
+        QCoro::connect(applyActionLinks(application.arguments().mid(1)), &application, [] {});
         status = application.exec();
     }
     // The window saved its frame on close; make sure it reaches the file.

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QCoroSignal>
+
 namespace quorvalin {
 
 namespace {
@@ -36,15 +38,18 @@ void CloudService::resetInstanceForTests()
 
 QCoro::Task<bool> CloudService::start()
 {
-    if (m_started)
-        co_return isAvailable();
-    co_return co_await start(CloudConfiguration::load());
+    // The configuration is read for the first call only; later calls wait for that one.
+    auto starting = start(m_started ? CloudConfiguration{} : CloudConfiguration::load());
+    co_return co_await std::move(starting);
 }
 
 QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAuthOptions authOptions)
 {
-    if (m_started)
+    if (m_started) {
+        if (!m_finished)
+            co_await qCoro(this, &CloudService::startFinished);
         co_return isAvailable();
+    }
     m_started = true;
     if (configuration.mode == CloudConfiguration::Mode::Off) {
         m_localOnlyReason = configuration.offReason;
@@ -65,6 +70,8 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
     }
     if (!m_database)
         qDebug().noquote() << "Cloud database unavailable, running local-only:" << m_localOnlyReason;
+    m_finished = true;
+    Q_EMIT startFinished(isAvailable());
     co_return isAvailable();
 }
 

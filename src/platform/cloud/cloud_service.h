@@ -5,6 +5,7 @@
 #include "platform/cloud/embedded_cloud_database.h"
 
 #include <QCoroTask>
+#include <QObject>
 
 #include <memory>
 
@@ -14,12 +15,15 @@ namespace quorvalin {
 // When the configuration switches it off, or the file cannot be created, is locked or is damaged,
 // the application runs local-only: database() is null and one debug line says why. The time
 // limit of start-up belongs to the caller, which awaits start().
-class CloudService {
+class CloudService : public QObject {
+    Q_OBJECT
+
 public:
     static CloudService &instance();
     static void resetInstanceForTests();
 
-    // True when the database is open. Later calls answer the first call's result.
+    // True when the database is open. Later calls answer the first call's result, waiting for it
+    // while the first call is still opening the file.
     QCoro::Task<bool> start();
     // Sign-in is set up on the same database file (authOptions.databasePath is replaced by the
     // configuration's); from then on every request carries the default instance's signed-in user.
@@ -34,8 +38,12 @@ public:
     // opened later.
     void setCallerProvider(EmbeddedCloudDatabase::CallerProvider provider);
 
+Q_SIGNALS:
+    void startFinished(bool available);
+
 private:
     bool m_started = false;
+    bool m_finished = false;
     std::shared_ptr<EmbeddedCloudDatabase> m_database;
     EmbeddedCloudDatabase::CallerProvider m_callerProvider;
     QString m_localOnlyReason;

@@ -174,3 +174,13 @@ TEST_F(CloudServiceTest, RequestsCarryTheSignedInUser)
     EXPECT_EQ(codeOf(database->set("companies/c1/orders/o1", {{"total", 1.0}})), "permission-denied");
 }
 
+TEST_F(CloudServiceTest, ACallDuringTheFirstStartWaitsForIt)
+{
+    CloudService &service = CloudService::instance();
+    auto first = service.start(embeddedAt(directory.filePath(QStringLiteral("cloud.sqlite"))));
+    CloudConfiguration off;
+    off.mode = CloudConfiguration::Mode::Off;
+    EXPECT_TRUE(run(service.start(off)));
+    EXPECT_TRUE(run(std::move(first)));
+}
+
