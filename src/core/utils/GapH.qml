@@ -1,0 +1,10 @@
+import QtQuick
+
+// An empty box of the given height: vertical space between elements of a column.
+Item {
+    property real size: 0
+    implicitWidth: 0
+    implicitHeight: size
+    width: implicitWidth
+    height: implicitHeight
+}
