@@ -24,6 +24,8 @@ Item {
         when: windowShown
 
         function test_gapsSeparateTheirNeighbours() {
+            column.forceLayout()
+            row.forceLayout()
             compare(below.y, 22)
             compare(right.x, 17)
             compare(column.width, 10)

@@ -4,7 +4,7 @@ import QtQuick
 Item {
     property real size: 0
     implicitWidth: size
-    implicitHeight: 0
+    implicitHeight: 1 // positioners skip items without height
     width: implicitWidth
     height: implicitHeight
 }
