@@ -70,12 +70,13 @@ QString CloudSecretKey::defaultPath()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("cloud-secret.key"));
 }
 
-CloudSecretKey CloudSecretKey::loadOrCreate(const QString &path)
+CloudSecretKey CloudSecretKey::loadOrCreate(const QString &path, bool *created)
 {
     if (sodium_init() < 0)
         throw CloudException::internal(QStringLiteral("libsodium cannot start"));
-    if (!QFileInfo::exists(path))
-        createKeyFile(path);
+    const bool made = !QFileInfo::exists(path) && createKeyFile(path);
+    if (created)
+        *created = made;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw keyFailure(QStringLiteral("cannot be read"), path);

@@ -17,7 +17,8 @@ public:
     // Reads the key file, creating it (exclusively, mode 0600) when it does not exist. Fails with
     // CloudException "failed-precondition" for a file that cannot be read, created or has the
     // wrong size; the message names the file, never its contents.
-    static CloudSecretKey loadOrCreate(const QString &path);
+    // created tells whether this call made the file.
+    static CloudSecretKey loadOrCreate(const QString &path, bool *created = nullptr);
     // Fails with "failed-precondition" unless the bytes have the key's size.
     static CloudSecretKey fromBytes(const QByteArray &bytes);
 

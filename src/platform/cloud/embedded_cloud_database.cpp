@@ -9,6 +9,7 @@
 
 #include <QCoroFuture>
 #include <QDebug>
+#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QThreadPool>
@@ -747,6 +748,8 @@ namespace {
 // The key is read before the file is opened: a missing or broken key leaves the file untouched.
 // A file that holds secrets remembers which key sealed them, so another key is refused instead
 // of sealing new secrets that the old ones could never be read beside.
+struct SecretKeyMismatch {};
+
 std::shared_ptr<SqliteDocumentStore> openStore(const QString &filePath, const CloudSecretKey &key)
 {
     auto store = std::make_shared<SqliteDocumentStore>(filePath, true);
@@ -755,7 +758,7 @@ std::shared_ptr<SqliteDocumentStore> openStore(const QString &filePath, const Cl
     try {
         const qint64 known = store->secretKeyCheck();
         if (known != 0 && known != check)
-            throw CloudException(QStringLiteral("failed-precondition"), QStringLiteral("the cloud secret key does not belong to this database"));
+            throw SecretKeyMismatch{};
         if (known == 0)
             store->setSecretKeyCheck(check);
         store->commit();
@@ -771,10 +774,18 @@ QFuture<OpenOutcome> startOpen(QThreadPool &pool, const QString &filePath, const
 {
     return QtConcurrent::run(&pool, [filePath, secretKeyPath, secretFields]() {
         OpenOutcome outcome;
+        bool keyCreated = false;
         try {
-            const CloudSecretKey key = CloudSecretKey::loadOrCreate(secretKeyPath);
+            const CloudSecretKey key = CloudSecretKey::loadOrCreate(secretKeyPath, &keyCreated);
             outcome.store = openStore(filePath, key);
             outcome.cipher = std::make_shared<const CloudSecretCipher>(key, secretFields);
+        } catch (const SecretKeyMismatch &) {
+            // A key made just now for a file sealed with another key is of no use: removing it
+            // lets the right key be put back in its place.
+            if (keyCreated)
+                QFile::remove(secretKeyPath);
+            outcome.errorCode = QStringLiteral("failed-precondition");
+            outcome.errorMessage = QStringLiteral("the cloud secret key %1 does not belong to this database").arg(secretKeyPath);
         } catch (const CloudException &error) {
             outcome.errorCode = error.code();
             outcome.errorMessage = error.message();

@@ -244,6 +244,12 @@ TEST_F(CloudSecretFieldsTest, AWrongOrBrokenKeyFailsOpeningAndWritesNothing)
         EXPECT_EQ(storedBytes(), before) << c.name;
     }
 
+    // A key file gone missing is not replaced by a new key the sealed secrets would not open with.
+    const QString missingKey = directory.filePath(QStringLiteral("missing.key"));
+    EXPECT_EQ(run(captureOutcome(EmbeddedCloudDatabase::open(filePath(), missingKey))).code, "failed-precondition");
+    EXPECT_FALSE(QFileInfo::exists(missingKey));
+    EXPECT_EQ(storedBytes(), before);
+
     // A key that cannot be read at all, for a database that does not exist yet: no file appears.
     const QString fresh = directory.filePath(QStringLiteral("fresh.sqlite"));
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder.key")));
