@@ -98,7 +98,8 @@ struct Engine {
 
     Engine()
     {
-        database = QCoro::waitFor(EmbeddedCloudDatabase::open(directory.filePath(QStringLiteral("cloud.sqlite"))));
+        database = QCoro::waitFor(EmbeddedCloudDatabase::open(directory.filePath(QStringLiteral("cloud.sqlite")),
+                                                                    directory.filePath(QStringLiteral("cloud-secret.key"))));
         auto admin = database->administratorView();
         CloudWriteBatch seed;
         seed.set(QStringLiteral("global_users/u1"), {{"companyId", "c1"}, {"isActive", true}});

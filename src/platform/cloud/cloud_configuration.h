@@ -17,6 +17,8 @@ struct CloudConfiguration {
 
     Mode mode = Mode::Embedded;
     QString databasePath;
+    // The key of the secrets in the database's documents; empty: CloudSecretKey::defaultPath().
+    QString secretKeyPath;
     QString source;      // where it came from, for the debug log
     QString offReason;   // why the mode is Off, when it is
 

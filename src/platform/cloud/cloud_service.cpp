@@ -1,6 +1,7 @@
 #include "platform/cloud/cloud_service.h"
 
 #include "platform/cloud/auth/cloud_auth.h"
+#include "platform/cloud/cloud_secret_key.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -57,7 +58,8 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
         m_localOnlyReason = QStringLiteral("the folder of %1 cannot be created").arg(configuration.databasePath);
     } else {
         try {
-            auto opening = EmbeddedCloudDatabase::open(configuration.databasePath);
+            const QString keyPath = configuration.secretKeyPath.isEmpty() ? CloudSecretKey::defaultPath() : configuration.secretKeyPath;
+            auto opening = EmbeddedCloudDatabase::open(configuration.databasePath, keyPath);
             m_database = co_await std::move(opening);
             authOptions.databasePath = configuration.databasePath;
             CloudAuth::configure(std::move(authOptions));

@@ -18,23 +18,29 @@ void CloudTriggerRegistry::removeTrigger(int id)
     std::erase_if(m_triggers, [id](const Trigger &trigger) { return trigger.id == id; });
 }
 
+bool CloudTriggerRegistry::matchesPattern(const QStringList &pattern, const QStringList &segments, QHash<QString, QString> *parameters)
+{
+    if (pattern.size() != segments.size())
+        return false;
+    for (int i = 0; i < segments.size(); ++i) {
+        const QString &part = pattern[i];
+        if (part.startsWith(QLatin1Char('{')) && part.endsWith(QLatin1Char('}'))) {
+            if (parameters)
+                parameters->insert(part.mid(1, part.size() - 2), segments[i]);
+        } else if (part != segments[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<CloudTriggerRegistry::Match> CloudTriggerRegistry::matching(const QString &documentPath) const
 {
     std::vector<Match> matches;
     const QStringList segments = documentPath.split(QLatin1Char('/'));
     for (const Trigger &trigger : m_triggers) {
-        if (trigger.pattern.size() != segments.size())
-            continue;
         QHash<QString, QString> parameters;
-        bool matched = true;
-        for (int i = 0; i < segments.size() && matched; ++i) {
-            const QString &part = trigger.pattern[i];
-            if (part.startsWith(QLatin1Char('{')) && part.endsWith(QLatin1Char('}')))
-                parameters.insert(part.mid(1, part.size() - 2), segments[i]);
-            else
-                matched = part == segments[i];
-        }
-        if (matched)
+        if (matchesPattern(trigger.pattern, segments, &parameters))
             matches.push_back(Match{trigger.handler, parameters});
     }
     return matches;

@@ -42,6 +42,9 @@ public:
     };
     std::vector<Match> matching(const QString &documentPath) const;
 
+    // Whether a pattern split at '/' names the path split at '/'; fills parameters when given.
+    static bool matchesPattern(const QStringList &pattern, const QStringList &segments, QHash<QString, QString> *parameters = nullptr);
+
 private:
     struct Trigger {
         int id;

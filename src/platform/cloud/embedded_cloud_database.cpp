@@ -3,11 +3,13 @@
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_access_rules.h"
 #include "platform/cloud/cloud_path.h"
+#include "platform/cloud/cloud_secret_cipher.h"
 #include "platform/cloud/cloud_value_codec.h"
 #include "platform/cloud/sqlite_document_store.h"
 
 #include <QCoroFuture>
 #include <QDebug>
+#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QThreadPool>
@@ -53,11 +55,12 @@ struct CommitOutcome {
 
 struct OpenOutcome {
     std::shared_ptr<SqliteDocumentStore> store;
+    std::shared_ptr<const CloudSecretCipher> cipher;
     QString errorCode;
     QString errorMessage;
 };
 
-CloudDocumentSnapshot snapshotOf(const CloudPath &path, const SqliteDocumentStore::Row *row)
+CloudDocumentSnapshot snapshotOf(const CloudPath &path, const SqliteDocumentStore::Row *row, const CloudSecretCipher &cipher)
 {
     CloudDocumentSnapshot snapshot;
     snapshot.path = path.text();
@@ -65,35 +68,38 @@ CloudDocumentSnapshot snapshotOf(const CloudPath &path, const SqliteDocumentStor
     if (row) {
         snapshot.exists = true;
         snapshot.data = CloudValueCodec::decode(row->data, row->size);
+        cipher.open(snapshot.path, snapshot.data);
         snapshot.createTime = CloudTimestamp(row->createTime);
         snapshot.updateTime = CloudTimestamp(row->updateTime);
     }
     return snapshot;
 }
 
-CloudDocumentSnapshot readSnapshot(SqliteDocumentStore &store, const CloudPath &path)
+CloudDocumentSnapshot readSnapshot(SqliteDocumentStore &store, const CloudPath &path, const CloudSecretCipher &cipher)
 {
     const DocumentKey key = DocumentKey::of(path);
     CloudDocumentSnapshot snapshot;
-    if (!store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) { snapshot = snapshotOf(path, &row); }))
-        snapshot = snapshotOf(path, nullptr);
+    if (!store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) { snapshot = snapshotOf(path, &row, cipher); }))
+        snapshot = snapshotOf(path, nullptr, cipher);
     return snapshot;
 }
 
-std::optional<CloudMap> readData(SqliteDocumentStore &store, const QString &documentPath)
+std::optional<CloudMap> readData(SqliteDocumentStore &store, const QString &documentPath, const CloudSecretCipher &cipher)
 {
     const CloudPath path = CloudPath::document(documentPath);
     const DocumentKey key = DocumentKey::of(path);
     std::optional<CloudMap> data;
     store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) { data = CloudValueCodec::decode(row.data, row.size); });
+    if (data)
+        cipher.open(documentPath, *data);
     return data;
 }
 
 // Rule reads on the writer connection, inside the commit's own transaction, before its writes.
 class WriterRuleContext final : public CloudRuleContext {
 public:
-    explicit WriterRuleContext(SqliteDocumentStore &store) : m_store(store) {}
-    std::optional<CloudMap> read(const QString &documentPath) override { return readData(m_store, documentPath); }
+    WriterRuleContext(SqliteDocumentStore &store, const CloudSecretCipher &cipher) : m_store(store), m_cipher(cipher) {}
+    std::optional<CloudMap> read(const QString &documentPath) override { return readData(m_store, documentPath, m_cipher); }
     std::optional<QString> callerCompanyId(const CloudCaller &caller) override
     {
         if (!m_companyKnown) {
@@ -105,13 +111,14 @@ public:
 
 private:
     SqliteDocumentStore &m_store;
+    const CloudSecretCipher &m_cipher;
     std::optional<QString> m_company;
     bool m_companyKnown = false;
 };
 
 // Runs on the writer thread: the whole commit in one SQLite transaction.
 CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudWrite> &writes, const std::vector<ReadStamp> &reads,
-                            const CloudCaller &caller, qint64 clockNow, bool wantBefore)
+                            const CloudCaller &caller, qint64 clockNow, bool wantBefore, const CloudSecretCipher &cipher)
 {
     CommitOutcome outcome;
     // One document touched by the commit. Its stored form is decoded only when something needs
@@ -119,6 +126,7 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
     struct Pending {
         CloudPath path;
         DocumentKey key;
+        const CloudSecretCipher *cipher = nullptr;
         bool originalExists = false;
         QByteArray originalBlob;
         qint64 originalCreateTime = 0;
@@ -130,8 +138,10 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
         const std::optional<CloudMap> &originalMap()
         {
             if (!originalDecoded) {
-                if (originalExists)
+                if (originalExists) {
                     original = CloudValueCodec::decode(originalBlob);
+                    cipher->open(path.text(), *original);
+                }
                 originalDecoded = true;
             }
             return original;
@@ -152,7 +162,7 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
             }
             // Commit times only grow, also across processes sharing the file.
             const qint64 commitTime = std::max(clockNow, store.lastCommitTime() + 1);
-            WriterRuleContext context(store);
+            WriterRuleContext context(store, cipher);
             std::vector<Pending> pending;
             QHash<QString, size_t> pendingIndex;
             for (const CloudWrite &write : writes) {
@@ -162,6 +172,7 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
                     Pending entry;
                     entry.path = CloudPath::document(write.path);
                     entry.key = DocumentKey::of(entry.path);
+                    entry.cipher = &cipher;
                     store.read(entry.key.collection, entry.key.id, [&](const SqliteDocumentStore::Row &row) {
                         entry.originalExists = true;
                         entry.originalBlob = QByteArray(row.data, row.size);
@@ -193,7 +204,9 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
                 if (!entry.current && !entry.originalExists)
                     continue;
                 if (entry.current) {
-                    const QByteArray encoded = CloudValueCodec::encode(*entry.current);
+                    // Only the stored form is sealed: listeners and triggers get the plain document.
+                    const std::optional<CloudMap> sealed = cipher.sealed(entry.path.text(), *entry.current);
+                    const QByteArray encoded = CloudValueCodec::encode(sealed ? *sealed : *entry.current);
                     if (encoded.size() > EmbeddedCloudDatabase::kMaxDocumentBytes)
                         throw CloudException::invalidArgument(QStringLiteral("document larger than 1 MiB: ") + entry.path.text());
                     store.put(entry.key.collection, entry.key.id, encoded, entry.originalExists ? entry.originalCreateTime : commitTime,
@@ -270,7 +283,7 @@ struct Candidate {
     qint64 updateTime;
 };
 
-std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const CloudQuery &query)
+std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const CloudQuery &query, const CloudSecretCipher &cipher)
 {
     const CompiledQuery compiled(query);
     std::vector<Candidate> candidates;
@@ -335,6 +348,7 @@ std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const Cl
         snapshot.path = prefix + snapshot.id;
         snapshot.exists = true;
         snapshot.data = CloudValueCodec::decode(candidate.data);
+        cipher.open(snapshot.path, snapshot.data);
         snapshot.createTime = CloudTimestamp(candidate.createTime);
         snapshot.updateTime = CloudTimestamp(candidate.updateTime);
         documents.push_back(std::move(snapshot));
@@ -424,7 +438,10 @@ public:
     class ReaderRuleContext final : public CloudRuleContext {
     public:
         explicit ReaderRuleContext(Engine &engine) : m_engine(engine) {}
-        std::optional<CloudMap> read(const QString &documentPath) override { return readData(*m_engine.reader, documentPath); }
+        std::optional<CloudMap> read(const QString &documentPath) override
+        {
+            return readData(*m_engine.reader, documentPath, *m_engine.cipher);
+        }
         std::optional<QString> callerCompanyId(const CloudCaller &caller) override
         {
             if (!caller.uid)
@@ -474,7 +491,7 @@ public:
 
     CloudDocumentSnapshot readDocument(const CloudCaller &caller, const CloudPath &path)
     {
-        CloudDocumentSnapshot snapshot = readSnapshot(*reader, path);
+        CloudDocumentSnapshot snapshot = readSnapshot(*reader, path, *cipher);
         checkRead(caller, Operation::Get, path.segments(), snapshot.exists ? &snapshot.data : nullptr);
         return snapshot;
     }
@@ -482,8 +499,9 @@ public:
     std::vector<CloudDocumentSnapshot> readQuery(const CloudCaller &caller, const CloudQuery &query)
     {
         query.validate();
+        cipher->checkQuery(query);
         checkRead(caller, Operation::List, CloudPath::collection(query.collectionPath()).segments(), nullptr, &query);
-        return runQuery(*reader, query);
+        return runQuery(*reader, query, *cipher);
     }
 
     // Validates, injects faults, commits on the writer thread, then tells listeners and
@@ -518,9 +536,10 @@ public:
         std::shared_ptr<SqliteDocumentStore> store = writer;
         const qint64 now = Clock::instance().nowMicrosecondsSinceEpoch();
         const bool wantBefore = !triggers.isEmpty();
-        return QtConcurrent::run(&writerPool, [store, writes = std::move(writes), reads = std::move(reads), caller, now, wantBefore]() {
+        std::shared_ptr<const CloudSecretCipher> sealing = cipher;
+        return QtConcurrent::run(&writerPool, [store, writes = std::move(writes), reads = std::move(reads), caller, now, wantBefore, sealing]() {
             return std::shared_ptr<const CommitOutcome>(
-                std::make_shared<CommitOutcome>(performCommit(*store, writes, reads, caller, now, wantBefore)));
+                std::make_shared<CommitOutcome>(performCommit(*store, writes, reads, caller, now, wantBefore, *sealing)));
         });
     }
 
@@ -677,6 +696,8 @@ public:
     QThreadPool writerPool;
     std::shared_ptr<SqliteDocumentStore> writer; // used on the writer thread only
     std::unique_ptr<SqliteDocumentStore> reader; // used on the UI thread only
+    std::shared_ptr<CloudSecretFields> secretFields = std::make_shared<CloudSecretFields>();
+    std::shared_ptr<const CloudSecretCipher> cipher; // shared with the writer thread
     QObject context;
     CloudFunctionRegistry functions;
     CloudTriggerRegistry triggers;
@@ -724,12 +745,47 @@ private:
 
 namespace {
 
-QFuture<OpenOutcome> startOpen(QThreadPool &pool, const QString &filePath)
+// The key is read before the file is opened: a missing or broken key leaves the file untouched.
+// A file that holds secrets remembers which key sealed them, so another key is refused instead
+// of sealing new secrets that the old ones could never be read beside.
+struct SecretKeyMismatch {};
+
+std::shared_ptr<SqliteDocumentStore> openStore(const QString &filePath, const CloudSecretKey &key)
 {
-    return QtConcurrent::run(&pool, [filePath]() {
+    auto store = std::make_shared<SqliteDocumentStore>(filePath, true);
+    const qint64 check = key.checkValue();
+    store->beginImmediate();
+    try {
+        const qint64 known = store->secretKeyCheck();
+        if (known != 0 && known != check)
+            throw SecretKeyMismatch{};
+        if (known == 0)
+            store->setSecretKeyCheck(check);
+        store->commit();
+    } catch (...) {
+        store->rollback();
+        throw;
+    }
+    return store;
+}
+
+QFuture<OpenOutcome> startOpen(QThreadPool &pool, const QString &filePath, const QString &secretKeyPath,
+                               std::shared_ptr<const CloudSecretFields> secretFields)
+{
+    return QtConcurrent::run(&pool, [filePath, secretKeyPath, secretFields]() {
         OpenOutcome outcome;
+        bool keyCreated = false;
         try {
-            outcome.store = std::make_shared<SqliteDocumentStore>(filePath, true);
+            const CloudSecretKey key = CloudSecretKey::loadOrCreate(secretKeyPath, &keyCreated);
+            outcome.store = openStore(filePath, key);
+            outcome.cipher = std::make_shared<const CloudSecretCipher>(key, secretFields);
+        } catch (const SecretKeyMismatch &) {
+            // A key made just now for a file sealed with another key is of no use: removing it
+            // lets the right key be put back in its place.
+            if (keyCreated)
+                QFile::remove(secretKeyPath);
+            outcome.errorCode = QStringLiteral("failed-precondition");
+            outcome.errorMessage = QStringLiteral("the cloud secret key %1 does not belong to this database").arg(secretKeyPath);
         } catch (const CloudException &error) {
             outcome.errorCode = error.code();
             outcome.errorMessage = error.message();
@@ -758,15 +814,16 @@ EmbeddedCloudDatabase::EmbeddedCloudDatabase(PrivateTag, std::shared_ptr<Engine>
 
 EmbeddedCloudDatabase::~EmbeddedCloudDatabase() = default;
 
-QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> EmbeddedCloudDatabase::open(QString filePath)
+QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> EmbeddedCloudDatabase::open(QString filePath, QString secretKeyPath)
 {
     auto engine = std::make_shared<Engine>(filePath);
     // Opening waits for locks and may migrate: the writer thread does it.
-    QFuture<OpenOutcome> opening = startOpen(engine->writerPool, filePath);
+    QFuture<OpenOutcome> opening = startOpen(engine->writerPool, filePath, secretKeyPath, engine->secretFields);
     OpenOutcome opened = co_await opening;
     if (!opened.store)
         throw CloudException(opened.errorCode, opened.errorMessage);
     engine->writer = std::move(opened.store);
+    engine->cipher = std::move(opened.cipher);
     engine->reader = std::make_unique<SqliteDocumentStore>(filePath, false);
     co_return std::make_shared<EmbeddedCloudDatabase>(PrivateTag{}, engine,
                                                       std::make_shared<CallerProvider>([] { return CloudCaller::unauthenticated(); }));
@@ -790,6 +847,11 @@ std::shared_ptr<EmbeddedCloudDatabase> EmbeddedCloudDatabase::administratorView(
 CloudFunctionRegistry &EmbeddedCloudDatabase::functions()
 {
     return m_engine->functions;
+}
+
+CloudSecretFields &EmbeddedCloudDatabase::secretFields()
+{
+    return *m_engine->secretFields;
 }
 
 CloudTriggerRegistry &EmbeddedCloudDatabase::triggers()

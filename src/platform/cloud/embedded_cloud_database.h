@@ -4,6 +4,7 @@
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_fault_injector.h"
 #include "platform/cloud/cloud_function_registry.h"
+#include "platform/cloud/cloud_secret_fields.h"
 #include "platform/cloud/cloud_trigger_registry.h"
 
 #include <chrono>
@@ -32,8 +33,10 @@ public:
 
     // Opens or creates the file and migrates its schema; fails with CloudException
     // ("unavailable" for a file that cannot be opened or stays locked, "failed-precondition"
-    // for a damaged file or one of a newer schema).
-    static QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> open(QString filePath);
+    // for a damaged file or one of a newer schema, and for a secret key file that cannot be read
+    // or created, has the wrong size or is not the key the file's secrets were sealed with).
+    // The key file is created when missing (CloudSecretKey::defaultPath() for the installation).
+    static QCoro::Task<std::shared_ptr<EmbeddedCloudDatabase>> open(QString filePath, QString secretKeyPath);
     ~EmbeddedCloudDatabase() override;
 
     QCoro::Task<CloudDocumentSnapshot> get(QString documentPath, CloudSource source = CloudSource::Default) override;
@@ -53,6 +56,9 @@ public:
 
     CloudFunctionRegistry &functions();
     CloudTriggerRegistry &triggers();
+    // Text fields sealed at rest: every write seals them, every allowed read opens them, and
+    // queries may not filter or order by them.
+    CloudSecretFields &secretFields();
     CloudFaultInjector &faults();
     QString filePath() const;
     // "ok" for a sound file; runs on the writer thread.

@@ -51,6 +51,9 @@ public:
     // Counts the commits of documents by every process; other tables of the file do not move it.
     qint64 commitCount() { return meta("commit_count"); }
     void setCommitCount(qint64 count) { setMeta("commit_count", count); }
+    // The check value of the secret key the file's secrets are sealed with; 0 before the first open.
+    qint64 secretKeyCheck() { return meta("secret_key_check"); }
+    void setSecretKeyCheck(qint64 check) { setMeta("secret_key_check", check); }
     // Changes whenever another connection commits to the file.
     qint64 dataVersion();
     int schemaVersion();

@@ -41,7 +41,7 @@ TEST(CloudDurabilityTest, AcknowledgedCommitsSurviveAKilledProcess)
     const qint64 last = lastAcknowledged(output);
     ASSERT_GE(last, 60) << child.readAllStandardError().toStdString();
 
-    std::shared_ptr<EmbeddedCloudDatabase> database = valueOf(EmbeddedCloudDatabase::open(file));
+    std::shared_ptr<EmbeddedCloudDatabase> database = valueOf(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file)));
     ASSERT_TRUE(database);
     auto admin = database->administratorView();
     const CloudQuerySnapshot documents = valueOf(admin->query(CloudQuery("crash")));

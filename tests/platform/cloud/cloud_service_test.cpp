@@ -69,6 +69,7 @@ protected:
     {
         CloudConfiguration configuration;
         configuration.databasePath = path;
+        configuration.secretKeyPath = secretKeyPathFor(path);
         return configuration;
     }
 
@@ -122,14 +123,14 @@ TEST_F(CloudServiceTest, RefusesAFileOfANewerSchema)
 {
     const QString file = directory.filePath(QStringLiteral("cloud.sqlite"));
     {
-        auto database = valueOf(EmbeddedCloudDatabase::open(file));
+        auto database = valueOf(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file)));
         ASSERT_TRUE(database);
     }
     sqlite3 *raw = nullptr;
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &raw), SQLITE_OK);
     sqlite3_exec(raw, "UPDATE cloud_meta SET value = 99 WHERE key = 'schema_version'", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
-    EXPECT_EQ(run(captureOutcome(EmbeddedCloudDatabase::open(file))).code, "failed-precondition");
+    EXPECT_EQ(run(captureOutcome(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file)))).code, "failed-precondition");
 }
 
 // Another program holds the file locked past the busy wait (five seconds of real time).

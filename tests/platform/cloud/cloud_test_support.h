@@ -5,6 +5,8 @@
 #include "support/coroutines.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTemporaryDir>
 
@@ -13,6 +15,12 @@
 #include <optional>
 
 namespace quorvalin::test {
+
+// Tests keep the secret key beside the database file (the helper process does the same).
+inline QString secretKeyPathFor(const QString &databasePath)
+{
+    return QFileInfo(databasePath).dir().filePath(QStringLiteral("cloud-secret.key"));
+}
 
 // QCoro::waitFor never returns when the task throws, so cloud calls are wrapped: the error code
 // is captured and the value, if any, kept.
@@ -70,7 +78,7 @@ protected:
         ASSERT_TRUE(directory.isValid());
         clock = std::make_shared<VirtualClock>();
         previousClock = Clock::setInstance(clock);
-        database = valueOf(EmbeddedCloudDatabase::open(filePath()));
+        database = valueOf(EmbeddedCloudDatabase::open(filePath(), keyPath()));
         ASSERT_TRUE(database);
         admin = database->administratorView();
     }
@@ -83,6 +91,7 @@ protected:
     }
 
     QString filePath() const { return directory.filePath(QStringLiteral("cloud.sqlite")); }
+    QString keyPath() const { return secretKeyPathFor(filePath()); }
 
     static void processEvents()
     {

@@ -517,7 +517,7 @@ TEST_F(EmbeddedCloudDatabaseTest, DataSurvivesReopening)
     set("things/keep", {{"i", 1}, {"d", 1.0}});
     database.reset();
     admin.reset();
-    database = valueOf(EmbeddedCloudDatabase::open(filePath()));
+    database = valueOf(EmbeddedCloudDatabase::open(filePath(), keyPath()));
     admin = database->administratorView();
     const CloudDocumentSnapshot snapshot = get("things/keep");
     EXPECT_EQ(snapshot.get("i").type(), CloudValueType::Integer);

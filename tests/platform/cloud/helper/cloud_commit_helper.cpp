@@ -5,6 +5,8 @@
 #include "platform/cloud/embedded_cloud_database.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -16,8 +18,10 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() < 3)
         return 2;
+    // The tests keep the secret key beside the database file.
+    const QString keyPath = QFileInfo(arguments.at(2)).dir().filePath(QStringLiteral("cloud-secret.key"));
     try {
-        auto database = QCoro::waitFor(EmbeddedCloudDatabase::open(arguments.at(2)))->administratorView();
+        auto database = QCoro::waitFor(EmbeddedCloudDatabase::open(arguments.at(2), keyPath))->administratorView();
         if (arguments.at(1) == QLatin1String("loop")) {
             for (qint64 i = 0;; ++i) {
                 QCoro::waitFor(database->set(QStringLiteral("crash/d%1").arg(i), CloudMap{{"n", i}}));
