@@ -915,6 +915,20 @@ QCoro::Task<void> EmbeddedCloudDatabase::runTransaction(TransactionBody body)
     throw CloudException::aborted(QStringLiteral("documents read by the transaction kept changing"));
 }
 
+namespace {
+// The registration removes the listener; it does not keep the engine alive.
+CloudListenerRegistration registerListener(const std::shared_ptr<EmbeddedCloudDatabase::Engine> &engine,
+                                           std::shared_ptr<EmbeddedCloudDatabase::Engine::Listener> listener)
+{
+    const quint64 id = engine->addListener(std::move(listener));
+    std::weak_ptr<EmbeddedCloudDatabase::Engine> weak = engine;
+    return CloudListenerRegistration([weak, id] {
+        if (auto alive = weak.lock())
+            alive->removeListener(id);
+    });
+}
+} // namespace
+
 CloudListenerRegistration EmbeddedCloudDatabase::listen(const QString &documentPath, DocumentListener onSnapshot, ErrorListener onError)
 {
     auto listener = std::make_shared<Engine::Listener>();
@@ -922,12 +936,7 @@ CloudListenerRegistration EmbeddedCloudDatabase::listen(const QString &documentP
     listener->caller = m_caller;
     listener->onDocument = std::move(onSnapshot);
     listener->onError = std::move(onError);
-    const quint64 id = m_engine->addListener(std::move(listener));
-    std::weak_ptr<Engine> weak = m_engine;
-    return CloudListenerRegistration([weak, id] {
-        if (auto engine = weak.lock())
-            engine->removeListener(id);
-    });
+    return registerListener(m_engine, std::move(listener));
 }
 
 CloudListenerRegistration EmbeddedCloudDatabase::listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError)
@@ -939,12 +948,7 @@ CloudListenerRegistration EmbeddedCloudDatabase::listen(const CloudQuery &query,
     listener->caller = m_caller;
     listener->onQuery = std::move(onSnapshot);
     listener->onError = std::move(onError);
-    const quint64 id = m_engine->addListener(std::move(listener));
-    std::weak_ptr<Engine> weak = m_engine;
-    return CloudListenerRegistration([weak, id] {
-        if (auto engine = weak.lock())
-            engine->removeListener(id);
-    });
+    return registerListener(m_engine, std::move(listener));
 }
 
 QCoro::Task<void> EmbeddedCloudDatabase::probeReachability()
