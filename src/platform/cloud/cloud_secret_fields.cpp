@@ -18,29 +18,32 @@ bool CloudSecretFields::isEmpty() const
 
 QStringList CloudSecretFields::fieldsOf(const QString &documentPath) const
 {
-    const std::lock_guard lock(m_mutex);
-    QStringList fields;
-    if (m_entries.empty())
-        return fields;
+    if (isEmpty())
+        return {}; // the common case: no need to split the path
     const QStringList segments = documentPath.split(QLatin1Char('/'));
-    for (const Entry &entry : m_entries) {
-        if (CloudTriggerRegistry::matchesPattern(entry.pattern, segments))
-            fields.append(entry.fields);
-    }
-    fields.removeDuplicates();
-    return fields;
+    return collectFields([&segments](const QStringList &pattern) {
+        return CloudTriggerRegistry::matchesPattern(pattern, segments);
+    });
 }
 
 QStringList CloudSecretFields::fieldsOfCollection(const QString &collectionPath) const
 {
+    if (isEmpty())
+        return {}; // the common case: no need to split the path
+    const QStringList segments = collectionPath.split(QLatin1Char('/'));
+    // Any document id of the collection may be the one the pattern names.
+    return collectFields([&segments](const QStringList &pattern) {
+        return pattern.size() == segments.size() + 1
+            && CloudTriggerRegistry::matchesPattern(pattern.mid(0, segments.size()), segments);
+    });
+}
+
+QStringList CloudSecretFields::collectFields(const std::function<bool(const QStringList &)> &patternMatches) const
+{
     const std::lock_guard lock(m_mutex);
     QStringList fields;
-    if (m_entries.empty())
-        return fields;
-    const QStringList segments = collectionPath.split(QLatin1Char('/'));
     for (const Entry &entry : m_entries) {
-        // Any document id of the collection may be the one the pattern names.
-        if (entry.pattern.size() == segments.size() + 1 && CloudTriggerRegistry::matchesPattern(entry.pattern.mid(0, segments.size()), segments))
+        if (patternMatches(entry.pattern))
             fields.append(entry.fields);
     }
     fields.removeDuplicates();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     QStringList fieldsOfCollection(const QString &collectionPath) const;
 
 private:
+    QStringList collectFields(const std::function<bool(const QStringList &)> &patternMatches) const;
+
     struct Entry {
         QStringList pattern;
         QStringList fields;

@@ -166,25 +166,18 @@ public:
         damaged();
     }
 
-    quint64 fixed64()
+    // A little-endian unsigned integer of the type's width.
+    template <typename T> T fixed()
     {
-        need(8);
-        quint64 value = 0;
-        for (int i = 0; i < 8; ++i)
-            value |= quint64(m_pos[i]) << (8 * i);
-        m_pos += 8;
+        need(sizeof(T));
+        T value = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            value |= T(quint8(m_pos[i])) << (8 * i);
+        m_pos += sizeof(T);
         return value;
     }
-
-    quint32 fixed32()
-    {
-        need(4);
-        quint32 value = 0;
-        for (int i = 0; i < 4; ++i)
-            value |= quint32(m_pos[i]) << (8 * i);
-        m_pos += 4;
-        return value;
-    }
+    quint64 fixed64() { return fixed<quint64>(); }
+    quint32 fixed32() { return fixed<quint32>(); }
 
     const char *take(quint64 length)
     {
