@@ -1,6 +1,7 @@
 // The embedded cloud database against the same work done directly on SQLite (documents as JSON
 // text in a table keyed by collection and id, the natural way to keep documents in SQLite).
 // Both use WAL with synchronous FULL in a temporary folder on the same disk.
+#include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/embedded_cloud_database.h"
 
 #include <QCoroTask>
@@ -95,14 +96,19 @@ struct RawStore {
 struct Engine {
     QTemporaryDir directory;
     std::shared_ptr<EmbeddedCloudDatabase> database;
+    std::unique_ptr<AuthAccountStore> accounts;
 
     Engine()
     {
         database = QCoro::waitFor(EmbeddedCloudDatabase::open(directory.filePath(QStringLiteral("cloud.sqlite")),
                                                                     directory.filePath(QStringLiteral("cloud-secret.key"))));
         auto admin = database->administratorView();
+        // Requests run as a signed-in member of the company, sign-in check and rules included.
+        accounts = std::make_unique<AuthAccountStore>(directory.filePath(QStringLiteral("cloud.sqlite")), PasswordHasher::minimumLimits());
+        const QByteArray session("bench session digest");
+        const AuthUser member = QCoro::waitFor(accounts->createAccount(QStringLiteral("bench@example.com"), QStringLiteral("password"), session, 0));
         CloudWriteBatch seed;
-        seed.set(QStringLiteral("global_users/u1"), {{"companyId", "c1"}, {"isActive", true}});
+        seed.set(QStringLiteral("global_users/") + member.uid, {{"companyId", "c1"}, {"isActive", true}});
         QCoro::waitFor(admin->commit(seed));
         for (int start = 0; start < kCollectionSize; start += CloudWriteBatch::kMaxWrites) {
             CloudWriteBatch batch;
@@ -110,8 +116,7 @@ struct Engine {
                 batch.set(kOffers + QStringLiteral("/o%1").arg(i), offer(i));
             QCoro::waitFor(admin->commit(batch));
         }
-        // Requests run as a signed-in member of the company, rules included.
-        database->setCallerProvider([] { return CloudCaller::user(QStringLiteral("u1")); });
+        database->setCallerProvider([caller = CloudCaller::signedIn(member.uid, session)] { return caller; });
     }
 };
 

@@ -30,20 +30,43 @@ struct CloudRuleRequest {
     bool keepsField(const QString &field) const;
 };
 
-// Reads of the committed state before the request, for rules that look elsewhere.
+// What the rules know of the caller, from its global user entry and its member record.
+struct CloudCallerStanding {
+    // "companyId" of global_users/{uid}; nothing without one.
+    std::optional<QString> companyId;
+    // False when the global user entry or the member record says "isActive": false.
+    bool active = true;
+};
+
+// The state the rules read. A request, or a whole batch or transaction, is judged against the
+// state committed before it; readAfter and hasDocumentsAfter show the state the batch leaves.
 class CloudRuleContext {
 public:
     virtual ~CloudRuleContext() = default;
     virtual std::optional<CloudMap> read(const QString &documentPath) = 0;
-    // The company of the caller: "companyId" of global_users/{uid}; nothing without one.
-    virtual std::optional<QString> callerCompanyId(const CloudCaller &caller);
+    virtual std::optional<CloudMap> readAfter(const QString &documentPath) = 0;
+    // Whether the document, or any document in its subcollections, exists.
+    virtual bool hasDocumentsUnder(const QString &documentPath) = 0;
+    // Whether the collection holds a document once the batch is applied.
+    virtual bool hasDocumentsAfter(const QString &collectionPath) = 0;
+    // Whether any document of the collection has the field with exactly that value.
+    virtual bool anyDocumentWith(const QString &collectionPath, const QString &field, const CloudValue &value) = 0;
+    virtual CloudCallerStanding callerStanding(const CloudCaller &caller);
 };
 
-// The access rules of the whole database, evaluated for every request. Administrators (the
-// server side and callable functions) pass. Others must be signed in; under
-// companies/{companyId} they reach only their own company; of global_users only their own
-// document. Each collection has one rule function in the table of cloud_access_rules.cpp;
-// a collection with none is closed. To open a collection, add a function and one table line.
+// The access rules of the whole database, evaluated for every request once the caller's
+// identity is vouched for. Administrators (the server side and callable functions) pass. Others
+// must be signed in; under companies/{companyId} they reach only their own company; of
+// global_users only their own document; an inactive member reads only its own global user entry
+// and member record. Each collection has one rule function in the table of
+// cloud_access_rules.cpp; a collection with none is closed. To open a collection, add a function
+// and one table line.
+//
+// A write batch or transaction is judged as a whole: each document it touches is checked once,
+// as the change from the state committed before the batch to the state after all of its writes
+// (a delete followed by a set of the same document is an update of the stored document, and a
+// document the batch creates and deletes again is not checked). Rules that read other documents
+// see them as committed before the batch, unless they ask for the state after it.
 class CloudAccessRules {
 public:
     using Rule = std::function<bool(const CloudRuleRequest &, CloudRuleContext &)>;

@@ -10,7 +10,8 @@ namespace quorvalin {
 
 // The one failure of the cloud layer. Callers recognise it by its code text: "permission-denied",
 // "unauthenticated", "unavailable", "deadline-exceeded", "resource-exhausted", "aborted",
-// "not-found", "already-exists", "invalid-argument", "failed-precondition", "internal".
+// "not-found", "already-exists", "invalid-argument", "failed-precondition", "internal", and
+// "data-loss" for a stored document that can no longer be read.
 // The message is for the debug log and never holds document contents or secrets.
 class CloudException : public std::exception {
 public:
@@ -30,6 +31,8 @@ public:
     static CloudException aborted(const QString &message = {}) { return {QStringLiteral("aborted"), message}; }
     static CloudException internal(const QString &message = {}) { return {QStringLiteral("internal"), message}; }
     static CloudException unavailable(const QString &message = {}) { return {QStringLiteral("unavailable"), message}; }
+    static CloudException unauthenticated(const QString &message = {}) { return {QStringLiteral("unauthenticated"), message}; }
+    static CloudException dataLoss(const QString &message = {}) { return {QStringLiteral("data-loss"), message}; }
 
 private:
     QString m_code;

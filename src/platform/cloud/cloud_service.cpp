@@ -64,7 +64,11 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
             authOptions.databasePath = configuration.databasePath;
             CloudAuth::configure(std::move(authOptions));
             if (!m_callerProvider)
-                m_callerProvider = [] { return CloudCaller{CloudAuth::instance().currentUid(), false}; };
+                m_callerProvider = [] {
+                    const CloudAuth &auth = CloudAuth::instance();
+                    const std::optional<QString> uid = auth.currentUid();
+                    return uid ? CloudCaller::signedIn(*uid, auth.sessionDigest()) : CloudCaller::unauthenticated();
+                };
             m_database->setCallerProvider(m_callerProvider);
         } catch (const CloudException &error) {
             m_localOnlyReason = QStringLiteral("%1 cannot be opened (%2)").arg(configuration.databasePath, QString::fromUtf8(error.what()));

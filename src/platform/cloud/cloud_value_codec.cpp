@@ -2,6 +2,7 @@
 
 #include "platform/cloud/cloud_exception.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quorvalin {
@@ -44,7 +45,7 @@ void putFixed32At(QByteArray &out, qsizetype at, quint32 value)
         out[at + i] = char((value >> (8 * i)) & 0xff);
 }
 
-void encodeValue(QByteArray &out, const CloudValue &value);
+void encodeValue(QByteArray &out, const CloudValue &value, int depth);
 
 // Length and UTF-8 bytes of a text; plain ASCII, the usual case for keys, is copied without
 // making a temporary.
@@ -72,19 +73,26 @@ void putText(QByteArray &out, const QString &text)
 
 namespace {
 
-void encodeMapBody(QByteArray &out, const CloudMap &map)
+// depth: the containers enclosing the map's values, the map itself included (0 for a document).
+void encodeMapBody(QByteArray &out, const CloudMap &map, int depth)
 {
     const qsizetype lengthAt = out.size();
     out.append(4, '\0');
     putVarint(out, quint64(map.size()));
     for (const auto &[key, value] : map) {
         putText(out, key);
-        encodeValue(out, value);
+        encodeValue(out, value, depth);
     }
     putFixed32At(out, lengthAt, quint32(out.size() - lengthAt - 4));
 }
 
-void encodeValue(QByteArray &out, const CloudValue &value)
+[[noreturn]] void tooDeep()
+{
+    throw CloudException::invalidArgument(QStringLiteral("maps and arrays nest at most %1 levels").arg(CloudValue::kMaxNestingDepth));
+}
+
+// depth: the containers enclosing the value.
+void encodeValue(QByteArray &out, const CloudValue &value, int depth)
 {
     switch (value.type()) {
     case CloudValueType::Null:
@@ -122,30 +130,37 @@ void encodeValue(QByteArray &out, const CloudValue &value)
         return;
     }
     case CloudValueType::Array: {
+        if (depth >= CloudValue::kMaxNestingDepth)
+            tooDeep();
         out.append(char(TagArray));
         const qsizetype lengthAt = out.size();
         out.append(4, '\0');
         putVarint(out, quint64(value.toArray().size()));
         for (const CloudValue &element : value.toArray())
-            encodeValue(out, element);
+            encodeValue(out, element, depth + 1);
         putFixed32At(out, lengthAt, quint32(out.size() - lengthAt - 4));
         return;
     }
     case CloudValueType::Map:
+        if (depth >= CloudValue::kMaxNestingDepth)
+            tooDeep();
         out.append(char(TagMap));
-        encodeMapBody(out, value.toMap());
+        encodeMapBody(out, value.toMap(), depth + 1);
         return;
     case CloudValueType::Sentinel:
         throw CloudException::internal(QStringLiteral("a write sentinel reached storage"));
     }
 }
 
-// Reads one encoded form; every step checks the bounds, so a damaged form fails cleanly.
+// Reads one encoded form. Every step checks the bounds and every container must fill exactly
+// the bytes its length gives, so a damaged form fails cleanly; nesting is limited as for writes,
+// and nothing is reserved beyond what the remaining bytes could hold, so the time taken stays
+// linear in the size of the form.
 class Reader {
 public:
     Reader(const char *data, int size) : m_pos(reinterpret_cast<const unsigned char *>(data)), m_end(m_pos + size) {}
 
-    [[noreturn]] static void damaged() { throw CloudException::internal(QStringLiteral("damaged stored document")); }
+    [[noreturn]] static void damaged() { throw CloudException::dataLoss(QStringLiteral("damaged stored document")); }
 
     unsigned char byte()
     {
@@ -193,7 +208,8 @@ public:
             damaged();
     }
 
-    CloudValue value()
+    // depth: the containers enclosing the value.
+    CloudValue value(int depth)
     {
         switch (byte()) {
         case TagNull: return {};
@@ -218,33 +234,40 @@ public:
             return QByteArray(start, qsizetype(length));
         }
         case TagArray: {
-            fixed32();
-            const quint64 count = varint();
-            need(count);
+            if (depth >= CloudValue::kMaxNestingDepth)
+                damaged();
+            const Body body = openBody(1);
             CloudArray array;
-            array.reserve(size_t(count));
-            for (quint64 i = 0; i < count; ++i)
-                array.push_back(value());
+            array.reserve(size_t(body.count));
+            for (quint64 i = 0; i < body.count; ++i)
+                array.push_back(value(depth + 1));
+            closeBody(body);
             return array;
         }
-        case TagMap: return mapBody();
+        case TagMap:
+            if (depth >= CloudValue::kMaxNestingDepth)
+                damaged();
+            return mapBody(depth + 1);
         default: damaged();
         }
     }
 
-    CloudMap mapBody()
+    // depth: the containers enclosing the map's values, the map itself included.
+    CloudMap mapBody(int depth)
     {
-        fixed32();
-        const quint64 count = varint();
-        need(count);
+        // An entry takes at least a key length and a tag.
+        const Body body = openBody(2);
         CloudMap map;
-        map.reserve(int(count));
-        for (quint64 i = 0; i < count; ++i) {
+        map.reserve(int(body.count));
+        for (quint64 i = 0; i < body.count; ++i) {
             const quint64 keyLength = varint();
             const char *key = take(keyLength);
             QString keyText = QString::fromUtf8(key, qsizetype(keyLength));
-            map.appendUnchecked(std::move(keyText), value());
+            map.appendUnchecked(std::move(keyText), value(depth));
         }
+        closeBody(body);
+        if (hasDuplicateKeys(map))
+            damaged();
         return map;
     }
 
@@ -268,15 +291,15 @@ public:
     // Positioned on a map body: finds the key and leaves the reader on its value.
     bool seekKey(const QByteArray &wanted)
     {
-        fixed32();
-        const quint64 count = varint();
-        for (quint64 i = 0; i < count; ++i) {
+        const Body body = openBody(2);
+        for (quint64 i = 0; i < body.count; ++i) {
             const quint64 keyLength = varint();
             const char *key = take(keyLength);
             if (qsizetype(keyLength) == wanted.size() && std::memcmp(key, wanted.constData(), keyLength) == 0)
                 return true;
             skipValue();
         }
+        closeBody(body);
         return false;
     }
 
@@ -292,6 +315,50 @@ public:
     const char *position() const { return reinterpret_cast<const char *>(m_pos); }
 
 private:
+    struct Body {
+        const unsigned char *end;
+        quint64 count;
+    };
+
+    // A container's byte length and element count; each element takes at least minimumSize bytes.
+    Body openBody(quint64 minimumSize)
+    {
+        const quint32 length = fixed32();
+        need(length);
+        const unsigned char *end = m_pos + length;
+        const quint64 count = varint();
+        if (m_pos > end || count > quint64(end - m_pos) / minimumSize)
+            damaged();
+        return {end, count};
+    }
+
+    void closeBody(const Body &body) const
+    {
+        if (m_pos != body.end)
+            damaged();
+    }
+
+    static bool hasDuplicateKeys(const CloudMap &map)
+    {
+        const int size = map.size();
+        if (size <= 8) {
+            // Small maps, the usual case, need no allocation.
+            for (auto a = map.begin(); a != map.end(); ++a) {
+                for (auto b = map.begin(); b != a; ++b) {
+                    if (a->first == b->first)
+                        return true;
+                }
+            }
+            return false;
+        }
+        std::vector<const QString *> keys;
+        keys.reserve(size_t(size));
+        for (const auto &entry : map)
+            keys.push_back(&entry.first);
+        std::sort(keys.begin(), keys.end(), [](const QString *a, const QString *b) { return *a < *b; });
+        return std::adjacent_find(keys.begin(), keys.end(), [](const QString *a, const QString *b) { return *a == *b; }) != keys.end();
+    }
+
     const unsigned char *m_pos;
     const unsigned char *m_end;
 };
@@ -302,25 +369,30 @@ QByteArray CloudValueCodec::encode(const CloudMap &map)
 {
     QByteArray out;
     out.reserve(256);
-    encodeMapBody(out, map);
+    encodeMapBody(out, map, 0);
     return out;
 }
 
 CloudMap CloudValueCodec::decode(const char *data, int size)
 {
     Reader reader(data, size);
-    return reader.mapBody();
+    CloudMap map = reader.mapBody(0);
+    if (reader.position() != data + size)
+        Reader::damaged();
+    return map;
 }
 
 QByteArray CloudValueCodec::encodeValue(const CloudValue &value)
 {
     QByteArray out;
-    quorvalin::encodeValue(out, value);
+    quorvalin::encodeValue(out, value, 0);
     return out;
 }
 
 std::optional<QByteArrayView> CloudValueCodec::locate(const char *data, int size, const std::vector<QByteArray> &path)
 {
+    if (path.size() > size_t(CloudValue::kMaxNestingDepth) + 1)
+        return std::nullopt;
     Reader reader(data, size);
     for (size_t i = 0; i < path.size(); ++i) {
         if (i > 0 && !reader.atMap())
@@ -335,6 +407,8 @@ std::optional<QByteArrayView> CloudValueCodec::locate(const char *data, int size
 
 std::optional<CloudValue> CloudValueCodec::extract(const char *data, int size, const std::vector<QByteArray> &path)
 {
+    if (path.size() > size_t(CloudValue::kMaxNestingDepth) + 1)
+        return std::nullopt;
     Reader reader(data, size);
     for (size_t i = 0; i < path.size(); ++i) {
         if (i > 0 && !reader.atMap())
@@ -342,7 +416,7 @@ std::optional<CloudValue> CloudValueCodec::extract(const char *data, int size, c
         if (!reader.seekKey(path[i]))
             return std::nullopt;
     }
-    return reader.value();
+    return reader.value(int(path.size()) - 1);
 }
 
 } // namespace quorvalin

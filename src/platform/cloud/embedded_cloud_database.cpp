@@ -60,6 +60,17 @@ struct OpenOutcome {
     QString errorMessage;
 };
 
+// A stored form that no longer decodes is reported once per read, by path, as "data-loss".
+CloudMap decodeStored(const QString &documentPath, const char *data, int size)
+{
+    try {
+        return CloudValueCodec::decode(data, size);
+    } catch (const CloudException &error) {
+        qDebug().noquote() << "Cloud document" << documentPath << "cannot be read:" << error.what();
+        throw CloudException::dataLoss(QStringLiteral("damaged stored document: ") + documentPath);
+    }
+}
+
 CloudDocumentSnapshot snapshotOf(const CloudPath &path, const SqliteDocumentStore::Row *row, const CloudSecretCipher &cipher)
 {
     CloudDocumentSnapshot snapshot;
@@ -67,7 +78,7 @@ CloudDocumentSnapshot snapshotOf(const CloudPath &path, const SqliteDocumentStor
     snapshot.id = path.lastSegment();
     if (row) {
         snapshot.exists = true;
-        snapshot.data = CloudValueCodec::decode(row->data, row->size);
+        snapshot.data = decodeStored(snapshot.path, row->data, row->size);
         cipher.open(snapshot.path, snapshot.data);
         snapshot.createTime = CloudTimestamp(row->createTime);
         snapshot.updateTime = CloudTimestamp(row->updateTime);
@@ -89,66 +100,149 @@ std::optional<CloudMap> readData(SqliteDocumentStore &store, const QString &docu
     const CloudPath path = CloudPath::document(documentPath);
     const DocumentKey key = DocumentKey::of(path);
     std::optional<CloudMap> data;
-    store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) { data = CloudValueCodec::decode(row.data, row.size); });
+    store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) { data = decodeStored(documentPath, row.data, row.size); });
     if (data)
         cipher.open(documentPath, *data);
     return data;
 }
 
-// Rule reads on the writer connection, inside the commit's own transaction, before its writes.
+std::vector<QByteArray> splitFieldPath(const QString &field)
+{
+    std::vector<QByteArray> path;
+    for (const QStringView part : QStringView(field).split(QLatin1Char('.')))
+        path.push_back(part.toUtf8());
+    return path;
+}
+
+bool hasDocumentsUnder(SqliteDocumentStore &store, const QString &documentPath)
+{
+    const DocumentKey key = DocumentKey::of(CloudPath::document(documentPath));
+    return store.hasDocumentsUnder(key.collection, key.id);
+}
+
+bool anyDocumentWith(SqliteDocumentStore &store, const QString &collectionPath, const QString &field, const CloudValue &value)
+{
+    const std::vector<QByteArray> path = splitFieldPath(field);
+    bool found = false;
+    store.scan(CloudPath::collection(collectionPath).text().toUtf8(), [&](const char *, int, const SqliteDocumentStore::Row &row) {
+        if (found)
+            return;
+        try {
+            const std::optional<CloudValue> stored = CloudValueCodec::extract(row.data, row.size, path);
+            found = stored && *stored == value;
+        } catch (const CloudException &) {
+            // A damaged document names nothing.
+        }
+    });
+    return found;
+}
+
+// A signed-in caller must hold an open session of an account that is neither disabled nor
+// deleted; callers without a uid are left to the rules, which refuse them.
+void verifyCaller(SqliteDocumentStore &store, const CloudCaller &caller)
+{
+    if (caller.admin || !caller.isAuthenticated())
+        return;
+    if (!store.hasActiveSession(caller.sessionDigest, *caller.uid))
+        throw CloudException::unauthenticated(QStringLiteral("the sign-in is no longer valid"));
+}
+
+// One document touched by a commit. Its stored form is decoded only when something needs it (a
+// merge, an update, a rule, a trigger): a plain set of many documents decodes nothing.
+struct PendingDocument {
+    CloudPath path;
+    DocumentKey key;
+    const CloudSecretCipher *cipher = nullptr;
+    bool originalExists = false;
+    QByteArray originalBlob;
+    qint64 originalCreateTime = 0;
+    bool originalDecoded = false;
+    std::optional<CloudMap> original;
+    bool currentIsOriginal = true;
+    std::optional<CloudMap> current;
+
+    const std::optional<CloudMap> &originalMap()
+    {
+        if (!originalDecoded) {
+            if (originalExists) {
+                original = decodeStored(path.text(), originalBlob.constData(), int(originalBlob.size()));
+                cipher->open(path.text(), *original);
+            }
+            originalDecoded = true;
+        }
+        return original;
+    }
+    const std::optional<CloudMap> &currentMap() { return currentIsOriginal ? originalMap() : current; }
+    bool currentExists() const { return currentIsOriginal ? originalExists : current.has_value(); }
+};
+
+// The documents of one commit, in the order the commit first touches them.
+struct PendingDocuments {
+    std::vector<PendingDocument> documents;
+    QHash<QString, size_t> indexOf;
+
+    PendingDocument *find(const QString &documentPath)
+    {
+        const auto found = indexOf.constFind(documentPath);
+        return found == indexOf.constEnd() ? nullptr : &documents[found.value()];
+    }
+};
+
+// Rule reads on the writer connection, inside the commit's own transaction and before its
+// writes, so that they see the state committed before the batch; the "after" reads lay the
+// batch's pending documents over it.
 class WriterRuleContext final : public CloudRuleContext {
 public:
-    WriterRuleContext(SqliteDocumentStore &store, const CloudSecretCipher &cipher) : m_store(store), m_cipher(cipher) {}
-    std::optional<CloudMap> read(const QString &documentPath) override { return readData(m_store, documentPath, m_cipher); }
-    std::optional<QString> callerCompanyId(const CloudCaller &caller) override
+    WriterRuleContext(SqliteDocumentStore &store, const CloudSecretCipher &cipher, PendingDocuments &pending)
+        : m_store(store), m_cipher(cipher), m_pending(pending)
     {
-        if (!m_companyKnown) {
-            m_company = CloudRuleContext::callerCompanyId(caller);
-            m_companyKnown = true;
+    }
+    std::optional<CloudMap> read(const QString &documentPath) override { return readData(m_store, documentPath, m_cipher); }
+    std::optional<CloudMap> readAfter(const QString &documentPath) override
+    {
+        if (PendingDocument *document = m_pending.find(documentPath))
+            return document->currentMap();
+        return read(documentPath);
+    }
+    bool hasDocumentsUnder(const QString &documentPath) override { return quorvalin::hasDocumentsUnder(m_store, documentPath); }
+    bool hasDocumentsAfter(const QString &collectionPath) override
+    {
+        const QString prefix = collectionPath + QLatin1Char('/');
+        for (const PendingDocument &document : m_pending.documents) {
+            if (document.currentExists() && document.path.parentText() == collectionPath)
+                return true;
         }
-        return m_company;
+        bool found = false;
+        m_store.scan(collectionPath.toUtf8(), [&](const char *id, int idSize, const SqliteDocumentStore::Row &) {
+            found = found || !m_pending.find(prefix + QString::fromUtf8(id, idSize));
+        });
+        return found;
+    }
+    bool anyDocumentWith(const QString &collectionPath, const QString &field, const CloudValue &value) override
+    {
+        return quorvalin::anyDocumentWith(m_store, collectionPath, field, value);
+    }
+    CloudCallerStanding callerStanding(const CloudCaller &caller) override
+    {
+        if (!m_standing)
+            m_standing = CloudRuleContext::callerStanding(caller);
+        return *m_standing;
     }
 
 private:
     SqliteDocumentStore &m_store;
     const CloudSecretCipher &m_cipher;
-    std::optional<QString> m_company;
-    bool m_companyKnown = false;
+    PendingDocuments &m_pending;
+    std::optional<CloudCallerStanding> m_standing;
 };
 
-// Runs on the writer thread: the whole commit in one SQLite transaction.
+// Runs on the writer thread: the whole commit in one SQLite transaction. The writes are applied
+// in order first; then each document is judged once by the rules, from its committed state to
+// the state the whole batch leaves; then the documents are stored.
 CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudWrite> &writes, const std::vector<ReadStamp> &reads,
                             const CloudCaller &caller, qint64 clockNow, bool wantBefore, const CloudSecretCipher &cipher)
 {
     CommitOutcome outcome;
-    // One document touched by the commit. Its stored form is decoded only when something needs
-    // it (a merge, an update, a rule, a trigger): a plain set of many documents decodes nothing.
-    struct Pending {
-        CloudPath path;
-        DocumentKey key;
-        const CloudSecretCipher *cipher = nullptr;
-        bool originalExists = false;
-        QByteArray originalBlob;
-        qint64 originalCreateTime = 0;
-        bool originalDecoded = false;
-        std::optional<CloudMap> original;
-        bool currentIsOriginal = true;
-        std::optional<CloudMap> current;
-
-        const std::optional<CloudMap> &originalMap()
-        {
-            if (!originalDecoded) {
-                if (originalExists) {
-                    original = CloudValueCodec::decode(originalBlob);
-                    cipher->open(path.text(), *original);
-                }
-                originalDecoded = true;
-            }
-            return original;
-        }
-        const std::optional<CloudMap> &currentMap() { return currentIsOriginal ? originalMap() : current; }
-        bool currentExists() const { return currentIsOriginal ? originalExists : current.has_value(); }
-    };
     try {
         store.beginImmediate();
         try {
@@ -160,47 +254,47 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const std::vector<CloudW
                     return outcome;
                 }
             }
+            verifyCaller(store, caller);
             // Commit times only grow, also across processes sharing the file.
             const qint64 commitTime = std::max(clockNow, store.lastCommitTime() + 1);
-            WriterRuleContext context(store, cipher);
-            std::vector<Pending> pending;
-            QHash<QString, size_t> pendingIndex;
+            PendingDocuments pending;
             for (const CloudWrite &write : writes) {
-                auto found = pendingIndex.constFind(write.path);
-                size_t index;
-                if (found == pendingIndex.constEnd()) {
-                    Pending entry;
-                    entry.path = CloudPath::document(write.path);
-                    entry.key = DocumentKey::of(entry.path);
-                    entry.cipher = &cipher;
-                    store.read(entry.key.collection, entry.key.id, [&](const SqliteDocumentStore::Row &row) {
-                        entry.originalExists = true;
-                        entry.originalBlob = QByteArray(row.data, row.size);
-                        entry.originalCreateTime = row.createTime;
+                PendingDocument *entry = pending.find(write.path);
+                if (!entry) {
+                    PendingDocument added;
+                    added.path = CloudPath::document(write.path);
+                    added.key = DocumentKey::of(added.path);
+                    added.cipher = &cipher;
+                    store.read(added.key.collection, added.key.id, [&](const SqliteDocumentStore::Row &row) {
+                        added.originalExists = true;
+                        added.originalBlob = QByteArray(row.data, row.size);
+                        added.originalCreateTime = row.createTime;
                     });
-                    index = pending.size();
-                    pendingIndex.insert(write.path, index);
-                    pending.push_back(std::move(entry));
-                } else {
-                    index = found.value();
+                    pending.indexOf.insert(write.path, pending.documents.size());
+                    pending.documents.push_back(std::move(added));
+                    entry = &pending.documents.back();
                 }
-                Pending &entry = pending[index];
                 const bool replaces = write.kind == CloudWrite::Kind::Set || write.kind == CloudWrite::Kind::Delete;
-                if (write.kind == CloudWrite::Kind::Update && !entry.currentExists())
+                if (write.kind == CloudWrite::Kind::Update && !entry->currentExists())
                     throw CloudException::notFound(QStringLiteral("no document to update: ") + write.path);
-                std::optional<CloudMap> after = write.apply(replaces ? std::optional<CloudMap>() : entry.currentMap(), CloudTimestamp(commitTime));
+                std::optional<CloudMap> after = write.apply(replaces ? std::optional<CloudMap>() : entry->currentMap(), CloudTimestamp(commitTime));
+                entry->current = std::move(after);
+                entry->currentIsOriginal = false;
+            }
+            WriterRuleContext context(store, cipher, pending);
+            for (PendingDocument &entry : pending.documents) {
+                if (!entry.current && !entry.originalExists)
+                    continue; // created and deleted again: nothing changes
                 CloudRuleRequest request;
-                request.operation = !after ? Operation::Delete : (entry.currentExists() ? Operation::Update : Operation::Create);
+                request.operation = !entry.current ? Operation::Delete : (entry.originalExists ? Operation::Update : Operation::Create);
                 request.caller = caller;
                 request.segments = entry.path.segments();
-                if (entry.currentExists())
-                    request.existingDocument = [&entry]() -> const CloudMap * { return &*entry.currentMap(); };
-                request.incoming = after ? &*after : nullptr;
+                if (entry.originalExists)
+                    request.existingDocument = [&entry]() -> const CloudMap * { return &*entry.originalMap(); };
+                request.incoming = entry.current ? &*entry.current : nullptr;
                 CloudAccessRules::check(request, context);
-                entry.current = std::move(after);
-                entry.currentIsOriginal = false;
             }
-            for (Pending &entry : pending) {
+            for (PendingDocument &entry : pending.documents) {
                 if (!entry.current && !entry.originalExists)
                     continue;
                 if (entry.current) {
@@ -254,7 +348,7 @@ struct CompiledQuery {
     explicit CompiledQuery(const CloudQuery &query)
     {
         for (const CloudQuery::Filter &filter : query.filters()) {
-            Filter compiled{split(filter.field), &filter, std::nullopt};
+            Filter compiled{splitFieldPath(filter.field), &filter, std::nullopt};
             const CloudValueType type = filter.value.type();
             if (filter.op == CloudFilterOperator::Equal
                 && (type == CloudValueType::Null || type == CloudValueType::Boolean || type == CloudValueType::Text
@@ -263,15 +357,7 @@ struct CompiledQuery {
             filters.push_back(std::move(compiled));
         }
         for (const CloudQuery::Order &order : query.orders())
-            orders.push_back(split(order.field));
-    }
-
-    static std::vector<QByteArray> split(const QString &field)
-    {
-        std::vector<QByteArray> path;
-        for (const QStringView part : QStringView(field).split(QLatin1Char('.')))
-            path.push_back(part.toUtf8());
-        return path;
+            orders.push_back(splitFieldPath(order.field));
     }
 };
 
@@ -283,29 +369,44 @@ struct Candidate {
     qint64 updateTime;
 };
 
+// Whether a stored document passes the filters; its order keys go to keys.
+bool matchesQuery(const CompiledQuery &compiled, const SqliteDocumentStore::Row &row, std::vector<CloudValue> &keys)
+{
+    for (const CompiledQuery::Filter &filter : compiled.filters) {
+        if (filter.storedEqual) {
+            const std::optional<QByteArrayView> stored = CloudValueCodec::locate(row.data, row.size, filter.path);
+            if (!stored || *stored != QByteArrayView(*filter.storedEqual))
+                return false;
+            continue;
+        }
+        const std::optional<CloudValue> value = CloudValueCodec::extract(row.data, row.size, filter.path);
+        if (!CloudQuery::matches(*filter.filter, value ? &*value : nullptr))
+            return false;
+    }
+    keys.reserve(compiled.orders.size());
+    for (const std::vector<QByteArray> &order : compiled.orders) {
+        std::optional<CloudValue> value = CloudValueCodec::extract(row.data, row.size, order);
+        if (!value)
+            return false;
+        keys.push_back(std::move(*value));
+    }
+    return true;
+}
+
+// Damaged documents are left out of the answer, each with one debug line; the rest answer.
 std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const CloudQuery &query, const CloudSecretCipher &cipher)
 {
     const CompiledQuery compiled(query);
+    const QString prefix = query.collectionPath() + QLatin1Char('/');
     std::vector<Candidate> candidates;
     store.scan(query.collectionPath().toUtf8(), [&](const char *id, int idSize, const SqliteDocumentStore::Row &row) {
-        for (const CompiledQuery::Filter &filter : compiled.filters) {
-            if (filter.storedEqual) {
-                const std::optional<QByteArrayView> stored = CloudValueCodec::locate(row.data, row.size, filter.path);
-                if (!stored || *stored != QByteArrayView(*filter.storedEqual))
-                    return;
-                continue;
-            }
-            const std::optional<CloudValue> value = CloudValueCodec::extract(row.data, row.size, filter.path);
-            if (!CloudQuery::matches(*filter.filter, value ? &*value : nullptr))
-                return;
-        }
         std::vector<CloudValue> keys;
-        keys.reserve(compiled.orders.size());
-        for (const std::vector<QByteArray> &order : compiled.orders) {
-            std::optional<CloudValue> value = CloudValueCodec::extract(row.data, row.size, order);
-            if (!value)
+        try {
+            if (!matchesQuery(compiled, row, keys))
                 return;
-            keys.push_back(std::move(*value));
+        } catch (const CloudException &error) {
+            qDebug().noquote() << "Cloud document" << prefix + QString::fromUtf8(id, idSize) << "cannot be read:" << error.what();
+            return;
         }
         candidates.push_back(Candidate{QByteArray(id, idSize), std::move(keys), QByteArray(row.data, row.size), row.createTime,
                                        row.updateTime});
@@ -322,38 +423,49 @@ std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const Cl
         const int c = a.id.compare(b.id);
         return idDescending ? c > 0 : c < 0;
     };
-    size_t first = 0;
-    size_t count = candidates.size();
-    if (query.limitCount() && size_t(*query.limitCount()) < candidates.size()) {
-        const size_t limit = size_t(*query.limitCount());
-        if (query.limitsToLast()) {
-            // The last documents of the order, still given in query order.
-            const auto after = [&](const Candidate &a, const Candidate &b) { return before(b, a); };
-            std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(limit), candidates.end(), after);
-            std::reverse(candidates.begin(), candidates.begin() + qsizetype(limit));
+    // Only the documents within the limit are decoded; one that turns out damaged makes room for
+    // the next, so the order is settled again without it.
+    for (;;) {
+        size_t count = candidates.size();
+        if (query.limitCount() && size_t(*query.limitCount()) < candidates.size()) {
+            const size_t limit = size_t(*query.limitCount());
+            if (query.limitsToLast()) {
+                // The last documents of the order, still given in query order.
+                const auto after = [&](const Candidate &a, const Candidate &b) { return before(b, a); };
+                std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(limit), candidates.end(), after);
+                std::reverse(candidates.begin(), candidates.begin() + qsizetype(limit));
+            } else {
+                std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(limit), candidates.end(), before);
+            }
+            count = limit;
         } else {
-            std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(limit), candidates.end(), before);
+            std::sort(candidates.begin(), candidates.end(), before);
         }
-        count = limit;
-    } else {
-        std::sort(candidates.begin(), candidates.end(), before);
+        std::vector<CloudDocumentSnapshot> documents;
+        documents.reserve(count);
+        std::vector<size_t> damaged;
+        for (size_t i = 0; i < count; ++i) {
+            const Candidate &candidate = candidates[i];
+            CloudDocumentSnapshot snapshot;
+            snapshot.id = QString::fromUtf8(candidate.id);
+            snapshot.path = prefix + snapshot.id;
+            snapshot.exists = true;
+            try {
+                snapshot.data = decodeStored(snapshot.path, candidate.data.constData(), int(candidate.data.size()));
+            } catch (const CloudException &) {
+                damaged.push_back(i);
+                continue;
+            }
+            cipher.open(snapshot.path, snapshot.data);
+            snapshot.createTime = CloudTimestamp(candidate.createTime);
+            snapshot.updateTime = CloudTimestamp(candidate.updateTime);
+            documents.push_back(std::move(snapshot));
+        }
+        if (damaged.empty())
+            return documents;
+        for (auto it = damaged.rbegin(); it != damaged.rend(); ++it)
+            candidates.erase(candidates.begin() + qsizetype(*it));
     }
-    std::vector<CloudDocumentSnapshot> documents;
-    documents.reserve(count);
-    const QString prefix = query.collectionPath() + QLatin1Char('/');
-    for (size_t i = first; i < first + count; ++i) {
-        const Candidate &candidate = candidates[i];
-        CloudDocumentSnapshot snapshot;
-        snapshot.id = QString::fromUtf8(candidate.id);
-        snapshot.path = prefix + snapshot.id;
-        snapshot.exists = true;
-        snapshot.data = CloudValueCodec::decode(candidate.data);
-        cipher.open(snapshot.path, snapshot.data);
-        snapshot.createTime = CloudTimestamp(candidate.createTime);
-        snapshot.updateTime = CloudTimestamp(candidate.updateTime);
-        documents.push_back(std::move(snapshot));
-    }
-    return documents;
 }
 
 // The changes that turn the old list into the new one when applied in order: removals first,
@@ -433,8 +545,8 @@ public:
         std::vector<CloudDocumentSnapshot> lastDocuments;
     };
 
-    // Rule reads on the UI thread's connection; the caller's company is remembered until the
-    // file changes.
+    // Rule reads on the UI thread's connection. Nothing is pending there: the state after a
+    // request is the committed state.
     class ReaderRuleContext final : public CloudRuleContext {
     public:
         explicit ReaderRuleContext(Engine &engine) : m_engine(engine) {}
@@ -442,21 +554,28 @@ public:
         {
             return readData(*m_engine.reader, documentPath, *m_engine.cipher);
         }
-        std::optional<QString> callerCompanyId(const CloudCaller &caller) override
+        std::optional<CloudMap> readAfter(const QString &documentPath) override { return read(documentPath); }
+        bool hasDocumentsUnder(const QString &documentPath) override { return quorvalin::hasDocumentsUnder(*m_engine.reader, documentPath); }
+        bool hasDocumentsAfter(const QString &collectionPath) override
+        {
+            bool found = false;
+            m_engine.reader->scan(collectionPath.toUtf8(), [&](const char *, int, const SqliteDocumentStore::Row &) { found = true; });
+            return found;
+        }
+        bool anyDocumentWith(const QString &collectionPath, const QString &field, const CloudValue &value) override
+        {
+            return quorvalin::anyDocumentWith(*m_engine.reader, collectionPath, field, value);
+        }
+        CloudCallerStanding callerStanding(const CloudCaller &caller) override
         {
             if (!caller.uid)
-                return std::nullopt;
-            const qint64 version = m_engine.reader->dataVersion();
-            if (version != m_engine.companyCacheVersion) {
-                m_engine.companyCache.clear();
-                m_engine.companyCacheVersion = version;
-            }
-            auto it = m_engine.companyCache.constFind(*caller.uid);
-            if (it != m_engine.companyCache.constEnd())
+                return {};
+            auto it = m_engine.standingCache.constFind(*caller.uid);
+            if (it != m_engine.standingCache.constEnd())
                 return it.value();
-            const std::optional<QString> company = CloudRuleContext::callerCompanyId(caller);
-            m_engine.companyCache.insert(*caller.uid, company);
-            return company;
+            const CloudCallerStanding standing = CloudRuleContext::callerStanding(caller);
+            m_engine.standingCache.insert(*caller.uid, standing);
+            return standing;
         }
 
     private:
@@ -489,8 +608,27 @@ public:
         CloudAccessRules::check(request, context);
     }
 
+    // Every request starts here: what is remembered of callers holds until the file changes, and
+    // the caller's sign-in must still be valid.
+    void admit(const CloudCaller &caller)
+    {
+        const qint64 version = reader->dataVersion();
+        if (version != callerCacheVersion) {
+            standingCache.clear();
+            verifiedCaller.reset();
+            callerCacheVersion = version;
+        }
+        if (caller.admin || !caller.isAuthenticated())
+            return;
+        if (verifiedCaller && verifiedCaller->uid == caller.uid && verifiedCaller->sessionDigest == caller.sessionDigest)
+            return;
+        verifyCaller(*reader, caller);
+        verifiedCaller = caller;
+    }
+
     CloudDocumentSnapshot readDocument(const CloudCaller &caller, const CloudPath &path)
     {
+        admit(caller);
         CloudDocumentSnapshot snapshot = readSnapshot(*reader, path, *cipher);
         checkRead(caller, Operation::Get, path.segments(), snapshot.exists ? &snapshot.data : nullptr);
         return snapshot;
@@ -500,6 +638,7 @@ public:
     {
         query.validate();
         cipher->checkQuery(query);
+        admit(caller);
         checkRead(caller, Operation::List, CloudPath::collection(query.collectionPath()).segments(), nullptr, &query);
         return runQuery(*reader, query, *cipher);
     }
@@ -707,8 +846,9 @@ public:
     TimerHandle pollTimer;
     qint64 lastDataVersion = -1;
     qint64 lastCommitCount = -1;
-    qint64 companyCacheVersion = -1;
-    QHash<QString, std::optional<QString>> companyCache;
+    qint64 callerCacheVersion = -1;
+    QHash<QString, CloudCallerStanding> standingCache;
+    std::optional<CloudCaller> verifiedCaller;
 };
 
 namespace {
@@ -962,7 +1102,10 @@ QCoro::Task<void> EmbeddedCloudDatabase::probeReachability()
 QCoro::Task<CloudMap> EmbeddedCloudDatabase::call(QString functionName, CloudMap data)
 {
     auto engine = m_engine;
-    co_return co_await engine->functions.call(functionName, currentCaller(), std::move(data));
+    const CloudCaller caller = currentCaller();
+    engine->admit(caller);
+    auto calling = engine->functions.call(functionName, caller, std::move(data));
+    co_return co_await calling;
 }
 
 QCoro::Task<QString> EmbeddedCloudDatabase::integrityCheck()

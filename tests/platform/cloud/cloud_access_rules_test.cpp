@@ -21,10 +21,7 @@ protected:
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     }
 
-    void signIn(const QString &uid)
-    {
-        database->setCallerProvider([uid] { return uid.isEmpty() ? CloudCaller::unauthenticated() : CloudCaller::user(uid); });
-    }
+    void signIn(const QString &uid) { signInAs(uid); }
 
     QString readCode(const QString &path)
     {

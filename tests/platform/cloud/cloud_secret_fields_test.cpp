@@ -27,10 +27,7 @@ protected:
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     }
 
-    void signIn(const QString &uid)
-    {
-        database->setCallerProvider([uid] { return CloudCaller::user(uid); });
-    }
+    void signIn(const QString &uid) { signInAs(uid); }
 
     CloudDocumentSnapshot adminGet(const QString &path) { return valueOf(admin->get(path)); }
 

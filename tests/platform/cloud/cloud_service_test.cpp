@@ -81,7 +81,7 @@ protected:
 TEST_F(CloudServiceTest, OpensTheConfiguredFileOnce)
 {
     CloudService &service = CloudService::instance();
-    service.setCallerProvider([] { return CloudCaller::user(QStringLiteral("u1")); });
+    service.setCallerProvider([] { return CloudCaller::signedIn(QStringLiteral("u1"), "digest"); });
     EXPECT_TRUE(run(service.start(embeddedAt(directory.filePath(QStringLiteral("nested/folder/cloud.sqlite"))))));
     ASSERT_TRUE(service.isAvailable());
     EXPECT_EQ(service.embeddedDatabase()->currentCaller().uid, QStringLiteral("u1"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock/virtual_clock.h"
+#include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/embedded_cloud_database.h"
 #include "support/coroutines.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -70,6 +72,32 @@ template <typename T> T valueOf(QCoro::Task<T> &&task)
     return *outcome.value;
 }
 
+// An account with that uid and an open session, stored in the database file as the account store
+// keeps them, and the caller that names it. The store makes its tables first.
+inline CloudCaller addSignedInAccount(AuthAccountStore &accounts, const QString &uid)
+{
+    run(accounts.account(uid));
+    const QByteArray digest = QByteArray("session of ") + uid.toUtf8();
+    sqlite3 *db = nullptr;
+    EXPECT_EQ(sqlite3_open(accounts.databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray uidText = uid.toUtf8();
+    const QByteArray email = uidText + "@accounts.test";
+    sqlite3_prepare_v2(db, "INSERT INTO auth_accounts (uid, email, password_hash, created_at) VALUES (?1, ?2, 'none', 0)", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, uidText.constData(), int(uidText.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, email.constData(), int(email.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    sqlite3_prepare_v2(db, "INSERT INTO auth_sessions (token_digest, uid, created_at, auth_time) VALUES (?1, ?2, 0, 0)", -1, &statement, nullptr);
+    sqlite3_bind_blob(statement, 1, digest.constData(), int(digest.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, uidText.constData(), int(uidText.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return CloudCaller::signedIn(uid, digest);
+}
+
 // A fresh database in a temporary folder, on virtual time.
 class CloudDatabaseTest : public ::testing::Test {
 protected:
@@ -85,12 +113,33 @@ protected:
 
     void TearDown() override
     {
+        accountStore.reset();
         admin.reset();
         database.reset();
         Clock::setInstance(previousClock);
     }
 
     QString filePath() const { return directory.filePath(QStringLiteral("cloud.sqlite")); }
+
+    AuthAccountStore &accounts()
+    {
+        if (!accountStore)
+            accountStore = std::make_unique<AuthAccountStore>(filePath(), PasswordHasher::minimumLimits());
+        return *accountStore;
+    }
+    // The caller of an account of that uid, signed in; made once per uid.
+    CloudCaller signedIn(const QString &uid)
+    {
+        if (!callers.contains(uid))
+            callers.insert(uid, addSignedInAccount(accounts(), uid));
+        return callers.value(uid);
+    }
+    // Requests of the database view come from that account from now on (nobody for an empty uid).
+    void signInAs(const QString &uid)
+    {
+        const CloudCaller caller = uid.isEmpty() ? CloudCaller::unauthenticated() : signedIn(uid);
+        database->setCallerProvider([caller] { return caller; });
+    }
     QString keyPath() const { return secretKeyPathFor(filePath()); }
 
     static void processEvents()
@@ -107,6 +156,8 @@ protected:
     std::shared_ptr<Clock> previousClock;
     std::shared_ptr<EmbeddedCloudDatabase> database;
     std::shared_ptr<EmbeddedCloudDatabase> admin;
+    std::unique_ptr<AuthAccountStore> accountStore;
+    QHash<QString, CloudCaller> callers;
 };
 
 } // namespace quorvalin::test
