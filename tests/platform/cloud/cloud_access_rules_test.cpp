@@ -155,3 +155,143 @@ TEST_F(CloudAccessRulesTest, TransactionsAndFunctionsAreChecked)
     EXPECT_EQ(answer.value("uid").toText(), "u1");
     EXPECT_FALSE(answer.value("admin").toBool());
 }
+
+TEST_F(CloudAccessRulesTest, ABatchIsJudgedAsAWholeAgainstTheCommittedState)
+{
+    signIn("u1");
+    // Deleting the own member record and setting it again is an update of the stored record.
+    const auto recreate = [](const CloudMap &data) {
+        CloudWriteBatch batch;
+        batch.remove("companies/c1/users/u1").set("companies/c1/users/u1", data);
+        return batch;
+    };
+    EXPECT_EQ(codeOf(database->commit(recreate({{"name", "Ayşe"}, {"companyId", "c1"}, {"isActive", false}}))), "permission-denied");
+    EXPECT_EQ(codeOf(database->commit(recreate({{"name", "Ayşe"}, {"companyId", "c2"}, {"isActive", true}}))), "permission-denied");
+    EXPECT_EQ(codeOf(database->commit(recreate({{"name", "Ayşe Y."}, {"companyId", "c1"}, {"isActive", true}}))), QString());
+    EXPECT_EQ(valueOf(admin->get("companies/c1/users/u1")).get("name").toText(), "Ayşe Y.");
+
+    // A deactivated member cannot switch itself on again, neither directly nor by recreating.
+    ASSERT_EQ(codeOf(admin->merge("companies/c1/users/u1", {{"isActive", false}})), QString());
+    EXPECT_EQ(writeCode("companies/c1/users/u1", {{"isActive", true}}), "permission-denied");
+    EXPECT_EQ(codeOf(database->commit(recreate({{"companyId", "c1"}, {"isActive", true}, {"isRoot", true}}))), "permission-denied");
+    EXPECT_FALSE(valueOf(admin->get("companies/c1/users/u1")).get("isActive").toBool());
+    EXPECT_FALSE(valueOf(admin->get("companies/c1/users/u1")).data.contains("isRoot"));
+}
+
+TEST_F(CloudAccessRulesTest, AnInactiveMemberReadsOnlyItsOwnEntryAndRecord)
+{
+    ASSERT_EQ(codeOf(admin->set("global_users/u6", {{"companyId", "c1"}, {"isActive", true}})), QString());
+    ASSERT_EQ(codeOf(admin->set("companies/c1/users/u6", {{"companyId", "c1"}, {"isActive", true}})), QString());
+    ASSERT_EQ(codeOf(admin->set("companies/c1/settings/mail", {{"smtpPassword", "secret"}})), QString());
+    signIn("u6");
+    struct Access {
+        const char *name;
+        std::function<QString()> attempt;
+        bool allowedWhenInactive;
+    };
+    const std::vector<Access> accesses = {
+        {"own global user entry", [&] { return readCode("global_users/u6"); }, true},
+        {"own member record", [&] { return readCode("companies/c1/users/u6"); }, true},
+        {"company document", [&] { return readCode("companies/c1/modular_tank/root/offers/o1"); }, false},
+        {"company settings", [&] { return readCode("companies/c1/settings/mail"); }, false},
+        {"another member", [&] { return readCode("companies/c1/users/u1"); }, false},
+        {"company query", [&] { return queryCode("companies/c1/modular_tank/root/offers"); }, false},
+        {"company write", [&] { return writeCode("companies/c1/modular_tank/root/offers/o7", {{"n", 7}}); }, false},
+        {"own record write", [&] { return writeCode("companies/c1/users/u6", {{"name", "x"}}); }, false},
+        {"own entry write", [&] { return writeCode("global_users/u6", {{"email", "x@y.com"}}); }, false},
+    };
+    const char *switchedOff[] = {"global_users/u6", "companies/c1/users/u6"};
+    for (const char *where : switchedOff) {
+        for (const Access &access : accesses)
+            EXPECT_EQ(access.attempt(), QString()) << "active: " << access.name;
+        ASSERT_EQ(codeOf(admin->merge(where, {{"isActive", false}})), QString());
+        for (const Access &access : accesses)
+            EXPECT_EQ(access.attempt(), access.allowedWhenInactive ? QString() : "permission-denied") << where << ": " << access.name;
+        ASSERT_EQ(codeOf(admin->merge(where, {{"isActive", true}})), QString());
+    }
+    EXPECT_TRUE(valueOf(admin->get("companies/c1/modular_tank/root/offers/o7")).exists);
+}
+
+TEST_F(CloudAccessRulesTest, AnEndedSignInIsRefusedFromItsNextRequest)
+{
+    struct Case {
+        const char *name;
+        std::function<QCoro::Task<void>(AuthAccountStore &, const QString &uid)> end;
+    };
+    const Case cases[] = {
+        {"account disabled", [](AuthAccountStore &store, const QString &uid) { return store.setAccountDisabled(uid, true); }},
+        {"account deleted", [](AuthAccountStore &store, const QString &uid) { return store.deleteAccount(uid); }},
+        {"password changed in another session",
+         [](AuthAccountStore &store, const QString &uid) { return store.updatePassword(uid, QStringLiteral("changed1"), "another session"); }},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString uid = QStringLiteral("ended%1").arg(++n);
+        const QString offer = QStringLiteral("companies/c1/modular_tank/root/offers/") + uid;
+        ASSERT_EQ(codeOf(admin->set(QStringLiteral("global_users/") + uid, {{"companyId", "c1"}, {"isActive", true}})), QString());
+        signIn(uid);
+        EXPECT_EQ(writeCode(offer, {{"n", 1}}), QString()) << c.name;
+        QString listenerError;
+        CloudListenerRegistration registration = database->listen(offer, [](const CloudDocumentSnapshot &) {},
+                                                                  [&](const CloudException &error) { listenerError = error.code(); });
+        processEvents();
+
+        run(c.end(accounts(), uid));
+        EXPECT_EQ(readCode(offer), "unauthenticated") << c.name;
+        EXPECT_EQ(queryCode("companies/c1/modular_tank/root/offers"), "unauthenticated") << c.name;
+        EXPECT_EQ(writeCode(offer, {{"n", 2}}), "unauthenticated") << c.name;
+        EXPECT_EQ(codeOf(database->runTransaction([offer](CloudTransaction &transaction) -> QCoro::Task<void> {
+                      auto reading = transaction.get(offer);
+                      co_await reading;
+                  })),
+                  "unauthenticated")
+            << c.name;
+        EXPECT_EQ(run(captureOutcome(database->call("anything", {}))).code, "unauthenticated") << c.name;
+        EXPECT_EQ(codeOf(admin->merge(offer, {{"n", 3}})), QString());
+        EXPECT_EQ(listenerError, "unauthenticated") << c.name;
+        EXPECT_EQ(valueOf(admin->get(offer)).get("n").toInteger(), 3) << c.name;
+    }
+    // Another member's sign-in is untouched.
+    signIn("u1");
+    EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), QString());
+    // A uid without a session is no sign-in at all.
+    database->setCallerProvider([] { return CloudCaller::signedIn(QStringLiteral("u1"), "made up"); });
+    EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), "unauthenticated");
+}
+
+TEST_F(CloudAccessRulesTest, ACompanyCannotBeTakenOver)
+{
+    const auto registration = [](const QString &companyId, const QString &uid) {
+        CloudWriteBatch batch;
+        batch.set(QStringLiteral("companies/") + companyId, {{"companyId", companyId}})
+            .set(QStringLiteral("companies/%1/users/%2").arg(companyId, uid), {{"companyId", companyId}, {"isActive", true}, {"isRoot", true}})
+            .set(QStringLiteral("global_users/") + uid, {{"companyId", companyId}, {"isActive", true}});
+        return batch;
+    };
+    // Members change the company document but never delete it, nor the last members.
+    signIn("u1");
+    EXPECT_EQ(writeCode("companies/c1", {{"name", "Tanks Ltd"}}), QString());
+    EXPECT_EQ(codeOf(database->remove("companies/c1")), "permission-denied");
+    EXPECT_EQ(codeOf(database->remove("companies/c1/users/u1")), "permission-denied");
+    ASSERT_EQ(codeOf(admin->set("companies/c1/users/u7", {{"companyId", "c1"}, {"isActive", true}})), QString());
+    EXPECT_EQ(codeOf(database->commit(CloudWriteBatch().remove("companies/c1/users/u7").remove("companies/c1/users/u1"))),
+              "permission-denied");
+    EXPECT_EQ(codeOf(database->remove("companies/c1/users/u7")), QString());
+    EXPECT_TRUE(valueOf(admin->get("companies/c1")).exists);
+    EXPECT_TRUE(valueOf(admin->get("companies/c1/users/u1")).exists);
+
+    // An account without a company registers only a company id that nothing uses.
+    signIn("u3");
+    EXPECT_EQ(codeOf(database->commit(registration("c1", "u3"))), "permission-denied");
+    ASSERT_EQ(codeOf(admin->remove("companies/c1")), QString()); // even without its root document
+    EXPECT_EQ(codeOf(database->commit(registration("c1", "u3"))), "permission-denied");
+    EXPECT_EQ(writeCode("companies/c1/users/u3", {{"isRoot", true}}), "permission-denied");
+    ASSERT_EQ(codeOf(admin->set("global_users/u9", {{"companyId", "c8"}})), QString()); // bound, nothing stored yet
+    EXPECT_EQ(codeOf(database->commit(registration("c8", "u3"))), "permission-denied");
+    EXPECT_FALSE(valueOf(admin->get("global_users/u3")).exists);
+    EXPECT_FALSE(valueOf(admin->get("companies/c1/users/u3")).exists);
+
+    EXPECT_EQ(codeOf(database->commit(registration("c9", "u3"))), QString());
+    EXPECT_EQ(readCode("companies/c9/users/u3"), QString());
+    EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), "permission-denied");
+}
