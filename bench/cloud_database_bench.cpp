@@ -2,6 +2,8 @@
 // text in a table keyed by collection and id, the natural way to keep documents in SQLite).
 // Both use WAL with synchronous FULL in a temporary folder on the same disk.
 #include "platform/cloud/auth/auth_account_store.h"
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/cloud_value_codec.h"
 #include "platform/cloud/embedded_cloud_database.h"
 
 #include <QCoroTask>
@@ -283,5 +285,22 @@ void BM_RawSqliteBatch100(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RawSqliteBatch100)->Unit(benchmark::kMicrosecond);
+
+// A damaged stored form whose every level claims tens of thousands of entries: the reader must
+// refuse it in time linear in its 64 KiB, not reserve and walk what it claims.
+void BM_DecodeDamagedForm(benchmark::State &state)
+{
+    QByteArray form;
+    while (form.size() < 64 * 1024)
+        form += QByteArray::fromHex("00000000f9ff030009" "00000000f0ff030009");
+    for (auto _ : state) {
+        try {
+            CloudValueCodec::decode(form);
+            state.SkipWithError("the damaged form was read");
+        } catch (const CloudException &) {
+        }
+    }
+}
+BENCHMARK(BM_DecodeDamagedForm)->Unit(benchmark::kMicrosecond);
 
 } // namespace
