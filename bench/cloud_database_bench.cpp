@@ -3,8 +3,8 @@
 // Both use WAL with synchronous FULL in a temporary folder on the same disk.
 #include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/cloud_exception.h"
-#include "platform/cloud/cloud_value_codec.h"
-#include "platform/cloud/embedded_cloud_database.h"
+#include "platform/cloud/embedded/cloud_value_codec.h"
+#include "platform/cloud/embedded/embedded_cloud_database.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "platform/cloud/cloud_service.h"
 
 #include "platform/cloud/auth/cloud_auth.h"
-#include "platform/cloud/cloud_secret_key.h"
+#include "platform/cloud/security/cloud_secret_key.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "platform/clock/virtual_clock.h"
 #include "platform/cloud/auth/auth_account_store.h"
-#include "platform/cloud/embedded_cloud_database.h"
+#include "platform/cloud/embedded/embedded_cloud_database.h"
 #include "support/coroutines.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_map.h"
 #include "platform/cloud/cloud_path.h"
-#include "platform/cloud/cloud_value_codec.h"
+#include "platform/cloud/embedded/cloud_value_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_secret_key.h"
+#include "platform/cloud/security/cloud_secret_key.h"
 #include "platform/cloud/cloud_test_support.h"
 
 #include <QFile>

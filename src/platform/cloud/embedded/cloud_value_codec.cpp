@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_value_codec.h"
+#include "platform/cloud/embedded/cloud_value_codec.h"
 
 #include "platform/cloud/cloud_exception.h"
 

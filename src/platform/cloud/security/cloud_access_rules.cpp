@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_access_rules.h"
+#include "platform/cloud/security/cloud_access_rules.h"
 
 #include "platform/cloud/cloud_exception.h"
 

@@ -1,4 +1,4 @@
-#include "platform/cloud/sqlite_document_store.h"
+#include "platform/cloud/embedded/sqlite_document_store.h"
 
 #include "platform/cloud/cloud_exception.h"
 
@@ -57,7 +57,7 @@ SqliteDocumentStore::SqliteDocumentStore(const QString &filePath, bool migrateSc
         if (migrateSchema)
             migrate();
         else if (schemaVersion() != kSchemaVersion)
-            throw CloudException(QStringLiteral("failed-precondition"), QStringLiteral("unexpected schema version"));
+            throw CloudException::failedPrecondition(QStringLiteral("unexpected schema version"));
     } catch (...) {
         for (sqlite3_stmt *statement : {m_metaGet, m_metaSet})
             sqlite3_finalize(statement);
@@ -85,10 +85,10 @@ void SqliteDocumentStore::fail(int rc, const char *what) const
     case SQLITE_IOERR:
         throw CloudException::unavailable(message);
     case SQLITE_FULL:
-        throw CloudException(QStringLiteral("resource-exhausted"), message);
+        throw CloudException::resourceExhausted(message);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        throw CloudException(QStringLiteral("failed-precondition"), message);
+        throw CloudException::failedPrecondition(message);
     default:
         throw CloudException::internal(message);
     }
@@ -143,7 +143,7 @@ void SqliteDocumentStore::migrate()
         execute("CREATE TABLE IF NOT EXISTS cloud_meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID");
         const int version = schemaVersion();
         if (version > kSchemaVersion)
-            throw CloudException(QStringLiteral("failed-precondition"), QStringLiteral("the database was written by a newer version"));
+            throw CloudException::failedPrecondition(QStringLiteral("the database was written by a newer version"));
         if (version < 1) {
             // Documents keyed by their collection path and id: one collection reads as one range.
             execute("CREATE TABLE IF NOT EXISTS cloud_documents ("

@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_fault_injector.h"
+#include "platform/cloud/embedded/cloud_fault_injector.h"
 
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_exception.h"
