@@ -130,7 +130,7 @@ TEST_F(CloudServiceTest, RefusesAFileOfANewerSchema)
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &raw), SQLITE_OK);
     sqlite3_exec(raw, "UPDATE cloud_meta SET value = 99 WHERE key = 'schema_version'", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
-    EXPECT_EQ(run(captureOutcome(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file)))).code, "failed-precondition");
+    EXPECT_EQ(outcomeOf(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file))).code, "failed-precondition");
 }
 
 // Another program holds the file locked past the busy wait (five seconds of real time).

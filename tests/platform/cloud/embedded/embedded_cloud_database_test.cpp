@@ -220,7 +220,7 @@ TEST_F(EmbeddedCloudDatabaseTest, AnUnreadableDocumentIsDataLossAndLeftOutOfQuer
     ASSERT_EQ(seen.size(), 1u);
 
     damageStoredForm(filePath(), "things", "d2", QByteArray::fromHex("00000000" "02" "0161" "02" "0161" "01"));
-    EXPECT_EQ(run(captureOutcome(admin->get("things/d2"))).code, "data-loss");
+    EXPECT_EQ(outcomeOf(admin->get("things/d2")).code, "data-loss");
     EXPECT_EQ(ids(CloudQuery("things").orderBy("rank")), (QStringList{"d1", "d3", "d4", "d5"}));
     EXPECT_EQ(ids(CloudQuery("things").orderBy("rank").limit(2)), (QStringList{"d1", "d3"}));
     EXPECT_EQ(ids(CloudQuery("things").orderBy("rank").limitToLast(4)), (QStringList{"d1", "d3", "d4", "d5"}));
@@ -612,12 +612,12 @@ TEST_F(EmbeddedCloudDatabaseTest, CallableFunctionsSeeTheCaller)
             throw CloudException(QStringLiteral("unauthenticated"));
         co_return CloudMap{{"uid", *caller.uid}, {"got", data.value("x")}};
     });
-    EXPECT_EQ(run(captureOutcome(database->call("echo", {{"x", 1}}))).code, "unauthenticated");
+    EXPECT_EQ(outcomeOf(database->call("echo", {{"x", 1}})).code, "unauthenticated");
     signInAs("u1");
     const CloudMap answer = valueOf(database->call("echo", {{"x", 1}}));
     EXPECT_EQ(answer.value("uid").toText(), "u1");
     EXPECT_EQ(answer.value("got").toInteger(), 1);
-    EXPECT_EQ(run(captureOutcome(database->call("missing", {}))).code, "not-found");
+    EXPECT_EQ(outcomeOf(database->call("missing", {})).code, "not-found");
 }
 
 TEST_F(EmbeddedCloudDatabaseTest, DataSurvivesReopening)

@@ -25,11 +25,11 @@ protected:
 
     QString readCode(const QString &path)
     {
-        return run(captureOutcome(database->get(path))).code;
+        return outcomeOf(database->get(path)).code;
     }
     QString queryCode(const QString &collection)
     {
-        return run(captureOutcome(database->query(CloudQuery(collection)))).code;
+        return outcomeOf(database->query(CloudQuery(collection))).code;
     }
     QString writeCode(const QString &path, const CloudMap &data) { return codeOf(database->merge(path, data)); }
 };
@@ -246,7 +246,7 @@ TEST_F(CloudAccessRulesTest, AnEndedSignInIsRefusedFromItsNextRequest)
                   })),
                   "unauthenticated")
             << c.name;
-        EXPECT_EQ(run(captureOutcome(database->call("anything", {}))).code, "unauthenticated") << c.name;
+        EXPECT_EQ(outcomeOf(database->call("anything", {})).code, "unauthenticated") << c.name;
         EXPECT_EQ(codeOf(admin->merge(offer, {{"n", 3}})), QString());
         EXPECT_EQ(listenerError, "unauthenticated") << c.name;
         EXPECT_EQ(valueOf(admin->get(offer)).get("n").toInteger(), 3) << c.name;
