@@ -36,16 +36,83 @@ protected:
 
 } // namespace
 
-TEST_F(CloudAccessRulesTest, UnauthenticatedRequestsAreRefusedExceptTheProbe)
+// One request each, in order (writes change what later rows see): who asks, what, where, and the
+// code expected (empty: allowed).
+TEST_F(CloudAccessRulesTest, RequestsOfEachCallerAgainstEachPath)
+{
+    enum class Op { Get, List, Merge, Update, Delete };
+    const char *denied = "permission-denied";
+    const struct {
+        const char *caller; // "" for nobody
+        Op op;
+        const char *path;
+        CloudMap data;
+        const char *expected;
+    } rows[] = {
+        // Nobody signed in reaches nothing.
+        {"", Op::Get, "companies/c1/modular_tank/root/offers/o1", {}, denied},
+        {"", Op::Get, "global_users/u1", {}, denied},
+        {"", Op::List, "companies", {}, denied},
+        {"", Op::Merge, "companies/c1/modular_tank/root/offers/o9", {{"n", 9}}, denied},
+        // A member reaches its own company only.
+        {"u1", Op::Get, "companies/c1/modular_tank/root/offers/o1", {}, ""},
+        {"u1", Op::Get, "companies/c1", {}, ""},
+        {"u1", Op::List, "companies/c1/modular_tank/root/offers", {}, ""},
+        {"u1", Op::Merge, "companies/c1/modular_tank/root/offers/o3", {{"n", 3}}, ""},
+        {"u1", Op::Get, "companies/c2/modular_tank/root/offers/o2", {}, denied},
+        {"u1", Op::Get, "companies/c2/modular_tank/root/offers/none", {}, denied},
+        {"u1", Op::List, "companies/c2/modular_tank/root/offers", {}, denied},
+        {"u1", Op::List, "companies", {}, denied},
+        {"u1", Op::Merge, "companies/c2/modular_tank/root/offers/o4", {{"n", 4}}, denied},
+        {"u1", Op::Delete, "companies/c2/modular_tank/root/offers/o2", {}, denied},
+        {"u1", Op::Get, "somewhere/else", {}, denied}, // collections without a rule are closed
+        // Of global_users only the own entry, and never its company or active flag.
+        {"u1", Op::Get, "global_users/u1", {}, ""},
+        {"u1", Op::Get, "global_users/u2", {}, denied},
+        {"u1", Op::List, "global_users", {}, denied},
+        {"u1", Op::Merge, "global_users/u1", {{"email", "new@x.com"}}, ""},
+        {"u1", Op::Merge, "global_users/u1", {{"companyId", "c2"}}, denied},
+        {"u1", Op::Merge, "global_users/u1", {{"isActive", false}}, denied},
+        {"u1", Op::Update, "global_users/u1", {{"isActive", CloudValue::deleteField()}}, denied},
+        {"u1", Op::Merge, "companies/c1/users/u1", {{"isActive", false}}, denied},
+        {"u1", Op::Merge, "companies/c1/users/u1", {{"companyId", "c2"}}, denied},
+        {"u1", Op::Merge, "companies/c1/users/u1", {{"name", "Ayşe Y."}}, ""},
+        // Entries of other members of the own company can be written; of another company not.
+        {"u1", Op::Merge, "global_users/u7", {{"companyId", "c1"}, {"isActive", true}}, ""},
+        {"u1", Op::Merge, "global_users/u7", {{"isActive", false}}, ""},
+        {"u1", Op::Merge, "global_users/u2", {{"isActive", false}}, denied},
+        {"u1", Op::Merge, "global_users/u8", {{"companyId", "c2"}}, denied},
+    };
+    for (const auto &row : rows) {
+        signIn(QString::fromLatin1(row.caller));
+        const QString path = QString::fromLatin1(row.path);
+        QString code;
+        switch (row.op) {
+        case Op::Get: code = readCode(path); break;
+        case Op::List: code = queryCode(path); break;
+        case Op::Merge: code = writeCode(path, row.data); break;
+        case Op::Update: {
+            std::vector<std::pair<QString, CloudValue>> fields(row.data.begin(), row.data.end());
+            code = codeOf(database->update(path, std::move(fields)));
+            break;
+        }
+        case Op::Delete: code = codeOf(database->remove(path)); break;
+        }
+        EXPECT_EQ(code, QString::fromLatin1(row.expected)) << row.caller << " " << int(row.op) << " " << row.path;
+    }
+    // The refused writes left nothing behind.
+    EXPECT_FALSE(valueOf(admin->get("companies/c1/modular_tank/root/offers/o9")).exists);
+    EXPECT_FALSE(valueOf(admin->get("companies/c2/modular_tank/root/offers/o4")).exists);
+    EXPECT_TRUE(valueOf(admin->get("companies/c2/modular_tank/root/offers/o2")).exists);
+    EXPECT_EQ(valueOf(admin->get("global_users/u1")).get("companyId").toText(), "c1");
+    EXPECT_TRUE(valueOf(admin->get("global_users/u1")).get("isActive").toBool());
+    EXPECT_TRUE(valueOf(admin->get("global_users/u2")).get("isActive").toBool());
+}
+
+TEST_F(CloudAccessRulesTest, NobodySignedInReachesOnlyTheProbe)
 {
     signIn({});
-    EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), "permission-denied");
-    EXPECT_EQ(readCode("global_users/u1"), "permission-denied");
-    EXPECT_EQ(queryCode("companies"), "permission-denied");
-    EXPECT_EQ(writeCode("companies/c1/modular_tank/root/offers/o9", {{"n", 9}}), "permission-denied");
     EXPECT_EQ(codeOf(database->probeReachability()), QString());
-    EXPECT_FALSE(valueOf(admin->get("companies/c1/modular_tank/root/offers/o9")).exists);
-
     QString listenerError;
     CloudListenerRegistration registration = database->listen(
         CloudQuery("companies/c1/modular_tank/root/offers"), [](const CloudQuerySnapshot &) { ADD_FAILURE() << "data reached a stranger"; },
@@ -54,52 +121,13 @@ TEST_F(CloudAccessRulesTest, UnauthenticatedRequestsAreRefusedExceptTheProbe)
     EXPECT_EQ(listenerError, "permission-denied");
 }
 
-TEST_F(CloudAccessRulesTest, AUserReachesOnlyTheOwnCompany)
+TEST_F(CloudAccessRulesTest, OneRefusedWriteRefusesTheWholeBatch)
 {
     signIn("u1");
-    EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), QString());
-    EXPECT_EQ(readCode("companies/c1"), QString());
-    EXPECT_EQ(queryCode("companies/c1/modular_tank/root/offers"), QString());
-    EXPECT_EQ(writeCode("companies/c1/modular_tank/root/offers/o3", {{"n", 3}}), QString());
-
-    EXPECT_EQ(readCode("companies/c2/modular_tank/root/offers/o2"), "permission-denied");
-    EXPECT_EQ(readCode("companies/c2/modular_tank/root/offers/none"), "permission-denied");
-    EXPECT_EQ(queryCode("companies/c2/modular_tank/root/offers"), "permission-denied");
-    EXPECT_EQ(queryCode("companies"), "permission-denied");
-    EXPECT_EQ(writeCode("companies/c2/modular_tank/root/offers/o4", {{"n", 4}}), "permission-denied");
-    EXPECT_EQ(codeOf(database->remove("companies/c2/modular_tank/root/offers/o2")), "permission-denied");
-    EXPECT_TRUE(valueOf(admin->get("companies/c2/modular_tank/root/offers/o2")).exists);
-
-    // One refused write refuses the whole batch.
     CloudWriteBatch mixed;
     mixed.set("companies/c1/modular_tank/root/offers/o5", {{"n", 5}}).set("companies/c2/modular_tank/root/offers/o5", {{"n", 5}});
     EXPECT_EQ(codeOf(database->commit(mixed)), "permission-denied");
     EXPECT_FALSE(valueOf(admin->get("companies/c1/modular_tank/root/offers/o5")).exists);
-
-    // Collections without a rule are closed.
-    EXPECT_EQ(readCode("somewhere/else"), "permission-denied");
-}
-
-TEST_F(CloudAccessRulesTest, GlobalUsersAreOwnAndKeepCompanyAndActiveFlag)
-{
-    signIn("u1");
-    EXPECT_EQ(readCode("global_users/u1"), QString());
-    EXPECT_EQ(readCode("global_users/u2"), "permission-denied");
-    EXPECT_EQ(queryCode("global_users"), "permission-denied");
-    EXPECT_EQ(writeCode("global_users/u1", {{"email", "new@x.com"}}), QString());
-    EXPECT_EQ(writeCode("global_users/u1", {{"companyId", "c2"}}), "permission-denied");
-    EXPECT_EQ(writeCode("global_users/u1", {{"isActive", false}}), "permission-denied");
-    EXPECT_EQ(codeOf(database->update("global_users/u1", {{"isActive", CloudValue::deleteField()}})), "permission-denied");
-    EXPECT_EQ(writeCode("companies/c1/users/u1", {{"isActive", false}}), "permission-denied");
-    EXPECT_EQ(writeCode("companies/c1/users/u1", {{"companyId", "c2"}}), "permission-denied");
-    EXPECT_EQ(writeCode("companies/c1/users/u1", {{"name", "Ayşe Y."}}), QString());
-    EXPECT_EQ(valueOf(admin->get("global_users/u1")).get("companyId").toText(), "c1");
-
-    // Entries of other members of the own company can be written; of another company not.
-    EXPECT_EQ(writeCode("global_users/u7", {{"companyId", "c1"}, {"isActive", true}}), QString());
-    EXPECT_EQ(writeCode("global_users/u7", {{"isActive", false}}), QString());
-    EXPECT_EQ(writeCode("global_users/u2", {{"isActive", false}}), "permission-denied");
-    EXPECT_EQ(writeCode("global_users/u8", {{"companyId", "c2"}}), "permission-denied");
 }
 
 TEST_F(CloudAccessRulesTest, ANewAccountRegistersOnlyANewCompany)
