@@ -1,26 +1,14 @@
 #include "platform/cloud/embedded/cloud_value_codec.h"
 
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/embedded/stored_form_reader.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace quorvalin {
 
 namespace {
 
-enum Tag : unsigned char {
-    TagNull = 0,
-    TagFalse = 1,
-    TagTrue = 2,
-    TagInteger = 3,
-    TagDouble = 4,
-    TagText = 5,
-    TagTimestamp = 6,
-    TagBytes = 7,
-    TagArray = 8,
-    TagMap = 9,
-};
 
 void putVarint(QByteArray &out, quint64 value)
 {
@@ -96,17 +84,17 @@ void encodeValue(QByteArray &out, const CloudValue &value, int depth)
 {
     switch (value.type()) {
     case CloudValueType::Null:
-        out.append(char(TagNull));
+        out.append(char(StoredFormTag::Null));
         return;
     case CloudValueType::Boolean:
-        out.append(char(value.toBool() ? TagTrue : TagFalse));
+        out.append(char(value.toBool() ? StoredFormTag::True : StoredFormTag::False));
         return;
     case CloudValueType::Integer:
-        out.append(char(TagInteger));
+        out.append(char(StoredFormTag::Integer));
         putFixed64(out, quint64(value.toInteger()));
         return;
     case CloudValueType::Double: {
-        out.append(char(TagDouble));
+        out.append(char(StoredFormTag::Double));
         const double d = value.toDouble();
         quint64 bits;
         std::memcpy(&bits, &d, 8);
@@ -114,16 +102,16 @@ void encodeValue(QByteArray &out, const CloudValue &value, int depth)
         return;
     }
     case CloudValueType::Text: {
-        out.append(char(TagText));
+        out.append(char(StoredFormTag::Text));
         putText(out, *value.textData());
         return;
     }
     case CloudValueType::Timestamp:
-        out.append(char(TagTimestamp));
+        out.append(char(StoredFormTag::Timestamp));
         putFixed64(out, quint64(value.toTimestamp().microsecondsSinceEpoch()));
         return;
     case CloudValueType::Bytes: {
-        out.append(char(TagBytes));
+        out.append(char(StoredFormTag::Bytes));
         const QByteArray bytes = value.toBytes();
         putVarint(out, quint64(bytes.size()));
         out.append(bytes);
@@ -132,7 +120,7 @@ void encodeValue(QByteArray &out, const CloudValue &value, int depth)
     case CloudValueType::Array: {
         if (depth >= CloudValue::kMaxNestingDepth)
             tooDeep();
-        out.append(char(TagArray));
+        out.append(char(StoredFormTag::Array));
         const qsizetype lengthAt = out.size();
         out.append(4, '\0');
         putVarint(out, quint64(value.toArray().size()));
@@ -144,224 +132,13 @@ void encodeValue(QByteArray &out, const CloudValue &value, int depth)
     case CloudValueType::Map:
         if (depth >= CloudValue::kMaxNestingDepth)
             tooDeep();
-        out.append(char(TagMap));
+        out.append(char(StoredFormTag::Map));
         encodeMapBody(out, value.toMap(), depth + 1);
         return;
     case CloudValueType::Sentinel:
         throw CloudException::internal(QStringLiteral("a write sentinel reached storage"));
     }
 }
-
-// Reads one encoded form. Every step checks the bounds and every container must fill exactly
-// the bytes its length gives, so a damaged form fails cleanly; nesting is limited as for writes,
-// and nothing is reserved beyond what the remaining bytes could hold, so the time taken stays
-// linear in the size of the form.
-class Reader {
-public:
-    Reader(const char *data, int size) : m_pos(reinterpret_cast<const unsigned char *>(data)), m_end(m_pos + size) {}
-
-    [[noreturn]] static void damaged() { throw CloudException::dataLoss(QStringLiteral("damaged stored document")); }
-
-    unsigned char byte()
-    {
-        if (m_pos >= m_end)
-            damaged();
-        return *m_pos++;
-    }
-
-    quint64 varint()
-    {
-        quint64 value = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const unsigned char b = byte();
-            value |= quint64(b & 0x7f) << shift;
-            if (!(b & 0x80))
-                return value;
-        }
-        damaged();
-    }
-
-    // A little-endian unsigned integer of the type's width.
-    template <typename T> T fixed()
-    {
-        need(sizeof(T));
-        T value = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            value |= T(quint8(m_pos[i])) << (8 * i);
-        m_pos += sizeof(T);
-        return value;
-    }
-    quint64 fixed64() { return fixed<quint64>(); }
-    quint32 fixed32() { return fixed<quint32>(); }
-
-    const char *take(quint64 length)
-    {
-        need(length);
-        const char *start = reinterpret_cast<const char *>(m_pos);
-        m_pos += length;
-        return start;
-    }
-
-    void need(quint64 length) const
-    {
-        if (quint64(m_end - m_pos) < length)
-            damaged();
-    }
-
-    // depth: the containers enclosing the value.
-    CloudValue value(int depth)
-    {
-        switch (byte()) {
-        case TagNull: return {};
-        case TagFalse: return false;
-        case TagTrue: return true;
-        case TagInteger: return qint64(fixed64());
-        case TagDouble: {
-            const quint64 bits = fixed64();
-            double d;
-            std::memcpy(&d, &bits, 8);
-            return d;
-        }
-        case TagText: {
-            const quint64 length = varint();
-            const char *start = take(length);
-            return QString::fromUtf8(start, qsizetype(length));
-        }
-        case TagTimestamp: return CloudTimestamp(qint64(fixed64()));
-        case TagBytes: {
-            const quint64 length = varint();
-            const char *start = take(length);
-            return QByteArray(start, qsizetype(length));
-        }
-        case TagArray: {
-            if (depth >= CloudValue::kMaxNestingDepth)
-                damaged();
-            const Body body = openBody(1);
-            CloudArray array;
-            array.reserve(size_t(body.count));
-            for (quint64 i = 0; i < body.count; ++i)
-                array.push_back(value(depth + 1));
-            closeBody(body);
-            return array;
-        }
-        case TagMap:
-            if (depth >= CloudValue::kMaxNestingDepth)
-                damaged();
-            return mapBody(depth + 1);
-        default: damaged();
-        }
-    }
-
-    // depth: the containers enclosing the map's values, the map itself included.
-    CloudMap mapBody(int depth)
-    {
-        // An entry takes at least a key length and a tag.
-        const Body body = openBody(2);
-        CloudMap map;
-        map.reserve(int(body.count));
-        for (quint64 i = 0; i < body.count; ++i) {
-            const quint64 keyLength = varint();
-            const char *key = take(keyLength);
-            QString keyText = QString::fromUtf8(key, qsizetype(keyLength));
-            map.appendUnchecked(std::move(keyText), value(depth));
-        }
-        closeBody(body);
-        if (hasDuplicateKeys(map))
-            damaged();
-        return map;
-    }
-
-    void skipValue()
-    {
-        switch (byte()) {
-        case TagNull:
-        case TagFalse:
-        case TagTrue: return;
-        case TagInteger:
-        case TagDouble:
-        case TagTimestamp: take(8); return;
-        case TagText:
-        case TagBytes: take(varint()); return;
-        case TagArray:
-        case TagMap: take(fixed32()); return;
-        default: damaged();
-        }
-    }
-
-    // Positioned on a map body: finds the key and leaves the reader on its value.
-    bool seekKey(const QByteArray &wanted)
-    {
-        const Body body = openBody(2);
-        for (quint64 i = 0; i < body.count; ++i) {
-            const quint64 keyLength = varint();
-            const char *key = take(keyLength);
-            if (qsizetype(keyLength) == wanted.size() && std::memcmp(key, wanted.constData(), keyLength) == 0)
-                return true;
-            skipValue();
-        }
-        closeBody(body);
-        return false;
-    }
-
-    bool atMap()
-    {
-        if (m_pos < m_end && *m_pos == TagMap) {
-            ++m_pos;
-            return true;
-        }
-        return false;
-    }
-
-    const char *position() const { return reinterpret_cast<const char *>(m_pos); }
-
-private:
-    struct Body {
-        const unsigned char *end;
-        quint64 count;
-    };
-
-    // A container's byte length and element count; each element takes at least minimumSize bytes.
-    Body openBody(quint64 minimumSize)
-    {
-        const quint32 length = fixed32();
-        need(length);
-        const unsigned char *end = m_pos + length;
-        const quint64 count = varint();
-        if (m_pos > end || count > quint64(end - m_pos) / minimumSize)
-            damaged();
-        return {end, count};
-    }
-
-    void closeBody(const Body &body) const
-    {
-        if (m_pos != body.end)
-            damaged();
-    }
-
-    static bool hasDuplicateKeys(const CloudMap &map)
-    {
-        const int size = map.size();
-        if (size <= 8) {
-            // Small maps, the usual case, need no allocation.
-            for (auto a = map.begin(); a != map.end(); ++a) {
-                for (auto b = map.begin(); b != a; ++b) {
-                    if (a->first == b->first)
-                        return true;
-                }
-            }
-            return false;
-        }
-        std::vector<const QString *> keys;
-        keys.reserve(size_t(size));
-        for (const auto &entry : map)
-            keys.push_back(&entry.first);
-        std::sort(keys.begin(), keys.end(), [](const QString *a, const QString *b) { return *a < *b; });
-        return std::adjacent_find(keys.begin(), keys.end(), [](const QString *a, const QString *b) { return *a == *b; }) != keys.end();
-    }
-
-    const unsigned char *m_pos;
-    const unsigned char *m_end;
-};
 
 } // namespace
 
@@ -375,10 +152,10 @@ QByteArray CloudValueCodec::encode(const CloudMap &map)
 
 CloudMap CloudValueCodec::decode(const char *data, int size)
 {
-    Reader reader(data, size);
+    StoredFormReader reader(data, size);
     CloudMap map = reader.mapBody(0);
     if (reader.position() != data + size)
-        Reader::damaged();
+        StoredFormReader::damaged();
     return map;
 }
 
@@ -393,7 +170,7 @@ std::optional<QByteArrayView> CloudValueCodec::locate(const char *data, int size
 {
     if (path.size() > size_t(CloudValue::kMaxNestingDepth) + 1)
         return std::nullopt;
-    Reader reader(data, size);
+    StoredFormReader reader(data, size);
     for (size_t i = 0; i < path.size(); ++i) {
         if (i > 0 && !reader.atMap())
             return std::nullopt;
@@ -409,7 +186,7 @@ std::optional<CloudValue> CloudValueCodec::extract(const char *data, int size, c
 {
     if (path.size() > size_t(CloudValue::kMaxNestingDepth) + 1)
         return std::nullopt;
-    Reader reader(data, size);
+    StoredFormReader reader(data, size);
     for (size_t i = 0; i < path.size(); ++i) {
         if (i > 0 && !reader.atMap())
             return std::nullopt;
