@@ -127,7 +127,8 @@ QCoro::Task<void> engineGets(benchmark::State &state, CloudDatabase &database)
 {
     int i = 0;
     for (auto _ : state) {
-        CloudDocumentSnapshot snapshot = co_await database.get(kOffers + QStringLiteral("/o%1").arg(i++ % kCollectionSize));
+        auto reading = database.get(kOffers + QStringLiteral("/o%1").arg(i++ % kCollectionSize));
+        CloudDocumentSnapshot snapshot = co_await reading;
         benchmark::DoNotOptimize(snapshot);
     }
 }
@@ -139,7 +140,8 @@ QCoro::Task<void> engineQueries(benchmark::State &state, CloudDatabase &database
         const CloudQuery query = CloudQuery(kOffers).where(QStringLiteral("status"), CloudFilterOperator::Equal, kStatuses[i++ % 5])
                                      .orderBy(QStringLiteral("createdAt"), true)
                                      .limit(50);
-        CloudQuerySnapshot snapshot = co_await database.query(query);
+        auto querying = database.query(query);
+        CloudQuerySnapshot snapshot = co_await querying;
         if (snapshot.size() != 50)
             state.SkipWithError("wrong result size");
         benchmark::DoNotOptimize(snapshot);
@@ -153,7 +155,8 @@ QCoro::Task<void> engineBatches(benchmark::State &state, CloudDatabase &database
         CloudWriteBatch batch;
         for (int i = 0; i < 100; ++i)
             batch.set(kOffers + QStringLiteral("/o%1").arg((round * 100 + i) % kCollectionSize), offer(round * 100 + i));
-        co_await database.commit(batch);
+        auto committing = database.commit(batch);
+        co_await committing;
         ++round;
     }
 }

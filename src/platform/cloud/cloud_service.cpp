@@ -47,8 +47,10 @@ QCoro::Task<bool> CloudService::start()
 QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAuthOptions authOptions)
 {
     if (m_started) {
-        if (!m_finished)
-            co_await qCoro(this, &CloudService::startFinished);
+        if (!m_finished) {
+            auto finished = qCoro(this, &CloudService::startFinished);
+            co_await finished;
+        }
         co_return isAvailable();
     }
     m_started = true;

@@ -122,11 +122,11 @@ TEST_F(EmbeddedCloudDatabaseTest, BadInputFailsClearlyAndWritesNothing)
         EXPECT_EQ(codeOf(admin->commit(c.batch)), "invalid-argument") << c.name;
         EXPECT_TRUE(valueOf(admin->query(CloudQuery("things"))).isEmpty()) << c.name;
     }
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->query(CloudQuery("things").where("a", QStringLiteral("~="), 1)); }(admin)),
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto querying = db->query(CloudQuery("things").where("a", QStringLiteral("~="), 1)); co_await querying; }(admin)),
               "invalid-argument");
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->query(CloudQuery("things").where("a", CloudFilterOperator::In, 1)); }(admin)),
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto querying = db->query(CloudQuery("things").where("a", CloudFilterOperator::In, 1)); co_await querying; }(admin)),
               "invalid-argument");
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->get("things"); }(admin)), "invalid-argument");
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto reading = db->get("things"); co_await reading; }(admin)), "invalid-argument");
 }
 
 namespace {
@@ -330,14 +330,15 @@ TEST_F(EmbeddedCloudDatabaseTest, OrderingLimitsAndMissingFields)
     EXPECT_EQ(ids(q.orderBy("v").limitToLast(2)), (QStringList{"f", "a"}));
     EXPECT_EQ(ids(q.where("group", "==", 1).orderBy("v", true).limit(10)), (QStringList{"a", "g", "b"}));
     EXPECT_EQ(ids(q.limit(0)), QStringList());
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->query(CloudQuery("o").limitToLast(1)); }(admin)), "invalid-argument");
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto querying = db->query(CloudQuery("o").limitToLast(1)); co_await querying; }(admin)), "invalid-argument");
 }
 
 TEST_F(EmbeddedCloudDatabaseTest, TransactionReadsThenWritesAtomically)
 {
     set("counters/c", {{"current", 2999}});
     EXPECT_EQ(codeOf(admin->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
-                  const CloudDocumentSnapshot counter = co_await transaction.get("counters/c");
+                  auto reading = transaction.get("counters/c");
+                  const CloudDocumentSnapshot counter = co_await reading;
                   transaction.merge("counters/c", {{"current", counter.get("current").toInteger() + 1}});
                   transaction.set("counters/log", {{"last", counter.get("current").toInteger() + 1}});
               })),
@@ -348,14 +349,16 @@ TEST_F(EmbeddedCloudDatabaseTest, TransactionReadsThenWritesAtomically)
     // A read after a write is refused, and nothing of the body is written.
     EXPECT_EQ(codeOf(admin->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
                   transaction.set("counters/c", {{"current", 0}});
-                  co_await transaction.get("counters/c");
+                  auto reading = transaction.get("counters/c");
+                  co_await reading;
               })),
               "invalid-argument");
     EXPECT_EQ(get("counters/c").get("current").toInteger(), 3000);
 
     // A failing write fails the whole commit.
     EXPECT_EQ(codeOf(admin->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
-                  co_await transaction.get("counters/c");
+                  auto reading = transaction.get("counters/c");
+                  co_await reading;
                   transaction.set("counters/c", {{"current", 0}});
                   transaction.update("counters/none", {{"x", 1}});
               })),
@@ -370,12 +373,14 @@ namespace {
 QCoro::Task<void> counterBody(CloudTransaction &transaction, int &attempts, std::shared_ptr<CloudDatabase> other)
 {
     ++attempts;
-    const CloudDocumentSnapshot counter = co_await transaction.get(QStringLiteral("counters/c"));
+    auto reading = transaction.get(QStringLiteral("counters/c"));
+    const CloudDocumentSnapshot counter = co_await reading;
     if (attempts == 1)
     {
         // GCC 12 cannot hold a braced list with text inside a co_await expression.
         const CloudMap change{{"current", 100}};
-        co_await other->merge(QStringLiteral("counters/c"), change);
+        auto writing = other->merge(QStringLiteral("counters/c"), change);
+        co_await writing;
     }
     transaction.merge(QStringLiteral("counters/c"), {{"current", counter.get("current").toInteger() + 1}});
 }
@@ -383,11 +388,13 @@ QCoro::Task<void> counterBody(CloudTransaction &transaction, int &attempts, std:
 QCoro::Task<void> claimBody(CloudTransaction &transaction, int &attempts, std::shared_ptr<CloudDatabase> other)
 {
     ++attempts;
-    const CloudDocumentSnapshot slot = co_await transaction.get(QStringLiteral("templates/t1"));
+    auto reading = transaction.get(QStringLiteral("templates/t1"));
+    const CloudDocumentSnapshot slot = co_await reading;
     if (attempts == 1)
     {
         const CloudMap change{{"owner", "other"}};
-        co_await other->set(QStringLiteral("templates/t1"), change);
+        auto writing = other->set(QStringLiteral("templates/t1"), change);
+        co_await writing;
     }
     if (slot.exists)
         throw CloudException(QStringLiteral("already-exists"));
@@ -397,9 +404,11 @@ QCoro::Task<void> claimBody(CloudTransaction &transaction, int &attempts, std::s
 QCoro::Task<void> alwaysDisturbedBody(CloudTransaction &transaction, int &attempts, std::shared_ptr<CloudDatabase> other)
 {
     ++attempts;
-    co_await transaction.get(QStringLiteral("counters/c"));
+    auto reading = transaction.get(QStringLiteral("counters/c"));
+    co_await reading;
     const CloudMap change{{"interference", attempts}};
-    co_await other->merge(QStringLiteral("counters/c"), change);
+    auto writing = other->merge(QStringLiteral("counters/c"), change);
+    co_await writing;
     transaction.merge(QStringLiteral("counters/c"), {{"mine", true}});
 }
 
@@ -546,7 +555,8 @@ namespace {
 QCoro::Task<void> setAndFlag(std::shared_ptr<CloudDatabase> db, bool &flag)
 {
     const CloudMap data{{"a", 1}};
-    co_await db->set(QStringLiteral("companies/c1/offers/o3"), data);
+    auto writing = db->set(QStringLiteral("companies/c1/offers/o3"), data);
+    co_await writing;
     flag = true;
 }
 } // namespace
@@ -555,7 +565,7 @@ TEST_F(EmbeddedCloudDatabaseTest, InjectedFaultsFailOrWaitInVirtualTime)
 {
     set("companies/c1/offers/o1", {{"a", 1}});
     admin->faults().failNext("companies/c1", "unavailable");
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->get("companies/c1/offers/o1"); }(admin)), "unavailable");
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto reading = db->get("companies/c1/offers/o1"); co_await reading; }(admin)), "unavailable");
     EXPECT_TRUE(get("companies/c1/offers/o1").exists); // used up
 
     admin->faults().failNext("companies/c1/offers", "deadline-exceeded");
@@ -583,8 +593,9 @@ TEST_F(EmbeddedCloudDatabaseTest, TriggersRunAfterCommitWithOldAndNewDocument)
         events.push_back(event);
         // The server side writes with administrator rights.
         const CloudMap result{{"delivered", true}};
-        co_await event.database->set("companies/" + event.parameters.value("companyId") + "/results/" + event.parameters.value("id"),
+        auto writing = event.database->set("companies/" + event.parameters.value("companyId") + "/results/" + event.parameters.value("id"),
                                      result);
+        co_await writing;
     });
     set("companies/c1/announcements/a1", {{"title", "one"}});
     ASSERT_TRUE(waitUntil([&] { return get("companies/c1/results/a1").exists; }));

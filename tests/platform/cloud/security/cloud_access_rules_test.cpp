@@ -173,7 +173,8 @@ TEST_F(CloudAccessRulesTest, TransactionsAndFunctionsAreChecked)
 {
     signIn("u1");
     EXPECT_EQ(codeOf(database->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
-                  co_await transaction.get(QStringLiteral("companies/c2/modular_tank/root/offers/o2"));
+                  auto reading = transaction.get(QStringLiteral("companies/c2/modular_tank/root/offers/o2"));
+                  co_await reading;
               })),
               "permission-denied");
     database->functions().registerFunction("whoami", [](const CloudCaller &caller, const CloudMap &) -> QCoro::Task<CloudMap> {
