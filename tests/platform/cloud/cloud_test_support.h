@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/cloud/auth/auth_account_store.h"
+#include "platform/cloud/cloud_function_registry.h"
+#include "platform/cloud/cloud_trigger_registry.h"
+#include "platform/cloud/embedded/cloud_fault_injector.h"
 #include "platform/cloud/embedded/embedded_cloud_database.h"
+#include "platform/cloud/security/cloud_secret_fields.h"
 #include "support/coded_outcome.h"
 #include "support/virtual_time_test.h"
 
