@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -97,8 +98,15 @@ JsonFilePreferenceBackend::JsonFilePreferenceBackend(QString path) : m_path(std:
 QByteArray JsonFilePreferenceBackend::encode(const PreferenceMap &values)
 {
     nlohmann::json entries = nlohmann::json::object();
-    for (const auto &[key, value] : values)
+    for (const auto &[key, value] : values) {
+        // JSON has no form for NaN or an infinity: written, it would come out as null and make
+        // the whole file unreadable. Such a value stays in memory only.
+        if (const double *real = std::get_if<double>(&value); real && !std::isfinite(*real)) {
+            qDebug().noquote() << "Preference " + key + " is not a finite number and is not saved.";
+            continue;
+        }
         entries[key.toStdString()] = toJson(value);
+    }
     const nlohmann::json document = {{"format", kFormat}, {"values", entries}};
     return QByteArray::fromStdString(document.dump(1));
 }

@@ -102,6 +102,25 @@ TEST(PreferenceStoreTest, fileRoundTripKeepsKindsAndExtremes)
     EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
+TEST(PreferenceStoreTest, nonFiniteRealsStayOutOfTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.json"));
+    const double nonFinite[] = {std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    {
+        PreferenceStore store(std::make_shared<JsonFilePreferenceBackend>(path));
+        store.setString(QStringLiteral("kept"), QStringLiteral("yes"));
+        for (int i = 0; i < 3; ++i)
+            store.setDouble(QStringLiteral("bad%1").arg(i), nonFinite[i]);
+        EXPECT_TRUE(test::run(store.flush()));
+    }
+    // The file still reads, with everything else in it.
+    PreferenceStore reopened(std::make_shared<JsonFilePreferenceBackend>(path));
+    EXPECT_EQ(reopened.keys(), QStringList({QStringLiteral("kept")}));
+}
+
 TEST(PreferenceStoreTest, writesAtomicallyAndLeavesNoTemporaryFiles)
 {
     QTemporaryDir dir;
