@@ -102,11 +102,11 @@ std::optional<double> nearestSheetThicknessKey(const std::vector<double> &keys, 
 double convertToTl(double amount, PriceCurrency currency, double usdRate, double eurRate)
 {
     switch (currency) {
-    case PriceCurrency::usd:
+    case PriceCurrency::Usd:
         return amount * usdRate;
-    case PriceCurrency::eur:
+    case PriceCurrency::Eur:
         return amount * eurRate;
-    case PriceCurrency::tl:
+    case PriceCurrency::Tl:
         break;
     }
     return amount;

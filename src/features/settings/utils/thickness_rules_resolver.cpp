@@ -14,7 +14,7 @@ ResolvedThicknessSnapshot ThicknessRulesResolver::resolve(int hFull, int hHalf, 
 {
     const MaterialThicknessProfile &profile = rules.profileFor(isStainless);
     const ConfigurableThicknessStrategy thicknessStrategy(profile);
-    const ProjectStatus status = isOfficial ? ProjectStatus::resmi : ProjectStatus::normal;
+    const ProjectStatus status = isOfficial ? ProjectStatus::Resmi : ProjectStatus::Normal;
     const int k = layerCount(hFull, hHalf);
 
     std::vector<double> layers;
