@@ -36,7 +36,7 @@ QString acronymFor(const QString &asciiLetters)
     return {};
 }
 
-// The casing members never fail: a language that cannot be read counts as none (default rules).
+// The casing functions never fail: a language that cannot be read counts as none (default rules).
 QString currentLanguageOrNone()
 {
     try {

@@ -241,7 +241,7 @@ MaterialThicknessProfile MaterialThicknessProfile::fromJson(const nlohmann::orde
 size_t qHash(const MaterialThicknessProfile &profile, size_t seed) noexcept
 {
     seed = qHash(profile.roofNormalMm(), seed);
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(profile.roofOfficialMm()));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(profile.roofOfficialMm()));
     // The tables compare as maps, so their hash must not depend on the order of their entries.
     size_t tables = 0;
     for (const auto &[k, layers] : profile.normalLayerMmByK().entries()) {
@@ -253,10 +253,10 @@ size_t qHash(const MaterialThicknessProfile &profile, size_t seed) noexcept
     for (const auto &[k, layers] : profile.officialLayerMmByK().entries()) {
         size_t entry = static_cast<size_t>(k) * 31u;
         for (const double layer : layers)
-            entry = pricing_hash::combine(entry, pricing_hash::ofDouble(layer));
+            entry = PricingHash::combine(entry, PricingHash::ofDouble(layer));
         tables += entry * 7u;
     }
-    seed = pricing_hash::combine(seed, tables);
+    seed = PricingHash::combine(seed, tables);
     for (const VolumeAwareThickness *thickness : {&profile.baseForLowK(), &profile.baseForK3Mm(), &profile.baseForK4Mm(),
                                                   &profile.tensionThicknessMm(), &profile.postThicknessMm()})
         seed = qHash(*thickness, seed);

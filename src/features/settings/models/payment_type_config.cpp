@@ -105,8 +105,8 @@ double PaymentTypeConfig::adjustmentForLabel(const std::vector<PaymentTypeConfig
 
 size_t qHash(const PaymentTypeConfig &type, size_t seed) noexcept
 {
-    seed = pricing_hash::combine(seed, ::qHash(type.label()));
-    return pricing_hash::combine(seed, pricing_hash::ofDouble(type.adjustmentPercent()));
+    seed = PricingHash::combine(seed, ::qHash(type.label()));
+    return PricingHash::combine(seed, PricingHash::ofDouble(type.adjustmentPercent()));
 }
 
 } // namespace quorvalin

@@ -107,7 +107,7 @@ nlohmann::ordered_json VolumeAwareThickness::toJson() const
 
 size_t qHash(const VolumeAwareThickness &thickness, size_t seed) noexcept
 {
-    seed = pricing_hash::combine(seed, thickness.fixedMm() ? pricing_hash::ofDouble(*thickness.fixedMm()) + 1 : 0);
+    seed = PricingHash::combine(seed, thickness.fixedMm() ? PricingHash::ofDouble(*thickness.fixedMm()) + 1 : 0);
     for (const BaseVolumeThresholdRule &rule : thickness.volumeRules())
         seed = qHash(rule, seed);
     return seed;

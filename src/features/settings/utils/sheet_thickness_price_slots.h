@@ -7,13 +7,14 @@ namespace quorvalin {
 
 // Keeps the steel sheet prices in step with the thickness rules: every thickness a material's
 // rules can produce gets a price and a currency slot. Stateless.
-class SheetThicknessPriceSlots {
-public:
-    // The parameters with missing slots added (seeded from the nearest existing slot, else the
-    // base price and currency). Existing slots are never changed or removed; when nothing is
-    // missing the parameters come back unchanged.
-    static BomUnitPriceParameters ensureSlotsForRules(const BomUnitPriceParameters &parameters,
-                                                      const ThicknessRules &rules);
-};
+namespace SheetThicknessPriceSlots {
+
+// The parameters with missing slots added (seeded from the nearest existing slot, else the
+// base price and currency). Existing slots are never changed or removed; when nothing is
+// missing the parameters come back unchanged.
+BomUnitPriceParameters ensureSlotsForRules(const BomUnitPriceParameters &parameters,
+                                           const ThicknessRules &rules);
+
+} // namespace SheetThicknessPriceSlots
 
 } // namespace quorvalin
