@@ -3,6 +3,8 @@
 #include "core/utils/fixed_point_text.h"
 #include "core/utils/text_parsing_helpers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace quorvalin {

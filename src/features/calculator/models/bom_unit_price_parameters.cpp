@@ -1,5 +1,7 @@
 #include "features/calculator/models/bom_unit_price_parameters.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 namespace quorvalin {

@@ -2,6 +2,8 @@
 
 #include "features/settings/utils/pricing_hash.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 

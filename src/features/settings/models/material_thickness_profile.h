@@ -3,7 +3,7 @@
 #include "features/settings/models/thickness_layer_table.h"
 #include "features/settings/models/volume_aware_thickness.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 

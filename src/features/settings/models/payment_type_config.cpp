@@ -4,6 +4,8 @@
 #include "core/utils/locale_number_helper.h"
 #include "core/utils/text_parsing_helpers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 

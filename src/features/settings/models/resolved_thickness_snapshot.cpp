@@ -2,6 +2,8 @@
 
 #include "features/settings/utils/pricing_hash.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorvalin {
 
 nlohmann::ordered_json ResolvedThicknessSnapshot::toJson() const

@@ -3,6 +3,8 @@
 #include "features/settings/utils/pricing_hash.h"
 #include "features/settings/utils/volume_threshold_rules_resolver.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace quorvalin {

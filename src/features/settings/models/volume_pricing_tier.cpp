@@ -3,6 +3,8 @@
 #include "features/settings/utils/pricing_hash.h"
 #include "platform/clock/clock.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 
 namespace quorvalin {

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <nlohmann/json.hpp>
+
 using namespace quorvalin;
 using json = nlohmann::ordered_json;
 
