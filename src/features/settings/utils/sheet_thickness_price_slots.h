@@ -1,9 +1,10 @@
 #pragma once
 
 #include "features/calculator/models/bom_unit_price_parameters.h"
-#include "features/settings/models/thickness_rules.h"
 
 namespace quorvalin {
+
+class ThicknessRules;
 
 // Keeps the steel sheet prices in step with the thickness rules: every thickness a material's
 // rules can produce gets a price and a currency slot. Stateless.

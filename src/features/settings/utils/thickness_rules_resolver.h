@@ -2,12 +2,13 @@
 
 #include "features/calculator/services/configurable_thickness_strategy.h"
 #include "features/settings/models/resolved_thickness_snapshot.h"
-#include "features/settings/models/thickness_rules.h"
 
 #include <optional>
 #include <vector>
 
 namespace quorvalin {
+
+class ThicknessRules;
 
 // Turns the thickness rules into the thicknesses of one tank. Stateless.
 namespace ThicknessRulesResolver {

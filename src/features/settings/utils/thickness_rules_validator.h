@@ -1,12 +1,12 @@
 #pragma once
 
-#include "features/settings/models/thickness_rules.h"
-
 #include <QString>
 
 #include <optional>
 
 namespace quorvalin {
+
+class ThicknessRules;
 
 // Decides whether thickness rules may be saved. Stateless.
 namespace ThicknessRulesValidator {

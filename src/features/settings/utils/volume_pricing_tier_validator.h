@@ -1,13 +1,13 @@
 #pragma once
 
-#include "features/settings/models/volume_pricing_tier.h"
-
 #include <QString>
 
 #include <optional>
 #include <vector>
 
 namespace quorvalin {
+
+class VolumePricingTier;
 
 // Decides whether a tier list may be saved. Stateless.
 namespace VolumePricingTierValidator {

@@ -1,6 +1,8 @@
 #include "features/settings/utils/thickness_rules_resolver.h"
 #include "features/settings/utils/volume_threshold_rules_resolver.h"
 
+#include "features/settings/models/thickness_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
