@@ -73,8 +73,10 @@ QCoro::Task<void> AppHaptics::errorBurst()
     } clear{m_burstRunning};
     for (int impact = 1; impact <= errorBurstImpacts; ++impact) {
         deliver(Feedback::LightImpact);
-        if (impact < errorBurstImpacts)
-            co_await Clock::instance().sleep(std::chrono::milliseconds(errorBurstGapMs));
+        if (impact < errorBurstImpacts) {
+            auto gap = Clock::instance().sleep(std::chrono::milliseconds(errorBurstGapMs));
+            co_await gap;
+        }
     }
 }
 

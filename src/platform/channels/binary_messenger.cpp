@@ -45,7 +45,8 @@ QCoro::Task<MethodResult> BinaryMessenger::invoke(QString channel, QString metho
     QTimer nextTurn;
     nextTurn.setSingleShot(true);
     nextTurn.start(0);
-    co_await qCoro(&nextTurn, &QTimer::timeout);
+    auto turn = qCoro(&nextTurn, &QTimer::timeout);
+    co_await turn;
 
     const auto it = m_handlers.find(channel);
     if (it == m_handlers.end())
