@@ -1,13 +1,13 @@
 #include "platform/cloud/auth/auth_account_store.h"
 
+#include "platform/cloud/auth/auth_action_codes.h"
 #include "platform/cloud/auth/auth_action_link.h"
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/auth/auth_secrets.h"
+#include "platform/cloud/auth/auth_storage.h"
 #include "platform/cloud/embedded/sqlite_connection.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QtConcurrent>
 
 #include <QCoroFuture>
@@ -15,61 +15,6 @@
 namespace quorvalin {
 
 namespace {
-
-constexpr int kSchemaVersion = 1;
-
-// The storage failed (locked past the busy timeout, full disk, unreadable file). To the callers
-// this is the service not answering, as a network failure would be with a hosted service.
-[[noreturn]] void storageFailure(int, const char *what, const char *detail)
-{
-    qDebug() << "Authentication storage failed:" << what << detail;
-    throw AuthException(AuthException::kNetworkRequestFailed);
-}
-
-void upgradeSchema(SqliteConnection &db, int fromVersion)
-{
-    if (fromVersion > kSchemaVersion) {
-        qDebug() << "Authentication storage was written by a newer version:" << fromVersion;
-        throw AuthException(AuthException::kNetworkRequestFailed);
-    }
-    if (fromVersion < 1) {
-        db.execute("CREATE TABLE auth_accounts ("
-                   " uid TEXT PRIMARY KEY,"
-                   " email TEXT NOT NULL UNIQUE,"
-                   " password_hash TEXT NOT NULL,"
-                   " email_verified INTEGER NOT NULL DEFAULT 0,"
-                   " disabled INTEGER NOT NULL DEFAULT 0,"
-                   " created_at INTEGER NOT NULL,"
-                   " last_sign_in_at INTEGER)");
-        db.execute("CREATE TABLE auth_sessions ("
-                   " token_digest BLOB PRIMARY KEY,"
-                   " uid TEXT NOT NULL REFERENCES auth_accounts(uid) ON DELETE CASCADE,"
-                   " created_at INTEGER NOT NULL,"
-                   " auth_time INTEGER NOT NULL)");
-        db.execute("CREATE INDEX auth_sessions_uid ON auth_sessions(uid)");
-        db.execute("CREATE TABLE auth_action_codes ("
-                   " code_digest BLOB PRIMARY KEY,"
-                   " uid TEXT NOT NULL REFERENCES auth_accounts(uid) ON DELETE CASCADE,"
-                   " email TEXT NOT NULL,"
-                   " mode TEXT NOT NULL,"
-                   " expires_at INTEGER NOT NULL,"
-                   " used_at INTEGER)");
-        db.execute("CREATE INDEX auth_action_codes_uid ON auth_action_codes(uid)");
-        db.execute("CREATE TABLE auth_sign_in_failures (email TEXT NOT NULL, at INTEGER NOT NULL)");
-        db.execute("CREATE INDEX auth_sign_in_failures_email ON auth_sign_in_failures(email, at)");
-        db.execute("CREATE TABLE auth_email_actions (email TEXT PRIMARY KEY, last_sent_at INTEGER NOT NULL)");
-    }
-}
-
-std::unique_ptr<SqliteConnection> openConnection(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    auto db = std::make_unique<SqliteConnection>(path, storageFailure, SqliteConnection::Threading::Serialized);
-    db->execute("PRAGMA foreign_keys=ON");
-    db->migrate({"auth_meta", "CREATE TABLE IF NOT EXISTS auth_meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
-                 kSchemaVersion, [&db](int fromVersion) { upgradeSchema(*db, fromVersion); }});
-    return db;
-}
 
 constexpr char kAccountColumns[] =
     "uid, email, email_verified, disabled, created_at, last_sign_in_at";
@@ -131,24 +76,6 @@ void openSession(SqliteConnection &db, const QByteArray &digest, const QString &
     insert.bindBlob(1, digest).bindText(2, uid).bindInteger(3, now).bindInteger(4, now).run();
 }
 
-// The valid, unused code of a digest, or the failure that says why there is none.
-AuthActionRecord validActionCode(SqliteConnection &db, const QByteArray &digest, qint64 now)
-{
-    SqliteStatement query = db.prepare("SELECT mode, uid, email, expires_at, used_at FROM auth_action_codes WHERE code_digest = ?");
-    query.bindBlob(1, digest);
-    if (!query.step() || !query.isNull(4))
-        throw AuthException(AuthException::kInvalidActionCode);
-    if (query.integer(3) <= now)
-        throw AuthException(AuthException::kExpiredActionCode);
-    return {query.text(0), query.text(1), query.text(2)};
-}
-
-void useActionCode(SqliteConnection &db, const QByteArray &digest, qint64 now)
-{
-    SqliteStatement update = db.prepare("UPDATE auth_action_codes SET used_at = ? WHERE code_digest = ?");
-    update.bindInteger(1, now).bindBlob(2, digest).run();
-}
-
 } // namespace
 
 AuthAccountStore::AuthAccountStore(QString databasePath, PasswordHasher::Limits limits)
@@ -167,7 +94,7 @@ SqliteConnection &AuthAccountStore::connection()
 {
     // Opened on the worker at first use, and again after a failed open.
     if (!m_connection)
-        m_connection = openConnection(m_databasePath);
+        m_connection = auth_storage::open(m_databasePath);
     return *m_connection;
 }
 
@@ -206,7 +133,7 @@ QCoro::Task<AuthUser> AuthAccountStore::createAccount(QString email, QString pas
             if (!sessionDigest.isEmpty())
                 user.lastSignInTime = now;
             SqliteStatement insert = db.prepare("INSERT INTO auth_accounts (uid, email, password_hash, email_verified, disabled,"
-                                 " created_at, last_sign_in_at) VALUES (?, ?, ?, 0, 0, ?, ?)");
+                                                " created_at, last_sign_in_at) VALUES (?, ?, ?, 0, 0, ?, ?)");
             insert.bindText(1, user.uid).bindText(2, email).bindText(3, hash).bindInteger(4, now);
             if (user.lastSignInTime)
                 insert.bindInteger(5, *user.lastSignInTime);
@@ -281,8 +208,8 @@ QCoro::Task<std::optional<AuthSessionRecord>> AuthAccountStore::session(QByteArr
 {
     return onWorker<std::optional<AuthSessionRecord>>([sessionDigest](SqliteConnection &db) {
         SqliteStatement query = db.prepare("SELECT a.uid, a.email, a.email_verified, a.disabled, a.created_at, a.last_sign_in_at,"
-                        " s.auth_time FROM auth_sessions s JOIN auth_accounts a ON a.uid = s.uid"
-                        " WHERE s.token_digest = ?");
+                                           " s.auth_time FROM auth_sessions s JOIN auth_accounts a ON a.uid = s.uid"
+                                           " WHERE s.token_digest = ?");
         query.bindBlob(1, sessionDigest);
         if (!query.step())
             return std::optional<AuthSessionRecord>();
@@ -375,23 +302,10 @@ QCoro::Task<std::optional<AuthUser>> AuthAccountStore::issueActionCode(QString e
         return db.transaction([&] {
             // The slot belongs to the address, known or not, so that the answer for an unknown
             // address looks exactly like the answer for a known one.
-            SqliteStatement last = db.prepare("SELECT last_sent_at FROM auth_email_actions WHERE email = ?");
-            last.bindText(1, email);
-            if (last.step() && now - last.integer(0) < kEmailActionIntervalMicros)
-                throw AuthException(AuthException::kTooManyRequests);
-            SqliteStatement claim = db.prepare("INSERT OR REPLACE INTO auth_email_actions (email, last_sent_at) VALUES (?, ?)");
-            claim.bindText(1, email).bindInteger(2, now).run();
-
+            auth_action_codes::claimMailSlot(db, email, now);
             const std::optional<AuthUser> account = findAccount(db, "email = ?", email);
-            if (!account)
-                return account;
-            SqliteStatement prune = db.prepare("DELETE FROM auth_action_codes WHERE expires_at <= ? OR used_at IS NOT NULL");
-            prune.bindInteger(1, now).run();
-            SqliteStatement insert = db.prepare("INSERT INTO auth_action_codes (code_digest, uid, email, mode, expires_at)"
-                                 " VALUES (?, ?, ?, ?, ?)");
-            insert.bindBlob(1, codeDigest).bindText(2, account->uid).bindText(3, email).bindText(4, mode).bindInteger(
-                5, now + kActionCodeLifetimeMicros);
-            insert.run();
+            if (account)
+                auth_action_codes::record(db, codeDigest, account->uid, email, mode, now);
             return account;
         });
     });
@@ -400,17 +314,17 @@ QCoro::Task<std::optional<AuthUser>> AuthAccountStore::issueActionCode(QString e
 QCoro::Task<AuthActionRecord> AuthAccountStore::checkActionCode(QByteArray codeDigest, qint64 now)
 {
     return onWorker<AuthActionRecord>(
-        [codeDigest, now](SqliteConnection &db) { return validActionCode(db, codeDigest, now); });
+        [codeDigest, now](SqliteConnection &db) { return auth_action_codes::valid(db, codeDigest, now); });
 }
 
 QCoro::Task<AuthActionRecord> AuthAccountStore::applyVerifyEmailCode(QByteArray codeDigest, qint64 now)
 {
     return onWorker<AuthActionRecord>([codeDigest, now](SqliteConnection &db) {
         return db.transaction([&] {
-            const AuthActionRecord action = validActionCode(db, codeDigest, now);
+            const AuthActionRecord action = auth_action_codes::valid(db, codeDigest, now);
             if (action.mode != QLatin1String(AuthActionLink::kVerifyEmail))
                 throw AuthException(AuthException::kInvalidActionCode);
-            useActionCode(db, codeDigest, now);
+            auth_action_codes::use(db, codeDigest, now);
             // Only the address the code was sent to is verified: not a later one.
             SqliteStatement update = db.prepare("UPDATE auth_accounts SET email_verified = 1 WHERE uid = ? AND email = ?");
             update.bindText(1, action.uid).bindText(2, action.email).run();
@@ -426,24 +340,21 @@ QCoro::Task<AuthActionRecord> AuthAccountStore::confirmPasswordReset(QByteArray 
 {
     return onWorker<AuthActionRecord>([this, codeDigest, newPassword, now](SqliteConnection &db) {
         {
-            const AuthActionRecord first = validActionCode(db, codeDigest, now);
+            const AuthActionRecord first = auth_action_codes::valid(db, codeDigest, now);
             if (first.mode != QLatin1String(AuthActionLink::kResetPassword))
                 throw AuthException(AuthException::kInvalidActionCode);
         }
         const QString hash = m_hasher.hash(newPassword);
         return db.transaction([&] {
-            const AuthActionRecord action = validActionCode(db, codeDigest, now);
-            useActionCode(db, codeDigest, now);
+            const AuthActionRecord action = auth_action_codes::valid(db, codeDigest, now);
+            auth_action_codes::use(db, codeDigest, now);
             SqliteStatement update = db.prepare("UPDATE auth_accounts SET password_hash = ? WHERE uid = ?");
             update.bindText(1, hash).bindText(2, action.uid).run();
             if (db.changes() == 0)
                 throw AuthException(AuthException::kUserNotFound);
-            for (const char *sql : {"DELETE FROM auth_sessions WHERE uid = ?",
-                                    "UPDATE auth_action_codes SET used_at = 0 WHERE uid = ? AND mode = 'resetPassword'"
-                                    " AND used_at IS NULL"}) {
-                SqliteStatement statement = db.prepare(sql);
-                statement.bindText(1, action.uid).run();
-            }
+            SqliteStatement sessions = db.prepare("DELETE FROM auth_sessions WHERE uid = ?");
+            sessions.bindText(1, action.uid).run();
+            auth_action_codes::useResetCodesOf(db, action.uid);
             SqliteStatement failures = db.prepare("DELETE FROM auth_sign_in_failures WHERE email = ?");
             failures.bindText(1, action.email).run();
             return action;
