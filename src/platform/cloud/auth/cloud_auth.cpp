@@ -253,7 +253,8 @@ QCoro::Task<void> CloudAuth::restoreSession()
     if (m_user)
         co_return; // a sign-in finished meanwhile; it wins
     if (!record || record->user.disabled) {
-        co_await forgetStoredToken();
+        auto forgetting = forgetStoredToken();
+        co_await std::move(forgetting);
         co_return;
     }
     m_session = std::move(session);
@@ -326,8 +327,10 @@ QCoro::Task<void> CloudAuth::signOut()
             qDebug() << "The session could not be ended in storage; it is forgotten locally";
         }
     }
-    if (hadUser)
-        co_await forgetStoredToken();
+    if (hadUser) {
+        auto forgetting = forgetStoredToken();
+        co_await std::move(forgetting);
+    }
 }
 
 QCoro::Task<void> CloudAuth::reload()
@@ -344,7 +347,8 @@ QCoro::Task<void> CloudAuth::reload()
     }
     auto accountLookup = m_store->account(user.uid);
     const std::optional<AuthUser> account = co_await std::move(accountLookup);
-    co_await signOut();
+    auto signingOut = signOut();
+    co_await std::move(signingOut);
     if (!account)
         throw AuthException(AuthException::kUserNotFound);
     if (account->disabled)
@@ -382,8 +386,10 @@ QCoro::Task<void> CloudAuth::deleteAccount()
     requireRecentLogin();
     auto deleting = m_store->deleteAccount(user.uid);
     co_await std::move(deleting);
-    if (m_user && m_user->uid == user.uid)
-        co_await signOut();
+    if (m_user && m_user->uid == user.uid) {
+        auto signingOut = signOut();
+        co_await std::move(signingOut);
+    }
 }
 
 } // namespace quorvalin
