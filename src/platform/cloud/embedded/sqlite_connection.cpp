@@ -1,7 +1,5 @@
 #include "platform/cloud/embedded/sqlite_connection.h"
 
-#include <sqlite3.h>
-
 #include <cstdlib>
 
 namespace quorvalin {
@@ -44,7 +42,8 @@ void SqliteConnection::close()
     for (sqlite3_stmt *statement : m_cached)
         sqlite3_finalize(statement);
     m_cached.clear();
-    sqlite3_close(m_db);
+    // A statement still open elsewhere keeps the connection until it is finalized.
+    sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
@@ -75,19 +74,16 @@ SqliteStatement SqliteConnection::prepare(const char *sql)
     return SqliteStatement(*this, statement, SqliteStatement::Ownership::Owned);
 }
 
-SqliteStatement SqliteConnection::cached(sqlite3_stmt *&slot, const char *sql)
+sqlite3_stmt *SqliteConnection::preparePersistent(const char *sql)
 {
-    if (!slot) {
-        sqlite3_stmt *statement = nullptr;
-        const int rc = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            fail(rc, "prepare");
-        }
-        m_cached.push_back(statement);
-        slot = statement;
+    sqlite3_stmt *statement = nullptr;
+    const int rc = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        fail(rc, "prepare");
     }
-    return SqliteStatement(*this, slot, SqliteStatement::Ownership::Cached);
+    m_cached.push_back(statement);
+    return statement;
 }
 
 void SqliteConnection::beginImmediate()
@@ -117,8 +113,8 @@ int SqliteConnection::changes() const
 
 bool SqliteConnection::hasTable(const char *name)
 {
-    SqliteStatement query = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
     const QByteArray table(name);
+    SqliteStatement query = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
     query.bindText(1, table);
     return query.step();
 }

@@ -7,9 +7,6 @@
 #include <functional>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace quorvalin {
 
 // Turns a failed SQLite call into the caller's own exception; it must throw. resultCode is the
@@ -84,6 +81,7 @@ public:
     void migrate(const SqliteSchema &schema);
 
 private:
+    sqlite3_stmt *preparePersistent(const char *sql);
     void close();
 
     sqlite3 *m_db = nullptr;
@@ -94,5 +92,12 @@ private:
     sqlite3_stmt *m_commit = nullptr;
     sqlite3_stmt *m_rollback = nullptr;
 };
+
+inline SqliteStatement SqliteConnection::cached(sqlite3_stmt *&slot, const char *sql)
+{
+    if (!slot)
+        slot = preparePersistent(sql);
+    return SqliteStatement(*this, slot, SqliteStatement::Ownership::Cached);
+}
 
 } // namespace quorvalin

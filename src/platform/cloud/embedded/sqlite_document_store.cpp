@@ -113,9 +113,9 @@ bool SqliteDocumentStore::hasActiveSession(const QByteArray &sessionDigest, cons
     // Until the account store has made its tables, no session is open.
     if (!m_session && !m_connection.hasTable("auth_sessions"))
         return false;
+    const QByteArray uidText = uid.toUtf8(); // bound without a copy
     SqliteStatement statement = m_connection.cached(m_session, "SELECT 1 FROM auth_sessions s JOIN auth_accounts a ON a.uid = s.uid"
                                                                " WHERE s.token_digest = ?1 AND s.uid = ?2 AND a.disabled = 0");
-    const QByteArray uidText = uid.toUtf8(); // bound without a copy
     statement.bindBlob(1, sessionDigest).bindText(2, uidText);
     return statement.step("read session");
 }
@@ -165,16 +165,16 @@ void SqliteDocumentStore::rollback()
 
 qint64 SqliteDocumentStore::meta(const char *key)
 {
-    SqliteStatement statement = m_connection.cached(m_metaGet, "SELECT value FROM cloud_meta WHERE key = ?1");
     const QByteArray keyText = QByteArray::fromRawData(key, qsizetype(strlen(key)));
+    SqliteStatement statement = m_connection.cached(m_metaGet, "SELECT value FROM cloud_meta WHERE key = ?1");
     statement.bindText(1, keyText);
     return statement.step("read meta") ? statement.integer(0) : 0;
 }
 
 void SqliteDocumentStore::setMeta(const char *key, qint64 value)
 {
-    SqliteStatement statement = m_connection.cached(m_metaSet, "INSERT OR REPLACE INTO cloud_meta (key, value) VALUES (?1, ?2)");
     const QByteArray keyText = QByteArray::fromRawData(key, qsizetype(strlen(key)));
+    SqliteStatement statement = m_connection.cached(m_metaSet, "INSERT OR REPLACE INTO cloud_meta (key, value) VALUES (?1, ?2)");
     statement.bindText(1, keyText).bindInteger(2, value);
     statement.run("write meta");
 }

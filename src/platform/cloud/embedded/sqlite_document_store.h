@@ -8,8 +8,6 @@
 #include <functional>
 #include <optional>
 
-struct sqlite3_stmt;
-
 namespace quorvalin {
 
 // One SQLite connection to the document file, with its prepared statements kept for reuse.
