@@ -1,6 +1,7 @@
 #include "platform/cloud/embedded/sqlite_document_store.h"
 
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/embedded/sqlite_connection.h"
 
 #include <QStringList>
 
@@ -51,15 +52,15 @@ constexpr char kMetaTable[] = "cloud_meta";
 } // namespace
 
 SqliteDocumentStore::SqliteDocumentStore(const QString &filePath, bool migrate)
-    : m_connection(filePath, cloudStorageFailure)
+    : m_connection(std::make_unique<SqliteConnection>(filePath, cloudStorageFailure))
 {
     // Collections of thousands of documents are read whole by queries: keep them in memory.
-    m_connection.execute("PRAGMA cache_size=-32768");
-    m_connection.execute("PRAGMA mmap_size=268435456");
+    m_connection->execute("PRAGMA cache_size=-32768");
+    m_connection->execute("PRAGMA mmap_size=268435456");
     if (migrate) {
-        m_connection.migrate({kMetaTable,
-                              "CREATE TABLE IF NOT EXISTS cloud_meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID",
-                              kSchemaVersion, [this](int fromVersion) { upgradeSchema(m_connection, fromVersion); }});
+        m_connection->migrate({kMetaTable,
+                               "CREATE TABLE IF NOT EXISTS cloud_meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID",
+                               kSchemaVersion, [this](int fromVersion) { upgradeSchema(*m_connection, fromVersion); }});
     } else if (schemaVersion() != kSchemaVersion) {
         throw CloudException::failedPrecondition(QStringLiteral("unexpected schema version"));
     }
@@ -69,13 +70,13 @@ SqliteDocumentStore::~SqliteDocumentStore() = default;
 
 int SqliteDocumentStore::schemaVersion()
 {
-    return m_connection.schemaVersion(kMetaTable);
+    return m_connection->schemaVersion(kMetaTable);
 }
 
 bool SqliteDocumentStore::read(const QByteArray &collection, const QByteArray &id, const std::function<void(const Row &)> &visit)
 {
     SqliteStatement statement =
-        m_connection.cached(m_read, "SELECT data, create_time, update_time FROM cloud_documents WHERE collection = ?1 AND id = ?2");
+        m_connection->cached(m_read, "SELECT data, create_time, update_time FROM cloud_documents WHERE collection = ?1 AND id = ?2");
     statement.bindText(1, collection).bindText(2, id);
     if (!statement.step("read document"))
         return false;
@@ -87,7 +88,7 @@ bool SqliteDocumentStore::read(const QByteArray &collection, const QByteArray &i
 std::optional<qint64> SqliteDocumentStore::updateTime(const QByteArray &collection, const QByteArray &id)
 {
     SqliteStatement statement =
-        m_connection.cached(m_updateTime, "SELECT update_time FROM cloud_documents WHERE collection = ?1 AND id = ?2");
+        m_connection->cached(m_updateTime, "SELECT update_time FROM cloud_documents WHERE collection = ?1 AND id = ?2");
     statement.bindText(1, collection).bindText(2, id);
     if (!statement.step("read update time"))
         return std::nullopt;
@@ -100,8 +101,8 @@ bool SqliteDocumentStore::hasDocumentsUnder(const QByteArray &collection, const 
     const QByteArray prefix = collection + '/' + id + '/';
     QByteArray after = prefix;
     after.back() = '0';
-    SqliteStatement statement = m_connection.cached(m_under, "SELECT 1 FROM cloud_documents WHERE (collection = ?1 AND id = ?2)"
-                                                             " OR (collection >= ?3 AND collection < ?4) LIMIT 1");
+    SqliteStatement statement = m_connection->cached(m_under, "SELECT 1 FROM cloud_documents WHERE (collection = ?1 AND id = ?2)"
+                                                              " OR (collection >= ?3 AND collection < ?4) LIMIT 1");
     statement.bindText(1, collection).bindText(2, id).bindText(3, prefix).bindText(4, after);
     return statement.step("look for documents");
 }
@@ -111,11 +112,11 @@ bool SqliteDocumentStore::hasActiveSession(const QByteArray &sessionDigest, cons
     if (sessionDigest.isEmpty())
         return false;
     // Until the account store has made its tables, no session is open.
-    if (!m_session && !m_connection.hasTable("auth_sessions"))
+    if (!m_session && !m_connection->hasTable("auth_sessions"))
         return false;
     const QByteArray uidText = uid.toUtf8(); // bound without a copy
-    SqliteStatement statement = m_connection.cached(m_session, "SELECT 1 FROM auth_sessions s JOIN auth_accounts a ON a.uid = s.uid"
-                                                               " WHERE s.token_digest = ?1 AND s.uid = ?2 AND a.disabled = 0");
+    SqliteStatement statement = m_connection->cached(m_session, "SELECT 1 FROM auth_sessions s JOIN auth_accounts a ON a.uid = s.uid"
+                                                                " WHERE s.token_digest = ?1 AND s.uid = ?2 AND a.disabled = 0");
     statement.bindBlob(1, sessionDigest).bindText(2, uidText);
     return statement.step("read session");
 }
@@ -123,7 +124,7 @@ bool SqliteDocumentStore::hasActiveSession(const QByteArray &sessionDigest, cons
 void SqliteDocumentStore::scan(const QByteArray &collection, const std::function<void(const char *, int, const Row &)> &visit)
 {
     SqliteStatement statement =
-        m_connection.cached(m_scan, "SELECT id, data, create_time, update_time FROM cloud_documents WHERE collection = ?1");
+        m_connection->cached(m_scan, "SELECT id, data, create_time, update_time FROM cloud_documents WHERE collection = ?1");
     statement.bindText(1, collection);
     while (statement.step("read collection")) {
         const QByteArrayView id = statement.utf8(0);
@@ -135,38 +136,38 @@ void SqliteDocumentStore::scan(const QByteArray &collection, const std::function
 void SqliteDocumentStore::put(const QByteArray &collection, const QByteArray &id, const QByteArray &data, qint64 createTime,
                               qint64 updateTime)
 {
-    SqliteStatement statement = m_connection.cached(m_put, "INSERT OR REPLACE INTO cloud_documents (collection, id, data, create_time, update_time)"
-                                                           " VALUES (?1, ?2, ?3, ?4, ?5)");
+    SqliteStatement statement = m_connection->cached(m_put, "INSERT OR REPLACE INTO cloud_documents (collection, id, data, create_time, update_time)"
+                                                            " VALUES (?1, ?2, ?3, ?4, ?5)");
     statement.bindText(1, collection).bindText(2, id).bindBlob(3, data).bindInteger(4, createTime).bindInteger(5, updateTime);
     statement.run("write document");
 }
 
 void SqliteDocumentStore::erase(const QByteArray &collection, const QByteArray &id)
 {
-    SqliteStatement statement = m_connection.cached(m_erase, "DELETE FROM cloud_documents WHERE collection = ?1 AND id = ?2");
+    SqliteStatement statement = m_connection->cached(m_erase, "DELETE FROM cloud_documents WHERE collection = ?1 AND id = ?2");
     statement.bindText(1, collection).bindText(2, id);
     statement.run("delete document");
 }
 
 void SqliteDocumentStore::beginImmediate()
 {
-    m_connection.beginImmediate();
+    m_connection->beginImmediate();
 }
 
 void SqliteDocumentStore::commit()
 {
-    m_connection.commit();
+    m_connection->commit();
 }
 
 void SqliteDocumentStore::rollback()
 {
-    m_connection.rollback();
+    m_connection->rollback();
 }
 
 qint64 SqliteDocumentStore::meta(const char *key)
 {
     const QByteArray keyText = QByteArray::fromRawData(key, qsizetype(strlen(key)));
-    SqliteStatement statement = m_connection.cached(m_metaGet, "SELECT value FROM cloud_meta WHERE key = ?1");
+    SqliteStatement statement = m_connection->cached(m_metaGet, "SELECT value FROM cloud_meta WHERE key = ?1");
     statement.bindText(1, keyText);
     return statement.step("read meta") ? statement.integer(0) : 0;
 }
@@ -174,22 +175,22 @@ qint64 SqliteDocumentStore::meta(const char *key)
 void SqliteDocumentStore::setMeta(const char *key, qint64 value)
 {
     const QByteArray keyText = QByteArray::fromRawData(key, qsizetype(strlen(key)));
-    SqliteStatement statement = m_connection.cached(m_metaSet, "INSERT OR REPLACE INTO cloud_meta (key, value) VALUES (?1, ?2)");
+    SqliteStatement statement = m_connection->cached(m_metaSet, "INSERT OR REPLACE INTO cloud_meta (key, value) VALUES (?1, ?2)");
     statement.bindText(1, keyText).bindInteger(2, value);
     statement.run("write meta");
 }
 
 qint64 SqliteDocumentStore::dataVersion()
 {
-    SqliteStatement statement = m_connection.cached(m_dataVersion, "PRAGMA data_version");
+    SqliteStatement statement = m_connection->cached(m_dataVersion, "PRAGMA data_version");
     if (!statement.step("data version"))
-        m_connection.fail(SQLITE_DONE, "data version");
+        m_connection->fail(SQLITE_DONE, "data version");
     return statement.integer(0);
 }
 
 QString SqliteDocumentStore::integrityCheck()
 {
-    SqliteStatement check = m_connection.prepare("PRAGMA integrity_check");
+    SqliteStatement check = m_connection->prepare("PRAGMA integrity_check");
     QStringList lines;
     try {
         while (check.step("integrity check"))

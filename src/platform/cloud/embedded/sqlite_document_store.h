@@ -1,14 +1,17 @@
 #pragma once
 
-#include "platform/cloud/embedded/sqlite_connection.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace quorvalin {
+
+class SqliteConnection;
 
 // One SQLite connection to the document file, with its prepared statements kept for reuse.
 // Not thread-safe: one thread at a time uses it. Failures are CloudException: "unavailable" when
@@ -69,7 +72,7 @@ private:
     qint64 meta(const char *key);
     void setMeta(const char *key, qint64 value);
 
-    SqliteConnection m_connection;
+    std::unique_ptr<SqliteConnection> m_connection;
     // Prepared on first use and kept with the connection: the hot paths reuse them.
     sqlite3_stmt *m_read = nullptr;
     sqlite3_stmt *m_updateTime = nullptr;
