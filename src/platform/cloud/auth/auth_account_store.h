@@ -15,6 +15,8 @@
 
 namespace quorvalin {
 
+class SqliteConnection;
+
 // The accounts, sessions and e-mail action codes of the authentication service, kept in the
 // tables prefixed "auth_" of the cloud database file, over a connection of its own (WAL,
 // synchronous FULL, a busy timeout). Every operation runs on one worker thread of its own, in
@@ -66,12 +68,13 @@ public:
     QCoro::Task<AuthActionRecord> confirmPasswordReset(QByteArray codeDigest, QString newPassword, qint64 now);
 
 private:
-    class Connection;
     template <typename Result, typename Work> QCoro::Task<Result> onWorker(Work work);
+    // The one connection of the store, used only on its worker.
+    SqliteConnection &connection();
 
     QString m_databasePath;
     PasswordHasher m_hasher;
-    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<SqliteConnection> m_connection;
     QThreadPool m_worker;
 };
 

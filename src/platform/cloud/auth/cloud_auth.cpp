@@ -1,10 +1,8 @@
 #include "platform/cloud/auth/cloud_auth.h"
 
 #include "platform/clock/clock.h"
-#include "platform/cloud/auth/auth_action_link.h"
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/auth/auth_secrets.h"
-#include "platform/mail/mail_exception.h"
 #include "platform/mail/outbox_mail_transport.h"
 #include "platform/secure_storage/secure_storage.h"
 
@@ -34,23 +32,6 @@ Registry &registry()
 qint64 now()
 {
     return Clock::instance().nowMicrosecondsSinceEpoch();
-}
-
-QString actionSubject(const QString &mode)
-{
-    return mode == QLatin1String(AuthActionLink::kVerifyEmail)
-        ? QStringLiteral("Verify your e-mail address for Quorvalin")
-        : QStringLiteral("Reset your Quorvalin password");
-}
-
-QString actionBody(const QString &mode, const QString &link)
-{
-    const QString what = mode == QLatin1String(AuthActionLink::kVerifyEmail)
-        ? QStringLiteral("Open this link to verify your e-mail address:")
-        : QStringLiteral("Open this link to choose a new password:");
-    return QStringLiteral("Hello,\n\n%1\n\n%2\n\nThe link is valid for one hour and can be used once. "
-                          "If you did not ask for it, you can ignore this mail.\n\nQuorvalin\n")
-        .arg(what, link);
 }
 
 } // namespace
@@ -272,7 +253,8 @@ QCoro::Task<void> CloudAuth::restoreSession()
     if (m_user)
         co_return; // a sign-in finished meanwhile; it wins
     if (!record || record->user.disabled) {
-        co_await forgetStoredToken();
+        auto forgetting = forgetStoredToken();
+        co_await std::move(forgetting);
         co_return;
     }
     m_session = std::move(session);
@@ -345,8 +327,10 @@ QCoro::Task<void> CloudAuth::signOut()
             qDebug() << "The session could not be ended in storage; it is forgotten locally";
         }
     }
-    if (hadUser)
-        co_await forgetStoredToken();
+    if (hadUser) {
+        auto forgetting = forgetStoredToken();
+        co_await std::move(forgetting);
+    }
 }
 
 QCoro::Task<void> CloudAuth::reload()
@@ -363,83 +347,14 @@ QCoro::Task<void> CloudAuth::reload()
     }
     auto accountLookup = m_store->account(user.uid);
     const std::optional<AuthUser> account = co_await std::move(accountLookup);
-    co_await signOut();
+    auto signingOut = signOut();
+    co_await std::move(signingOut);
     if (!account)
         throw AuthException(AuthException::kUserNotFound);
     if (account->disabled)
         throw AuthException(AuthException::kUserDisabled);
     // The session was ended elsewhere (password changed or reset): nobody is signed in now.
     throw AuthException(AuthException::kNoCurrentUser);
-}
-
-QCoro::Task<void> CloudAuth::sendActionMail(QString mode, QString email)
-{
-    const QString code = auth_secrets::newToken();
-    const QByteArray digest = auth_secrets::tokenDigest(code);
-    auto issuing = m_store->issueActionCode(email, mode, digest, now());
-    const std::optional<AuthUser> account = co_await std::move(issuing);
-    if (!account)
-        co_return; // unknown address: the same answer as a sent mail
-    AuthActionLink actionLink;
-    actionLink.mode = mode;
-    actionLink.oobCode = code;
-    const QString link = actionLink.toString();
-    MailMessage message(m_mailSender, QStringList{account->email}, actionSubject(mode), actionBody(mode, link));
-    QString failure;
-    try {
-        auto sending = m_mail->send(std::move(message));
-        co_await std::move(sending);
-    } catch (const MailException &error) {
-        failure = error.code();
-    }
-    if (!failure.isEmpty()) {
-        qDebug().noquote() << QStringLiteral("The %1 mail could not be sent: %2").arg(mode, failure);
-        throw AuthException(AuthException::kNetworkRequestFailed);
-    }
-}
-
-QCoro::Task<void> CloudAuth::sendEmailVerification()
-{
-    const AuthUser user = requireUser();
-    const QString mode = QString::fromLatin1(AuthActionLink::kVerifyEmail);
-    auto sending = sendActionMail(mode, user.email);
-    co_await std::move(sending);
-}
-
-QCoro::Task<void> CloudAuth::sendPasswordResetEmail(QString email)
-{
-    const QString normalised = checkedEmail(email);
-    const QString mode = QString::fromLatin1(AuthActionLink::kResetPassword);
-    auto sending = sendActionMail(mode, normalised);
-    co_await std::move(sending);
-}
-
-QCoro::Task<AuthActionRecord> CloudAuth::checkActionCode(QString code)
-{
-    return m_store->checkActionCode(auth_secrets::tokenDigest(code), now());
-}
-
-QCoro::Task<void> CloudAuth::applyActionCode(QString code)
-{
-    const QByteArray digest = auth_secrets::tokenDigest(code);
-    auto applying = m_store->applyVerifyEmailCode(digest, now());
-    const AuthActionRecord action = co_await std::move(applying);
-    if (m_user && m_user->uid == action.uid && m_user->email == action.email) {
-        AuthUser user = *m_user;
-        user.emailVerified = true;
-        setUser(user);
-    }
-}
-
-QCoro::Task<void> CloudAuth::confirmPasswordReset(QString code, QString newPassword)
-{
-    checkPasswordStrength(newPassword);
-    const QByteArray digest = auth_secrets::tokenDigest(code);
-    auto confirming = m_store->confirmPasswordReset(digest, newPassword, now());
-    const AuthActionRecord action = co_await std::move(confirming);
-    // Every session of the account ended with the reset, this instance's too.
-    if (m_user && m_user->uid == action.uid)
-        co_await signOut();
 }
 
 QCoro::Task<void> CloudAuth::reauthenticateWithPassword(QString email, QString password)
@@ -471,8 +386,10 @@ QCoro::Task<void> CloudAuth::deleteAccount()
     requireRecentLogin();
     auto deleting = m_store->deleteAccount(user.uid);
     co_await std::move(deleting);
-    if (m_user && m_user->uid == user.uid)
-        co_await signOut();
+    if (m_user && m_user->uid == user.uid) {
+        auto signingOut = signOut();
+        co_await std::move(signingOut);
+    }
 }
 
 } // namespace quorvalin

@@ -88,6 +88,7 @@ public:
     QCoro::Task<void> signOut();
     QCoro::Task<void> reload();
 
+    // E-mail actions: links mailed for verification and password reset, and the codes they carry.
     QCoro::Task<void> sendEmailVerification();
     // For an address without an account this answers as if the mail had been sent.
     QCoro::Task<void> sendPasswordResetEmail(QString email);

@@ -4,12 +4,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-struct sqlite3;
 struct sqlite3_stmt;
 
 namespace quorvalin {
+
+class SqliteConnection;
 
 // One SQLite connection to the document file, with its prepared statements kept for reuse.
 // Not thread-safe: one thread at a time uses it. Failures are CloudException: "unavailable" when
@@ -67,23 +69,16 @@ public:
     QString integrityCheck();
 
 private:
-    class Statement;
-    sqlite3_stmt *prepare(sqlite3_stmt *&slot, const char *sql);
-    [[noreturn]] void fail(int rc, const char *what) const;
-    void execute(const char *sql);
-    void migrate();
     qint64 meta(const char *key);
     void setMeta(const char *key, qint64 value);
 
-    sqlite3 *m_db = nullptr;
+    std::unique_ptr<SqliteConnection> m_connection;
+    // Prepared on first use and kept with the connection: the hot paths reuse them.
     sqlite3_stmt *m_read = nullptr;
     sqlite3_stmt *m_updateTime = nullptr;
     sqlite3_stmt *m_scan = nullptr;
     sqlite3_stmt *m_put = nullptr;
     sqlite3_stmt *m_erase = nullptr;
-    sqlite3_stmt *m_begin = nullptr;
-    sqlite3_stmt *m_commit = nullptr;
-    sqlite3_stmt *m_rollback = nullptr;
     sqlite3_stmt *m_metaGet = nullptr;
     sqlite3_stmt *m_metaSet = nullptr;
     sqlite3_stmt *m_dataVersion = nullptr;
