@@ -94,7 +94,7 @@ SqliteConnection &AuthAccountStore::connection()
 {
     // Opened on the worker at first use, and again after a failed open.
     if (!m_connection)
-        m_connection = auth_storage::open(m_databasePath);
+        m_connection = AuthStorage::open(m_databasePath);
     return *m_connection;
 }
 
@@ -129,7 +129,7 @@ QCoro::Task<AuthUser> AuthAccountStore::createAccount(QString email, QString pas
             // Checked again inside the transaction: another process may have taken the address.
             if (findAccount(db, "email = ?", email))
                 throw AuthException(AuthException::kEmailAlreadyInUse);
-            AuthUser user{auth_secrets::newUid(), email, false, false, now, std::nullopt};
+            AuthUser user{AuthSecrets::newUid(), email, false, false, now, std::nullopt};
             if (!sessionDigest.isEmpty())
                 user.lastSignInTime = now;
             SqliteStatement insert = db.prepare("INSERT INTO auth_accounts (uid, email, password_hash, email_verified, disabled,"
@@ -302,10 +302,10 @@ QCoro::Task<std::optional<AuthUser>> AuthAccountStore::issueActionCode(QString e
         return db.transaction([&] {
             // The slot belongs to the address, known or not, so that the answer for an unknown
             // address looks exactly like the answer for a known one.
-            auth_action_codes::claimMailSlot(db, email, now);
+            AuthActionCodes::claimMailSlot(db, email, now);
             const std::optional<AuthUser> account = findAccount(db, "email = ?", email);
             if (account)
-                auth_action_codes::record(db, codeDigest, account->uid, email, mode, now);
+                AuthActionCodes::record(db, codeDigest, account->uid, email, mode, now);
             return account;
         });
     });
@@ -314,17 +314,17 @@ QCoro::Task<std::optional<AuthUser>> AuthAccountStore::issueActionCode(QString e
 QCoro::Task<AuthActionRecord> AuthAccountStore::checkActionCode(QByteArray codeDigest, qint64 now)
 {
     return onWorker<AuthActionRecord>(
-        [codeDigest, now](SqliteConnection &db) { return auth_action_codes::valid(db, codeDigest, now); });
+        [codeDigest, now](SqliteConnection &db) { return AuthActionCodes::valid(db, codeDigest, now); });
 }
 
 QCoro::Task<AuthActionRecord> AuthAccountStore::applyVerifyEmailCode(QByteArray codeDigest, qint64 now)
 {
     return onWorker<AuthActionRecord>([codeDigest, now](SqliteConnection &db) {
         return db.transaction([&] {
-            const AuthActionRecord action = auth_action_codes::valid(db, codeDigest, now);
+            const AuthActionRecord action = AuthActionCodes::valid(db, codeDigest, now);
             if (action.mode != QLatin1String(AuthActionLink::kVerifyEmail))
                 throw AuthException(AuthException::kInvalidActionCode);
-            auth_action_codes::use(db, codeDigest, now);
+            AuthActionCodes::use(db, codeDigest, now);
             // Only the address the code was sent to is verified: not a later one.
             SqliteStatement update = db.prepare("UPDATE auth_accounts SET email_verified = 1 WHERE uid = ? AND email = ?");
             update.bindText(1, action.uid).bindText(2, action.email).run();
@@ -340,21 +340,21 @@ QCoro::Task<AuthActionRecord> AuthAccountStore::confirmPasswordReset(QByteArray 
 {
     return onWorker<AuthActionRecord>([this, codeDigest, newPassword, now](SqliteConnection &db) {
         {
-            const AuthActionRecord first = auth_action_codes::valid(db, codeDigest, now);
+            const AuthActionRecord first = AuthActionCodes::valid(db, codeDigest, now);
             if (first.mode != QLatin1String(AuthActionLink::kResetPassword))
                 throw AuthException(AuthException::kInvalidActionCode);
         }
         const QString hash = m_hasher.hash(newPassword);
         return db.transaction([&] {
-            const AuthActionRecord action = auth_action_codes::valid(db, codeDigest, now);
-            auth_action_codes::use(db, codeDigest, now);
+            const AuthActionRecord action = AuthActionCodes::valid(db, codeDigest, now);
+            AuthActionCodes::use(db, codeDigest, now);
             SqliteStatement update = db.prepare("UPDATE auth_accounts SET password_hash = ? WHERE uid = ?");
             update.bindText(1, hash).bindText(2, action.uid).run();
             if (db.changes() == 0)
                 throw AuthException(AuthException::kUserNotFound);
             SqliteStatement sessions = db.prepare("DELETE FROM auth_sessions WHERE uid = ?");
             sessions.bindText(1, action.uid).run();
-            auth_action_codes::useResetCodesOf(db, action.uid);
+            AuthActionCodes::useResetCodesOf(db, action.uid);
             SqliteStatement failures = db.prepare("DELETE FROM auth_sign_in_failures WHERE email = ?");
             failures.bindText(1, action.email).run();
             return action;

@@ -4,7 +4,7 @@
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/embedded/sqlite_connection.h"
 
-namespace quorvalin::auth_action_codes {
+namespace quorvalin::AuthActionCodes {
 
 void claimMailSlot(SqliteConnection &db, const QString &email, qint64 now)
 {
@@ -51,4 +51,4 @@ void useResetCodesOf(SqliteConnection &db, const QString &uid)
     update.bindText(1, uid).run();
 }
 
-} // namespace quorvalin::auth_action_codes
+} // namespace quorvalin::AuthActionCodes

@@ -12,7 +12,7 @@ class SqliteConnection;
 // The e-mail action codes (auth_action_codes, kept as digests only) and the once-a-minute mail
 // slot of each address (auth_email_actions), on the account store's connection and inside its
 // transactions.
-namespace quorvalin::auth_action_codes {
+namespace quorvalin::AuthActionCodes {
 
 // Claims the address's mail slot: "too-many-requests" when it was used within the last minute.
 void claimMailSlot(SqliteConnection &db, const QString &email, qint64 now);
@@ -25,4 +25,4 @@ void use(SqliteConnection &db, const QByteArray &codeDigest, qint64 now);
 // After a password reset no other reset link of the account works.
 void useResetCodesOf(SqliteConnection &db, const QString &uid);
 
-} // namespace quorvalin::auth_action_codes
+} // namespace quorvalin::AuthActionCodes

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-namespace quorvalin::auth_secrets {
+namespace quorvalin::AuthSecrets {
 
 namespace {
 void ensureSodium()
@@ -48,4 +48,4 @@ QByteArray tokenDigest(const QString &token)
     return digest;
 }
 
-} // namespace quorvalin::auth_secrets
+} // namespace quorvalin::AuthSecrets

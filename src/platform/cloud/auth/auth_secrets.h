@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace quorvalin::auth_secrets {
+namespace quorvalin::AuthSecrets {
 
 // A new account id: 28 random letters and digits.
 QString newUid();
@@ -13,4 +13,4 @@ QString newToken();
 // random and long, so a fast digest suffices; it is never stored.
 QByteArray tokenDigest(const QString &token);
 
-} // namespace quorvalin::auth_secrets
+} // namespace quorvalin::AuthSecrets

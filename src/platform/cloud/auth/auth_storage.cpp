@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace quorvalin::auth_storage {
+namespace quorvalin::AuthStorage {
 
 namespace {
 
@@ -64,4 +64,4 @@ void failure(int, const char *what, const char *detail)
     throw AuthException(AuthException::kNetworkRequestFailed);
 }
 
-} // namespace quorvalin::auth_storage
+} // namespace quorvalin::AuthStorage

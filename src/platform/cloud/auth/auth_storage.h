@@ -8,7 +8,7 @@ namespace quorvalin {
 class SqliteConnection;
 }
 
-namespace quorvalin::auth_storage {
+namespace quorvalin::AuthStorage {
 
 constexpr int kSchemaVersion = 1;
 
@@ -23,4 +23,4 @@ std::unique_ptr<SqliteConnection> open(const QString &path);
 // debug line, then AuthException "network-request-failed".
 [[noreturn]] void failure(int resultCode, const char *what, const char *detail);
 
-} // namespace quorvalin::auth_storage
+} // namespace quorvalin::AuthStorage

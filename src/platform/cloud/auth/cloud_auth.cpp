@@ -140,8 +140,8 @@ void CloudAuth::checkPasswordStrength(const QString &password)
 CloudAuth::Session CloudAuth::newSession()
 {
     Session session;
-    session.token = auth_secrets::newToken();
-    session.digest = auth_secrets::tokenDigest(session.token);
+    session.token = AuthSecrets::newToken();
+    session.digest = AuthSecrets::tokenDigest(session.token);
     return session;
 }
 
@@ -247,7 +247,7 @@ QCoro::Task<void> CloudAuth::restoreSession()
     }
     if (!token || token->isEmpty() || m_user)
         co_return;
-    Session session{*token, auth_secrets::tokenDigest(*token)};
+    Session session{*token, AuthSecrets::tokenDigest(*token)};
     auto lookup = m_store->session(session.digest);
     const std::optional<AuthSessionRecord> record = co_await std::move(lookup);
     if (m_user)

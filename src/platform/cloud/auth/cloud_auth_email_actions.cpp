@@ -39,8 +39,8 @@ QString actionBody(const QString &mode, const QString &link)
 
 QCoro::Task<void> CloudAuth::sendActionMail(QString mode, QString email)
 {
-    const QString code = auth_secrets::newToken();
-    const QByteArray digest = auth_secrets::tokenDigest(code);
+    const QString code = AuthSecrets::newToken();
+    const QByteArray digest = AuthSecrets::tokenDigest(code);
     auto issuing = m_store->issueActionCode(email, mode, digest, now());
     const std::optional<AuthUser> account = co_await std::move(issuing);
     if (!account)
@@ -81,12 +81,12 @@ QCoro::Task<void> CloudAuth::sendPasswordResetEmail(QString email)
 
 QCoro::Task<AuthActionRecord> CloudAuth::checkActionCode(QString code)
 {
-    return m_store->checkActionCode(auth_secrets::tokenDigest(code), now());
+    return m_store->checkActionCode(AuthSecrets::tokenDigest(code), now());
 }
 
 QCoro::Task<void> CloudAuth::applyActionCode(QString code)
 {
-    const QByteArray digest = auth_secrets::tokenDigest(code);
+    const QByteArray digest = AuthSecrets::tokenDigest(code);
     auto applying = m_store->applyVerifyEmailCode(digest, now());
     const AuthActionRecord action = co_await std::move(applying);
     if (m_user && m_user->uid == action.uid && m_user->email == action.email) {
@@ -99,7 +99,7 @@ QCoro::Task<void> CloudAuth::applyActionCode(QString code)
 QCoro::Task<void> CloudAuth::confirmPasswordReset(QString code, QString newPassword)
 {
     checkPasswordStrength(newPassword);
-    const QByteArray digest = auth_secrets::tokenDigest(code);
+    const QByteArray digest = AuthSecrets::tokenDigest(code);
     auto confirming = m_store->confirmPasswordReset(digest, newPassword, now());
     const AuthActionRecord action = co_await std::move(confirming);
     // Every session of the account ended with the reset, this instance's too.

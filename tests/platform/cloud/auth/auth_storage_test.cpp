@@ -20,7 +20,7 @@ namespace {
 QString failureOfOpening(const QString &path)
 {
     try {
-        auth_storage::open(path);
+        AuthStorage::open(path);
     } catch (const AuthException &error) {
         return error.code();
     }
@@ -44,7 +44,7 @@ TEST(AuthStorageTest, EveryUnusableFileReadsAsNetworkRequestFailed)
          }},
         {"a file written by a newer version",
          [](const QString &path) {
-             auth_storage::open(path);
+             AuthStorage::open(path);
              sqlite3 *raw = nullptr;
              ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
              sqlite3_exec(raw, "UPDATE auth_meta SET value = 99 WHERE key = 'schema_version'", nullptr, nullptr, nullptr);
