@@ -198,6 +198,8 @@ QCoro::Task<void> CloudAuth::adoptSession(AuthUser user, Session session, qint64
                 auto ending = m_store->endSession(session.digest);
                 co_await std::move(ending);
             } catch (const AuthException &) {
+                // The keychain failure is what the caller must hear; an unended session row
+                // only lingers, since nobody holds its token.
             }
             throw AuthException(AuthException::kKeychainError);
         }
@@ -287,6 +289,7 @@ QCoro::Task<AuthUser> CloudAuth::createUserWithEmailAndPassword(QString email, Q
                 auto deleting = m_store->deleteAccount(user.uid);
                 co_await std::move(deleting);
             } catch (const AuthException &) {
+                // The keychain failure is passed on below; a retry then meets the address in use.
             }
         }
         std::rethrow_exception(failure);

@@ -7,6 +7,7 @@
 #include "platform/secure_storage/memory_secure_storage.h"
 #include "support/coded_outcome.h"
 #include "support/coroutines.h"
+#include "support/virtual_time_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,20 +24,23 @@ namespace {
 
 const QString kPassword = QStringLiteral("correct horse 7");
 
-class CloudAuthTest : public ::testing::Test {
+class CloudAuthTest : public test::VirtualTimeTest {
 protected:
     void SetUp() override
     {
+        VirtualTimeTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        clock = std::make_shared<VirtualClock>();
-        previousClock = Clock::setInstance(clock);
         storage = std::make_shared<MemorySecureStorage>();
         outbox = std::make_shared<OutboxMailTransport>(dir.filePath(QStringLiteral("outbox")));
         store = std::make_shared<AuthAccountStore>(databasePath(), PasswordHasher::minimumLimits());
         auth = makeDefault();
     }
 
-    void TearDown() override { Clock::setInstance(previousClock); }
+    void TearDown() override
+    {
+        auth.reset();
+        VirtualTimeTest::TearDown();
+    }
 
     QString databasePath() const { return dir.filePath(QStringLiteral("cloud.sqlite")); }
 
@@ -72,8 +76,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::shared_ptr<VirtualClock> clock;
-    std::shared_ptr<Clock> previousClock;
     std::shared_ptr<MemorySecureStorage> storage;
     std::shared_ptr<OutboxMailTransport> outbox;
     std::shared_ptr<AuthAccountStore> store;
