@@ -1,0 +1,91 @@
+#include "fuzz_one.h"
+
+#include "core/utils/text_table.h"
+
+#include <QSet>
+
+namespace quorvalin::fuzz {
+
+namespace {
+
+QString escaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The table in its file format, as a translator would write it.
+QByteArray written(const TextTable &table)
+{
+    QString text;
+    for (const QString &key : table.keys()) {
+        text += key;
+        for (const QString &language : TextTable::languages())
+            text += QLatin1Char('\t') + escaped(table.texts(language)->value(key));
+        text += QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+qsizetype lineCount(const QByteArray &content)
+{
+    qsizetype lines = content.count('\n');
+    if (!content.isEmpty() && !content.endsWith('\n'))
+        ++lines;
+    return lines;
+}
+
+bool sameTexts(const TextTable &a, const TextTable &b)
+{
+    if (a.keys() != b.keys())
+        return false;
+    for (const QString &language : TextTable::languages()) {
+        if (*a.texts(language) != *b.texts(language))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FuzzOutcome fuzzOneTextTable(const uint8_t *data, size_t size)
+{
+    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+    QList<TextTable::Problem> problems;
+    const TextTable table = TextTable::parse({{QStringLiteral("fuzz.tsv"), content}}, &problems);
+
+    // Each line gives a key or a problem, never both and never neither.
+    const qsizetype lines = lineCount(content);
+    expectPromise(table.keys().size() + problems.size() == lines, "a line was neither read nor reported");
+    QSet<int> reportedLines;
+    for (const TextTable::Problem &problem : problems) {
+        expectPromise(problem.line >= 1 && problem.line <= lines && !reportedLines.contains(problem.line),
+                      "a problem names no line of its own");
+        reportedLines.insert(problem.line);
+    }
+    expectPromise(QSet<QString>(table.keys().begin(), table.keys().end()).size() == table.keys().size(),
+                  "a key was read twice");
+    for (const QString &language : TextTable::languages()) {
+        expectPromise(table.texts(language) && table.texts(language)->size() == table.keys().size(),
+                      "a language lacks a text of a key");
+    }
+
+    // The texts read, written in the file format, read back the same and without a problem.
+    QList<TextTable::Problem> rereadProblems;
+    const TextTable reread = TextTable::parse({{QStringLiteral("written.tsv"), written(table)}}, &rereadProblems);
+    expectPromise(rereadProblems.isEmpty() && sameTexts(table, reread), "a table read does not read back the same");
+    return problems.isEmpty() ? FuzzOutcome::Read : FuzzOutcome::Refused;
+}
+
+} // namespace quorvalin::fuzz
