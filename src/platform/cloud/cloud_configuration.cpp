@@ -21,6 +21,9 @@ CloudConfiguration off(const QString &source, const QString &reason)
 
 CloudConfiguration embedded(const QString &source, const QString &path)
 {
+    // The database opens the path as a C string: a NUL would cut it to another file's name.
+    if (path.contains(QChar(u'\0')))
+        return off(source, QStringLiteral("the database path holds a NUL character"));
     CloudConfiguration configuration;
     configuration.source = source;
     configuration.databasePath = path.isEmpty() ? CloudConfiguration::defaultDatabasePath() : path;

@@ -11,7 +11,7 @@ namespace quorvalin {
 //
 // cloud.json: {"mode": "embedded", "databasePath": "/path/cloud.sqlite"} or {"mode": "off"};
 // "databasePath" is optional. QUORVALIN_CLOUD: "off", "embedded", "embedded:/path/cloud.sqlite"
-// or the same JSON text as the file.
+// or the same JSON text as the file. A database path with a NUL character switches the cloud off.
 struct CloudConfiguration {
     enum class Mode { Embedded, Off };
 

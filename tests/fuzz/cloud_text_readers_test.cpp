@@ -1,0 +1,22 @@
+// Cases the fuzzers found in the cloud layer's readers of outside text.
+#include "platform/cloud/cloud_configuration.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvalin;
+
+TEST(CloudConfigurationTest, ADatabasePathWithANulCharacterSwitchesTheCloudOff)
+{
+    const QString nul(QChar(u'\0'));
+    const CloudConfiguration cases[] = {
+        CloudConfiguration::fromJson(QByteArray(R"({"mode": "embedded", "databasePath": "/data/q\u0000/cloud.sqlite"})"),
+                                     QStringLiteral("test")),
+        CloudConfiguration::fromEnvironmentValue(QStringLiteral("embedded:/data/q") + nul + QStringLiteral("/cloud.sqlite")),
+        CloudConfiguration::fromEnvironmentValue(QStringLiteral(R"({"databasePath": "/x\u0000.sqlite"})")),
+    };
+    for (const CloudConfiguration &configuration : cases) {
+        EXPECT_EQ(configuration.mode, CloudConfiguration::Mode::Off) << configuration.databasePath.toStdString();
+        EXPECT_TRUE(configuration.databasePath.isEmpty());
+        EXPECT_EQ(configuration.offReason, QStringLiteral("the database path holds a NUL character"));
+    }
+}
