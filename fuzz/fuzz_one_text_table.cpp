@@ -25,17 +25,21 @@ QString escaped(const QString &text)
     return out;
 }
 
-// The table in its file format, as a translator would write it.
+// One key's line in the file format, as a translator would write it.
+QByteArray writtenLine(const TextTable &table, const QString &key)
+{
+    QString line = key;
+    for (const QString &language : TextTable::languages())
+        line += QLatin1Char('\t') + escaped(table.texts(language)->value(key));
+    return line.toUtf8();
+}
+
 QByteArray written(const TextTable &table)
 {
-    QString text;
-    for (const QString &key : table.keys()) {
-        text += key;
-        for (const QString &language : TextTable::languages())
-            text += QLatin1Char('\t') + escaped(table.texts(language)->value(key));
-        text += QLatin1Char('\n');
-    }
-    return text.toUtf8();
+    QByteArray text;
+    for (const QString &key : table.keys())
+        text += writtenLine(table, key) + '\n';
+    return text;
 }
 
 qsizetype lineCount(const QByteArray &content)
@@ -79,6 +83,21 @@ FuzzOutcome fuzzOneTextTable(const uint8_t *data, size_t size)
     for (const QString &language : TextTable::languages()) {
         expectPromise(table.texts(language) && table.texts(language)->size() == table.keys().size(),
                       "a language lacks a text of a key");
+    }
+
+    // Escapes have one spelling and texts keep every character, so each line that was read is
+    // exactly the line the table writes for its key (after the byte order mark a file may start with).
+    const QList<QByteArray> contentLines = content.split('\n');
+    const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    qsizetype keyIndex = 0;
+    for (qsizetype index = 0; index < lines; ++index) {
+        if (reportedLines.contains(int(index) + 1))
+            continue;
+        QByteArray line = contentLines.at(index);
+        if (index == 0 && line.startsWith(byteOrderMark))
+            line.remove(0, byteOrderMark.size());
+        expectPromise(line == writtenLine(table, table.keys().at(keyIndex++)),
+                      "a line was read with other characters than it holds");
     }
 
     // The texts read, written in the file format, read back the same and without a problem.
