@@ -1,7 +1,10 @@
 // The embedded cloud database against the same work done directly on SQLite (documents as JSON
 // text in a table keyed by collection and id, the natural way to keep documents in SQLite).
 // Both use WAL with synchronous FULL in a temporary folder on the same disk.
-#include "platform/cloud/embedded_cloud_database.h"
+#include "platform/cloud/auth/auth_account_store.h"
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/embedded/cloud_value_codec.h"
+#include "platform/cloud/embedded/embedded_cloud_database.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>
@@ -95,14 +98,19 @@ struct RawStore {
 struct Engine {
     QTemporaryDir directory;
     std::shared_ptr<EmbeddedCloudDatabase> database;
+    std::unique_ptr<AuthAccountStore> accounts;
 
     Engine()
     {
         database = QCoro::waitFor(EmbeddedCloudDatabase::open(directory.filePath(QStringLiteral("cloud.sqlite")),
                                                                     directory.filePath(QStringLiteral("cloud-secret.key"))));
         auto admin = database->administratorView();
+        // Requests run as a signed-in member of the company, sign-in check and rules included.
+        accounts = std::make_unique<AuthAccountStore>(directory.filePath(QStringLiteral("cloud.sqlite")), PasswordHasher::minimumLimits());
+        const QByteArray session("bench session digest");
+        const AuthUser member = QCoro::waitFor(accounts->createAccount(QStringLiteral("bench@example.com"), QStringLiteral("password"), session, 0));
         CloudWriteBatch seed;
-        seed.set(QStringLiteral("global_users/u1"), {{"companyId", "c1"}, {"isActive", true}});
+        seed.set(QStringLiteral("global_users/") + member.uid, {{"companyId", "c1"}, {"isActive", true}});
         QCoro::waitFor(admin->commit(seed));
         for (int start = 0; start < kCollectionSize; start += CloudWriteBatch::kMaxWrites) {
             CloudWriteBatch batch;
@@ -110,8 +118,7 @@ struct Engine {
                 batch.set(kOffers + QStringLiteral("/o%1").arg(i), offer(i));
             QCoro::waitFor(admin->commit(batch));
         }
-        // Requests run as a signed-in member of the company, rules included.
-        database->setCallerProvider([] { return CloudCaller::user(QStringLiteral("u1")); });
+        database->setCallerProvider([caller = CloudCaller::signedIn(member.uid, session)] { return caller; });
     }
 };
 
@@ -120,7 +127,8 @@ QCoro::Task<void> engineGets(benchmark::State &state, CloudDatabase &database)
 {
     int i = 0;
     for (auto _ : state) {
-        CloudDocumentSnapshot snapshot = co_await database.get(kOffers + QStringLiteral("/o%1").arg(i++ % kCollectionSize));
+        auto reading = database.get(kOffers + QStringLiteral("/o%1").arg(i++ % kCollectionSize));
+        CloudDocumentSnapshot snapshot = co_await reading;
         benchmark::DoNotOptimize(snapshot);
     }
 }
@@ -132,7 +140,8 @@ QCoro::Task<void> engineQueries(benchmark::State &state, CloudDatabase &database
         const CloudQuery query = CloudQuery(kOffers).where(QStringLiteral("status"), CloudFilterOperator::Equal, kStatuses[i++ % 5])
                                      .orderBy(QStringLiteral("createdAt"), true)
                                      .limit(50);
-        CloudQuerySnapshot snapshot = co_await database.query(query);
+        auto querying = database.query(query);
+        CloudQuerySnapshot snapshot = co_await querying;
         if (snapshot.size() != 50)
             state.SkipWithError("wrong result size");
         benchmark::DoNotOptimize(snapshot);
@@ -146,7 +155,8 @@ QCoro::Task<void> engineBatches(benchmark::State &state, CloudDatabase &database
         CloudWriteBatch batch;
         for (int i = 0; i < 100; ++i)
             batch.set(kOffers + QStringLiteral("/o%1").arg((round * 100 + i) % kCollectionSize), offer(round * 100 + i));
-        co_await database.commit(batch);
+        auto committing = database.commit(batch);
+        co_await committing;
         ++round;
     }
 }
@@ -278,5 +288,22 @@ void BM_RawSqliteBatch100(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RawSqliteBatch100)->Unit(benchmark::kMicrosecond);
+
+// A damaged stored form whose every level claims tens of thousands of entries: the reader must
+// refuse it in time linear in its 64 KiB, not reserve and walk what it claims.
+void BM_DecodeDamagedForm(benchmark::State &state)
+{
+    QByteArray form;
+    while (form.size() < 64 * 1024)
+        form += QByteArray::fromHex("00000000f9ff030009" "00000000f0ff030009");
+    for (auto _ : state) {
+        try {
+            CloudValueCodec::decode(form);
+            state.SkipWithError("the damaged form was read");
+        } catch (const CloudException &) {
+        }
+    }
+}
+BENCHMARK(BM_DecodeDamagedForm)->Unit(benchmark::kMicrosecond);
 
 } // namespace

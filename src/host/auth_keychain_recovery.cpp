@@ -25,7 +25,8 @@ QCoro::Task<MethodResult> AuthKeychainRecovery::handle(MethodCall call)
 {
     if (call.method != QLatin1String(kClearMethod))
         co_return MethodResult::notImplemented();
-    const bool deleted = co_await clearFirebaseAuthItems();
+    auto clearing = clearFirebaseAuthItems();
+    const bool deleted = co_await clearing;
     co_return MethodResult::success(deleted);
 }
 

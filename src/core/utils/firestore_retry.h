@@ -44,12 +44,20 @@ public:
     {
         for (int attempt = 1;; ++attempt) {
             try {
-                co_return co_await action();
+                auto attempting = action();
+                if constexpr (std::is_void_v<typename std::invoke_result_t<Action &>::value_type>) {
+                    co_await attempting;
+                    co_return;
+                } else {
+                    auto value = co_await attempting;
+                    co_return value;
+                }
             } catch (...) {
                 if (attempt >= maxAttempts || !isTransient(std::current_exception()))
                     throw;
             }
-            co_await Clock::instance().sleep(delayAfterAttempt(attempt));
+            auto waiting = Clock::instance().sleep(delayAfterAttempt(attempt));
+            co_await waiting;
         }
     }
 };

@@ -38,7 +38,8 @@ QCoro::Task<void> endOfNextFrame()
     if (!window)
         co_return;
     window->update();
-    co_await qCoro(window, &QQuickWindow::frameSwapped, kFrameWaitLimit);
+    auto swapped = qCoro(window, &QQuickWindow::frameSwapped, kFrameWaitLimit);
+    co_await swapped;
 }
 
 } // namespace
@@ -50,7 +51,8 @@ QCoro::Task<void> yieldToUi()
     zeroTimer.setInterval(0);
     zeroTimer.start();
     co_await zeroTimer;
-    co_await endOfNextFrame();
+    auto frame = endOfNextFrame();
+    co_await frame;
 }
 
 QCoro::Task<void> detachActiveTextInput()
@@ -63,7 +65,8 @@ QCoro::Task<void> detachActiveTextInput()
         QGuiApplication::inputMethod()->commit();
         QGuiApplication::inputMethod()->hide();
     }
-    co_await endOfNextFrame();
+    auto frame = endOfNextFrame();
+    co_await frame;
 }
 
 } // namespace quorvalin

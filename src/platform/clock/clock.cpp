@@ -101,7 +101,8 @@ struct SleepAwaiter {
 
 QCoro::Task<void> Clock::sleep(std::chrono::milliseconds delay)
 {
-    co_await SleepAwaiter{*this, delay, {}};
+    SleepAwaiter sleeping{*this, delay, {}};
+    co_await std::move(sleeping);
 }
 
 } // namespace quorvalin

@@ -13,7 +13,9 @@ QCoro::Task<CloudMap> CloudFunctionRegistry::call(QString name, CloudCaller call
         throw CloudException::notFound(QStringLiteral("no callable function ") + name);
     const Handler handler = it.value(); // the registry may change while the handler runs
     try {
-        co_return co_await handler(caller, data);
+        auto running = handler(caller, data);
+        CloudMap answer = co_await running;
+        co_return answer;
     } catch (const CloudException &) {
         throw;
     } catch (const std::exception &error) {

@@ -1,7 +1,7 @@
 #include "platform/cloud/cloud_service.h"
 
 #include "platform/cloud/auth/cloud_auth.h"
-#include "platform/cloud/cloud_secret_key.h"
+#include "platform/cloud/security/cloud_secret_key.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -47,8 +47,10 @@ QCoro::Task<bool> CloudService::start()
 QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAuthOptions authOptions)
 {
     if (m_started) {
-        if (!m_finished)
-            co_await qCoro(this, &CloudService::startFinished);
+        if (!m_finished) {
+            auto finished = qCoro(this, &CloudService::startFinished);
+            co_await finished;
+        }
         co_return isAvailable();
     }
     m_started = true;
@@ -64,7 +66,11 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
             authOptions.databasePath = configuration.databasePath;
             CloudAuth::configure(std::move(authOptions));
             if (!m_callerProvider)
-                m_callerProvider = [] { return CloudCaller{CloudAuth::instance().currentUid(), false}; };
+                m_callerProvider = [] {
+                    const CloudAuth &auth = CloudAuth::instance();
+                    const std::optional<QString> uid = auth.currentUid();
+                    return uid ? CloudCaller::signedIn(*uid, auth.sessionDigest()) : CloudCaller::unauthenticated();
+                };
             m_database->setCallerProvider(m_callerProvider);
         } catch (const CloudException &error) {
             m_localOnlyReason = QStringLiteral("%1 cannot be opened (%2)").arg(configuration.databasePath, QString::fromUtf8(error.what()));

@@ -2,7 +2,7 @@
 
 #include "platform/cloud/auth/cloud_auth_options.h"
 #include "platform/cloud/cloud_configuration.h"
-#include "platform/cloud/embedded_cloud_database.h"
+#include "platform/cloud/embedded/embedded_cloud_database.h"
 
 #include <QCoroTask>
 #include <QObject>

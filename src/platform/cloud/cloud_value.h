@@ -26,6 +26,10 @@ enum class CloudValueType { Null, Boolean, Integer, Double, Text, Timestamp, Byt
 // and doubles stay apart through storage and back. Copies are cheap (arrays and maps are shared).
 class CloudValue {
 public:
+    // Maps and arrays nest at most this deep below a document's own fields: {"a": {}} is one
+    // level. Deeper writes are refused, so no reader ever recurses further.
+    static constexpr int kMaxNestingDepth = 20;
+
     struct Sentinel {
         enum class Kind { ServerTimestamp, DeleteField, Increment, ArrayUnion, ArrayRemove };
         Kind kind;

@@ -88,18 +88,25 @@ CloudMap mergeMaps(CloudMap base, const CloudMap &changes, CloudTimestamp commit
     return base;
 }
 
-void checkValue(const CloudValue &value, bool allowDelete, bool insideArray);
+// depth: the maps and arrays enclosing the value below the document.
+void checkValue(const CloudValue &value, bool allowDelete, bool insideArray, int depth);
 
-void checkMap(const CloudMap &map, bool allowDelete, bool insideArray)
+void checkNesting(int containerDepth)
+{
+    if (containerDepth > CloudValue::kMaxNestingDepth)
+        throw CloudException::invalidArgument(QStringLiteral("maps and arrays nest at most %1 levels").arg(CloudValue::kMaxNestingDepth));
+}
+
+void checkMap(const CloudMap &map, bool allowDelete, bool insideArray, int depth)
 {
     for (const auto &[key, element] : map) {
         if (key.isEmpty())
             throw CloudException::invalidArgument(QStringLiteral("empty field name"));
-        checkValue(element, allowDelete, insideArray);
+        checkValue(element, allowDelete, insideArray, depth);
     }
 }
 
-void checkValue(const CloudValue &value, bool allowDelete, bool insideArray)
+void checkValue(const CloudValue &value, bool allowDelete, bool insideArray, int depth)
 {
     if (const CloudValue::Sentinel *sentinel = value.sentinel()) {
         if (insideArray)
@@ -108,15 +115,21 @@ void checkValue(const CloudValue &value, bool allowDelete, bool insideArray)
             throw CloudException::invalidArgument(QStringLiteral("delete-field only in merges and updates"));
         if (sentinel->kind == Kind::Increment && !(sentinel->operand && sentinel->operand->isNumber()))
             throw CloudException::invalidArgument(QStringLiteral("increment needs a number"));
-        for (const CloudValue &element : sentinel->elements)
-            checkValue(element, false, true);
+        if (sentinel->kind == Kind::ArrayUnion || sentinel->kind == Kind::ArrayRemove) {
+            // The elements end up in an array at the sentinel's place.
+            checkNesting(depth + 1);
+            for (const CloudValue &element : sentinel->elements)
+                checkValue(element, false, true, depth + 1);
+        }
         return;
     }
     if (value.isArray()) {
+        checkNesting(depth + 1);
         for (const CloudValue &element : value.toArray())
-            checkValue(element, false, true);
+            checkValue(element, false, true, depth + 1);
     } else if (value.isMap()) {
-        checkMap(value.toMap(), allowDelete, insideArray);
+        checkNesting(depth + 1);
+        checkMap(value.toMap(), allowDelete, insideArray, depth + 1);
     }
 }
 
@@ -137,21 +150,24 @@ void CloudWrite::validate() const
     CloudPath::document(path);
     switch (kind) {
     case Kind::Set:
-        checkMap(data, false, false);
+        checkMap(data, false, false, 0);
         break;
     case Kind::SetMerge:
-        checkMap(data, true, false);
+        checkMap(data, true, false, 0);
         break;
     case Kind::Update:
         if (fields.empty())
             throw CloudException::invalidArgument(QStringLiteral("an update without fields"));
         for (const auto &[field, value] : fields) {
-            splitFieldPath(field);
+            // "a.b" = v puts v inside the map at a.
+            const int depth = int(splitFieldPath(field).size()) - 1;
+            checkNesting(depth);
             if (value.isMap()) {
+                checkNesting(depth + 1);
                 for (const auto &entry : value.toMap())
-                    checkValue(entry.second, false, false);
+                    checkValue(entry.second, false, false, depth + 1);
             } else {
-                checkValue(value, true, false);
+                checkValue(value, true, false, depth);
             }
         }
         break;

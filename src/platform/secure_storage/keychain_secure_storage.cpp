@@ -27,7 +27,8 @@ template <typename Job> QCoro::Task<QKeychain::Error> runJob(Job &job)
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     job.start();
-    co_await qCoro(&job, &QKeychain::Job::finished);
+    auto finished = qCoro(&job, &QKeychain::Job::finished);
+    co_await finished;
     co_return job.error();
 }
 
@@ -88,11 +89,13 @@ QCoro::Task<std::optional<QString>> KeychainSecureStorage::read(QString key)
         const QString value = it->second;
         co_return value;
     }
-    if (!co_await keyringAvailable())
+    auto checking = keyringAvailable();
+    if (!co_await checking)
         co_return std::nullopt;
     QKeychain::ReadPasswordJob job(m_service);
     job.setKey(key);
-    const QKeychain::Error error = co_await runJob(job);
+    auto runningJob = runJob(job);
+    const QKeychain::Error error = co_await runningJob;
     if (error == QKeychain::NoError)
         co_return std::optional<QString>(job.textData());
     if (error == QKeychain::EntryNotFound || isNoKeyring(error))
@@ -104,11 +107,13 @@ QCoro::Task<SecureStorageWrite> KeychainSecureStorage::write(QString key, QStrin
 {
     QKeychain::Error error = QKeychain::NoBackendAvailable;
     QString errorText;
-    if (co_await keyringAvailable()) {
+    auto checking = keyringAvailable();
+    if (co_await checking) {
         QKeychain::WritePasswordJob job(m_service);
         job.setKey(key);
         job.setTextData(value);
-        error = co_await runJob(job);
+        auto running = runJob(job);
+        error = co_await running;
         errorText = job.errorString();
     }
     if (error == QKeychain::NoError) {
@@ -127,12 +132,14 @@ QCoro::Task<SecureStorageWrite> KeychainSecureStorage::write(QString key, QStrin
 QCoro::Task<bool> KeychainSecureStorage::remove(QString key)
 {
     bool removed = m_processOnly.erase(key) > 0;
-    if (!co_await keyringAvailable())
+    auto checking = keyringAvailable();
+    if (!co_await checking)
         co_return removed;
     // The keyring's delete does not say whether there was anything to delete; ask first.
     QKeychain::ReadPasswordJob probe(m_service);
     probe.setKey(key);
-    const QKeychain::Error probeError = co_await runJob(probe);
+    auto runningProbe = runJob(probe);
+    const QKeychain::Error probeError = co_await runningProbe;
     if (probeError == QKeychain::EntryNotFound || isNoKeyring(probeError))
         co_return removed;
     if (probeError != QKeychain::NoError)
@@ -140,7 +147,8 @@ QCoro::Task<bool> KeychainSecureStorage::remove(QString key)
 
     QKeychain::DeletePasswordJob job(m_service);
     job.setKey(key);
-    const QKeychain::Error error = co_await runJob(job);
+    auto runningJob = runJob(job);
+    const QKeychain::Error error = co_await runningJob;
     if (error == QKeychain::NoError)
         co_return true;
     if (error == QKeychain::EntryNotFound || isNoKeyring(error))

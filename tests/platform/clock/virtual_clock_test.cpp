@@ -11,7 +11,8 @@ namespace {
 
 QCoro::Task<void> sleepThenRecord(Clock &clock, std::chrono::milliseconds delay, std::vector<qint64> &log)
 {
-    co_await clock.sleep(delay);
+    auto sleeping = clock.sleep(delay);
+    co_await sleeping;
     log.push_back(clock.nowMicrosecondsSinceEpoch());
 }
 

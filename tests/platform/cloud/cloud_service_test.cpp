@@ -81,7 +81,7 @@ protected:
 TEST_F(CloudServiceTest, OpensTheConfiguredFileOnce)
 {
     CloudService &service = CloudService::instance();
-    service.setCallerProvider([] { return CloudCaller::user(QStringLiteral("u1")); });
+    service.setCallerProvider([] { return CloudCaller::signedIn(QStringLiteral("u1"), "digest"); });
     EXPECT_TRUE(run(service.start(embeddedAt(directory.filePath(QStringLiteral("nested/folder/cloud.sqlite"))))));
     ASSERT_TRUE(service.isAvailable());
     EXPECT_EQ(service.embeddedDatabase()->currentCaller().uid, QStringLiteral("u1"));
@@ -130,7 +130,7 @@ TEST_F(CloudServiceTest, RefusesAFileOfANewerSchema)
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &raw), SQLITE_OK);
     sqlite3_exec(raw, "UPDATE cloud_meta SET value = 99 WHERE key = 'schema_version'", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
-    EXPECT_EQ(run(captureOutcome(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file)))).code, "failed-precondition");
+    EXPECT_EQ(outcomeOf(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file))).code, "failed-precondition");
 }
 
 // Another program holds the file locked past the busy wait (five seconds of real time).

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/clock/virtual_clock.h"
-#include "platform/cloud/embedded_cloud_database.h"
-#include "support/coroutines.h"
+#include "platform/cloud/auth/auth_account_store.h"
+#include "platform/cloud/embedded/embedded_cloud_database.h"
+#include "support/coded_outcome.h"
+#include "support/virtual_time_test.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -22,62 +24,39 @@ inline QString secretKeyPathFor(const QString &databasePath)
     return QFileInfo(databasePath).dir().filePath(QStringLiteral("cloud-secret.key"));
 }
 
-// QCoro::waitFor never returns when the task throws, so cloud calls are wrapped: the error code
-// is captured and the value, if any, kept.
-template <typename T> struct CloudOutcome {
-    std::optional<T> value;
-    QString code;
-};
-
-template <typename T> QCoro::Task<CloudOutcome<T>> captureOutcome(QCoro::Task<T> task)
+// An account with that uid and an open session, stored in the database file as the account store
+// keeps them, and the caller that names it. The store makes its tables first.
+inline CloudCaller addSignedInAccount(AuthAccountStore &accounts, const QString &uid)
 {
-    CloudOutcome<T> outcome;
-    try {
-        outcome.value = co_await std::move(task);
-    } catch (const CloudException &error) {
-        outcome.code = error.code();
-    } catch (const std::exception &error) {
-        outcome.code = QStringLiteral("unexpected: ") + QString::fromUtf8(error.what());
-    }
-    co_return outcome;
-}
-
-inline QCoro::Task<QString> captureCode(QCoro::Task<void> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const CloudException &error) {
-        co_return error.code();
-    } catch (const std::exception &error) {
-        co_return QStringLiteral("unexpected: ") + QString::fromUtf8(error.what());
-    }
-    co_return QString();
-}
-
-// The error code of a call, empty when it succeeded.
-inline QString codeOf(QCoro::Task<void> &&task)
-{
-    return run(captureCode(std::move(task)));
-}
-
-template <typename T> T valueOf(QCoro::Task<T> &&task)
-{
-    CloudOutcome<T> outcome = run(captureOutcome(std::move(task)));
-    if (!outcome.value) {
-        ADD_FAILURE() << "cloud call failed: " << outcome.code.toStdString();
-        return T();
-    }
-    return *outcome.value;
+    run(accounts.account(uid));
+    const QByteArray digest = QByteArray("session of ") + uid.toUtf8();
+    sqlite3 *db = nullptr;
+    EXPECT_EQ(sqlite3_open(accounts.databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray uidText = uid.toUtf8();
+    const QByteArray email = uidText + "@accounts.test";
+    sqlite3_prepare_v2(db, "INSERT INTO auth_accounts (uid, email, password_hash, created_at) VALUES (?1, ?2, 'none', 0)", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, uidText.constData(), int(uidText.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, email.constData(), int(email.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    sqlite3_prepare_v2(db, "INSERT INTO auth_sessions (token_digest, uid, created_at, auth_time) VALUES (?1, ?2, 0, 0)", -1, &statement, nullptr);
+    sqlite3_bind_blob(statement, 1, digest.constData(), int(digest.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, uidText.constData(), int(uidText.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return CloudCaller::signedIn(uid, digest);
 }
 
 // A fresh database in a temporary folder, on virtual time.
-class CloudDatabaseTest : public ::testing::Test {
+class CloudDatabaseTest : public VirtualTimeTest {
 protected:
     void SetUp() override
     {
+        VirtualTimeTest::SetUp();
         ASSERT_TRUE(directory.isValid());
-        clock = std::make_shared<VirtualClock>();
-        previousClock = Clock::setInstance(clock);
         database = valueOf(EmbeddedCloudDatabase::open(filePath(), keyPath()));
         ASSERT_TRUE(database);
         admin = database->administratorView();
@@ -85,12 +64,33 @@ protected:
 
     void TearDown() override
     {
+        accountStore.reset();
         admin.reset();
         database.reset();
-        Clock::setInstance(previousClock);
+        VirtualTimeTest::TearDown();
     }
 
     QString filePath() const { return directory.filePath(QStringLiteral("cloud.sqlite")); }
+
+    AuthAccountStore &accounts()
+    {
+        if (!accountStore)
+            accountStore = std::make_unique<AuthAccountStore>(filePath(), PasswordHasher::minimumLimits());
+        return *accountStore;
+    }
+    // The caller of an account of that uid, signed in; made once per uid.
+    CloudCaller signedIn(const QString &uid)
+    {
+        if (!callers.contains(uid))
+            callers.insert(uid, addSignedInAccount(accounts(), uid));
+        return callers.value(uid);
+    }
+    // Requests of the database view come from that account from now on (nobody for an empty uid).
+    void signInAs(const QString &uid)
+    {
+        const CloudCaller caller = uid.isEmpty() ? CloudCaller::unauthenticated() : signedIn(uid);
+        database->setCallerProvider([caller] { return caller; });
+    }
     QString keyPath() const { return secretKeyPathFor(filePath()); }
 
     static void processEvents()
@@ -103,10 +103,10 @@ protected:
     static bool waitUntil(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 10000); }
 
     QTemporaryDir directory;
-    std::shared_ptr<VirtualClock> clock;
-    std::shared_ptr<Clock> previousClock;
     std::shared_ptr<EmbeddedCloudDatabase> database;
     std::shared_ptr<EmbeddedCloudDatabase> admin;
+    std::unique_ptr<AuthAccountStore> accountStore;
+    QHash<QString, CloudCaller> callers;
 };
 
 } // namespace quorvalin::test

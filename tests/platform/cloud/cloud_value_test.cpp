@@ -1,7 +1,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_map.h"
 #include "platform/cloud/cloud_path.h"
-#include "platform/cloud/cloud_value_codec.h"
+#include "platform/cloud/embedded/cloud_value_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -164,15 +164,100 @@ TEST(CloudValueCodecTest, ExtractsOneFieldWithoutDecodingTheRest)
 
 TEST(CloudValueCodecTest, RefusesADamagedForm)
 {
-    const QByteArray encoded = CloudValueCodec::encode(CloudMap{{"text", "hello"}, {"n", 1}});
+    const QByteArray encoded = CloudValueCodec::encode(CloudMap{{"text", "hello"}, {"n", 1}, {"list", CloudArray{1, CloudMap{{"k", 2}}}}});
     for (int cut = 0; cut < encoded.size(); ++cut) {
         try {
             CloudValueCodec::decode(encoded.left(cut));
             ADD_FAILURE() << "a form cut at " << cut << " was read";
         } catch (const CloudException &error) {
-            EXPECT_EQ(error.code(), "internal");
+            EXPECT_EQ(error.code(), "data-loss");
         }
     }
+}
+
+namespace {
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+    return bytes;
+}
+
+// A stored document whose field "a" holds maps nested levels deep, each with the one key "a",
+// with correct container lengths.
+QByteArray nestedForm(int levels)
+{
+    // Level i is a map body: its length, then one entry "a" -> map (01 01 61 09) and level i-1;
+    // level 0 is an empty map body of 5 bytes, and each level adds 8.
+    QByteArray form;
+    form.reserve(8 * levels + 5);
+    for (int i = levels; i >= 1; --i)
+        form += littleEndian32(quint32(4 + 5 + 8 * (i - 1))) + QByteArray::fromHex("01" "0161" "09");
+    return form + littleEndian32(1) + QByteArray::fromHex("00");
+}
+
+CloudValue nestedValue(int levels)
+{
+    CloudValue value = CloudMap{};
+    for (int i = 1; i < levels; ++i)
+        value = CloudMap{{"a", value}};
+    return value;
+}
+
+} // namespace
+
+TEST(CloudValueCodecTest, RefusesHostileFormsQuickly)
+{
+    QByteArray slow; // every level claims tens of thousands of entries
+    while (slow.size() < 64 * 1024)
+        slow += QByteArray::fromHex("00000000" "f9ff03" "00" "09" "00000000" "f0ff03" "00" "09");
+    const struct {
+        const char *name;
+        QByteArray form;
+    } cases[] = {
+        {"nested 45,000 levels", nestedForm(45000)},
+        {"nested 21 levels", nestedForm(21)},
+        {"counts beyond the bytes", slow},
+        {"a repeated key", QByteArray::fromHex("00000000" "02" "0161" "02" "0161" "01")},
+        {"a repeated key with correct length", QByteArray::fromHex("09000000" "02" "0161" "02" "0161" "01")},
+        {"a repeated key among many", CloudValueCodec::encode([] {
+             CloudMap map;
+             for (int i = 0; i < 20; ++i)
+                 map.insert(QStringLiteral("k%1").arg(i), i);
+             return map;
+         }()).replace("k17", "k13")},
+        {"bytes after the document", CloudValueCodec::encode(CloudMap{{"a", 1}}) + "x"},
+        {"a container longer than its entries", QByteArray::fromHex("0c000000" "01" "0161" "0800000000" "00" "ff")},
+    };
+    for (const auto &c : cases) {
+        try {
+            CloudValueCodec::decode(c.form);
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const CloudException &error) {
+            EXPECT_EQ(error.code(), "data-loss") << c.name;
+        }
+    }
+    // Field reads stop at the same limits.
+    const QByteArray deep = nestedForm(45000);
+    std::vector<QByteArray> path(30, QByteArray("a"));
+    EXPECT_THROW(CloudValueCodec::extract(deep.constData(), int(deep.size()), {QByteArray("a")}), CloudException);
+    EXPECT_FALSE(CloudValueCodec::locate(deep.constData(), int(deep.size()), path));
+}
+
+TEST(CloudValueCodecTest, NestsTwentyLevelsAndNoMore)
+{
+    const CloudMap twenty{{"a", nestedValue(20)}};
+    EXPECT_TRUE(CloudValueCodec::decode(CloudValueCodec::encode(twenty)) == twenty);
+    EXPECT_TRUE(CloudValueCodec::decode(nestedForm(20)).contains("a"));
+    try {
+        CloudValueCodec::encode(CloudMap{{"a", nestedValue(21)}});
+        ADD_FAILURE() << "21 levels were written";
+    } catch (const CloudException &error) {
+        EXPECT_EQ(error.code(), "invalid-argument");
+    }
+    EXPECT_THROW(CloudValueCodec::encode(CloudMap{{"a", CloudArray{nestedValue(20)}}}), CloudException);
 }
 
 TEST(CloudValueTest, ConvertsToAndFromJsonAndVariant)

@@ -1,5 +1,6 @@
 #include "platform/mail/mail_exception.h"
 #include "platform/mail/smtp_mail_transport.h"
+#include "support/coded_outcome.h"
 #include "support/coroutines.h"
 
 #include <QDir>
@@ -48,18 +49,6 @@ MailMessage sampleMessage()
                        QStringLiteral("Merhaba,\n.\nA line that starts with a dot stays.\n"),
                        {MailAttachment{QStringLiteral("teklif özeti.pdf"), QStringLiteral("application/pdf"),
                                        QByteArray("%PDF-1.7\n\x00\x01\xff binary", 20)}});
-}
-
-QString failureOf(QCoro::Task<void> &&task, QString *message = nullptr)
-{
-    try {
-        test::run(std::move(task));
-    } catch (const MailException &error) {
-        if (message)
-            *message = error.message();
-        return error.code();
-    }
-    return QStringLiteral("(no failure)");
 }
 
 TEST(SmtpMailTransportTest, deliversMessageWithAttachmentToLoopbackServer)
@@ -170,8 +159,9 @@ TEST_F(TlsSmtpTest, untrustedCertificateStopsBeforeCredentials)
     SmtpSettings untrusting = settings(sink.port(), SmtpSettings::Security::StartTls);
     untrusting.caFile = dir.filePath(QStringLiteral("missing-ca.pem")); // trusts nothing
     SmtpMailTransport transport(untrusting);
-    QString message;
-    EXPECT_EQ(failureOf(transport.send(sampleMessage()), &message).toStdString(), MailException::kTlsFailed);
+    const test::CodedOutcome<void> failed = test::outcomeOf(transport.send(sampleMessage()));
+    const QString message = failed.message;
+    EXPECT_EQ(failed.code.toStdString(), MailException::kTlsFailed);
     EXPECT_FALSE(message.contains(untrusting.password));
     EXPECT_TRUE(logins().isEmpty());
     EXPECT_FALSE(delivered());
@@ -185,8 +175,9 @@ TEST_F(TlsSmtpTest, rejectedSignInKeepsThePasswordOutOfTheError)
     wrong.timeout = 5s;
     wrong.password = QStringLiteral("Not-The-Password-99");
     SmtpMailTransport transport(wrong);
-    QString message;
-    EXPECT_EQ(failureOf(transport.send(sampleMessage()), &message).toStdString(), MailException::kAuthenticationFailed);
+    const test::CodedOutcome<void> failed = test::outcomeOf(transport.send(sampleMessage()));
+    const QString message = failed.message;
+    EXPECT_EQ(failed.code.toStdString(), MailException::kAuthenticationFailed);
     EXPECT_FALSE(message.contains(wrong.password));
     EXPECT_FALSE(delivered());
 }
@@ -203,8 +194,9 @@ TEST(SmtpMailTransportTest, neverSendsCredentialsWithoutTls)
     settings.password = QStringLiteral("Hunter2-Secret");
     SmtpMailTransport transport(settings);
 
-    QString message;
-    EXPECT_EQ(failureOf(transport.send(sampleMessage()), &message).toStdString(), MailException::kInsecureCredentials);
+    const test::CodedOutcome<void> failed = test::outcomeOf(transport.send(sampleMessage()));
+    const QString message = failed.message;
+    EXPECT_EQ(failed.code.toStdString(), MailException::kInsecureCredentials);
     EXPECT_FALSE(message.contains(settings.password));
     // Refused before any connection was made.
     EXPECT_FALSE(listener.waitForNewConnection(0));
@@ -224,9 +216,10 @@ TEST(SmtpMailTransportTest, starttlsIsRequiredNotDowngraded)
     settings.timeout = 20s;
     SmtpMailTransport transport(settings);
 
-    QString message;
     // The sink offers no STARTTLS: the transport stops instead of going on in the clear.
-    EXPECT_EQ(failureOf(transport.send(sampleMessage()), &message).toStdString(), MailException::kTlsFailed);
+    const test::CodedOutcome<void> failed = test::outcomeOf(transport.send(sampleMessage()));
+    const QString message = failed.message;
+    EXPECT_EQ(failed.code.toStdString(), MailException::kTlsFailed);
     EXPECT_FALSE(message.contains(settings.password));
     EXPECT_FALSE(message.contains(settings.username));
     EXPECT_FALSE(QFile::exists(QDir(received.path()).filePath(QStringLiteral("1.eml"))));
@@ -242,7 +235,7 @@ TEST(SmtpMailTransportTest, silentServerEndsAtTheTimeLimit)
     settings.security = SmtpSettings::Security::None;
     settings.timeout = 300ms;
     SmtpMailTransport transport(settings);
-    EXPECT_EQ(failureOf(transport.send(sampleMessage())).toStdString(), MailException::kDeadlineExceeded);
+    EXPECT_EQ(test::codeOf(transport.send(sampleMessage())).toStdString(), MailException::kDeadlineExceeded);
 }
 
 TEST(SmtpMailTransportTest, unusableServerAddressIsRefused)
@@ -252,7 +245,7 @@ TEST(SmtpMailTransportTest, unusableServerAddressIsRefused)
         SmtpSettings settings;
         settings.host = host;
         SmtpMailTransport transport(settings);
-        EXPECT_EQ(failureOf(transport.send(sampleMessage())).toStdString(), MailException::kInvalidMessage)
+        EXPECT_EQ(test::codeOf(transport.send(sampleMessage())).toStdString(), MailException::kInvalidMessage)
             << host.toStdString();
     }
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <exception>
+#include "platform/errors/coded_exception.h"
 
 namespace quorvalin {
 
 // A failure of the authentication service, identified by its code text. Screens map the code to
 // their messages; the text never carries a password, token or code.
-class AuthException : public std::exception {
+class AuthException : public CodedException {
 public:
     static constexpr char kInvalidEmail[] = "invalid-email";
     static constexpr char kUserDisabled[] = "user-disabled";
@@ -30,15 +27,8 @@ public:
     // Switched off on this platform (custom-token sign-in).
     static constexpr char kNotImplemented[] = "not-implemented";
 
-    explicit AuthException(QString code) : m_code(std::move(code)), m_what(m_code.toUtf8()) {}
+    explicit AuthException(QString code) : CodedException(std::move(code)) {}
     explicit AuthException(const char *code) : AuthException(QString::fromLatin1(code)) {}
-
-    const QString &code() const { return m_code; }
-    const char *what() const noexcept override { return m_what.constData(); }
-
-private:
-    QString m_code;
-    QByteArray m_what;
 };
 
 } // namespace quorvalin

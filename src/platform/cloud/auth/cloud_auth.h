@@ -69,6 +69,9 @@ public:
     QString uid() const { return m_uid.value(); }
     QBindable<QString> bindableUid() { return &m_uid; }
     std::optional<QString> currentUid() const;
+    // The digest of this instance's session token, empty when no one is signed in: with the uid it
+    // names the sign-in that the database checks on every request.
+    QByteArray sessionDigest() const { return m_session.digest; }
     bool isSignedIn() const { return m_user.has_value(); }
     bool isEmailVerified() const { return m_user && m_user->emailVerified; }
     // False when the sign-in will not outlive this process (no keyring answered).

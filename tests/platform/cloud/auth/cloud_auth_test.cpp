@@ -5,6 +5,7 @@
 #include "platform/cloud/auth/cloud_auth.h"
 #include "platform/mail/outbox_mail_transport.h"
 #include "platform/secure_storage/memory_secure_storage.h"
+#include "support/coded_outcome.h"
 #include "support/coroutines.h"
 
 #include <QDir>
@@ -21,16 +22,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kPassword = QStringLiteral("correct horse 7");
-
-template <typename T> QString failureOf(QCoro::Task<T> &&task)
-{
-    try {
-        test::run(std::move(task));
-    } catch (const AuthException &error) {
-        return error.code();
-    }
-    return QStringLiteral("(no failure)");
-}
 
 class CloudAuthTest : public ::testing::Test {
 protected:
@@ -127,35 +118,35 @@ TEST_F(CloudAuthTest, everyFailureHasItsCode)
     };
     const std::vector<Case> cases = {
         {"address without domain",
-         [&] { return failureOf(auth->signInWithEmailAndPassword(QStringLiteral("owner@"), kPassword)); },
+         [&] { return test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("owner@"), kPassword)); },
          AuthException::kInvalidEmail},
         {"address with a blank inside",
-         [&] { return failureOf(auth->createUserWithEmailAndPassword(QStringLiteral("a b@example.com"), kPassword)); },
+         [&] { return test::codeOf(auth->createUserWithEmailAndPassword(QStringLiteral("a b@example.com"), kPassword)); },
          AuthException::kInvalidEmail},
         {"reset for a non-address",
-         [&] { return failureOf(auth->sendPasswordResetEmail(QStringLiteral("nobody"))); },
+         [&] { return test::codeOf(auth->sendPasswordResetEmail(QStringLiteral("nobody"))); },
          AuthException::kInvalidEmail},
         {"five characters", [&] {
-             return failureOf(auth->createUserWithEmailAndPassword(QStringLiteral("new@example.com"), QStringLiteral("12345")));
+             return test::codeOf(auth->createUserWithEmailAndPassword(QStringLiteral("new@example.com"), QStringLiteral("12345")));
          }, AuthException::kWeakPassword},
         {"address taken in another letter case",
-         [&] { return failureOf(auth->createUserWithEmailAndPassword(QStringLiteral(" OWNER@example.com"), kPassword)); },
+         [&] { return test::codeOf(auth->createUserWithEmailAndPassword(QStringLiteral(" OWNER@example.com"), kPassword)); },
          AuthException::kEmailAlreadyInUse},
         {"unknown address",
-         [&] { return failureOf(auth->signInWithEmailAndPassword(QStringLiteral("ghost@example.com"), kPassword)); },
+         [&] { return test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("ghost@example.com"), kPassword)); },
          AuthException::kUserNotFound},
         {"wrong password", [&] {
-             return failureOf(auth->signInWithEmailAndPassword(QStringLiteral("owner@example.com"), QStringLiteral("nope nope")));
+             return test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("owner@example.com"), QStringLiteral("nope nope")));
          }, AuthException::kWrongPassword},
         {"empty password",
-         [&] { return failureOf(auth->signInWithEmailAndPassword(QStringLiteral("owner@example.com"), QString())); },
+         [&] { return test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("owner@example.com"), QString())); },
          AuthException::kInvalidCredential},
         {"re-authentication as another account", [&] {
-             return failureOf(auth->reauthenticateWithPassword(QStringLiteral("other@example.com"), kPassword));
+             return test::codeOf(auth->reauthenticateWithPassword(QStringLiteral("other@example.com"), kPassword));
          }, AuthException::kInvalidCredential},
-        {"custom token", [&] { return failureOf(auth->signInWithCustomToken(QStringLiteral("token"))); },
+        {"custom token", [&] { return test::codeOf(auth->signInWithCustomToken(QStringLiteral("token"))); },
          AuthException::kNotImplemented},
-        {"unknown action code", [&] { return failureOf(auth->applyActionCode(QStringLiteral("made-up"))); },
+        {"unknown action code", [&] { return test::codeOf(auth->applyActionCode(QStringLiteral("made-up"))); },
          AuthException::kInvalidActionCode},
     };
     for (const Case &c : cases)
@@ -165,16 +156,16 @@ TEST_F(CloudAuthTest, everyFailureHasItsCode)
 
     // Operations that need a signed-in account.
     test::run(auth->signOut());
-    EXPECT_EQ(failureOf(auth->sendEmailVerification()).toStdString(), AuthException::kNoCurrentUser);
-    EXPECT_EQ(failureOf(auth->updatePassword(kPassword)).toStdString(), AuthException::kNoCurrentUser);
-    EXPECT_EQ(failureOf(auth->deleteAccount()).toStdString(), AuthException::kNoCurrentUser);
-    EXPECT_EQ(failureOf(auth->reload()).toStdString(), AuthException::kNoCurrentUser);
-    EXPECT_EQ(failureOf(auth->reauthenticateWithPassword(QStringLiteral("owner@example.com"), kPassword)).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->sendEmailVerification()).toStdString(), AuthException::kNoCurrentUser);
+    EXPECT_EQ(test::codeOf(auth->updatePassword(kPassword)).toStdString(), AuthException::kNoCurrentUser);
+    EXPECT_EQ(test::codeOf(auth->deleteAccount()).toStdString(), AuthException::kNoCurrentUser);
+    EXPECT_EQ(test::codeOf(auth->reload()).toStdString(), AuthException::kNoCurrentUser);
+    EXPECT_EQ(test::codeOf(auth->reauthenticateWithPassword(QStringLiteral("owner@example.com"), kPassword)).toStdString(),
               AuthException::kNoCurrentUser);
 
     // A disabled account cannot sign in, even with its password.
     test::run(store->setAccountDisabled(owner.uid, true));
-    EXPECT_EQ(failureOf(auth->signInWithEmailAndPassword(QStringLiteral("owner@example.com"), kPassword)).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("owner@example.com"), kPassword)).toStdString(),
               AuthException::kUserDisabled);
 }
 
@@ -182,10 +173,10 @@ TEST_F(CloudAuthTest, recentLoginGuardsPasswordChangeAndDeletion)
 {
     const AuthUser user = createAndStaySignedIn(QStringLiteral("guarded@example.com"));
     clock->advance(6min);
-    EXPECT_EQ(failureOf(auth->updatePassword(QStringLiteral("new password"))).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->updatePassword(QStringLiteral("new password"))).toStdString(),
               AuthException::kRequiresRecentLogin);
-    EXPECT_EQ(failureOf(auth->deleteAccount()).toStdString(), AuthException::kRequiresRecentLogin);
-    EXPECT_EQ(failureOf(auth->reauthenticateWithPassword(QStringLiteral("guarded@example.com"), QStringLiteral("bad one"))).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->deleteAccount()).toStdString(), AuthException::kRequiresRecentLogin);
+    EXPECT_EQ(test::codeOf(auth->reauthenticateWithPassword(QStringLiteral("guarded@example.com"), QStringLiteral("bad one"))).toStdString(),
               AuthException::kWrongPassword);
 
     test::run(auth->reauthenticateWithPassword(QStringLiteral(" Guarded@Example.com"), kPassword));
@@ -193,14 +184,14 @@ TEST_F(CloudAuthTest, recentLoginGuardsPasswordChangeAndDeletion)
     EXPECT_EQ(auth->uid(), user.uid); // the session that changed the password stays
 
     test::run(auth->signOut());
-    EXPECT_EQ(failureOf(auth->signInWithEmailAndPassword(QStringLiteral("guarded@example.com"), kPassword)).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("guarded@example.com"), kPassword)).toStdString(),
               AuthException::kWrongPassword);
     test::run(auth->signInWithEmailAndPassword(QStringLiteral("guarded@example.com"), QStringLiteral("new password")));
 
     test::run(auth->deleteAccount());
     EXPECT_FALSE(auth->isSignedIn());
     EXPECT_FALSE(storage->contains(QString::fromLatin1(CloudAuth::kSessionTokenKey)));
-    EXPECT_EQ(failureOf(auth->signInWithEmailAndPassword(QStringLiteral("guarded@example.com"), QStringLiteral("new password"))).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("guarded@example.com"), QStringLiteral("new password"))).toStdString(),
               AuthException::kUserNotFound);
 }
 
@@ -212,7 +203,7 @@ TEST_F(CloudAuthTest, passwordChangeEndsTheOtherDevicesSessions)
     test::run(otherDevice.signInWithEmailAndPassword(QStringLiteral("two@example.com"), kPassword));
 
     test::run(auth->updatePassword(QStringLiteral("changed here")));
-    EXPECT_EQ(failureOf(otherDevice.reload()).toStdString(), AuthException::kNoCurrentUser);
+    EXPECT_EQ(test::codeOf(otherDevice.reload()).toStdString(), AuthException::kNoCurrentUser);
     EXPECT_FALSE(otherDevice.isSignedIn());
     test::run(auth->reload());
     EXPECT_TRUE(auth->isSignedIn());
@@ -224,12 +215,12 @@ TEST_F(CloudAuthTest, fiveFailedSignInsWithinFifteenMinutesLockTheAccount)
     test::run(auth->signOut());
     const QString email = QStringLiteral("locked@example.com");
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(failureOf(auth->signInWithEmailAndPassword(email, QStringLiteral("guess %1").arg(i))).toStdString(),
+        EXPECT_EQ(test::codeOf(auth->signInWithEmailAndPassword(email, QStringLiteral("guess %1").arg(i))).toStdString(),
                   AuthException::kWrongPassword);
         clock->advance(1min);
     }
     // The right password is refused too while the limit holds.
-    EXPECT_EQ(failureOf(auth->signInWithEmailAndPassword(email, kPassword)).toStdString(), AuthException::kTooManyRequests);
+    EXPECT_EQ(test::codeOf(auth->signInWithEmailAndPassword(email, kPassword)).toStdString(), AuthException::kTooManyRequests);
 
     // Fifteen minutes after the first failure it drops out of the window: one slot is free.
     clock->advance(10min + 1s);
@@ -243,11 +234,11 @@ TEST_F(CloudAuthTest, successfulSignInClearsEarlierFailures)
     test::run(auth->signOut());
     const QString email = QStringLiteral("forgetful@example.com");
     for (int i = 0; i < 4; ++i)
-        failureOf(auth->signInWithEmailAndPassword(email, QStringLiteral("wrong one")));
+        test::codeOf(auth->signInWithEmailAndPassword(email, QStringLiteral("wrong one")));
     test::run(auth->signInWithEmailAndPassword(email, kPassword));
     test::run(auth->signOut());
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(failureOf(auth->signInWithEmailAndPassword(email, QStringLiteral("wrong one"))).toStdString(),
+        EXPECT_EQ(test::codeOf(auth->signInWithEmailAndPassword(email, QStringLiteral("wrong one"))).toStdString(),
                   AuthException::kWrongPassword);
     test::run(auth->signInWithEmailAndPassword(email, kPassword));
 }
@@ -269,7 +260,7 @@ TEST_F(CloudAuthTest, verificationMailLandsInTheOutboxAndItsCodeWorksOnce)
     test::run(auth->applyActionCode(link.oobCode));
     EXPECT_TRUE(auth->isEmailVerified());
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(failureOf(auth->applyActionCode(link.oobCode)).toStdString(), AuthException::kInvalidActionCode);
+    EXPECT_EQ(test::codeOf(auth->applyActionCode(link.oobCode)).toStdString(), AuthException::kInvalidActionCode);
 
     // Another instance sees the flag after a reload.
     CloudAuth second(QString::fromLatin1(CloudAuth::kDefaultAppName), store, storage, outbox, QStringLiteral("q@example.com"));
@@ -284,7 +275,7 @@ TEST_F(CloudAuthTest, actionCodesExpireAfterAnHour)
     test::run(auth->sendEmailVerification());
     const AuthActionLink link = lastMailedLink();
     clock->advance(60min);
-    EXPECT_EQ(failureOf(auth->applyActionCode(link.oobCode)).toStdString(), AuthException::kExpiredActionCode);
+    EXPECT_EQ(test::codeOf(auth->applyActionCode(link.oobCode)).toStdString(), AuthException::kExpiredActionCode);
     EXPECT_FALSE(auth->isEmailVerified());
 
     // A fresh code within its hour works.
@@ -299,8 +290,8 @@ TEST_F(CloudAuthTest, emailActionsAreLimitedToOnePerMinutePerAddress)
     createAndStaySignedIn(QStringLiteral("busy@example.com"));
     test::run(auth->sendEmailVerification());
     clock->advance(59s);
-    EXPECT_EQ(failureOf(auth->sendEmailVerification()).toStdString(), AuthException::kTooManyRequests);
-    EXPECT_EQ(failureOf(auth->sendPasswordResetEmail(QStringLiteral("busy@example.com"))).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->sendEmailVerification()).toStdString(), AuthException::kTooManyRequests);
+    EXPECT_EQ(test::codeOf(auth->sendPasswordResetEmail(QStringLiteral("busy@example.com"))).toStdString(),
               AuthException::kTooManyRequests);
     clock->advance(1s);
     test::run(auth->sendPasswordResetEmail(QStringLiteral(" BUSY@example.com ")));
@@ -312,7 +303,7 @@ TEST_F(CloudAuthTest, resetForUnknownAddressAnswersLikeAKnownOne)
     createAndStaySignedIn(QStringLiteral("known@example.com"));
     for (const QString &address : {QStringLiteral("known@example.com"), QStringLiteral("unknown@example.com")}) {
         test::run(auth->sendPasswordResetEmail(address));
-        EXPECT_EQ(failureOf(auth->sendPasswordResetEmail(address)).toStdString(), AuthException::kTooManyRequests)
+        EXPECT_EQ(test::codeOf(auth->sendPasswordResetEmail(address)).toStdString(), AuthException::kTooManyRequests)
             << address.toStdString();
     }
     // Only the known address got mail.
@@ -327,8 +318,8 @@ TEST_F(CloudAuthTest, passwordResetByMailedCode)
     EXPECT_EQ(link.mode, QStringLiteral("resetPassword"));
 
     // A reset code is not an e-mail verification code.
-    EXPECT_EQ(failureOf(auth->applyActionCode(link.oobCode)).toStdString(), AuthException::kInvalidActionCode);
-    EXPECT_EQ(failureOf(auth->confirmPasswordReset(link.oobCode, QStringLiteral("short"))).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->applyActionCode(link.oobCode)).toStdString(), AuthException::kInvalidActionCode);
+    EXPECT_EQ(test::codeOf(auth->confirmPasswordReset(link.oobCode, QStringLiteral("short"))).toStdString(),
               AuthException::kWeakPassword);
 
     const AuthActionLinkHandler::Result opened = test::run(AuthActionLinkHandler::apply(*auth, link.toString()));
@@ -338,9 +329,9 @@ TEST_F(CloudAuthTest, passwordResetByMailedCode)
     test::run(auth->confirmPasswordReset(link.oobCode, QStringLiteral("brand new secret")));
     // Every session ended with the reset.
     EXPECT_FALSE(auth->isSignedIn());
-    EXPECT_EQ(failureOf(auth->confirmPasswordReset(link.oobCode, QStringLiteral("another secret"))).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->confirmPasswordReset(link.oobCode, QStringLiteral("another secret"))).toStdString(),
               AuthException::kInvalidActionCode);
-    EXPECT_EQ(failureOf(auth->signInWithEmailAndPassword(QStringLiteral("reset@example.com"), kPassword)).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("reset@example.com"), kPassword)).toStdString(),
               AuthException::kWrongPassword);
     EXPECT_EQ(test::run(auth->signInWithEmailAndPassword(QStringLiteral("reset@example.com"), QStringLiteral("brand new secret"))).uid,
               user.uid);
@@ -429,7 +420,7 @@ TEST_F(CloudAuthTest, withoutKeyringTheSignInLastsForTheProcess)
 TEST_F(CloudAuthTest, keychainFailureRefusesTheSignInAndFreesTheAddress)
 {
     storage->setMode(MemorySecureStorage::Mode::Failing);
-    EXPECT_EQ(failureOf(auth->createUserWithEmailAndPassword(QStringLiteral("kc@example.com"), kPassword)).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->createUserWithEmailAndPassword(QStringLiteral("kc@example.com"), kPassword)).toStdString(),
               AuthException::kKeychainError);
     EXPECT_FALSE(auth->isSignedIn());
 
@@ -438,7 +429,7 @@ TEST_F(CloudAuthTest, keychainFailureRefusesTheSignInAndFreesTheAddress)
     test::run(auth->signOut());
 
     storage->setMode(MemorySecureStorage::Mode::Failing);
-    EXPECT_EQ(failureOf(auth->signInWithEmailAndPassword(QStringLiteral("kc@example.com"), kPassword)).toStdString(),
+    EXPECT_EQ(test::codeOf(auth->signInWithEmailAndPassword(QStringLiteral("kc@example.com"), kPassword)).toStdString(),
               AuthException::kKeychainError);
     EXPECT_FALSE(auth->isSignedIn());
     // Sign-out never fails, even when the keyring does.
@@ -454,13 +445,13 @@ TEST_F(CloudAuthTest, reloadReportsDisabledAndDeletedAccounts)
     EXPECT_TRUE(auth->isSignedIn());
 
     test::run(store->setAccountDisabled(user.uid, true));
-    EXPECT_EQ(failureOf(auth->reload()).toStdString(), AuthException::kUserDisabled);
+    EXPECT_EQ(test::codeOf(auth->reload()).toStdString(), AuthException::kUserDisabled);
     EXPECT_FALSE(auth->isSignedIn());
 
     test::run(store->setAccountDisabled(user.uid, false));
     test::run(auth->signInWithEmailAndPassword(QStringLiteral("reload@example.com"), kPassword));
     test::run(store->deleteAccount(user.uid));
-    EXPECT_EQ(failureOf(auth->reload()).toStdString(), AuthException::kUserNotFound);
+    EXPECT_EQ(test::codeOf(auth->reload()).toStdString(), AuthException::kUserNotFound);
     EXPECT_FALSE(auth->isSignedIn());
 }
 
@@ -486,7 +477,7 @@ TEST_F(CloudAuthTest, provisioningInstanceLeavesTheSignedInUserAlone)
     EXPECT_EQ(mainChanged.count(), 0);
     EXPECT_EQ(storage->keys(), QStringList{QString::fromLatin1(CloudAuth::kSessionTokenKey)});
     EXPECT_EQ(test::run(storage->read(QString::fromLatin1(CloudAuth::kSessionTokenKey))).value_or(QString()), tokenBefore);
-    EXPECT_EQ(failureOf(provisioning.createUserWithEmailAndPassword(QStringLiteral("member@example.com"), kPassword)).toStdString(),
+    EXPECT_EQ(test::codeOf(provisioning.createUserWithEmailAndPassword(QStringLiteral("member@example.com"), kPassword)).toStdString(),
               AuthException::kEmailAlreadyInUse);
     test::run(main.reload());
     EXPECT_EQ(main.uid(), admin.uid);
@@ -503,7 +494,7 @@ TEST_F(CloudAuthTest, unusableDatabaseAnswersNetworkRequestFailed)
     QDir(dir.path()).mkpath(QStringLiteral("occupied"));
     auto broken = std::make_shared<AuthAccountStore>(dir.filePath(QStringLiteral("occupied")), PasswordHasher::minimumLimits());
     CloudAuth offline(QString::fromLatin1(CloudAuth::kDefaultAppName), broken, storage, outbox, QStringLiteral("q@example.com"));
-    EXPECT_EQ(failureOf(offline.signInWithEmailAndPassword(QStringLiteral("a@example.com"), kPassword)).toStdString(),
+    EXPECT_EQ(test::codeOf(offline.signInWithEmailAndPassword(QStringLiteral("a@example.com"), kPassword)).toStdString(),
               AuthException::kNetworkRequestFailed);
 }
 

@@ -2,7 +2,7 @@
 //   cloud_commit_helper loop <file>          commits documents crash/d0, crash/d1, ... forever and
 //                                            prints "ack N" once commit N is acknowledged
 //   cloud_commit_helper once <file> <path>   commits {"from": "helper"} to the document and exits
-#include "platform/cloud/embedded_cloud_database.h"
+#include "platform/cloud/embedded/embedded_cloud_database.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_secret_key.h"
+#include "platform/cloud/security/cloud_secret_key.h"
 #include "platform/cloud/cloud_test_support.h"
 
 #include <QFile>
@@ -27,10 +27,7 @@ protected:
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     }
 
-    void signIn(const QString &uid)
-    {
-        database->setCallerProvider([uid] { return CloudCaller::user(uid); });
-    }
+    void signIn(const QString &uid) { signInAs(uid); }
 
     CloudDocumentSnapshot adminGet(const QString &path) { return valueOf(admin->get(path)); }
 
@@ -168,8 +165,8 @@ TEST_F(CloudSecretFieldsTest, AllowedReadersSeeThePlainTextOthersAreRefused)
 
     // Another company's user gets nothing of it, and the refusal names no secret.
     signIn("u2");
-    EXPECT_EQ(run(captureOutcome(database->get(kConfig))).code, "permission-denied");
-    EXPECT_EQ(run(captureOutcome(database->query(CloudQuery("companies/c1/offer_archive_config")))).code, "permission-denied");
+    EXPECT_EQ(outcomeOf(database->get(kConfig)).code, "permission-denied");
+    EXPECT_EQ(outcomeOf(database->query(CloudQuery("companies/c1/offer_archive_config"))).code, "permission-denied");
     const QString refusal = run(captureText(database->set(kConfig, {{"smtpPassword", "stranger-secret"}})));
     EXPECT_TRUE(refusal.startsWith("permission-denied")) << refusal.toStdString();
     EXPECT_FALSE(refusal.contains("secret")) << refusal.toStdString();
@@ -182,7 +179,7 @@ TEST_F(CloudSecretFieldsTest, QueriesCannotFilterOrOrderBySecretFields)
     const CloudQuery collection("companies/c1/offer_archive_config");
     for (const CloudQuery &query : {collection.where("smtpPassword", "==", "pw"), collection.where("smtpPassword.inner", ">", "a"),
                                     collection.orderBy("smtpPassword")}) {
-        EXPECT_EQ(run(captureOutcome(admin->query(query))).code, "invalid-argument");
+        EXPECT_EQ(outcomeOf(admin->query(query)).code, "invalid-argument");
     }
     QString listenerError;
     CloudListenerRegistration registration = admin->listen(
@@ -191,7 +188,7 @@ TEST_F(CloudSecretFieldsTest, QueriesCannotFilterOrOrderBySecretFields)
     processEvents();
     EXPECT_EQ(listenerError, "invalid-argument");
     // The same field name elsewhere is an ordinary field.
-    EXPECT_EQ(run(captureOutcome(admin->query(CloudQuery("companies/c1/other").where("smtpPassword", "==", "pw")))).code, QString());
+    EXPECT_EQ(outcomeOf(admin->query(CloudQuery("companies/c1/other").where("smtpPassword", "==", "pw"))).code, QString());
 }
 
 TEST_F(CloudSecretFieldsTest, ASecretFieldTakesOnlyText)
@@ -239,14 +236,14 @@ TEST_F(CloudSecretFieldsTest, AWrongOrBrokenKeyFailsOpeningAndWritesNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.keyBytes);
         file.close();
-        CloudOutcome<std::shared_ptr<EmbeddedCloudDatabase>> outcome = run(captureOutcome(EmbeddedCloudDatabase::open(filePath(), otherKey)));
+        const CodedOutcome<std::shared_ptr<EmbeddedCloudDatabase>> outcome = outcomeOf(EmbeddedCloudDatabase::open(filePath(), otherKey));
         EXPECT_EQ(outcome.code, "failed-precondition") << c.name;
         EXPECT_EQ(storedBytes(), before) << c.name;
     }
 
     // A key file gone missing is not replaced by a new key the sealed secrets would not open with.
     const QString missingKey = directory.filePath(QStringLiteral("missing.key"));
-    EXPECT_EQ(run(captureOutcome(EmbeddedCloudDatabase::open(filePath(), missingKey))).code, "failed-precondition");
+    EXPECT_EQ(outcomeOf(EmbeddedCloudDatabase::open(filePath(), missingKey)).code, "failed-precondition");
     EXPECT_FALSE(QFileInfo::exists(missingKey));
     EXPECT_EQ(storedBytes(), before);
 

@@ -2,6 +2,8 @@
 
 #include <QCoroTimer>
 
+#include <sqlite3.h>
+
 using namespace quorvalin;
 using namespace quorvalin::test;
 using namespace std::chrono_literals;
@@ -120,11 +122,117 @@ TEST_F(EmbeddedCloudDatabaseTest, BadInputFailsClearlyAndWritesNothing)
         EXPECT_EQ(codeOf(admin->commit(c.batch)), "invalid-argument") << c.name;
         EXPECT_TRUE(valueOf(admin->query(CloudQuery("things"))).isEmpty()) << c.name;
     }
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->query(CloudQuery("things").where("a", QStringLiteral("~="), 1)); }(admin)),
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto querying = db->query(CloudQuery("things").where("a", QStringLiteral("~="), 1)); co_await querying; }(admin)),
               "invalid-argument");
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->query(CloudQuery("things").where("a", CloudFilterOperator::In, 1)); }(admin)),
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto querying = db->query(CloudQuery("things").where("a", CloudFilterOperator::In, 1)); co_await querying; }(admin)),
               "invalid-argument");
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->get("things"); }(admin)), "invalid-argument");
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto reading = db->get("things"); co_await reading; }(admin)), "invalid-argument");
+}
+
+namespace {
+
+// Maps nested levels deep: {} is one level.
+CloudValue nestedMaps(int levels)
+{
+    CloudValue value = CloudMap{};
+    for (int i = 1; i < levels; ++i)
+        value = CloudMap{{"n", value}};
+    return value;
+}
+
+QString dottedPath(int segments)
+{
+    QStringList parts;
+    for (int i = 0; i < segments; ++i)
+        parts.append(QStringLiteral("n"));
+    return parts.join(QLatin1Char('.'));
+}
+
+} // namespace
+
+TEST_F(EmbeddedCloudDatabaseTest, MapsAndArraysNestTwentyLevelsAtMost)
+{
+    set("things/base", {{"v", 1}});
+    struct Case {
+        const char *name;
+        int levels; // of maps and arrays below the document's fields
+        std::function<CloudWriteBatch(int levels)> batch;
+    };
+    const Case cases[] = {
+        {"set", 0, [](int levels) { return CloudWriteBatch().set("things/x", {{"a", nestedMaps(levels)}}); }},
+        {"set, array outside", 0, [](int levels) { return CloudWriteBatch().set("things/x", {{"a", CloudArray{nestedMaps(levels - 1)}}}); }},
+        {"merge", 0, [](int levels) { return CloudWriteBatch().merge("things/base", {{"a", nestedMaps(levels)}}); }},
+        {"update of a dotted field", 0,
+         [](int levels) { return CloudWriteBatch().update("things/base", {{dottedPath(levels - 3), nestedMaps(4)}}); }},
+        {"update through field names only", 0,
+         [](int levels) { return CloudWriteBatch().update("things/base", {{dottedPath(levels + 1), 1}}); }},
+        {"array union", 0,
+         [](int levels) { return CloudWriteBatch().merge("things/base", {{"a", CloudValue::arrayUnion({nestedMaps(levels - 1)})}}); }},
+        {"batch, second write", 0,
+         [](int levels) { return CloudWriteBatch().set("things/y", {{"v", 1}}).set("things/x", {{"a", nestedMaps(levels)}}); }},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(codeOf(admin->commit(c.batch(20))), QString()) << c.name;
+        EXPECT_EQ(codeOf(admin->commit(c.batch(21))), "invalid-argument") << c.name;
+        // The refused write left nothing: the documents hold what 20 levels wrote.
+        CloudWriteBatch reset;
+        reset.set("things/base", {{"v", 1}}).remove("things/x").remove("things/y");
+        EXPECT_EQ(codeOf(admin->commit(reset)), QString());
+    }
+    EXPECT_EQ(codeOf(admin->commit(CloudWriteBatch().set("things/y", {{"v", 1}}).set("things/x", {{"a", nestedMaps(21)}}))),
+              "invalid-argument");
+    EXPECT_FALSE(get("things/y").exists);
+}
+
+namespace {
+
+// Replaces the stored form of a document behind the engine's back.
+void damageStoredForm(const QString &databasePath, const char *collection, const char *id, const QByteArray &bytes)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(databasePath.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE cloud_documents SET data = ?1 WHERE collection = ?2 AND id = ?3", -1, &statement, nullptr);
+    sqlite3_bind_blob(statement, 1, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, collection, -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 3, id, -1, SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TEST_F(EmbeddedCloudDatabaseTest, AnUnreadableDocumentIsDataLossAndLeftOutOfQueries)
+{
+    for (int i = 1; i <= 5; ++i)
+        set(QStringLiteral("things/d%1").arg(i), {{"rank", i}});
+    std::vector<QStringList> seen;
+    CloudListenerRegistration registration = admin->listen(CloudQuery("things").orderBy("rank"), [&](const CloudQuerySnapshot &snapshot) {
+        QStringList ids;
+        for (const CloudDocumentSnapshot &document : snapshot.documents)
+            ids.append(document.id);
+        seen.push_back(ids);
+    });
+    processEvents();
+    ASSERT_EQ(seen.size(), 1u);
+
+    damageStoredForm(filePath(), "things", "d2", QByteArray::fromHex("00000000" "02" "0161" "02" "0161" "01"));
+    EXPECT_EQ(outcomeOf(admin->get("things/d2")).code, "data-loss");
+    EXPECT_EQ(ids(CloudQuery("things").orderBy("rank")), (QStringList{"d1", "d3", "d4", "d5"}));
+    EXPECT_EQ(ids(CloudQuery("things").orderBy("rank").limit(2)), (QStringList{"d1", "d3"}));
+    EXPECT_EQ(ids(CloudQuery("things").orderBy("rank").limitToLast(4)), (QStringList{"d1", "d3", "d4", "d5"}));
+    EXPECT_EQ(ids(CloudQuery("things").where("rank", CloudFilterOperator::Less, 3)), (QStringList{"d1"}));
+
+    // Listeners go on with the readable documents; writing the document anew mends it.
+    set("things/d6", {{"rank", 6}});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), (QStringList{"d1", "d3", "d4", "d5", "d6"}));
+    set("things/d2", {{"rank", 2}});
+    EXPECT_EQ(seen.back(), (QStringList{"d1", "d2", "d3", "d4", "d5", "d6"}));
+    EXPECT_EQ(get("things/d2").get("rank").toInteger(), 2);
 }
 
 TEST_F(EmbeddedCloudDatabaseTest, BatchIsAllOrNothing)
@@ -222,14 +330,15 @@ TEST_F(EmbeddedCloudDatabaseTest, OrderingLimitsAndMissingFields)
     EXPECT_EQ(ids(q.orderBy("v").limitToLast(2)), (QStringList{"f", "a"}));
     EXPECT_EQ(ids(q.where("group", "==", 1).orderBy("v", true).limit(10)), (QStringList{"a", "g", "b"}));
     EXPECT_EQ(ids(q.limit(0)), QStringList());
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->query(CloudQuery("o").limitToLast(1)); }(admin)), "invalid-argument");
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto querying = db->query(CloudQuery("o").limitToLast(1)); co_await querying; }(admin)), "invalid-argument");
 }
 
 TEST_F(EmbeddedCloudDatabaseTest, TransactionReadsThenWritesAtomically)
 {
     set("counters/c", {{"current", 2999}});
     EXPECT_EQ(codeOf(admin->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
-                  const CloudDocumentSnapshot counter = co_await transaction.get("counters/c");
+                  auto reading = transaction.get("counters/c");
+                  const CloudDocumentSnapshot counter = co_await reading;
                   transaction.merge("counters/c", {{"current", counter.get("current").toInteger() + 1}});
                   transaction.set("counters/log", {{"last", counter.get("current").toInteger() + 1}});
               })),
@@ -240,14 +349,16 @@ TEST_F(EmbeddedCloudDatabaseTest, TransactionReadsThenWritesAtomically)
     // A read after a write is refused, and nothing of the body is written.
     EXPECT_EQ(codeOf(admin->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
                   transaction.set("counters/c", {{"current", 0}});
-                  co_await transaction.get("counters/c");
+                  auto reading = transaction.get("counters/c");
+                  co_await reading;
               })),
               "invalid-argument");
     EXPECT_EQ(get("counters/c").get("current").toInteger(), 3000);
 
     // A failing write fails the whole commit.
     EXPECT_EQ(codeOf(admin->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
-                  co_await transaction.get("counters/c");
+                  auto reading = transaction.get("counters/c");
+                  co_await reading;
                   transaction.set("counters/c", {{"current", 0}});
                   transaction.update("counters/none", {{"x", 1}});
               })),
@@ -262,12 +373,14 @@ namespace {
 QCoro::Task<void> counterBody(CloudTransaction &transaction, int &attempts, std::shared_ptr<CloudDatabase> other)
 {
     ++attempts;
-    const CloudDocumentSnapshot counter = co_await transaction.get(QStringLiteral("counters/c"));
+    auto reading = transaction.get(QStringLiteral("counters/c"));
+    const CloudDocumentSnapshot counter = co_await reading;
     if (attempts == 1)
     {
         // GCC 12 cannot hold a braced list with text inside a co_await expression.
         const CloudMap change{{"current", 100}};
-        co_await other->merge(QStringLiteral("counters/c"), change);
+        auto writing = other->merge(QStringLiteral("counters/c"), change);
+        co_await writing;
     }
     transaction.merge(QStringLiteral("counters/c"), {{"current", counter.get("current").toInteger() + 1}});
 }
@@ -275,11 +388,13 @@ QCoro::Task<void> counterBody(CloudTransaction &transaction, int &attempts, std:
 QCoro::Task<void> claimBody(CloudTransaction &transaction, int &attempts, std::shared_ptr<CloudDatabase> other)
 {
     ++attempts;
-    const CloudDocumentSnapshot slot = co_await transaction.get(QStringLiteral("templates/t1"));
+    auto reading = transaction.get(QStringLiteral("templates/t1"));
+    const CloudDocumentSnapshot slot = co_await reading;
     if (attempts == 1)
     {
         const CloudMap change{{"owner", "other"}};
-        co_await other->set(QStringLiteral("templates/t1"), change);
+        auto writing = other->set(QStringLiteral("templates/t1"), change);
+        co_await writing;
     }
     if (slot.exists)
         throw CloudException(QStringLiteral("already-exists"));
@@ -289,9 +404,11 @@ QCoro::Task<void> claimBody(CloudTransaction &transaction, int &attempts, std::s
 QCoro::Task<void> alwaysDisturbedBody(CloudTransaction &transaction, int &attempts, std::shared_ptr<CloudDatabase> other)
 {
     ++attempts;
-    co_await transaction.get(QStringLiteral("counters/c"));
+    auto reading = transaction.get(QStringLiteral("counters/c"));
+    co_await reading;
     const CloudMap change{{"interference", attempts}};
-    co_await other->merge(QStringLiteral("counters/c"), change);
+    auto writing = other->merge(QStringLiteral("counters/c"), change);
+    co_await writing;
     transaction.merge(QStringLiteral("counters/c"), {{"mine", true}});
 }
 
@@ -438,7 +555,8 @@ namespace {
 QCoro::Task<void> setAndFlag(std::shared_ptr<CloudDatabase> db, bool &flag)
 {
     const CloudMap data{{"a", 1}};
-    co_await db->set(QStringLiteral("companies/c1/offers/o3"), data);
+    auto writing = db->set(QStringLiteral("companies/c1/offers/o3"), data);
+    co_await writing;
     flag = true;
 }
 } // namespace
@@ -447,7 +565,7 @@ TEST_F(EmbeddedCloudDatabaseTest, InjectedFaultsFailOrWaitInVirtualTime)
 {
     set("companies/c1/offers/o1", {{"a", 1}});
     admin->faults().failNext("companies/c1", "unavailable");
-    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { co_await db->get("companies/c1/offers/o1"); }(admin)), "unavailable");
+    EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto reading = db->get("companies/c1/offers/o1"); co_await reading; }(admin)), "unavailable");
     EXPECT_TRUE(get("companies/c1/offers/o1").exists); // used up
 
     admin->faults().failNext("companies/c1/offers", "deadline-exceeded");
@@ -475,8 +593,9 @@ TEST_F(EmbeddedCloudDatabaseTest, TriggersRunAfterCommitWithOldAndNewDocument)
         events.push_back(event);
         // The server side writes with administrator rights.
         const CloudMap result{{"delivered", true}};
-        co_await event.database->set("companies/" + event.parameters.value("companyId") + "/results/" + event.parameters.value("id"),
+        auto writing = event.database->set("companies/" + event.parameters.value("companyId") + "/results/" + event.parameters.value("id"),
                                      result);
+        co_await writing;
     });
     set("companies/c1/announcements/a1", {{"title", "one"}});
     ASSERT_TRUE(waitUntil([&] { return get("companies/c1/results/a1").exists; }));
@@ -504,12 +623,12 @@ TEST_F(EmbeddedCloudDatabaseTest, CallableFunctionsSeeTheCaller)
             throw CloudException(QStringLiteral("unauthenticated"));
         co_return CloudMap{{"uid", *caller.uid}, {"got", data.value("x")}};
     });
-    EXPECT_EQ(run(captureOutcome(database->call("echo", {{"x", 1}}))).code, "unauthenticated");
-    database->setCallerProvider([] { return CloudCaller::user("u1"); });
+    EXPECT_EQ(outcomeOf(database->call("echo", {{"x", 1}})).code, "unauthenticated");
+    signInAs("u1");
     const CloudMap answer = valueOf(database->call("echo", {{"x", 1}}));
     EXPECT_EQ(answer.value("uid").toText(), "u1");
     EXPECT_EQ(answer.value("got").toInteger(), 1);
-    EXPECT_EQ(run(captureOutcome(database->call("missing", {}))).code, "not-found");
+    EXPECT_EQ(outcomeOf(database->call("missing", {})).code, "not-found");
 }
 
 TEST_F(EmbeddedCloudDatabaseTest, DataSurvivesReopening)

@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_secret_cipher.h"
+#include "platform/cloud/security/cloud_secret_cipher.h"
 
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_query.h"

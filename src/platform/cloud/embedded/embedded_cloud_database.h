@@ -2,23 +2,22 @@
 
 #include "platform/cloud/cloud_caller.h"
 #include "platform/cloud/cloud_database.h"
-#include "platform/cloud/cloud_fault_injector.h"
+#include "platform/cloud/embedded/cloud_fault_injector.h"
 #include "platform/cloud/cloud_function_registry.h"
-#include "platform/cloud/cloud_secret_fields.h"
+#include "platform/cloud/security/cloud_secret_fields.h"
 #include "platform/cloud/cloud_trigger_registry.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace quorvalin {
 
-// The cloud database in one SQLite file, opened in this process.
+// The cloud database in one SQLite file, opened in this process: a facade over its parts.
 //
-// Threads: reads (get, query, transaction reads, listener evaluation) run on the UI thread's
-// own connection; commits run on one writer thread with a second connection, so the fsync of a
-// commit never holds up the UI. WAL lets the reads go on while a commit is written. After a
-// commit the UI thread delivers the listener snapshots and starts the triggers.
+// Reads (get, query, transaction reads, listener evaluation) go through the CheckedReader on the
+// UI thread's own connection; commits go through the CommitWriter's thread and connection, so the
+// fsync of a commit never holds up the UI. WAL lets the reads go on while a commit is written.
+// After a commit the ListenerHub brings the listeners up to date and the triggers start.
 //
 // Several views can share one engine, each with its own caller: the application's view asks the
 // caller provider (set by the authentication layer) for every request; administratorView() is
@@ -26,10 +25,7 @@ namespace quorvalin {
 class EmbeddedCloudDatabase : public CloudDatabase {
 public:
     using CallerProvider = std::function<CloudCaller()>;
-    // While listeners exist, commits of other processes are looked for this often.
-    static constexpr std::chrono::milliseconds kExternalChangePollInterval{250};
     static constexpr int kMaxTransactionAttempts = 5;
-    static constexpr int kMaxDocumentBytes = 1048576;
 
     // Opens or creates the file and migrates its schema; fails with CloudException
     // ("unavailable" for a file that cannot be opened or stays locked, "failed-precondition"

@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_secret_key.h"
+#include "platform/cloud/security/cloud_secret_key.h"
 
 #include "platform/cloud/cloud_exception.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 CloudException keyFailure(const QString &what, const QString &path)
 {
-    return CloudException(QStringLiteral("failed-precondition"), QStringLiteral("the cloud secret key %1: %2").arg(what, path));
+    return CloudException::failedPrecondition(QStringLiteral("the cloud secret key %1: %2").arg(what, path));
 }
 
 bool writeAll(int fd, const char *data, size_t size)
@@ -90,7 +90,7 @@ CloudSecretKey CloudSecretKey::loadOrCreate(const QString &path, bool *created)
 CloudSecretKey CloudSecretKey::fromBytes(const QByteArray &bytes)
 {
     if (bytes.size() != kSize)
-        throw CloudException(QStringLiteral("failed-precondition"), QStringLiteral("the cloud secret key has the wrong size"));
+        throw CloudException::failedPrecondition(QStringLiteral("the cloud secret key has the wrong size"));
     return CloudSecretKey(bytes);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/cloud/cloud_map.h"
-#include "platform/cloud/cloud_secret_fields.h"
-#include "platform/cloud/cloud_secret_key.h"
+#include "platform/cloud/security/cloud_secret_fields.h"
+#include "platform/cloud/security/cloud_secret_key.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_secret_fields.h"
+#include "platform/cloud/security/cloud_secret_fields.h"
 
 #include "platform/cloud/cloud_trigger_registry.h"
 

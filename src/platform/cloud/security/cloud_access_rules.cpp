@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_access_rules.h"
+#include "platform/cloud/security/cloud_access_rules.h"
 
 #include "platform/cloud/cloud_exception.h"
 
@@ -22,11 +22,26 @@ bool matchesPattern(const QStringList &pattern, const QStringList &segments)
     return pattern.size() == segments.size();
 }
 
+const QString kCompanyId = QStringLiteral("companyId");
+const QString kIsActive = QStringLiteral("isActive");
+
+QString companyPath(const QString &companyId)
+{
+    return QStringLiteral("companies/") + companyId;
+}
+
+// A company id is free for registration while nothing at all is stored under it and no account
+// is bound to it.
+bool companyIsFree(const QString &companyId, CloudRuleContext &context)
+{
+    return !context.hasDocumentsUnder(companyPath(companyId)) && !context.anyDocumentWith(QStringLiteral("global_users"), kCompanyId, companyId);
+}
+
 // global_users/{uid}: the account's own entry maps it to its company.
-// Read: only one's own. Create one's own: only for a company that does not exist yet, or one in
-// which the account already has its member document (company registration writes the company
-// with its first member, then the entry). A member of a company can create and change the
-// entries of that company's members. Nobody changes their own companyId or isActive.
+// Read: only one's own. Create one's own: only while registering a company that is free, or for
+// a company in which the account already has its member document. A member of a company can
+// create and change the entries of that company's members. Nobody changes their own companyId
+// or isActive.
 bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
 {
     if (request.segments.size() != 2)
@@ -36,31 +51,38 @@ bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
         return request.operation == Operation::Get && own;
     if (own) {
         if (request.operation == Operation::Create) {
-            const QString companyId = request.incoming ? request.incoming->value(QStringLiteral("companyId")).toText() : QString();
+            const QString companyId = request.incoming ? request.incoming->value(kCompanyId).toText() : QString();
             if (companyId.isEmpty())
                 return false;
-            const QString company = QStringLiteral("companies/") + companyId;
-            return !context.read(company) || context.read(company + QStringLiteral("/users/") + *request.caller.uid);
+            return companyIsFree(companyId, context) || context.read(companyPath(companyId) + QStringLiteral("/users/") + *request.caller.uid);
         }
         if (request.operation == Operation::Update)
-            return request.keepsField(QStringLiteral("companyId")) && request.keepsField(QStringLiteral("isActive"));
+            return request.keepsField(kCompanyId) && request.keepsField(kIsActive);
         return false;
     }
-    const std::optional<QString> callerCompany = context.callerCompanyId(request.caller);
+    const std::optional<QString> callerCompany = context.callerStanding(request.caller).companyId;
     if (!callerCompany)
         return false;
     const auto sameCompany = [&](const CloudMap *document) {
-        return !document || document->value(QStringLiteral("companyId")).toText() == *callerCompany;
+        return !document || document->value(kCompanyId).toText() == *callerCompany;
     };
     return sameCompany(request.existing()) && sameCompany(request.incoming);
 }
 
+// companies/{companyId}: the company root document. Deleting it is for the server side.
+bool companyRootRule(const CloudRuleRequest &request, CloudRuleContext &)
+{
+    return request.operation != Operation::Delete;
+}
+
 // companies/{companyId}/users/{uid}: members of the company; nobody changes their own
-// companyId or isActive.
-bool companyMemberRule(const CloudRuleRequest &request, CloudRuleContext &)
+// companyId or isActive, and the last members are removed only by the server side.
+bool companyMemberRule(const CloudRuleRequest &request, CloudRuleContext &context)
 {
     if (request.operation == Operation::Update && request.isOwnUser(3))
-        return request.keepsField(QStringLiteral("companyId")) && request.keepsField(QStringLiteral("isActive"));
+        return request.keepsField(kCompanyId) && request.keepsField(kIsActive);
+    if (request.operation == Operation::Delete)
+        return context.hasDocumentsAfter(request.segments.mid(0, 3).join(QLatin1Char('/')));
     return true;
 }
 
@@ -84,6 +106,7 @@ struct RuleEntry {
 const std::vector<RuleEntry> &companyRules()
 {
     static const std::vector<RuleEntry> rules = {
+        {{"companies", "*"}, companyRootRule},
         {{"companies", "*", "users", "*"}, companyMemberRule},
         {{"companies", "*", "**"}, openToCompany},
     };
@@ -113,23 +136,33 @@ const CloudAccessRules::Rule *findRule(const std::vector<RuleEntry> &rules, cons
 }
 
 // companies/{companyId}/...: the caller's own company; a caller without a company may only
-// create the documents of a company that does not exist yet (company registration).
-bool companyAccess(const CloudRuleRequest &request, CloudRuleContext &context)
+// create the documents of a company that is free (company registration).
+bool companyAccess(const CloudRuleRequest &request, const std::optional<QString> &callerCompany, CloudRuleContext &context)
 {
     if (request.segments.size() < 2)
         return false; // listing all companies
     const QString companyId = request.segments[1];
-    const std::optional<QString> callerCompany = context.callerCompanyId(request.caller);
     if (!callerCompany) {
-        if (request.operation != Operation::Create)
-            return false;
-        if (context.read(QStringLiteral("companies/") + companyId))
+        if (request.operation != Operation::Create || !companyIsFree(companyId, context))
             return false;
     } else if (*callerCompany != companyId) {
         return false;
     }
     const CloudAccessRules::Rule *rule = findRule(companyRules(), request.segments);
     return rule && (*rule)(request, context);
+}
+
+// What an inactive member may still do: read its own global user entry and member record, so
+// the application can say why it is locked out.
+bool inactiveMemberAccess(const CloudRuleRequest &request, const CloudCallerStanding &standing)
+{
+    if (request.operation != Operation::Get)
+        return false;
+    const QStringList &segments = request.segments;
+    if (segments.size() == 2 && segments[0] == QLatin1String("global_users"))
+        return request.isOwnUser(1);
+    return standing.companyId && segments.size() == 4 && segments[0] == QLatin1String("companies") && segments[1] == *standing.companyId
+           && segments[2] == QLatin1String("users") && request.isOwnUser(3);
 }
 
 } // namespace
@@ -144,17 +177,28 @@ bool CloudRuleRequest::keepsField(const QString &field) const
     return *before == *after && before->type() == after->type();
 }
 
-std::optional<QString> CloudRuleContext::callerCompanyId(const CloudCaller &caller)
+CloudCallerStanding CloudRuleContext::callerStanding(const CloudCaller &caller)
 {
+    CloudCallerStanding standing;
     if (!caller.uid || caller.uid->isEmpty())
-        return std::nullopt;
+        return standing;
     const std::optional<CloudMap> user = read(QStringLiteral("global_users/") + *caller.uid);
     if (!user)
-        return std::nullopt;
-    const QString companyId = user->value(QStringLiteral("companyId")).toText();
+        return standing;
+    const auto inactive = [](const CloudMap &document) {
+        const CloudValue *flag = document.find(kIsActive);
+        return flag && flag->isBool() && !flag->toBool();
+    };
+    standing.active = !inactive(*user);
+    const QString companyId = user->value(kCompanyId).toText();
     if (companyId.isEmpty())
-        return std::nullopt;
-    return companyId;
+        return standing;
+    standing.companyId = companyId;
+    if (standing.active) {
+        const std::optional<CloudMap> member = read(companyPath(companyId) + QStringLiteral("/users/") + *caller.uid);
+        standing.active = !member || !inactive(*member);
+    }
+    return standing;
 }
 
 bool CloudAccessRules::allows(const CloudRuleRequest &request, CloudRuleContext &context)
@@ -163,8 +207,11 @@ bool CloudAccessRules::allows(const CloudRuleRequest &request, CloudRuleContext 
         return true;
     if (!request.caller.isAuthenticated() || request.segments.isEmpty())
         return false;
+    const CloudCallerStanding standing = context.callerStanding(request.caller);
+    if (!standing.active)
+        return inactiveMemberAccess(request, standing);
     if (request.segments.first() == QLatin1String("companies"))
-        return companyAccess(request, context);
+        return companyAccess(request, standing.companyId, context);
     const Rule *rule = findRule(topLevelRules(), request.segments);
     return rule && (*rule)(request, context);
 }

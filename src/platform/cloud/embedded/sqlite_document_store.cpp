@@ -1,4 +1,4 @@
-#include "platform/cloud/sqlite_document_store.h"
+#include "platform/cloud/embedded/sqlite_document_store.h"
 
 #include "platform/cloud/cloud_exception.h"
 
@@ -57,7 +57,7 @@ SqliteDocumentStore::SqliteDocumentStore(const QString &filePath, bool migrateSc
         if (migrateSchema)
             migrate();
         else if (schemaVersion() != kSchemaVersion)
-            throw CloudException(QStringLiteral("failed-precondition"), QStringLiteral("unexpected schema version"));
+            throw CloudException::failedPrecondition(QStringLiteral("unexpected schema version"));
     } catch (...) {
         for (sqlite3_stmt *statement : {m_metaGet, m_metaSet})
             sqlite3_finalize(statement);
@@ -70,7 +70,7 @@ SqliteDocumentStore::SqliteDocumentStore(const QString &filePath, bool migrateSc
 SqliteDocumentStore::~SqliteDocumentStore()
 {
     for (sqlite3_stmt *statement : {m_read, m_updateTime, m_scan, m_put, m_erase, m_begin, m_commit, m_rollback,
-                                    m_metaGet, m_metaSet, m_dataVersion})
+                                    m_metaGet, m_metaSet, m_dataVersion, m_under, m_session})
         sqlite3_finalize(statement);
     sqlite3_close(m_db);
 }
@@ -85,10 +85,10 @@ void SqliteDocumentStore::fail(int rc, const char *what) const
     case SQLITE_IOERR:
         throw CloudException::unavailable(message);
     case SQLITE_FULL:
-        throw CloudException(QStringLiteral("resource-exhausted"), message);
+        throw CloudException::resourceExhausted(message);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        throw CloudException(QStringLiteral("failed-precondition"), message);
+        throw CloudException::failedPrecondition(message);
     default:
         throw CloudException::internal(message);
     }
@@ -143,7 +143,7 @@ void SqliteDocumentStore::migrate()
         execute("CREATE TABLE IF NOT EXISTS cloud_meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID");
         const int version = schemaVersion();
         if (version > kSchemaVersion)
-            throw CloudException(QStringLiteral("failed-precondition"), QStringLiteral("the database was written by a newer version"));
+            throw CloudException::failedPrecondition(QStringLiteral("the database was written by a newer version"));
         if (version < 1) {
             // Documents keyed by their collection path and id: one collection reads as one range.
             execute("CREATE TABLE IF NOT EXISTS cloud_documents ("
@@ -188,6 +188,50 @@ std::optional<qint64> SqliteDocumentStore::updateTime(const QByteArray &collecti
     if (rc != SQLITE_ROW)
         fail(rc, "read update time");
     return sqlite3_column_int64(statement.get(), 0);
+}
+
+bool SqliteDocumentStore::hasDocumentsUnder(const QByteArray &collection, const QByteArray &id)
+{
+    // Subcollection paths start with "collection/id/"; '0' follows '/' in byte order.
+    const QByteArray prefix = collection + '/' + id + '/';
+    QByteArray after = prefix;
+    after.back() = '0';
+    Statement statement(prepare(m_under, "SELECT 1 FROM cloud_documents WHERE (collection = ?1 AND id = ?2)"
+                                         " OR (collection >= ?3 AND collection < ?4) LIMIT 1"));
+    statement.bind(1, collection);
+    statement.bind(2, id);
+    statement.bind(3, prefix);
+    statement.bind(4, after);
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(rc, "look for documents");
+    return rc == SQLITE_ROW;
+}
+
+bool SqliteDocumentStore::hasActiveSession(const QByteArray &sessionDigest, const QString &uid)
+{
+    if (sessionDigest.isEmpty())
+        return false;
+    if (!m_session) {
+        const int rc = sqlite3_prepare_v3(m_db,
+                                          "SELECT 1 FROM auth_sessions s JOIN auth_accounts a ON a.uid = s.uid"
+                                          " WHERE s.token_digest = ?1 AND s.uid = ?2 AND a.disabled = 0",
+                                          -1, SQLITE_PREPARE_PERSISTENT, &m_session, nullptr);
+        if (rc != SQLITE_OK) {
+            m_session = nullptr;
+            if (QString::fromUtf8(sqlite3_errmsg(m_db)).contains(QLatin1String("no such table")))
+                return false;
+            fail(rc, "prepare");
+        }
+    }
+    const QByteArray uidText = uid.toUtf8(); // bound without a copy
+    Statement statement(m_session);
+    statement.bindBlob(1, sessionDigest);
+    statement.bind(2, uidText);
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(rc, "read session");
+    return rc == SQLITE_ROW;
 }
 
 void SqliteDocumentStore::scan(const QByteArray &collection, const std::function<void(const char *, int, const Row &)> &visit)

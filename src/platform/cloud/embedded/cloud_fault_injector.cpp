@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_fault_injector.h"
+#include "platform/cloud/embedded/cloud_fault_injector.h"
 
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_exception.h"
@@ -42,8 +42,10 @@ QCoro::Task<void> CloudFaultInjector::apply(QString path)
         else
             ++it;
     }
-    if (delay.count() > 0)
-        co_await Clock::instance().sleep(delay);
+    if (delay.count() > 0) {
+        auto sleeping = Clock::instance().sleep(delay);
+        co_await sleeping;
+    }
     if (!failure.isEmpty())
         throw CloudException(failure, QStringLiteral("injected fault on ") + path);
 }

@@ -15,8 +15,9 @@ namespace quorvalin {
 // decoding the rest (containers carry their byte length). Sentinels are never stored.
 class CloudValueCodec {
 public:
+    // Fails with "invalid-argument" when maps and arrays nest deeper than the limit.
     static QByteArray encode(const CloudMap &map);
-    // Fails with "internal" on a damaged form.
+    // Fails with "data-loss" on a damaged form, one nested too deep or a map with a repeated key.
     static CloudMap decode(const char *data, int size);
     static CloudMap decode(const QByteArray &bytes) { return decode(bytes.constData(), int(bytes.size())); }
     // The value at a path of keys (UTF-8), or nothing when a step is missing or not a map.

@@ -36,6 +36,12 @@ public:
     // Calls visit with the row (valid during the call only); false when there is none.
     bool read(const QByteArray &collection, const QByteArray &id, const std::function<void(const Row &)> &visit);
     std::optional<qint64> updateTime(const QByteArray &collection, const QByteArray &id);
+    // Whether the document or anything in its subcollections exists.
+    bool hasDocumentsUnder(const QByteArray &collection, const QByteArray &id);
+    // Whether the session of that token digest is open for the account uid and the account is
+    // neither disabled nor deleted. Reads the sign-in tables that the account store keeps in the
+    // same file; before they exist no session is open.
+    bool hasActiveSession(const QByteArray &sessionDigest, const QString &uid);
     // Every document of one collection.
     void scan(const QByteArray &collection, const std::function<void(const char *id, int idSize, const Row &)> &visit);
 
@@ -81,6 +87,8 @@ private:
     sqlite3_stmt *m_metaGet = nullptr;
     sqlite3_stmt *m_metaSet = nullptr;
     sqlite3_stmt *m_dataVersion = nullptr;
+    sqlite3_stmt *m_under = nullptr;
+    sqlite3_stmt *m_session = nullptr;
 };
 
 } // namespace quorvalin

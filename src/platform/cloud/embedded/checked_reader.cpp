@@ -1,0 +1,117 @@
+#include "platform/cloud/embedded/checked_reader.h"
+
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/embedded/query_runner.h"
+#include "platform/cloud/embedded/sqlite_document_store.h"
+#include "platform/cloud/embedded/stored_documents.h"
+#include "platform/cloud/security/cloud_secret_cipher.h"
+
+namespace quorvalin {
+
+// Rule reads on the UI thread's connection. Nothing is pending there: the state after a request
+// is the committed state.
+class CheckedReader::RuleContext final : public CloudRuleContext {
+public:
+    explicit RuleContext(CheckedReader &reader) : m_reader(reader), m_stored(*reader.m_store, *reader.m_cipher) {}
+    std::optional<CloudMap> read(const QString &documentPath) override { return m_stored.data(documentPath); }
+    std::optional<CloudMap> readAfter(const QString &documentPath) override { return read(documentPath); }
+    bool hasDocumentsUnder(const QString &documentPath) override { return m_stored.hasDocumentsUnder(documentPath); }
+    bool hasDocumentsAfter(const QString &collectionPath) override
+    {
+        bool found = false;
+        m_reader.m_store->scan(collectionPath.toUtf8(), [&](const char *, int, const SqliteDocumentStore::Row &) { found = true; });
+        return found;
+    }
+    bool anyDocumentWith(const QString &collectionPath, const QString &field, const CloudValue &value) override
+    {
+        return m_stored.anyDocumentWith(collectionPath, field, value);
+    }
+    CloudCallerStanding callerStanding(const CloudCaller &caller) override
+    {
+        if (!caller.uid)
+            return {};
+        auto it = m_reader.m_standings.constFind(*caller.uid);
+        if (it != m_reader.m_standings.constEnd())
+            return it.value();
+        const CloudCallerStanding standing = CloudRuleContext::callerStanding(caller);
+        m_reader.m_standings.insert(*caller.uid, standing);
+        return standing;
+    }
+
+private:
+    CheckedReader &m_reader;
+    StoredDocuments m_stored;
+};
+
+CheckedReader::CheckedReader(std::unique_ptr<SqliteDocumentStore> store, std::shared_ptr<const CloudSecretCipher> cipher)
+    : m_store(std::move(store)), m_cipher(std::move(cipher))
+{
+}
+
+CheckedReader::~CheckedReader() = default;
+
+void CheckedReader::admit(const CloudCaller &caller)
+{
+    const qint64 version = m_store->dataVersion();
+    if (version != m_callerCacheVersion) {
+        m_standings.clear();
+        m_verifiedCaller.reset();
+        m_callerCacheVersion = version;
+    }
+    if (caller.admin || !caller.isAuthenticated())
+        return;
+    if (m_verifiedCaller && m_verifiedCaller->uid == caller.uid && m_verifiedCaller->sessionDigest == caller.sessionDigest)
+        return;
+    StoredDocuments(*m_store, *m_cipher).verifyCaller(caller);
+    m_verifiedCaller = caller;
+}
+
+void CheckedReader::checkRead(const CloudCaller &caller, CloudRuleRequest::Operation operation, const QStringList &segments,
+                              const CloudMap *existing, const CloudQuery *query)
+{
+    CloudRuleRequest request;
+    request.operation = operation;
+    request.caller = caller;
+    request.segments = segments;
+    if (existing)
+        request.existingDocument = [existing] { return existing; };
+    request.query = query;
+    RuleContext context(*this);
+    CloudAccessRules::check(request, context);
+}
+
+CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const CloudPath &path)
+{
+    admit(caller);
+    CloudDocumentSnapshot snapshot;
+    try {
+        snapshot = StoredDocuments(*m_store, *m_cipher).snapshot(path);
+    } catch (const CloudException &) {
+        // Only a caller who may read the document learns that it is damaged.
+        checkRead(caller, CloudRuleRequest::Operation::Get, path.segments(), nullptr);
+        throw;
+    }
+    checkRead(caller, CloudRuleRequest::Operation::Get, path.segments(), snapshot.exists ? &snapshot.data : nullptr);
+    return snapshot;
+}
+
+std::vector<CloudDocumentSnapshot> CheckedReader::query(const CloudCaller &caller, const CloudQuery &query)
+{
+    query.validate();
+    m_cipher->checkQuery(query);
+    admit(caller);
+    checkRead(caller, CloudRuleRequest::Operation::List, CloudPath::collection(query.collectionPath()).segments(), nullptr, &query);
+    return runQuery(*m_store, query, *m_cipher);
+}
+
+qint64 CheckedReader::dataVersion()
+{
+    return m_store->dataVersion();
+}
+
+qint64 CheckedReader::commitCount()
+{
+    return m_store->commitCount();
+}
+
+} // namespace quorvalin

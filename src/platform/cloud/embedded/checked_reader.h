@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/cloud/cloud_document_snapshot.h"
+#include "platform/cloud/cloud_path.h"
+#include "platform/cloud/cloud_query.h"
+#include "platform/cloud/security/cloud_access_rules.h"
+
+#include <QHash>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorvalin {
+
+class CloudSecretCipher;
+class SqliteDocumentStore;
+
+// The requests' reads on the UI thread's own connection, each checked first: the caller's sign-in
+// must still be valid ("unauthenticated") and the access rules must allow the read
+// ("permission-denied"). What it learns of callers holds until the file changes.
+class CheckedReader {
+public:
+    CheckedReader(std::unique_ptr<SqliteDocumentStore> store, std::shared_ptr<const CloudSecretCipher> cipher);
+    ~CheckedReader();
+
+    // The caller's sign-in is still valid; every request starts here.
+    void admit(const CloudCaller &caller);
+    CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path);
+    std::vector<CloudDocumentSnapshot> query(const CloudCaller &caller, const CloudQuery &query);
+
+    // Changes whenever another connection commits to the file.
+    qint64 dataVersion();
+    // Counts the commits of documents by every process.
+    qint64 commitCount();
+
+private:
+    class RuleContext;
+    void checkRead(const CloudCaller &caller, CloudRuleRequest::Operation operation, const QStringList &segments, const CloudMap *existing,
+                   const CloudQuery *query = nullptr);
+
+    std::unique_ptr<SqliteDocumentStore> m_store;
+    std::shared_ptr<const CloudSecretCipher> m_cipher;
+    qint64 m_callerCacheVersion = -1;
+    QHash<QString, CloudCallerStanding> m_standings;
+    std::optional<CloudCaller> m_verifiedCaller;
+};
+
+} // namespace quorvalin

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/cloud/cloud_caller.h"
+#include "platform/cloud/cloud_write.h"
+
+#include <QThreadPool>
+
+#include <QCoroTask>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorvalin {
+
+class CloudSecretCipher;
+class CloudSecretFields;
+class SqliteDocumentStore;
+
+// What a transaction read: the document's update time then, nothing when it was missing.
+struct ReadStamp {
+    QString path;
+    std::optional<qint64> updateTime;
+};
+
+// One document a commit changed, as plain documents (secrets open).
+struct CommittedChange {
+    QString path;
+    std::optional<CloudMap> before; // only when asked for
+    std::optional<CloudMap> after;
+};
+
+struct CommitRequest {
+    std::vector<CloudWrite> writes;
+    std::vector<ReadStamp> reads;
+    CloudCaller caller;
+    qint64 clockNow = 0;
+    bool wantBefore = false;
+};
+
+struct CommitOutcome {
+    // A read stamp no longer held: nothing was written.
+    bool conflict = false;
+    CloudTimestamp commitTime;
+    qint64 commitCount = 0;
+    std::vector<CommittedChange> changes;
+};
+
+// Writes commits on a thread of its own, over a connection of its own, so that the fsync of a
+// commit never holds up the UI thread. A commit is one SQLite transaction: the writes are applied
+// in order first; then each document is judged once by the access rules, from its committed
+// state to the state the whole commit leaves; then the documents are stored, secrets sealed.
+// Commit times only grow, also across processes sharing the file.
+class CommitWriter {
+public:
+    // A stored document may hold at most this many bytes.
+    static constexpr int kMaxDocumentBytes = 1048576;
+
+    CommitWriter();
+    ~CommitWriter(); // waits for the commit under way
+    CommitWriter(const CommitWriter &) = delete;
+    CommitWriter &operator=(const CommitWriter &) = delete;
+
+    // Opens the file (migrating its schema) and the secret key on the writer thread and answers
+    // the cipher the readers share. The key is read before the file is opened, so a missing or
+    // broken key leaves the file untouched; a file remembers the key that sealed its secrets and
+    // refuses another ("failed-precondition"; a key made just now for it is removed again).
+    QCoro::Task<std::shared_ptr<const CloudSecretCipher>> open(QString filePath, QString secretKeyPath,
+                                                               std::shared_ptr<const CloudSecretFields> secretFields);
+    // Fails with the commit's CloudException; the outcome says when a read stamp did not hold.
+    QCoro::Task<CommitOutcome> commit(CommitRequest request);
+    // "ok" for a sound file.
+    QCoro::Task<QString> integrityCheck();
+
+private:
+    QThreadPool m_pool;
+    std::shared_ptr<SqliteDocumentStore> m_store; // used on the writer thread only
+    std::shared_ptr<const CloudSecretCipher> m_cipher;
+};
+
+} // namespace quorvalin
