@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/clock/clock.h"
+
 #include <QCoroTask>
 #include <QtGlobal>
 
+#include <coroutine>
 #include <functional>
 #include <optional>
 
@@ -23,6 +26,11 @@ public:
     static constexpr qint64 errorBurstGapMs = 45;
 
     explicit AppHaptics(Sink sink = {});
+    // A burst waiting between two impacts ends here (its task completes).
+    ~AppHaptics();
+    // A running burst refers to its haptics.
+    AppHaptics(const AppHaptics &) = delete;
+    AppHaptics &operator=(const AppHaptics &) = delete;
 
     static AppHaptics &instance();
 
@@ -33,11 +41,16 @@ public:
     QCoro::Task<void> selectionDebounced();
     // A selection click unless a counter tap was delivered less than 70 ms ago.
     QCoro::Task<void> counterTap();
-    // Four light impacts 45 ms apart; dropped while another burst runs.
+    // Four light impacts 45 ms apart; dropped while another burst runs. Dropping the returned
+    // task does not stop the burst: a QCoro task lets its coroutine run on.
     QCoro::Task<void> errorBurst();
 
 private:
+    class BurstGap;
+
     void deliver(Feedback feedback);
+    // Resumes the burst waiting in its gap; ranOut is false when the gap is cut short.
+    void endBurstGap(bool ranOut);
     // True (and the time remembered) when the last delivery is at least minimumGapMs old.
     static bool passDebounce(std::optional<qint64> &lastMicros, qint64 minimumGapMs);
 
@@ -45,6 +58,10 @@ private:
     std::optional<qint64> m_lastSelectionMicros;
     std::optional<qint64> m_lastCounterTapMicros;
     bool m_burstRunning = false;
+    // The gap between two impacts that a burst is waiting in.
+    TimerHandle m_burstGap;
+    std::coroutine_handle<> m_burstWaiting;
+    bool m_burstGapRanOut = false;
 };
 
 } // namespace quorvalin

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 
 namespace quorvalin {
 
@@ -42,10 +42,12 @@ QCoro::Task<MethodResult> BinaryMessenger::invoke(QString channel, QString metho
         co_return MethodResult::error(QStringLiteral("invalid-argument"),
                                       QStringLiteral("The argument cannot cross a channel."));
 
+    // Awaited as a timer, not through its timeout signal: the signal's private tag argument
+    // would be bound to a null reference.
     QTimer nextTurn;
     nextTurn.setSingleShot(true);
     nextTurn.start(0);
-    co_await qCoro(&nextTurn, &QTimer::timeout);
+    co_await nextTurn;
 
     const auto it = m_handlers.find(channel);
     if (it == m_handlers.end())

@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvalin {
@@ -40,16 +44,38 @@ nlohmann::json toJson(const PreferenceValue &value)
         value);
 }
 
+// The value of a number written as an integer, when it fits in 64 signed bits. The parser
+// keeps non-negative integers unsigned, so the range is checked before the conversion.
+std::optional<std::int64_t> integerOf(const nlohmann::json &value)
+{
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        return std::int64_t(n);
+    }
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
 PreferenceValue fromJson(const nlohmann::json &entry)
 {
     if (!entry.is_object() || entry.size() != 1)
         throw std::runtime_error("a value is not a one-key object");
-    const auto &[kind, v] = *entry.items().begin();
+    // Key and value come from an iterator held here: a structured binding to
+    // *entry.items().begin() would refer to a destroyed temporary.
+    const auto only = entry.begin();
+    const std::string &kind = only.key();
+    const nlohmann::json &v = only.value();
     if (kind == "bool" && v.is_boolean())
         return v.get<bool>();
-    if (kind == "int" && v.is_number_integer())
-        return qint64(v.get<std::int64_t>());
-    if (kind == "real" && v.is_number())
+    if (kind == "int") {
+        if (const auto n = integerOf(v))
+            return qint64(*n);
+    }
+    // A real is always written with a fraction or an exponent.
+    if (kind == "real" && v.is_number_float())
         return v.get<double>();
     if (kind == "text" && v.is_string())
         return QString::fromStdString(v.get<std::string>());
@@ -62,7 +88,7 @@ PreferenceValue fromJson(const nlohmann::json &entry)
         }
         return list;
     }
-    throw std::runtime_error("unknown value kind " + kind);
+    throw std::runtime_error("unknown or ill-formed value of kind " + kind);
 }
 
 } // namespace
@@ -72,8 +98,15 @@ JsonFilePreferenceBackend::JsonFilePreferenceBackend(QString path) : m_path(std:
 QByteArray JsonFilePreferenceBackend::encode(const PreferenceMap &values)
 {
     nlohmann::json entries = nlohmann::json::object();
-    for (const auto &[key, value] : values)
+    for (const auto &[key, value] : values) {
+        // JSON has no form for NaN or an infinity: written, it would come out as null and make
+        // the whole file unreadable. Such a value stays in memory only.
+        if (const double *real = std::get_if<double>(&value); real && !std::isfinite(*real)) {
+            qDebug().noquote() << "Preference " + key + " is not a finite number and is not saved.";
+            continue;
+        }
         entries[key.toStdString()] = toJson(value);
+    }
     const nlohmann::json document = {{"format", kFormat}, {"values", entries}};
     return QByteArray::fromStdString(document.dump(1));
 }
@@ -86,12 +119,16 @@ PreferenceMap JsonFilePreferenceBackend::decode(const QByteArray &text)
     } catch (const nlohmann::json::exception &error) {
         throw std::runtime_error(error.what());
     }
-    if (!document.is_object() || document.value("format", 0) != kFormat
-        || !document.contains("values") || !document["values"].is_object())
+    if (!document.is_object())
+        throw std::runtime_error("not a preferences document");
+    const auto format = document.find("format");
+    const auto entries = document.find("values");
+    if (format == document.end() || integerOf(*format) != kFormat || entries == document.end()
+        || !entries->is_object())
         throw std::runtime_error("not a preferences document");
     PreferenceMap values;
-    for (const auto &[key, entry] : document["values"].items())
-        values.emplace(QString::fromStdString(key), fromJson(entry));
+    for (auto it = entries->begin(); it != entries->end(); ++it)
+        values.emplace(QString::fromStdString(it.key()), fromJson(it.value()));
     return values;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -15,12 +17,13 @@ namespace {
 
 class AppHapticsTest : public test::VirtualTimeTest {
 protected:
-    AppHaptics recording()
+    AppHaptics::Sink recordingSink()
     {
-        return AppHaptics([this](AppHaptics::Feedback feedback) {
+        return [this](AppHaptics::Feedback feedback) {
             delivered.push_back({feedback, (clock->nowMicrosecondsSinceEpoch() - start) / 1000});
-        });
+        };
     }
+    AppHaptics recording() { return AppHaptics(recordingSink()); }
 
     struct Delivery {
         AppHaptics::Feedback feedback;
@@ -96,6 +99,23 @@ TEST_F(AppHapticsTest, failedDeliveryEndsTheBurstAndPassesOn)
     EXPECT_THROW(test::run(std::move(burst)), std::runtime_error);
     auto next = haptics.errorBurst();
     EXPECT_EQ(calls, 3); // not blocked by a stale running mark
+}
+
+TEST_F(AppHapticsTest, destroyingTheHapticsEndsAWaitingBurst)
+{
+    for (const bool keepTask : {true, false}) {
+        auto haptics = std::make_unique<AppHaptics>(recordingSink());
+        std::optional<QCoro::Task<void>> burst = haptics->errorBurst();
+        if (!keepTask)
+            burst.reset(); // the burst runs on without its task
+        haptics.reset();
+        EXPECT_EQ(clock->pendingTimerCount(), 0) << keepTask;
+        if (keepTask) {
+            EXPECT_TRUE(burst->isReady());
+        }
+        clock->advance(1s);
+    }
+    EXPECT_EQ(delivered.size(), 2u); // the first impact of each burst, nothing after
 }
 
 TEST_F(AppHapticsTest, processWideInstanceDeliversNothingAndNeverFails)

@@ -2,6 +2,7 @@
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "support/coroutines.h"
+#include "support/debug_log_capture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 using namespace quorvalin;
 
@@ -100,6 +102,25 @@ TEST(PreferenceStoreTest, fileRoundTripKeepsKindsAndExtremes)
     EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
+TEST(PreferenceStoreTest, nonFiniteRealsStayOutOfTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.json"));
+    const double nonFinite[] = {std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    {
+        PreferenceStore store(std::make_shared<JsonFilePreferenceBackend>(path));
+        store.setString(QStringLiteral("kept"), QStringLiteral("yes"));
+        for (int i = 0; i < 3; ++i)
+            store.setDouble(QStringLiteral("bad%1").arg(i), nonFinite[i]);
+        EXPECT_TRUE(test::run(store.flush()));
+    }
+    // The file still reads, with everything else in it.
+    PreferenceStore reopened(std::make_shared<JsonFilePreferenceBackend>(path));
+    EXPECT_EQ(reopened.keys(), QStringList({QStringLiteral("kept")}));
+}
+
 TEST(PreferenceStoreTest, writesAtomicallyAndLeavesNoTemporaryFiles)
 {
     QTemporaryDir dir;
@@ -137,27 +158,64 @@ TEST(PreferenceStoreTest, destroyingTheStoreWritesWhatIsPending)
 TEST(PreferenceStoreTest, corruptFileIsKeptAsideAndTheStoreStartsEmpty)
 {
     const QByteArray contents[] = {
+        // Not a preferences document.
         "{\"format\":1,\"values\":{\"a\":", // cut short
         "not json at all",
-        "{\"format\":1,\"values\":{\"a\":{\"int\":\"seven\"}}}", // wrong kind
-        "{\"format\":2,\"values\":{}}",                       // unknown format
         "[]",
+        "{\"values\":{}}",
+        "{\"format\":1}",
+        "{\"format\":1,\"values\":[]}",
+        // A format that is not the integer 1.
+        "{\"format\":2,\"values\":{}}",
+        "{\"format\":1e75,\"values\":{}}",
+        "{\"format\":\"1\",\"values\":{}}",
+        "{\"format\":1.0,\"values\":{}}",
+        "{\"format\":18446744073709551617,\"values\":{}}",
+        "{\"format\":null,\"values\":{}}",
+        // An integer that is not one, or beyond 64 signed bits: never wrapped or cut.
+        "{\"format\":1,\"values\":{\"a\":{\"int\":\"seven\"}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"int\":18446744073709551615}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"int\":9223372036854775808}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"int\":-9223372036854775809}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"int\":1e75}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"int\":1.5}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"int\":true}}}",
+        // Other kinds holding a value of another type (a real is written with a fraction).
+        "{\"format\":1,\"values\":{\"a\":{\"real\":12}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"real\":null}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"real\":\"0.1\"}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"bool\":1}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"text\":7}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"texts\":\"x\"}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"texts\":[\"x\",1]}}}",
+        // An entry that is not one known kind.
+        "{\"format\":1,\"values\":{\"a\":{\"float\":1.5}}}",
+        "{\"format\":1,\"values\":{\"a\":{}}}",
+        "{\"format\":1,\"values\":{\"a\":{\"int\":1,\"real\":1.0}}}",
+        "{\"format\":1,\"values\":{\"a\":7}}",
+        "{\"format\":1,\"values\":{\"a\":null}}",
+        // One bad entry among good ones: nothing is taken from the file.
+        "{\"format\":1,\"values\":{\"a\":{\"int\":1},\"b\":{\"int\":18446744073709551615},\"c\":{\"text\":\"x\"}}}",
     };
     for (const QByteArray &content : contents) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("preferences.json"));
         writeFile(path, content);
 
-        PreferenceStore store(std::make_shared<JsonFilePreferenceBackend>(path));
-        EXPECT_TRUE(store.keys().isEmpty()) << content.constData();
+        test::DebugLogCapture log;
+        std::optional<PreferenceStore> store;
+        ASSERT_NO_THROW(store.emplace(std::make_shared<JsonFilePreferenceBackend>(path))) << content.constData();
+        EXPECT_TRUE(store->keys().isEmpty()) << content.constData();
+        ASSERT_EQ(log.lines().size(), 1) << content.constData();
+        EXPECT_TRUE(log.lines().constFirst().contains(QStringLiteral("moved to"))) << log.lines().constFirst().toStdString();
 
         const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
         ASSERT_EQ(aside.size(), 1) << content.constData();
         EXPECT_EQ(readFile(dir.filePath(aside.constFirst())), content);
 
         // The store works on: a new value is saved into a fresh file.
-        store.setBool(QStringLiteral("ok"), true);
-        ASSERT_TRUE(test::run(store.flush()));
+        store->setBool(QStringLiteral("ok"), true);
+        ASSERT_TRUE(test::run(store->flush()));
         EXPECT_EQ(JsonFilePreferenceBackend::decode(readFile(path)).size(), 1u);
     }
 }
