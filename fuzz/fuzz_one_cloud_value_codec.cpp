@@ -1,7 +1,7 @@
 #include "fuzz_one.h"
 
 #include "platform/cloud/cloud_exception.h"
-#include "platform/cloud/cloud_value_codec.h"
+#include "platform/cloud/embedded/cloud_value_codec.h"
 
 #include <QSet>
 
@@ -15,7 +15,7 @@ namespace {
 // The codec's one way of refusing a stored form it cannot read.
 bool isDamagedFormRefusal(const CloudException &error)
 {
-    return error.code() == QLatin1String("data-loss") || error.code() == QLatin1String("internal");
+    return error.code() == QLatin1String("data-loss");
 }
 
 template <typename Read> auto readOrRefuse(Read read) -> std::optional<decltype(read())>

@@ -30,7 +30,9 @@ bool readAsStored(const PreferenceValue &value, const nlohmann::json &entry)
 {
     if (!entry.is_object() || entry.size() != 1)
         return false;
-    const auto &[kind, stored] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string &kind = only.key();
+    const nlohmann::json &stored = only.value();
     if (const bool *flag = std::get_if<bool>(&value))
         return kind == "bool" && stored.is_boolean() && stored.get<bool>() == *flag;
     if (const qint64 *integer = std::get_if<qint64>(&value))
