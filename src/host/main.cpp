@@ -1,12 +1,16 @@
 #include "host/app_delegate.h"
 #include "host/main_app_window.h"
+#include "host/seal_secret_command.h"
 #include "platform/cloud/auth/auth_action_link_handler.h"
 #include "platform/cloud/auth/cloud_auth.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/preferences/preference_store.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
+
+#include <cstring>
 
 namespace {
 
@@ -30,6 +34,12 @@ QCoro::Task<void> applyActionLinks(QStringList arguments)
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--seal-secret") == 0) {
+        // A command for the terminal: no window, no display needed.
+        QCoreApplication command(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quorvalin"));
+        return quorvalin::runSealSecretCommand();
+    }
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QUORVALIN_VERSION));

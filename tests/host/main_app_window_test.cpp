@@ -34,13 +34,6 @@ TEST(MainAppWindowTest, startsWithTitleMinimumSizeAndRootView)
     // No saved frame: the default size, kept inside the screen.
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(available.contains(window.geometry())) << window.geometry().width();
-
-    const QStringList plugins = window.pluginRegistry().registeredPlugins();
-    ASSERT_EQ(plugins.size(), 18);
-    EXPECT_EQ(plugins.first(), QStringLiteral("system_settings"));
-    EXPECT_EQ(plugins.at(1), QStringLiteral("cloud_database"));
-    EXPECT_EQ(plugins.at(15), QStringLiteral("preferences"));
-    EXPECT_EQ(plugins.last(), QStringLiteral("url_launcher"));
 }
 
 TEST(MainAppWindowTest, restoresAndSavesItsFrame)

@@ -30,6 +30,56 @@ CloudConfiguration embedded(const QString &source, const QString &path)
     return configuration;
 }
 
+// Reads the "mail" object into the configuration; the reason when it is not understood.
+std::optional<QString> readMail(const nlohmann::json &mail, CloudConfiguration &configuration)
+{
+    if (!mail.is_object())
+        return QStringLiteral("\"mail\" is not an object");
+    const auto text = [&](const char *key, QString &into) -> bool {
+        const auto found = mail.find(key);
+        if (found == mail.end())
+            return true;
+        if (!found->is_string())
+            return false;
+        into = QString::fromStdString(found->get<std::string>());
+        return true;
+    };
+    SmtpSettings smtp;
+    QString security = QStringLiteral("starttls");
+    QString password;
+    if (!text("host", smtp.host) || !text("username", smtp.username) || !text("password", password) || !text("sender", configuration.mailSender)
+        || !text("caFile", smtp.caFile) || !text("security", security))
+        return QStringLiteral("a text of \"mail\" is not a text");
+    if (smtp.host.trimmed().isEmpty())
+        return QStringLiteral("\"mail\" names no host");
+    if (security == QLatin1String("starttls"))
+        smtp.security = SmtpSettings::Security::StartTls;
+    else if (security == QLatin1String("tls"))
+        smtp.security = SmtpSettings::Security::ImplicitTls;
+    else if (security == QLatin1String("none"))
+        smtp.security = SmtpSettings::Security::None;
+    else
+        return QStringLiteral("unknown mail security \"%1\"").arg(security);
+    smtp.port = smtp.security == SmtpSettings::Security::ImplicitTls ? 465 : 587;
+    if (const auto port = mail.find("port"); port != mail.end()) {
+        if (!port->is_number_integer() || port->get<long long>() < 1 || port->get<long long>() > 65535)
+            return QStringLiteral("\"port\" of \"mail\" is not a port number");
+        smtp.port = int(port->get<long long>());
+    }
+    if (const auto timeout = mail.find("timeoutSeconds"); timeout != mail.end()) {
+        if (!timeout->is_number_integer() || timeout->get<long long>() < 1 || timeout->get<long long>() > 3600)
+            return QStringLiteral("\"timeoutSeconds\" of \"mail\" is not 1 to 3600");
+        smtp.timeout = std::chrono::seconds(timeout->get<long long>());
+    }
+    if (!password.isEmpty()) {
+        configuration.sealedSmtpPassword = QByteArray::fromBase64(password.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (configuration.sealedSmtpPassword.isEmpty())
+            return QStringLiteral("\"password\" of \"mail\" is not a sealed value (see quorvalin --seal-secret)");
+    }
+    configuration.smtp = smtp;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString CloudConfiguration::configFilePath()
@@ -56,7 +106,12 @@ CloudConfiguration CloudConfiguration::fromJson(const QByteArray &json, const QS
     const auto path = parsed.find("databasePath");
     if (path != parsed.end() && !path->is_string())
         return off(source, QStringLiteral("\"databasePath\" is not a text"));
-    return embedded(source, path != parsed.end() ? QString::fromStdString(path->get<std::string>()) : QString());
+    CloudConfiguration configuration = embedded(source, path != parsed.end() ? QString::fromStdString(path->get<std::string>()) : QString());
+    if (const auto mail = parsed.find("mail"); mail != parsed.end()) {
+        if (const std::optional<QString> reason = readMail(*mail, configuration))
+            return off(source, *reason);
+    }
+    return configuration;
 }
 
 CloudConfiguration CloudConfiguration::fromEnvironmentValue(const QString &raw)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/mail/smtp_settings.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace quorvalin {
 
@@ -12,6 +16,15 @@ namespace quorvalin {
 // cloud.json: {"mode": "embedded", "databasePath": "/path/cloud.sqlite"} or {"mode": "off"};
 // "databasePath" is optional. QUORVALIN_CLOUD: "off", "embedded", "embedded:/path/cloud.sqlite"
 // or the same JSON text as the file. A database path with a NUL character switches the cloud off.
+//
+// Sign-in mail (verification and password-reset links) goes to the outbox folder unless the
+// optional "mail" object names an SMTP server:
+//   "mail": {"host": "smtp.example.com", "port": 587, "security": "starttls" | "tls" | "none",
+//            "username": "...", "password": "<sealed>", "sender": "Quorvalin <q@example.com>",
+//            "caFile": "/path/ca.pem", "timeoutSeconds": 60}
+// Only "host" is required. The password is never kept in the clear: "password" holds it sealed
+// with the installation's secret key, as `quorvalin --seal-secret` prints it. A "mail" object
+// that is not understood switches the cloud off, like any other broken configuration.
 struct CloudConfiguration {
     enum class Mode { Embedded, Off };
 
@@ -19,6 +32,10 @@ struct CloudConfiguration {
     QString databasePath;
     // The key of the secrets in the database's documents; empty: CloudSecretKey::defaultPath().
     QString secretKeyPath;
+    // The SMTP server of the sign-in mail; nothing: the outbox. Its password is still sealed.
+    std::optional<SmtpSettings> smtp;
+    QByteArray sealedSmtpPassword;
+    QString mailSender;  // empty: the default sender
     QString source;      // where it came from, for the debug log
     QString offReason;   // why the mode is Off, when it is
 

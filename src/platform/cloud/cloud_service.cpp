@@ -1,7 +1,9 @@
 #include "platform/cloud/cloud_service.h"
 
 #include "platform/cloud/auth/cloud_auth.h"
+#include "platform/cloud/security/cloud_secret_cipher.h"
 #include "platform/cloud/security/cloud_secret_key.h"
+#include "platform/mail/smtp_mail_transport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,6 +20,30 @@ std::unique_ptr<CloudService> &storage()
     static std::unique_ptr<CloudService> service;
     return service;
 }
+// The SMTP transport the configuration names, its password opened with the installation's key;
+// nothing (the outbox) without one, or when the password does not open.
+std::shared_ptr<MailTransport> configuredMailTransport(const CloudConfiguration &configuration, const QString &keyPath)
+{
+    if (!configuration.smtp)
+        return nullptr;
+    SmtpSettings settings = *configuration.smtp;
+    if (!configuration.sealedSmtpPassword.isEmpty()) {
+        std::optional<QString> password;
+        try {
+            password = CloudSecretCipher::openText(CloudSecretKey::loadOrCreate(keyPath), configuration.sealedSmtpPassword);
+        } catch (const CloudException &error) {
+            qDebug().noquote() << "Cloud mail: the secret key cannot be read:" << error.what();
+        }
+        if (!password) {
+            qDebug().noquote() << "Cloud mail: the SMTP password in" << configuration.source
+                               << "does not open with this installation's key; sign-in mail goes to the outbox";
+            return nullptr;
+        }
+        settings.password = *password;
+    }
+    return std::make_shared<SmtpMailTransport>(std::move(settings));
+}
+
 } // namespace
 
 CloudService &CloudService::instance()
@@ -64,6 +90,10 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
             auto opening = EmbeddedCloudDatabase::open(configuration.databasePath, keyPath);
             m_database = co_await std::move(opening);
             authOptions.databasePath = configuration.databasePath;
+            if (!authOptions.mailTransport)
+                authOptions.mailTransport = configuredMailTransport(configuration, keyPath);
+            if (!configuration.mailSender.isEmpty())
+                authOptions.mailSender = configuration.mailSender;
             CloudAuth::configure(std::move(authOptions));
             if (!m_callerProvider)
                 m_callerProvider = [] {

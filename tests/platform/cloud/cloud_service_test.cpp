@@ -4,6 +4,10 @@
 #include "platform/secure_storage/memory_secure_storage.h"
 #include "platform/cloud/cloud_test_support.h"
 
+#include "platform/cloud/security/cloud_secret_cipher.h"
+#include "support/smtp_sink.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -38,6 +42,55 @@ TEST(CloudConfigurationTest, ReadsTheInstallationsChoice)
     }
     EXPECT_TRUE(CloudConfiguration::defaultDatabasePath().endsWith(QStringLiteral("/cloud.sqlite")));
     EXPECT_TRUE(CloudConfiguration::configFilePath().endsWith(QStringLiteral("/cloud.json")));
+}
+
+TEST(CloudConfigurationTest, ReadsTheMailServer)
+{
+    const QByteArray sealed = QByteArray("QVS1sealed-bytes").toBase64();
+    const struct {
+        const char *mail; // the "mail" object
+        bool understood;
+        const char *host;
+        int port;
+        SmtpSettings::Security security;
+    } cases[] = {
+        {R"({"host": "smtp.example.com"})", true, "smtp.example.com", 587, SmtpSettings::Security::StartTls},
+        {R"({"host": "smtp.example.com", "security": "tls"})", true, "smtp.example.com", 465, SmtpSettings::Security::ImplicitTls},
+        {R"({"host": "127.0.0.1", "port": 2525, "security": "none"})", true, "127.0.0.1", 2525, SmtpSettings::Security::None},
+        {R"({"host": "smtp.example.com", "username": "q", "password": "SEALED", "sender": "Q <q@example.com>", "timeoutSeconds": 30})",
+         true, "smtp.example.com", 587, SmtpSettings::Security::StartTls},
+        {R"({})", false, "", 0, {}},
+        {R"({"host": " "})", false, "", 0, {}},
+        {R"({"host": "h", "security": "ssl3"})", false, "", 0, {}},
+        {R"({"host": "h", "port": 0})", false, "", 0, {}},
+        {R"({"host": "h", "port": "587"})", false, "", 0, {}},
+        {R"({"host": "h", "timeoutSeconds": 0})", false, "", 0, {}},
+        {R"({"host": "h", "password": "not base64!"})", false, "", 0, {}},
+        {R"({"host": 5})", false, "", 0, {}},
+        {R"("smtp.example.com")", false, "", 0, {}},
+    };
+    for (const auto &c : cases) {
+        QByteArray json = QByteArray(R"({"mode": "embedded", "mail": )") + c.mail + "}";
+        json.replace("SEALED", sealed);
+        const CloudConfiguration configuration = CloudConfiguration::fromJson(json, QStringLiteral("test"));
+        if (!c.understood) {
+            EXPECT_EQ(configuration.mode, CloudConfiguration::Mode::Off) << c.mail;
+            EXPECT_FALSE(configuration.offReason.isEmpty()) << c.mail;
+            continue;
+        }
+        EXPECT_EQ(configuration.mode, CloudConfiguration::Mode::Embedded) << c.mail;
+        ASSERT_TRUE(configuration.smtp) << c.mail;
+        EXPECT_EQ(configuration.smtp->host, QString::fromLatin1(c.host)) << c.mail;
+        EXPECT_EQ(configuration.smtp->port, c.port) << c.mail;
+        EXPECT_EQ(configuration.smtp->security, c.security) << c.mail;
+        EXPECT_TRUE(configuration.smtp->password.isEmpty()) << "the password stays sealed until the key opens it";
+    }
+    const CloudConfiguration full = CloudConfiguration::fromJson(
+        QByteArray(R"({"mail": {"host": "h", "username": "q", "password": ")") + sealed + R"(", "sender": "Q <q@example.com>"}})", {});
+    EXPECT_EQ(full.sealedSmtpPassword, QByteArray("QVS1sealed-bytes"));
+    EXPECT_EQ(full.mailSender, "Q <q@example.com>");
+    EXPECT_EQ(full.smtp->username, "q");
+    EXPECT_FALSE(CloudConfiguration::fromJson(R"({"mode": "embedded"})", {}).smtp);
 }
 
 TEST(CloudConfigurationTest, TheEnvironmentVariableComesFirst)
@@ -185,3 +238,45 @@ TEST_F(CloudServiceTest, ACallDuringTheFirstStartWaitsForIt)
     EXPECT_TRUE(run(std::move(first)));
 }
 
+TEST_F(CloudServiceTest, SignInMailGoesToTheConfiguredSmtpServer)
+{
+    QTemporaryDir received;
+    ASSERT_TRUE(received.isValid());
+    test::SmtpSink sink(received.path());
+    ASSERT_GT(sink.port(), 0);
+    const QString file = directory.filePath(QStringLiteral("cloud.sqlite"));
+    const QByteArray json = QStringLiteral(R"({"mode": "embedded", "databasePath": "%1",
+        "mail": {"host": "127.0.0.1", "port": %2, "security": "none", "sender": "Quorvalin <sign-in@quorvalin.test>"}})")
+                                .arg(file)
+                                .arg(sink.port())
+                                .toUtf8();
+    CloudConfiguration configuration = CloudConfiguration::fromJson(json, QStringLiteral("test"));
+    configuration.secretKeyPath = secretKeyPathFor(file);
+    CloudAuthOptions options;
+    options.hashLimits = PasswordHasher::minimumLimits();
+    options.secureStorage = std::make_shared<MemorySecureStorage>();
+    ASSERT_TRUE(run(CloudService::instance().start(configuration, options)));
+
+    CloudAuth &auth = CloudAuth::instance();
+    run(auth.createUserWithEmailAndPassword(QStringLiteral("ayse@example.com"), QStringLiteral("secret1")));
+    run(auth.sendEmailVerification());
+    QFile envelope(QDir(received.path()).filePath(QStringLiteral("1.envelope")));
+    ASSERT_TRUE(envelope.open(QIODevice::ReadOnly));
+    EXPECT_EQ(envelope.readAll(), QByteArray("MAIL FROM sign-in@quorvalin.test\nRCPT TO ayse@example.com\n"));
+}
+
+TEST(CloudSecretTextTest, SealedTextOpensOnlyWithItsKey)
+{
+    const CloudSecretKey key = CloudSecretKey::fromBytes(QByteArray(CloudSecretKey::kSize, '\x11'));
+    const CloudSecretKey other = CloudSecretKey::fromBytes(QByteArray(CloudSecretKey::kSize, '\x22'));
+    const QByteArray sealed = CloudSecretCipher::sealText(key, QStringLiteral("Hunter2-Şifre"));
+    EXPECT_FALSE(sealed.contains("Hunter2"));
+    EXPECT_NE(sealed, CloudSecretCipher::sealText(key, QStringLiteral("Hunter2-Şifre"))); // a fresh nonce each time
+    EXPECT_EQ(CloudSecretCipher::openText(key, sealed), QStringLiteral("Hunter2-Şifre"));
+    EXPECT_FALSE(CloudSecretCipher::openText(other, sealed));
+    QByteArray tampered = sealed;
+    tampered[tampered.size() - 1] = char(tampered[tampered.size() - 1] ^ 1);
+    EXPECT_FALSE(CloudSecretCipher::openText(key, tampered));
+    EXPECT_FALSE(CloudSecretCipher::openText(key, sealed.left(20)));
+    EXPECT_FALSE(CloudSecretCipher::openText(key, QByteArray("plain text")));
+}

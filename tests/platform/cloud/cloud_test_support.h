@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/cloud/auth/auth_account_store.h"
+#include "platform/cloud/cloud_function_registry.h"
+#include "platform/cloud/cloud_trigger_registry.h"
+#include "platform/cloud/embedded/cloud_fault_injector.h"
 #include "platform/cloud/embedded/embedded_cloud_database.h"
+#include "platform/cloud/security/cloud_secret_fields.h"
 #include "support/coded_outcome.h"
 #include "support/virtual_time_test.h"
 
@@ -84,6 +88,15 @@ protected:
         if (!callers.contains(uid))
             callers.insert(uid, addSignedInAccount(accounts(), uid));
         return callers.value(uid);
+    }
+    // Two companies, each with one member: u1 of c1, u2 of c2.
+    void seedTwoCompanies(CloudWriteBatch &seed)
+    {
+        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}})
+            .set("global_users/u2", {{"companyId", "c2"}, {"email", "b@x.com"}, {"isActive", true}})
+            .set("companies/c1", {{"companyId", "c1"}})
+            .set("companies/c2", {{"companyId", "c2"}})
+            .set("companies/c1/users/u1", {{"name", "Ayşe"}, {"companyId", "c1"}, {"isActive", true}});
     }
     // Requests of the database view come from that account from now on (nobody for an empty uid).
     void signInAs(const QString &uid)

@@ -1,6 +1,7 @@
 #include "platform/mail/mail_exception.h"
 #include "platform/mail/smtp_mail_transport.h"
 #include "support/coded_outcome.h"
+#include "support/smtp_sink.h"
 #include "support/coroutines.h"
 
 #include <QDir>
@@ -16,31 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The loopback SMTP server (aiosmtpd) that writes what it receives into a folder.
-class SmtpSink {
-public:
-    explicit SmtpSink(const QString &folder, const QStringList &options = {})
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        QStringList{QStringLiteral(QUORVALIN_TEST_DATA "/mail/smtp_sink.py"), folder} + options);
-        if (m_process.waitForStarted(10000) && m_process.waitForReadyRead(15000))
-            m_port = m_process.readLine().trimmed().toInt();
-    }
-    ~SmtpSink()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    int port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    int m_port = 0;
-};
-
 MailMessage sampleMessage()
 {
     return MailMessage(QStringLiteral("Quorvalin Arşiv <archive@quorvalin.test>"),
@@ -55,7 +31,7 @@ TEST(SmtpMailTransportTest, deliversMessageWithAttachmentToLoopbackServer)
 {
     QTemporaryDir received;
     ASSERT_TRUE(received.isValid());
-    SmtpSink sink(received.path());
+    test::SmtpSink sink(received.path());
     ASSERT_GT(sink.port(), 0);
 
     SmtpSettings settings;
@@ -143,7 +119,7 @@ TEST_F(TlsSmtpTest, signsInAndDeliversOverStarttlsAndImplicitTls)
     for (const auto &[mode, security] : modes) {
         QDir(received()).removeRecursively();
         QDir().mkpath(received());
-        SmtpSink sink(received(), {QString::fromLatin1(mode), certificateFile(), keyFile()});
+        test::SmtpSink sink(received(), {QString::fromLatin1(mode), certificateFile(), keyFile()});
         ASSERT_GT(sink.port(), 0) << mode;
         SmtpMailTransport transport(settings(sink.port(), security));
         test::run(transport.send(sampleMessage()));
@@ -154,7 +130,7 @@ TEST_F(TlsSmtpTest, signsInAndDeliversOverStarttlsAndImplicitTls)
 
 TEST_F(TlsSmtpTest, untrustedCertificateStopsBeforeCredentials)
 {
-    SmtpSink sink(received(), {QStringLiteral("starttls"), certificateFile(), keyFile()});
+    test::SmtpSink sink(received(), {QStringLiteral("starttls"), certificateFile(), keyFile()});
     ASSERT_GT(sink.port(), 0);
     SmtpSettings untrusting = settings(sink.port(), SmtpSettings::Security::StartTls);
     untrusting.caFile = dir.filePath(QStringLiteral("missing-ca.pem")); // trusts nothing
@@ -169,7 +145,7 @@ TEST_F(TlsSmtpTest, untrustedCertificateStopsBeforeCredentials)
 
 TEST_F(TlsSmtpTest, rejectedSignInKeepsThePasswordOutOfTheError)
 {
-    SmtpSink sink(received(), {QStringLiteral("starttls"), certificateFile(), keyFile()});
+    test::SmtpSink sink(received(), {QStringLiteral("starttls"), certificateFile(), keyFile()});
     ASSERT_GT(sink.port(), 0);
     SmtpSettings wrong = settings(sink.port(), SmtpSettings::Security::StartTls);
     wrong.timeout = 5s;
@@ -205,7 +181,7 @@ TEST(SmtpMailTransportTest, neverSendsCredentialsWithoutTls)
 TEST(SmtpMailTransportTest, starttlsIsRequiredNotDowngraded)
 {
     QTemporaryDir received;
-    SmtpSink sink(received.path());
+    test::SmtpSink sink(received.path());
     ASSERT_GT(sink.port(), 0);
     SmtpSettings settings;
     settings.host = QStringLiteral("127.0.0.1");

@@ -159,6 +159,25 @@ CloudMap CloudValueCodec::decode(const char *data, int size)
     return map;
 }
 
+namespace {
+
+// Leaves the reader on the value at the path of keys; false when a step is missing or not a map.
+bool seekPath(StoredFormReader &reader, const std::vector<QByteArray> &path)
+{
+    // No stored value lies deeper than the nesting limit.
+    if (path.size() > size_t(CloudValue::kMaxNestingDepth) + 1)
+        return false;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (i > 0 && !reader.atMap())
+            return false;
+        if (!reader.seekKey(path[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QByteArray CloudValueCodec::encodeValue(const CloudValue &value)
 {
     QByteArray out;
@@ -168,15 +187,9 @@ QByteArray CloudValueCodec::encodeValue(const CloudValue &value)
 
 std::optional<QByteArrayView> CloudValueCodec::locate(const char *data, int size, const std::vector<QByteArray> &path)
 {
-    if (path.size() > size_t(CloudValue::kMaxNestingDepth) + 1)
-        return std::nullopt;
     StoredFormReader reader(data, size);
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (i > 0 && !reader.atMap())
-            return std::nullopt;
-        if (!reader.seekKey(path[i]))
-            return std::nullopt;
-    }
+    if (!seekPath(reader, path))
+        return std::nullopt;
     const char *start = reader.position();
     reader.skipValue();
     return QByteArrayView(start, reader.position() - start);
@@ -184,15 +197,9 @@ std::optional<QByteArrayView> CloudValueCodec::locate(const char *data, int size
 
 std::optional<CloudValue> CloudValueCodec::extract(const char *data, int size, const std::vector<QByteArray> &path)
 {
-    if (path.size() > size_t(CloudValue::kMaxNestingDepth) + 1)
-        return std::nullopt;
     StoredFormReader reader(data, size);
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (i > 0 && !reader.atMap())
-            return std::nullopt;
-        if (!reader.seekKey(path[i]))
-            return std::nullopt;
-    }
+    if (!seekPath(reader, path))
+        return std::nullopt;
     return reader.value(int(path.size()) - 1);
 }
 

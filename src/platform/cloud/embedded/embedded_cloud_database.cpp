@@ -1,11 +1,15 @@
 #include "platform/cloud/embedded/embedded_cloud_database.h"
 
 #include "platform/clock/clock.h"
+#include "platform/cloud/cloud_function_registry.h"
+#include "platform/cloud/cloud_trigger_registry.h"
 #include "platform/cloud/embedded/checked_reader.h"
+#include "platform/cloud/embedded/cloud_fault_injector.h"
 #include "platform/cloud/embedded/commit_writer.h"
 #include "platform/cloud/embedded/embedded_transaction.h"
 #include "platform/cloud/embedded/listener_hub.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
+#include "platform/cloud/security/cloud_secret_fields.h"
 
 #include <QDebug>
 

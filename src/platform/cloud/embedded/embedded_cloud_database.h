@@ -2,15 +2,16 @@
 
 #include "platform/cloud/cloud_caller.h"
 #include "platform/cloud/cloud_database.h"
-#include "platform/cloud/embedded/cloud_fault_injector.h"
-#include "platform/cloud/cloud_function_registry.h"
-#include "platform/cloud/security/cloud_secret_fields.h"
-#include "platform/cloud/cloud_trigger_registry.h"
 
 #include <functional>
 #include <memory>
 
 namespace quorvalin {
+
+class CloudFaultInjector;
+class CloudFunctionRegistry;
+class CloudSecretFields;
+class CloudTriggerRegistry;
 
 // The cloud database in one SQLite file, opened in this process: a facade over its parts.
 //

@@ -49,15 +49,7 @@ std::optional<CloudMap> CloudSecretCipher::sealed(const QString &documentPath, c
             continue;
         if (!value->isText())
             throw CloudException::invalidArgument(QStringLiteral("the secret field %1 of %2 takes text").arg(field, documentPath));
-        QByteArray plain = value->toText().toUtf8();
-        QByteArray sealedBytes(sealTag().size() + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
-        auto *out = reinterpret_cast<unsigned char *>(sealedBytes.data());
-        std::memcpy(out, sealTag().constData(), size_t(sealTag().size()));
-        unsigned char *nonce = out + sealTag().size();
-        randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-        crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char *>(plain.constData()),
-                              size_t(plain.size()), nonce, reinterpret_cast<const unsigned char *>(m_key.bytes().constData()));
-        sodium_memzero(plain.data(), size_t(plain.size()));
+        const QByteArray sealedBytes = sealText(m_key, value->toText());
         stored.insert(field, CloudValue(sealedBytes));
     }
     return stored;
@@ -72,20 +64,42 @@ void CloudSecretCipher::open(const QString &documentPath, CloudMap &data) const
         // Text stored before the field was registered as secret reads as it stands.
         if (!value || !isSealed(*value))
             continue;
-        const QByteArray bytes = value->toBytes();
-        const qsizetype headerSize = sealTag().size() + crypto_secretbox_NONCEBYTES;
-        if (bytes.size() < headerSize + qsizetype(crypto_secretbox_MACBYTES))
-            throw CloudException::internal(QStringLiteral("the secret field %1 of %2 is damaged").arg(field, documentPath));
-        const auto *nonce = reinterpret_cast<const unsigned char *>(bytes.constData()) + sealTag().size();
-        const qsizetype cipherSize = bytes.size() - headerSize;
-        QByteArray plain(cipherSize - qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
-        if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                       size_t(cipherSize), nonce, reinterpret_cast<const unsigned char *>(m_key.bytes().constData()))
-            != 0)
+        const std::optional<QString> plain = openText(m_key, value->toBytes());
+        if (!plain)
             throw CloudException::internal(QStringLiteral("the secret field %1 of %2 cannot be decrypted").arg(field, documentPath));
-        *value = CloudValue(QString::fromUtf8(plain));
-        sodium_memzero(plain.data(), size_t(plain.size()));
+        *value = CloudValue(*plain);
     }
+}
+
+QByteArray CloudSecretCipher::sealText(const CloudSecretKey &key, const QString &text)
+{
+    QByteArray plain = text.toUtf8();
+    QByteArray sealed(sealTag().size() + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(sealed.data());
+    std::memcpy(out, sealTag().constData(), size_t(sealTag().size()));
+    unsigned char *nonce = out + sealTag().size();
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char *>(plain.constData()), size_t(plain.size()),
+                          nonce, reinterpret_cast<const unsigned char *>(key.bytes().constData()));
+    sodium_memzero(plain.data(), size_t(plain.size()));
+    return sealed;
+}
+
+std::optional<QString> CloudSecretCipher::openText(const CloudSecretKey &key, const QByteArray &sealed)
+{
+    const qsizetype headerSize = sealTag().size() + crypto_secretbox_NONCEBYTES;
+    if (!sealed.startsWith(sealTag()) || sealed.size() < headerSize + qsizetype(crypto_secretbox_MACBYTES))
+        return std::nullopt;
+    const auto *nonce = reinterpret_cast<const unsigned char *>(sealed.constData()) + sealTag().size();
+    const qsizetype cipherSize = sealed.size() - headerSize;
+    QByteArray plain(cipherSize - qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()), nonce + crypto_secretbox_NONCEBYTES, size_t(cipherSize),
+                                   nonce, reinterpret_cast<const unsigned char *>(key.bytes().constData()))
+        != 0)
+        return std::nullopt;
+    QString text = QString::fromUtf8(plain);
+    sodium_memzero(plain.data(), size_t(plain.size()));
+    return text;
 }
 
 void CloudSecretCipher::checkQuery(const CloudQuery &query) const

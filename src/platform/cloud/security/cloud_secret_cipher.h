@@ -27,6 +27,11 @@ public:
     void checkQuery(const CloudQuery &query) const;
 
     static bool isSealed(const CloudValue &value);
+    // One text sealed with the key, and opened again: nothing when the bytes are not a sealed
+    // value or do not open with this key. For secrets kept outside documents (the SMTP password
+    // of the configuration file, as Base64).
+    static QByteArray sealText(const CloudSecretKey &key, const QString &plain);
+    static std::optional<QString> openText(const CloudSecretKey &key, const QByteArray &sealed);
 
 private:
     CloudSecretKey m_key;

@@ -11,12 +11,8 @@ protected:
     {
         CloudDatabaseTest::SetUp();
         CloudWriteBatch seed;
-        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}})
-            .set("global_users/u2", {{"companyId", "c2"}, {"email", "b@x.com"}, {"isActive", true}})
-            .set("companies/c1", {{"companyId", "c1"}})
-            .set("companies/c2", {{"companyId", "c2"}})
-            .set("companies/c1/users/u1", {{"name", "Ayşe"}, {"companyId", "c1"}, {"isActive", true}})
-            .set("companies/c1/modular_tank/root/offers/o1", {{"n", 1}})
+        seedTwoCompanies(seed);
+        seed.set("companies/c1/modular_tank/root/offers/o1", {{"n", 1}})
             .set("companies/c2/modular_tank/root/offers/o2", {{"n", 2}});
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     }

@@ -18,12 +18,8 @@ protected:
         CloudDatabaseTest::SetUp();
         database->secretFields().addSecretFields(kPattern, {QStringLiteral("smtpPassword")});
         CloudWriteBatch seed;
-        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}})
-            .set("global_users/u2", {{"companyId", "c2"}, {"email", "b@x.com"}, {"isActive", true}})
-            .set("companies/c1", {{"companyId", "c1"}})
-            .set("companies/c2", {{"companyId", "c2"}})
-            .set("companies/c1/users/u1", {{"name", "Ayşe"}, {"companyId", "c1"}, {"isActive", true}})
-            .set("companies/c2/users/u2", {{"name", "Ben"}, {"companyId", "c2"}, {"isActive", true}});
+        seedTwoCompanies(seed);
+        seed.set("companies/c2/users/u2", {{"name", "Ben"}, {"companyId", "c2"}, {"isActive", true}});
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     }
 
