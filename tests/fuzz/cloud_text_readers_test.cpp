@@ -6,19 +6,34 @@
 
 using namespace quorvalin;
 
-TEST(CloudConfigurationTest, ADatabasePathWithANulCharacterSwitchesTheCloudOff)
+// SQLite and the mail library take paths, the host and the names as C strings: a NUL would cut
+// them short to another file, server or account.
+TEST(CloudConfigurationTest, ATextWithANulCharacterSwitchesTheCloudOff)
 {
     const QString nul(QChar(u'\0'));
-    const CloudConfiguration cases[] = {
-        CloudConfiguration::fromJson(QByteArray(R"({"mode": "embedded", "databasePath": "/data/q\u0000/cloud.sqlite"})"),
-                                     QStringLiteral("test")),
-        CloudConfiguration::fromEnvironmentValue(QStringLiteral("embedded:/data/q") + nul + QStringLiteral("/cloud.sqlite")),
-        CloudConfiguration::fromEnvironmentValue(QStringLiteral(R"({"databasePath": "/x\u0000.sqlite"})")),
+    const QString pathReason = QStringLiteral("the database path holds a NUL character");
+    const QString mailReason = QStringLiteral("a text of \"mail\" is not a text without NUL characters");
+    struct Case {
+        CloudConfiguration configuration;
+        QString reason;
     };
-    for (const CloudConfiguration &configuration : cases) {
-        EXPECT_EQ(configuration.mode, CloudConfiguration::Mode::Off) << configuration.databasePath.toStdString();
-        EXPECT_TRUE(configuration.databasePath.isEmpty());
-        EXPECT_EQ(configuration.offReason, QStringLiteral("the database path holds a NUL character"));
+    const auto fromFile = [](const char *json) { return CloudConfiguration::fromJson(QByteArray(json), QStringLiteral("test")); };
+    const Case cases[] = {
+        {fromFile(R"({"mode": "embedded", "databasePath": "/data/q\u0000/cloud.sqlite"})"), pathReason},
+        {fromFile(R"({"databasePath": "/x\u0000.sqlite", "mail": {"host": "smtp.example.com"}})"), pathReason},
+        {CloudConfiguration::fromEnvironmentValue(QStringLiteral("embedded:/data/q") + nul + QStringLiteral("/cloud.sqlite")),
+         pathReason},
+        {CloudConfiguration::fromEnvironmentValue(QStringLiteral(R"({"databasePath": "/x\u0000.sqlite"})")), pathReason},
+        {fromFile(R"({"mail": {"host": "smtp.example.com\u0000.other.org"}})"), mailReason},
+        {fromFile(R"({"mail": {"host": "smtp.example.com", "username": "ayse\u0000"}})"), mailReason},
+        {fromFile(R"({"mail": {"host": "smtp.example.com", "caFile": "/etc/ca.pem\u0000.old"}})"), mailReason},
+        {fromFile(R"({"mail": {"host": "smtp.example.com", "sender": "Q <q@example.com>\u0000"}})"), mailReason},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.configuration.mode, CloudConfiguration::Mode::Off) << c.reason.toStdString();
+        EXPECT_EQ(c.configuration.offReason, c.reason);
+        EXPECT_TRUE(c.configuration.databasePath.isEmpty());
+        EXPECT_FALSE(c.configuration.smtp.has_value()) << c.reason.toStdString();
     }
 }
 
