@@ -1,4 +1,4 @@
-#include "fuzz_one.h"
+#include "fuzz/fuzz_one.h"
 
 #include "platform/cloud/cloud_configuration.h"
 

@@ -1,4 +1,4 @@
-#include "fuzz_one.h"
+#include "fuzz/fuzz_one.h"
 
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/embedded/cloud_value_codec.h"
@@ -25,7 +25,7 @@ template <typename Read> auto readOrRefuse(Read read) -> std::optional<decltype(
     } catch (const CloudException &error) {
         if (!isDamagedFormRefusal(error))
             throw;
-        return std::nullopt;
+        return std::nullopt; // the codec's own answer to a damaged form
     }
 }
 

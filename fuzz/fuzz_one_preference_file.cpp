@@ -1,4 +1,4 @@
-#include "fuzz_one.h"
+#include "fuzz/fuzz_one.h"
 
 #include "platform/preferences/json_file_preference_backend.h"
 

@@ -1,4 +1,4 @@
-#include "fuzz_one.h"
+#include "fuzz/fuzz_one.h"
 
 #include "features/calculator/models/bom_price_parameter.h"
 #include "features/calculator/models/bom_unit_price_parameters.h"
@@ -123,11 +123,15 @@ void readRecord(const json &value)
         expectPromise(sameRecord(ResolvedThicknessSnapshot::tryParse(stored(snapshot->toJson())), *snapshot),
                       "a thickness snapshot does not read back the same");
 
+    std::optional<VolumePricingTier> tier;
     try {
-        const VolumePricingTier tier = VolumePricingTier::fromJson(value);
-        expectPromise(!tier.id().isEmpty() && sameRecord(VolumePricingTier::fromJson(stored(tier.toJson())), tier),
-                      "a volume pricing tier does not read back the same");
+        tier = VolumePricingTier::fromJson(value);
     } catch (const InvalidVolumePricingTierException &) {
+        // The reader's own refusal of a tier without its numbers.
+    }
+    if (tier) {
+        expectPromise(!tier->id().isEmpty() && sameRecord(VolumePricingTier::fromJson(stored(tier->toJson())), *tier),
+                      "a volume pricing tier does not read back the same");
     }
 
     const PaymentTypeConfig type = PaymentTypeConfig::fromJson(value);
@@ -137,11 +141,15 @@ void readRecord(const json &value)
     expectPromise(sameRecord(PaymentTypeConfig::fromJson(stored(type.toJson())), type),
                   "a payment type does not read back the same");
 
+    std::optional<BomPriceParameter> parameter;
     try {
-        const BomPriceParameter parameter = BomPriceParameter::fromJson(value);
-        expectPromise(BomPriceParameter::fromJson(stored(parameter.toJson())) == parameter,
-                      "a price parameter does not read back the same");
+        parameter = BomPriceParameter::fromJson(value);
     } catch (const InvalidBomPriceParameterException &) {
+        // The reader's own refusal of a parameter without its fields.
+    }
+    if (parameter) {
+        expectPromise(BomPriceParameter::fromJson(stored(parameter->toJson())) == *parameter,
+                      "a price parameter does not read back the same");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "fuzz_one.h"
+#include "fuzz/fuzz_one.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
