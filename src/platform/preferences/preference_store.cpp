@@ -144,7 +144,8 @@ QCoro::Task<bool> PreferenceStore::flush()
     if (!m_saving && m_dirty)
         startSave();
     while (m_saving) {
-        const auto ok = co_await qCoro(this, &PreferenceStore::saveFinished);
+        auto finished = qCoro(this, &PreferenceStore::saveFinished);
+        const auto ok = co_await finished;
         if (!ok)
             co_return false;
     }
