@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <functional>
 #include <typeinfo>
 
@@ -136,13 +138,19 @@ TEST_P(FuzzCorpusReplayTest, ReadsTheInputQuicklyAndKeepsItsPromises)
 
 INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpusReplayTest, testing::ValuesIn(replayInputs()), testName);
 
-TEST(FuzzCorpusTest, EveryCorpusFolderBelongsToATargetAndHoldsSeeds)
+TEST(FuzzCorpusTest, EveryTargetHasItsProgramAndSeedsAndNothingElseIsThere)
 {
+    const QDir fuzzFolder(kCorpus + QStringLiteral("/.."));
     QSet<QString> targets;
     for (const FuzzTarget &target : fuzzTargets()) {
-        targets.insert(QString::fromLatin1(target.name));
-        EXPECT_FALSE(QDir(kCorpus + QLatin1Char('/') + QLatin1String(target.name)).isEmpty(QDir::Files))
-            << target.name << " has no seed inputs";
+        const QString name = QString::fromLatin1(target.name);
+        targets.insert(name);
+        EXPECT_TRUE(fuzzFolder.exists(name + QStringLiteral("_fuzz.cpp"))) << target.name << " has no fuzz program";
+        EXPECT_FALSE(QDir(kCorpus + QLatin1Char('/') + name).isEmpty(QDir::Files)) << target.name << " has no seed inputs";
+    }
+    for (const QString &program : fuzzFolder.entryList({QStringLiteral("*_fuzz.cpp")}, QDir::Files)) {
+        EXPECT_TRUE(targets.contains(program.chopped(int(std::strlen("_fuzz.cpp")))))
+            << "fuzz/" << program.toStdString() << " is not in fuzzTargets(), so its corpus is not replayed";
     }
     for (const QString &folder : QDir(kCorpus).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         EXPECT_TRUE(targets.contains(folder)) << "fuzz/corpus/" << folder.toStdString() << " is replayed by no target";
