@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/channels/binary_messenger.h"
+#include "platform/channels/method_result.h"
 
 #include <QStringList>
 
@@ -10,6 +10,7 @@
 
 namespace quorvalin {
 
+class BinaryMessenger;
 class SecureStorage;
 
 // The host's side of the keychain recovery channel: when the application cannot use its stored

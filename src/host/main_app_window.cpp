@@ -2,8 +2,10 @@
 
 #include "core/app/app_entry_point.h"
 #include "host/auth_keychain_recovery.h"
+#include "host/register_generated_plugins.h"
 #include "host/window_placement.h"
 #include "host/window_title.h"
+#include "platform/channels/binary_messenger.h"
 #include "platform/preferences/preference_store.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/register_generated_plugins.h"
+#include "host/plugin_registry.h"
 #include "platform/clock/clock.h"
 
 #include <QQuickView>

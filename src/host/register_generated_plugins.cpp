@@ -1,5 +1,7 @@
 #include "host/register_generated_plugins.h"
 
+#include "host/plugin_registry.h"
+
 #include <array>
 
 namespace quorvalin {

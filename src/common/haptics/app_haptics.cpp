@@ -71,33 +71,33 @@ bool AppHaptics::passDebounce(std::optional<qint64> &lastMicros, qint64 minimumG
 
 QCoro::Task<void> AppHaptics::selection()
 {
-    deliver(Feedback::selectionClick);
+    deliver(Feedback::SelectionClick);
     co_return;
 }
 
 QCoro::Task<void> AppHaptics::success()
 {
-    deliver(Feedback::success);
+    deliver(Feedback::Success);
     co_return;
 }
 
 QCoro::Task<void> AppHaptics::warning()
 {
-    deliver(Feedback::warning);
+    deliver(Feedback::Warning);
     co_return;
 }
 
 QCoro::Task<void> AppHaptics::selectionDebounced()
 {
     if (passDebounce(m_lastSelectionMicros, selectionDebounceMs))
-        deliver(Feedback::selectionClick);
+        deliver(Feedback::SelectionClick);
     co_return;
 }
 
 QCoro::Task<void> AppHaptics::counterTap()
 {
     if (passDebounce(m_lastCounterTapMicros, counterTapDebounceMs))
-        deliver(Feedback::selectionClick);
+        deliver(Feedback::SelectionClick);
     co_return;
 }
 
@@ -113,7 +113,7 @@ QCoro::Task<void> AppHaptics::errorBurst()
         ~ClearOnExit() { running = false; }
     } clear{m_burstRunning};
     for (int impact = 1; impact <= errorBurstImpacts; ++impact) {
-        deliver(Feedback::lightImpact);
+        deliver(Feedback::LightImpact);
         if (impact == errorBurstImpacts)
             break;
         BurstGap gap(*this);

@@ -16,7 +16,7 @@ namespace quorvalin {
 // are kept so that callers behave the same everywhere, and tests observe the deliveries.
 class AppHaptics {
 public:
-    enum class Feedback { selectionClick, success, warning, lightImpact };
+    enum class Feedback { SelectionClick, Success, Warning, LightImpact };
     // Delivers one feedback; may throw when the platform fails.
     using Sink = std::function<void(Feedback)>;
 

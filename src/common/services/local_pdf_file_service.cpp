@@ -130,10 +130,10 @@ LocalPdfFileService::Platform LocalPdfFileService::systemPlatform()
     platform.systemTemporaryDirectory = [] { return QDir::tempPath(); };
     platform.openWithDefaultApplication = [](const QString &path) -> OpenResult {
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            return {OpenStatus::unavailable, QStringLiteral("the desktop services need a running application")};
+            return {OpenStatus::Unavailable, QStringLiteral("the desktop services need a running application")};
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            return {OpenStatus::failed, QStringLiteral("no application could open ") + path};
-        return {OpenStatus::opened, {}};
+            return {OpenStatus::Failed, QStringLiteral("no application could open ") + path};
+        return {OpenStatus::Opened, {}};
     };
     return platform;
 }
@@ -220,12 +220,12 @@ QCoro::Task<void> LocalPdfFileService::openOnComputer(const QString &fileName, c
     const QString path = resolveAccessiblePath(fileName, generatedPath);
     const OpenResult result = m_platform.openWithDefaultApplication(path);
     switch (result.status) {
-    case OpenStatus::opened:
+    case OpenStatus::Opened:
         co_return;
-    case OpenStatus::unavailable:
+    case OpenStatus::Unavailable:
         qDebug().noquote() << "LocalPdfFileService: the file-opening service is not available:" << result.message;
         throw LocalFileException(result.message);
-    case OpenStatus::failed:
+    case OpenStatus::Failed:
         throw LocalFileException(result.message);
     }
 }

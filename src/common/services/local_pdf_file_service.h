@@ -16,9 +16,9 @@ namespace quorvalin {
 // default application through the desktop services (no shell).
 class LocalPdfFileService {
 public:
-    enum class OpenStatus { opened, failed, unavailable };
+    enum class OpenStatus { Opened, Failed, Unavailable };
     struct OpenResult {
-        OpenStatus status = OpenStatus::opened;
+        OpenStatus status = OpenStatus::Opened;
         QString message;
     };
 

@@ -7,11 +7,12 @@ namespace quorvalin {
 // Case-insensitive order of names by the Turkish alphabet (a b c ç d e f g ğ h ı i j k l m n o ö
 // p q r s ş t u ü v w x y z). Blanks, digits and ASCII punctuation sort before every letter;
 // other characters (accented Latin letters, other scripts) after them by code point.
-class TurkishAlphabetOrder {
-public:
-    // Negative, zero or positive, as a sort comparator.
-    static int compare(const QString &a, const QString &b);
-    static bool lessThan(const QString &a, const QString &b) { return compare(a, b) < 0; }
-};
+namespace TurkishAlphabetOrder {
+
+// Negative, zero or positive, as a sort comparator.
+int compare(const QString &a, const QString &b);
+inline bool lessThan(const QString &a, const QString &b) { return compare(a, b) < 0; }
+
+} // namespace TurkishAlphabetOrder
 
 } // namespace quorvalin

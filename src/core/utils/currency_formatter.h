@@ -5,9 +5,10 @@
 namespace quorvalin {
 
 // Money with one fixed style in every language: 1.234,50 (callers append the unit, " TL").
-class CurrencyFormatter {
-public:
-    static QString format(double value);
-};
+namespace CurrencyFormatter {
+
+QString format(double value);
+
+} // namespace CurrencyFormatter
 
 } // namespace quorvalin

@@ -4,9 +4,10 @@ namespace quorvalin {
 
 // Exchange rates are kept to two decimals, rounded as they are shown (half away from zero on
 // the binary value, so 46.005 gives 46.01).
-class ExchangeRateRounding {
-public:
-    static double round(double value);
-};
+namespace ExchangeRateRounding {
+
+double round(double value);
+
+} // namespace ExchangeRateRounding
 
 } // namespace quorvalin

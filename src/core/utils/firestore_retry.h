@@ -18,48 +18,49 @@ namespace quorvalin {
 // runs in between). Only cloud errors with a transient code are repeated; any other error, and
 // the third transient one, reaches the caller as it was thrown. The action is called afresh for
 // each attempt and must be safe to repeat.
-class FirestoreRetry {
-public:
-    static constexpr int maxAttempts = 3;
-    static constexpr std::chrono::milliseconds firstDelay{300};
+namespace FirestoreRetry {
 
-    static bool isTransientCode(const QString &code)
-    {
-        return code == QLatin1String("unavailable") || code == QLatin1String("deadline-exceeded")
-               || code == QLatin1String("resource-exhausted") || code == QLatin1String("aborted");
-    }
+inline constexpr int maxAttempts = 3;
+inline constexpr std::chrono::milliseconds firstDelay{300};
 
-    static bool isTransient(const std::exception_ptr &error)
-    {
-        const std::optional<QString> code = cloudErrorCodeOf(error);
-        return code && isTransientCode(*code);
-    }
+inline bool isTransientCode(const QString &code)
+{
+    return code == QLatin1String("unavailable") || code == QLatin1String("deadline-exceeded")
+           || code == QLatin1String("resource-exhausted") || code == QLatin1String("aborted");
+}
 
-    // The wait after failed attempt n (1-based).
-    static std::chrono::milliseconds delayAfterAttempt(int attempt) { return firstDelay * (1 << (attempt - 1)); }
+inline bool isTransient(const std::exception_ptr &error)
+{
+    const std::optional<QString> code = cloudErrorCodeOf(error);
+    return code && isTransientCode(*code);
+}
 
-    // action: a callable returning QCoro::Task<T>; gives the action's value.
-    template <typename Action>
-    static std::invoke_result_t<Action &> run(Action action)
-    {
-        for (int attempt = 1;; ++attempt) {
-            try {
-                auto attempting = action();
-                if constexpr (std::is_void_v<typename std::invoke_result_t<Action &>::value_type>) {
-                    co_await attempting;
-                    co_return;
-                } else {
-                    auto value = co_await attempting;
-                    co_return value;
-                }
-            } catch (...) {
-                if (attempt >= maxAttempts || !isTransient(std::current_exception()))
-                    throw;
+// The wait after failed attempt n (1-based).
+inline std::chrono::milliseconds delayAfterAttempt(int attempt) { return firstDelay * (1 << (attempt - 1)); }
+
+// action: a callable returning QCoro::Task<T>; gives the action's value.
+template <typename Action>
+std::invoke_result_t<Action &> run(Action action)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            auto attempting = action();
+            if constexpr (std::is_void_v<typename std::invoke_result_t<Action &>::value_type>) {
+                co_await attempting;
+                co_return;
+            } else {
+                auto value = co_await attempting;
+                co_return value;
             }
-            auto waiting = Clock::instance().sleep(delayAfterAttempt(attempt));
-            co_await waiting;
+        } catch (...) {
+            if (attempt >= maxAttempts || !isTransient(std::current_exception()))
+                throw;
         }
+        auto waiting = Clock::instance().sleep(delayAfterAttempt(attempt));
+        co_await waiting;
     }
-};
+}
+
+} // namespace FirestoreRetry
 
 } // namespace quorvalin

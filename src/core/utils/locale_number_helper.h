@@ -10,24 +10,25 @@ namespace quorvalin {
 // Numbers shown and typed in the style of a number language: "tr" and "de" write 1.234,5,
 // every other code 1,234.5. Callers pass the settings' number language (the device's), not the
 // interface language.
-class LocaleNumberHelper {
-public:
-    static bool usesCommaDecimal(const QString &numberLanguage);
-    static QChar groupCharacter(const QString &numberLanguage);
-    static QChar decimalCharacter(const QString &numberLanguage);
+namespace LocaleNumberHelper {
 
-    // Grouped text of the value. With fractionDigits: exactly that many decimals. Without: no
-    // decimals for a whole value, else at most two with a trailing zero dropped (2.5, 3 for
-    // 2.996). Rounds half away from zero on the binary value.
-    static QString format(const QString &numberLanguage, double value,
-                          std::optional<int> fractionDigits = std::nullopt);
+bool usesCommaDecimal(const QString &numberLanguage);
+QChar groupCharacter(const QString &numberLanguage);
+QChar decimalCharacter(const QString &numberLanguage);
 
-    // Strict reading: at most one decimal character, and groups after the first of exactly three
-    // digits when group characters are used. Nothing for any other text.
-    static std::optional<double> tryParse(const QString &text, const QString &numberLanguage);
+// Grouped text of the value. With fractionDigits: exactly that many decimals. Without: no
+// decimals for a whole value, else at most two with a trailing zero dropped (2.5, 3 for
+// 2.996). Rounds half away from zero on the binary value.
+QString format(const QString &numberLanguage, double value,
+               std::optional<int> fractionDigits = std::nullopt);
 
-    // "%12,5" for "tr", "12,5 %" for "de", "12.5%" otherwise.
-    static QString formatPercentage(const QString &formattedNumber, const QString &numberLanguage);
-};
+// Strict reading: at most one decimal character, and groups after the first of exactly three
+// digits when group characters are used. Nothing for any other text.
+std::optional<double> tryParse(const QString &text, const QString &numberLanguage);
+
+// "%12,5" for "tr", "12,5 %" for "de", "12.5%" otherwise.
+QString formatPercentage(const QString &formattedNumber, const QString &numberLanguage);
+
+} // namespace LocaleNumberHelper
 
 } // namespace quorvalin

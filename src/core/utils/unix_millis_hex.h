@@ -10,14 +10,15 @@ namespace quorvalin {
 
 // The compact time code of offer numbers and event identifiers: epoch milliseconds in
 // upper-case hexadecimal, no prefix or padding ("18CC251F400" for 2024-01-01 00:00 UTC).
-class UnixMillisHex {
-public:
-    // The instant, or the clock's current time when none is given.
-    static QString encode(const std::optional<QDateTime> &instant = std::nullopt);
-    // An instant given in microseconds since the epoch; milliseconds rounded towards minus
-    // infinity.
-    static QString encodeMicros(qint64 microsecondsSinceEpoch);
-    static QString encodeMillis(qint64 millisecondsSinceEpoch);
-};
+namespace UnixMillisHex {
+
+// The instant, or the clock's current time when none is given.
+QString encode(const std::optional<QDateTime> &instant = std::nullopt);
+// An instant given in microseconds since the epoch; milliseconds rounded towards minus
+// infinity.
+QString encodeMicros(qint64 microsecondsSinceEpoch);
+QString encodeMillis(qint64 millisecondsSinceEpoch);
+
+} // namespace UnixMillisHex
 
 } // namespace quorvalin

@@ -1,5 +1,7 @@
 #include "platform/clock/system_clock.h"
 
+#include <QTimer>
+
 #include <chrono>
 
 namespace quorvalin {

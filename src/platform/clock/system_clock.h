@@ -2,10 +2,9 @@
 
 #include "platform/clock/clock.h"
 
-#include <QObject>
-#include <QTimer>
-
 #include <map>
+
+class QTimer;
 
 namespace quorvalin {
 

@@ -44,10 +44,10 @@ TEST_F(AppHapticsTest, debouncedSelectionsNeed55MsBetweenClicks)
         test::run(haptics.selectionDebounced());
     }
     // At 0, 30, 60, 114, 169 and 229 ms: 30 and 114 come too soon after the last click.
-    const std::vector<Delivery> expected{{AppHaptics::Feedback::selectionClick, 0},
-                                         {AppHaptics::Feedback::selectionClick, 60},
-                                         {AppHaptics::Feedback::selectionClick, 169},
-                                         {AppHaptics::Feedback::selectionClick, 229}};
+    const std::vector<Delivery> expected{{AppHaptics::Feedback::SelectionClick, 0},
+                                         {AppHaptics::Feedback::SelectionClick, 60},
+                                         {AppHaptics::Feedback::SelectionClick, 169},
+                                         {AppHaptics::Feedback::SelectionClick, 229}};
     EXPECT_EQ(delivered, expected);
 }
 
@@ -73,10 +73,10 @@ TEST_F(AppHapticsTest, errorBurstGivesFourImpacts45MsApartAndDropsOverlaps)
     EXPECT_TRUE(second.isReady());
     clock->advance(1s);
     ASSERT_TRUE(burst.isReady());
-    const std::vector<Delivery> expected{{AppHaptics::Feedback::lightImpact, 0},
-                                         {AppHaptics::Feedback::lightImpact, 45},
-                                         {AppHaptics::Feedback::lightImpact, 90},
-                                         {AppHaptics::Feedback::lightImpact, 135}};
+    const std::vector<Delivery> expected{{AppHaptics::Feedback::LightImpact, 0},
+                                         {AppHaptics::Feedback::LightImpact, 45},
+                                         {AppHaptics::Feedback::LightImpact, 90},
+                                         {AppHaptics::Feedback::LightImpact, 135}};
     EXPECT_EQ(delivered, expected);
 
     // Over: a new burst runs.

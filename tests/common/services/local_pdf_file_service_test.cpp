@@ -62,7 +62,7 @@ protected:
 
     QTemporaryDir m_root;
     QStringList opened;
-    LocalPdfFileService::OpenResult openResult{LocalPdfFileService::OpenStatus::opened, {}};
+    LocalPdfFileService::OpenResult openResult{LocalPdfFileService::OpenStatus::Opened, {}};
 };
 
 } // namespace
@@ -188,7 +188,7 @@ TEST_F(LocalPdfFileServiceTest, openFailuresReachTheCaller)
     LocalPdfFileService service(platform(true, false));
     const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("a.pdf"), "pdf"));
 
-    openResult = {LocalPdfFileService::OpenStatus::failed, QStringLiteral("no application for PDF")};
+    openResult = {LocalPdfFileService::OpenStatus::Failed, QStringLiteral("no application for PDF")};
     try {
         test::run(service.openOnComputer(QStringLiteral("a.pdf"), generated));
         ADD_FAILURE() << "opened";
@@ -197,7 +197,7 @@ TEST_F(LocalPdfFileServiceTest, openFailuresReachTheCaller)
     }
 
     test::DebugLogCapture log;
-    openResult = {LocalPdfFileService::OpenStatus::unavailable, QStringLiteral("no desktop services")};
+    openResult = {LocalPdfFileService::OpenStatus::Unavailable, QStringLiteral("no desktop services")};
     EXPECT_THROW(test::run(service.openOnComputer(QStringLiteral("a.pdf"), generated)), LocalFileException);
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().first().contains(QStringLiteral("not available")));

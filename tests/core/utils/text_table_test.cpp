@@ -1,6 +1,6 @@
 #include "core/utils/text_table.h"
 
-#include "core/utils/translate_extension.h"
+#include "core/utils/label_translation.h"
 #include "core/utils/translation_language.h"
 
 #include <QFile>

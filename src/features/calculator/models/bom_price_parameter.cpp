@@ -3,6 +3,8 @@
 #include "core/utils/fixed_point_text.h"
 #include "core/utils/text_parsing_helpers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace quorvalin {
@@ -102,11 +104,11 @@ std::optional<double> nearestSheetThicknessKey(const std::vector<double> &keys, 
 double convertToTl(double amount, PriceCurrency currency, double usdRate, double eurRate)
 {
     switch (currency) {
-    case PriceCurrency::usd:
+    case PriceCurrency::Usd:
         return amount * usdRate;
-    case PriceCurrency::eur:
+    case PriceCurrency::Eur:
         return amount * eurRate;
-    case PriceCurrency::tl:
+    case PriceCurrency::Tl:
         break;
     }
     return amount;

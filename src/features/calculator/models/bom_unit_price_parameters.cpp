@@ -1,5 +1,7 @@
 #include "features/calculator/models/bom_unit_price_parameters.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 namespace quorvalin {
@@ -16,29 +18,29 @@ struct DefaultPrice {
 const std::vector<DefaultPrice> &defaultPrices()
 {
     static const std::vector<DefaultPrice> table{
-        {"steel_stainless", "Paslanmaz Sac", 3.3, PriceCurrency::usd},
-        {"steel_galvanized", "Galvaniz Sac", 1.2, PriceCurrency::usd},
-        {"bolt_stainless", "Paslanmaz Cıvata & Somun", 20, PriceCurrency::tl},
-        {"bolt_galvanized", "Galvaniz Cıvata & Somun", 10, PriceCurrency::tl},
-        {"epdm", "EPDM Lama 5x40 mm", 0.5, PriceCurrency::eur},
-        {"seal_18mm", "EPDM O-Ring 18 mm", 0.2, PriceCurrency::eur},
-        {"seal_30x30", "EPDM Profil 30x30 mm", 0.6, PriceCurrency::eur},
-        {"kaide", "Plastik Kaide", 40, PriceCurrency::tl},
-        {"plastic_cover", "Plastik Müdahale Kapağı", 200, PriceCurrency::tl},
-        {"ladder_base", "Tırmanma Merdiveni", 260, PriceCurrency::tl},
-        {"glue_502", "Conta Yapıştırıcı", 30, PriceCurrency::tl},
-        {"silicone", "Silikon", 80, PriceCurrency::tl},
-        {"fittings_stainless", "Armatürler Paslanmaz", 960, PriceCurrency::tl},
-        {"fittings_galvanized", "Armatürler Galvaniz", 450, PriceCurrency::tl},
-        {"level_hose", "Seviye Hortumu", 10, PriceCurrency::tl},
-        {"spray_paint", "Sprey Boya", 40, PriceCurrency::tl},
-        {"welding_wire", "Kaynak Teli", 30, PriceCurrency::tl},
-        {"electricity", "Elektrik", 100, PriceCurrency::tl},
-        {"labor", "Üretim İşçiliği", 500, PriceCurrency::tl},
-        {"transport", "Nakliye", 300, PriceCurrency::tl},
-        {"transport_base", "Nakliye İlave", 500, PriceCurrency::tl},
-        {"montage", "Montaj İşçiliği", 400, PriceCurrency::tl},
-        {"montage_bonus", "Montaj Primi", 100, PriceCurrency::tl},
+        {"steel_stainless", "Paslanmaz Sac", 3.3, PriceCurrency::Usd},
+        {"steel_galvanized", "Galvaniz Sac", 1.2, PriceCurrency::Usd},
+        {"bolt_stainless", "Paslanmaz Cıvata & Somun", 20, PriceCurrency::Tl},
+        {"bolt_galvanized", "Galvaniz Cıvata & Somun", 10, PriceCurrency::Tl},
+        {"epdm", "EPDM Lama 5x40 mm", 0.5, PriceCurrency::Eur},
+        {"seal_18mm", "EPDM O-Ring 18 mm", 0.2, PriceCurrency::Eur},
+        {"seal_30x30", "EPDM Profil 30x30 mm", 0.6, PriceCurrency::Eur},
+        {"kaide", "Plastik Kaide", 40, PriceCurrency::Tl},
+        {"plastic_cover", "Plastik Müdahale Kapağı", 200, PriceCurrency::Tl},
+        {"ladder_base", "Tırmanma Merdiveni", 260, PriceCurrency::Tl},
+        {"glue_502", "Conta Yapıştırıcı", 30, PriceCurrency::Tl},
+        {"silicone", "Silikon", 80, PriceCurrency::Tl},
+        {"fittings_stainless", "Armatürler Paslanmaz", 960, PriceCurrency::Tl},
+        {"fittings_galvanized", "Armatürler Galvaniz", 450, PriceCurrency::Tl},
+        {"level_hose", "Seviye Hortumu", 10, PriceCurrency::Tl},
+        {"spray_paint", "Sprey Boya", 40, PriceCurrency::Tl},
+        {"welding_wire", "Kaynak Teli", 30, PriceCurrency::Tl},
+        {"electricity", "Elektrik", 100, PriceCurrency::Tl},
+        {"labor", "Üretim İşçiliği", 500, PriceCurrency::Tl},
+        {"transport", "Nakliye", 300, PriceCurrency::Tl},
+        {"transport_base", "Nakliye İlave", 500, PriceCurrency::Tl},
+        {"montage", "Montaj İşçiliği", 400, PriceCurrency::Tl},
+        {"montage_bonus", "Montaj Primi", 100, PriceCurrency::Tl},
     };
     return table;
 }

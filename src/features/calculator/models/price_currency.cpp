@@ -5,11 +5,11 @@ namespace quorvalin {
 QString priceCurrencyName(PriceCurrency currency)
 {
     switch (currency) {
-    case PriceCurrency::usd:
+    case PriceCurrency::Usd:
         return QStringLiteral("usd");
-    case PriceCurrency::eur:
+    case PriceCurrency::Eur:
         return QStringLiteral("eur");
-    case PriceCurrency::tl:
+    case PriceCurrency::Tl:
         break;
     }
     return QStringLiteral("tl");
@@ -27,7 +27,7 @@ QString priceCurrencyDisplayCode(PriceCurrency currency)
 
 std::optional<PriceCurrency> priceCurrencyFromName(const QString &name)
 {
-    for (const PriceCurrency currency : {PriceCurrency::usd, PriceCurrency::eur, PriceCurrency::tl}) {
+    for (const PriceCurrency currency : {PriceCurrency::Usd, PriceCurrency::Eur, PriceCurrency::Tl}) {
         if (priceCurrencyName(currency) == name)
             return currency;
     }
@@ -38,10 +38,10 @@ PriceCurrency priceCurrencyFromDisplayCode(const QString &code)
 {
     const QString normalized = code.trimmed().toUpper();
     if (normalized == QLatin1String("USD"))
-        return PriceCurrency::usd;
+        return PriceCurrency::Usd;
     if (normalized == QLatin1String("EUR"))
-        return PriceCurrency::eur;
-    return PriceCurrency::tl;
+        return PriceCurrency::Eur;
+    return PriceCurrency::Tl;
 }
 
 } // namespace quorvalin

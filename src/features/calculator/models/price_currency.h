@@ -6,8 +6,9 @@
 
 namespace quorvalin {
 
-// The currency of a unit price. Stored by its name; the order is the declaration order.
-enum class PriceCurrency { usd, eur, tl };
+// The currency of a unit price. Stored by its lower-case name (priceCurrencyName); the order is
+// the declaration order.
+enum class PriceCurrency { Usd, Eur, Tl };
 
 // "usd", "eur" or "tl": the stored name.
 QString priceCurrencyName(PriceCurrency currency);
@@ -17,7 +18,7 @@ QString priceCurrencyTextForm(PriceCurrency currency);
 QString priceCurrencyDisplayCode(PriceCurrency currency);
 // The currency whose stored name is exactly `name`, else nothing.
 std::optional<PriceCurrency> priceCurrencyFromName(const QString &name);
-// Trimmed, upper-cased "USD" gives usd, "EUR" gives eur, anything else tl.
+// Trimmed, upper-cased "USD" gives Usd, "EUR" gives Eur, anything else Tl.
 PriceCurrency priceCurrencyFromDisplayCode(const QString &code);
 
 } // namespace quorvalin

@@ -4,14 +4,14 @@ namespace quorvalin {
 
 double ConfigurableThicknessStrategy::getTopThickness(ProjectStatus status, double volumeM3) const
 {
-    if (status == ProjectStatus::resmi)
+    if (status == ProjectStatus::Resmi)
         return m_profile.roofOfficialMm();
     return m_profile.roofNormalMm().resolve(volumeM3);
 }
 
 double ConfigurableThicknessStrategy::getBaseThickness(ProjectStatus status, int layerCount, double volumeM3) const
 {
-    if (status == ProjectStatus::resmi)
+    if (status == ProjectStatus::Resmi)
         return getLayerThickness(1, layerCount, status, volumeM3);
     return m_profile.resolveBaseMm(layerCount, volumeM3);
 }
@@ -19,7 +19,7 @@ double ConfigurableThicknessStrategy::getBaseThickness(ProjectStatus status, int
 double ConfigurableThicknessStrategy::getLayerThickness(int layer, int layerCount, ProjectStatus status,
                                                         double volumeM3) const
 {
-    return m_profile.layerThicknessMm(status == ProjectStatus::resmi, layerCount, layer, volumeM3);
+    return m_profile.layerThicknessMm(status == ProjectStatus::Resmi, layerCount, layer, volumeM3);
 }
 
 } // namespace quorvalin

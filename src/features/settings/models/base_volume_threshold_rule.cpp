@@ -2,6 +2,8 @@
 
 #include "features/settings/utils/pricing_hash.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorvalin {
 
 namespace {
@@ -42,9 +44,9 @@ nlohmann::ordered_json BaseVolumeThresholdRule::toJson() const
 
 size_t qHash(const BaseVolumeThresholdRule &rule, size_t seed) noexcept
 {
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(rule.thresholdM3()));
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(rule.belowOrEqualMm()));
-    return pricing_hash::combine(seed, pricing_hash::ofDouble(rule.aboveMm()));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(rule.thresholdM3()));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(rule.belowOrEqualMm()));
+    return PricingHash::combine(seed, PricingHash::ofDouble(rule.aboveMm()));
 }
 
 } // namespace quorvalin

@@ -2,6 +2,8 @@
 
 #include "features/settings/utils/pricing_hash.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 
@@ -85,60 +87,70 @@ void addAll(std::vector<double> &values, const std::vector<double> &more)
 
 } // namespace
 
-MaterialThicknessProfile::MaterialThicknessProfile(VolumeAwareThickness roofNormalMm, double roofOfficialMm,
-                                                   NormalLayerTable normalLayerMmByK,
-                                                   OfficialLayerTable officialLayerMmByK,
-                                                   VolumeAwareThickness baseForLowK, VolumeAwareThickness baseForK3Mm,
-                                                   VolumeAwareThickness baseForK4Mm,
-                                                   VolumeAwareThickness tensionThicknessMm,
-                                                   VolumeAwareThickness postThicknessMm)
-    : m_roofNormalMm(std::move(roofNormalMm)), m_roofOfficialMm(roofOfficialMm),
-      m_normalLayerMmByK(std::move(normalLayerMmByK)), m_officialLayerMmByK(std::move(officialLayerMmByK)),
-      m_baseForLowK(std::move(baseForLowK)), m_baseForK3Mm(std::move(baseForK3Mm)),
-      m_baseForK4Mm(std::move(baseForK4Mm)), m_tensionThicknessMm(std::move(tensionThicknessMm)),
-      m_postThicknessMm(std::move(postThicknessMm))
+MaterialThicknessProfile MaterialThicknessProfile::withRoofNormalMm(VolumeAwareThickness value) const
 {
+    return with(&Fields::roofNormalMm, std::move(value));
 }
 
-#define QUORVALIN_PROFILE_WITH(Name, Type, member_)                                                                    \
-    MaterialThicknessProfile MaterialThicknessProfile::with##Name(Type value) const                                    \
-    {                                                                                                                  \
-        MaterialThicknessProfile copy = *this;                                                                         \
-        copy.member_ = std::move(value);                                                                               \
-        return copy;                                                                                                   \
-    }
+MaterialThicknessProfile MaterialThicknessProfile::withRoofOfficialMm(double value) const
+{
+    return with(&Fields::roofOfficialMm, std::move(value));
+}
 
-QUORVALIN_PROFILE_WITH(RoofNormalMm, VolumeAwareThickness, m_roofNormalMm)
-QUORVALIN_PROFILE_WITH(RoofOfficialMm, double, m_roofOfficialMm)
-QUORVALIN_PROFILE_WITH(NormalLayerMmByK, NormalLayerTable, m_normalLayerMmByK)
-QUORVALIN_PROFILE_WITH(OfficialLayerMmByK, OfficialLayerTable, m_officialLayerMmByK)
-QUORVALIN_PROFILE_WITH(BaseForLowK, VolumeAwareThickness, m_baseForLowK)
-QUORVALIN_PROFILE_WITH(BaseForK3Mm, VolumeAwareThickness, m_baseForK3Mm)
-QUORVALIN_PROFILE_WITH(BaseForK4Mm, VolumeAwareThickness, m_baseForK4Mm)
-QUORVALIN_PROFILE_WITH(TensionThicknessMm, VolumeAwareThickness, m_tensionThicknessMm)
-QUORVALIN_PROFILE_WITH(PostThicknessMm, VolumeAwareThickness, m_postThicknessMm)
+MaterialThicknessProfile MaterialThicknessProfile::withNormalLayerMmByK(NormalLayerTable value) const
+{
+    return with(&Fields::normalLayerMmByK, std::move(value));
+}
 
-#undef QUORVALIN_PROFILE_WITH
+MaterialThicknessProfile MaterialThicknessProfile::withOfficialLayerMmByK(OfficialLayerTable value) const
+{
+    return with(&Fields::officialLayerMmByK, std::move(value));
+}
+
+MaterialThicknessProfile MaterialThicknessProfile::withBaseForLowK(VolumeAwareThickness value) const
+{
+    return with(&Fields::baseForLowK, std::move(value));
+}
+
+MaterialThicknessProfile MaterialThicknessProfile::withBaseForK3Mm(VolumeAwareThickness value) const
+{
+    return with(&Fields::baseForK3Mm, std::move(value));
+}
+
+MaterialThicknessProfile MaterialThicknessProfile::withBaseForK4Mm(VolumeAwareThickness value) const
+{
+    return with(&Fields::baseForK4Mm, std::move(value));
+}
+
+MaterialThicknessProfile MaterialThicknessProfile::withTensionThicknessMm(VolumeAwareThickness value) const
+{
+    return with(&Fields::tensionThicknessMm, std::move(value));
+}
+
+MaterialThicknessProfile MaterialThicknessProfile::withPostThicknessMm(VolumeAwareThickness value) const
+{
+    return with(&Fields::postThicknessMm, std::move(value));
+}
 
 double MaterialThicknessProfile::resolveBaseMm(int k, double volumeM3) const
 {
     if (k <= 2)
-        return m_baseForLowK.resolve(volumeM3);
+        return m_fields.baseForLowK.resolve(volumeM3);
     if (k == 3)
-        return m_baseForK3Mm.resolve(volumeM3);
-    return m_baseForK4Mm.resolve(volumeM3);
+        return m_fields.baseForK3Mm.resolve(volumeM3);
+    return m_fields.baseForK4Mm.resolve(volumeM3);
 }
 
 double MaterialThicknessProfile::layerThicknessMm(bool official, int k, int layerIndex, double volumeM3) const
 {
     const int tableK = std::clamp(k, 1, 4);
     if (official) {
-        const std::vector<double> *layers = m_officialLayerMmByK.find(tableK);
+        const std::vector<double> *layers = m_fields.officialLayerMmByK.find(tableK);
         if (layers && layerIndex >= 1 && layerIndex <= static_cast<int>(layers->size()))
             return (*layers)[static_cast<size_t>(layerIndex - 1)];
         return 0;
     }
-    const std::vector<VolumeAwareThickness> *layers = m_normalLayerMmByK.find(tableK);
+    const std::vector<VolumeAwareThickness> *layers = m_fields.normalLayerMmByK.find(tableK);
     if (layers && layerIndex >= 1 && layerIndex <= static_cast<int>(layers->size()))
         return (*layers)[static_cast<size_t>(layerIndex - 1)].resolve(volumeM3);
     return 0;
@@ -147,16 +159,17 @@ double MaterialThicknessProfile::layerThicknessMm(bool official, int k, int laye
 std::vector<double> MaterialThicknessProfile::collectThicknessMmValues() const
 {
     std::vector<double> values;
-    addOnce(values, m_roofOfficialMm);
-    for (const VolumeAwareThickness *thickness : {&m_roofNormalMm, &m_baseForLowK, &m_baseForK3Mm, &m_baseForK4Mm,
-                                                  &m_tensionThicknessMm, &m_postThicknessMm})
+    addOnce(values, m_fields.roofOfficialMm);
+    for (const VolumeAwareThickness *thickness :
+         {&m_fields.roofNormalMm, &m_fields.baseForLowK, &m_fields.baseForK3Mm, &m_fields.baseForK4Mm,
+          &m_fields.tensionThicknessMm, &m_fields.postThicknessMm})
         addAll(values, thickness->collectMmValues());
-    for (const auto &[k, layers] : m_normalLayerMmByK.entries()) {
+    for (const auto &[k, layers] : m_fields.normalLayerMmByK.entries()) {
         Q_UNUSED(k);
         for (const VolumeAwareThickness &layer : layers)
             addAll(values, layer.collectMmValues());
     }
-    for (const auto &[k, layers] : m_officialLayerMmByK.entries()) {
+    for (const auto &[k, layers] : m_fields.officialLayerMmByK.entries()) {
         Q_UNUSED(k);
         addAll(values, layers);
     }
@@ -168,11 +181,11 @@ std::vector<double> MaterialThicknessProfile::collectThicknessMmValues() const
 nlohmann::ordered_json MaterialThicknessProfile::toJson() const
 {
     nlohmann::ordered_json map = nlohmann::ordered_json::object();
-    map["roofNormalMm"] = m_roofNormalMm.toJson();
-    map["roofOfficialMm"] = m_roofOfficialMm;
+    map["roofNormalMm"] = m_fields.roofNormalMm.toJson();
+    map["roofOfficialMm"] = m_fields.roofOfficialMm;
 
     nlohmann::ordered_json normal = nlohmann::ordered_json::object();
-    for (const auto &[k, layers] : m_normalLayerMmByK.entries()) {
+    for (const auto &[k, layers] : m_fields.normalLayerMmByK.entries()) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const VolumeAwareThickness &layer : layers)
             list.push_back(layer.toJson());
@@ -181,7 +194,7 @@ nlohmann::ordered_json MaterialThicknessProfile::toJson() const
     map["normalLayerMmByK"] = std::move(normal);
 
     nlohmann::ordered_json official = nlohmann::ordered_json::object();
-    for (const auto &[k, layers] : m_officialLayerMmByK.entries()) {
+    for (const auto &[k, layers] : m_fields.officialLayerMmByK.entries()) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const double layer : layers)
             list.push_back(layer);
@@ -190,13 +203,13 @@ nlohmann::ordered_json MaterialThicknessProfile::toJson() const
     map["officialLayerMmByK"] = std::move(official);
 
     // Older readers only know the base ladder as a bare rule array under its own key.
-    if (m_baseForLowK.isLadder())
-        map["baseVolumeRules"] = m_baseForLowK.rulesToJson();
-    map["baseForLowK"] = m_baseForLowK.toJson();
-    map["baseForK3Mm"] = m_baseForK3Mm.toJson();
-    map["baseForK4Mm"] = m_baseForK4Mm.toJson();
-    map["tensionThicknessMm"] = m_tensionThicknessMm.toJson();
-    map["postThicknessMm"] = m_postThicknessMm.toJson();
+    if (m_fields.baseForLowK.isLadder())
+        map["baseVolumeRules"] = m_fields.baseForLowK.rulesToJson();
+    map["baseForLowK"] = m_fields.baseForLowK.toJson();
+    map["baseForK3Mm"] = m_fields.baseForK3Mm.toJson();
+    map["baseForK4Mm"] = m_fields.baseForK4Mm.toJson();
+    map["tensionThicknessMm"] = m_fields.tensionThicknessMm.toJson();
+    map["postThicknessMm"] = m_fields.postThicknessMm.toJson();
     return map;
 }
 
@@ -207,13 +220,13 @@ MaterialThicknessProfile MaterialThicknessProfile::fromJson(const nlohmann::orde
         return fallback;
 
     const nlohmann::ordered_json &roofOfficial = member(map, "roofOfficialMm");
-    const double roofOfficialMm = roofOfficial.is_number() ? roofOfficial.get<double>() : fallback.m_roofOfficialMm;
+    const double roofOfficialMm = roofOfficial.is_number() ? roofOfficial.get<double>() : fallback.roofOfficialMm();
 
     const nlohmann::ordered_json &legacyNormal = member(map, "normalLayersByK");
     const nlohmann::ordered_json &normalSource = legacyNormal.is_null() ? member(map, "normalLayerMmByK") : legacyNormal;
-    NormalLayerTable normal = readLayerTable(normalSource, fallback.m_normalLayerMmByK,
+    NormalLayerTable normal = readLayerTable(normalSource, fallback.normalLayerMmByK(),
                                              [](const nlohmann::ordered_json &item) { return VolumeAwareThickness::tryParse(item); });
-    OfficialLayerTable official = readLayerTable(member(map, "officialLayerMmByK"), fallback.m_officialLayerMmByK,
+    OfficialLayerTable official = readLayerTable(member(map, "officialLayerMmByK"), fallback.officialLayerMmByK(),
                                                  readOfficialLayer);
 
     std::optional<VolumeAwareThickness> baseForLowK = VolumeAwareThickness::tryParse(member(map, "baseForLowK"));
@@ -229,19 +242,23 @@ MaterialThicknessProfile MaterialThicknessProfile::fromJson(const nlohmann::orde
                 {BaseVolumeThresholdRule(threshold.get<double>(), low.get<double>(), high.get<double>())});
     }
 
-    return MaterialThicknessProfile(readThickness(map, "roofNormalMm", fallback.m_roofNormalMm), roofOfficialMm,
-                                    std::move(normal), std::move(official),
-                                    baseForLowK.value_or(fallback.m_baseForLowK),
-                                    readThickness(map, "baseForK3Mm", fallback.m_baseForK3Mm),
-                                    readThickness(map, "baseForK4Mm", fallback.m_baseForK4Mm),
-                                    readThickness(map, "tensionThicknessMm", fallback.m_tensionThicknessMm),
-                                    readThickness(map, "postThicknessMm", fallback.m_postThicknessMm));
+    return MaterialThicknessProfile({
+        .roofNormalMm = readThickness(map, "roofNormalMm", fallback.roofNormalMm()),
+        .roofOfficialMm = roofOfficialMm,
+        .normalLayerMmByK = std::move(normal),
+        .officialLayerMmByK = std::move(official),
+        .baseForLowK = baseForLowK.value_or(fallback.baseForLowK()),
+        .baseForK3Mm = readThickness(map, "baseForK3Mm", fallback.baseForK3Mm()),
+        .baseForK4Mm = readThickness(map, "baseForK4Mm", fallback.baseForK4Mm()),
+        .tensionThicknessMm = readThickness(map, "tensionThicknessMm", fallback.tensionThicknessMm()),
+        .postThicknessMm = readThickness(map, "postThicknessMm", fallback.postThicknessMm()),
+    });
 }
 
 size_t qHash(const MaterialThicknessProfile &profile, size_t seed) noexcept
 {
     seed = qHash(profile.roofNormalMm(), seed);
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(profile.roofOfficialMm()));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(profile.roofOfficialMm()));
     // The tables compare as maps, so their hash must not depend on the order of their entries.
     size_t tables = 0;
     for (const auto &[k, layers] : profile.normalLayerMmByK().entries()) {
@@ -253,10 +270,10 @@ size_t qHash(const MaterialThicknessProfile &profile, size_t seed) noexcept
     for (const auto &[k, layers] : profile.officialLayerMmByK().entries()) {
         size_t entry = static_cast<size_t>(k) * 31u;
         for (const double layer : layers)
-            entry = pricing_hash::combine(entry, pricing_hash::ofDouble(layer));
+            entry = PricingHash::combine(entry, PricingHash::ofDouble(layer));
         tables += entry * 7u;
     }
-    seed = pricing_hash::combine(seed, tables);
+    seed = PricingHash::combine(seed, tables);
     for (const VolumeAwareThickness *thickness : {&profile.baseForLowK(), &profile.baseForK3Mm(), &profile.baseForK4Mm(),
                                                   &profile.tensionThicknessMm(), &profile.postThicknessMm()})
         seed = qHash(*thickness, seed);

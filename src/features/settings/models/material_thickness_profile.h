@@ -3,7 +3,7 @@
 #include "features/settings/models/thickness_layer_table.h"
 #include "features/settings/models/volume_aware_thickness.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 
@@ -16,22 +16,35 @@ using OfficialLayerTable = ThicknessLayerTable<double>;
 // base, tension parts and posts, with separate roof and wall values for official projects.
 class MaterialThicknessProfile {
 public:
-    MaterialThicknessProfile(VolumeAwareThickness roofNormalMm, double roofOfficialMm, NormalLayerTable normalLayerMmByK,
-                             OfficialLayerTable officialLayerMmByK, VolumeAwareThickness baseForLowK,
-                             VolumeAwareThickness baseForK3Mm, VolumeAwareThickness baseForK4Mm,
-                             VolumeAwareThickness tensionThicknessMm, VolumeAwareThickness postThicknessMm);
+    // Every value of a profile, named, so that a profile is built with designated initializers
+    // rather than a row of look-alike positional arguments.
+    struct Fields {
+        VolumeAwareThickness roofNormalMm;
+        double roofOfficialMm = 0;
+        NormalLayerTable normalLayerMmByK;
+        OfficialLayerTable officialLayerMmByK;
+        VolumeAwareThickness baseForLowK;
+        VolumeAwareThickness baseForK3Mm;
+        VolumeAwareThickness baseForK4Mm;
+        VolumeAwareThickness tensionThicknessMm;
+        VolumeAwareThickness postThicknessMm;
 
-    const VolumeAwareThickness &roofNormalMm() const { return m_roofNormalMm; }
-    double roofOfficialMm() const { return m_roofOfficialMm; }
-    const NormalLayerTable &normalLayerMmByK() const { return m_normalLayerMmByK; }
-    const OfficialLayerTable &officialLayerMmByK() const { return m_officialLayerMmByK; }
-    const VolumeAwareThickness &baseForLowK() const { return m_baseForLowK; }
-    const VolumeAwareThickness &baseForK3Mm() const { return m_baseForK3Mm; }
-    const VolumeAwareThickness &baseForK4Mm() const { return m_baseForK4Mm; }
-    const VolumeAwareThickness &tensionThicknessMm() const { return m_tensionThicknessMm; }
-    const VolumeAwareThickness &postThicknessMm() const { return m_postThicknessMm; }
+        bool operator==(const Fields &other) const = default;
+    };
 
-    MaterialThicknessProfile copyWith() const { return *this; }
+    explicit MaterialThicknessProfile(Fields fields) : m_fields(std::move(fields)) {}
+
+    const Fields &fields() const { return m_fields; }
+    const VolumeAwareThickness &roofNormalMm() const { return m_fields.roofNormalMm; }
+    double roofOfficialMm() const { return m_fields.roofOfficialMm; }
+    const NormalLayerTable &normalLayerMmByK() const { return m_fields.normalLayerMmByK; }
+    const OfficialLayerTable &officialLayerMmByK() const { return m_fields.officialLayerMmByK; }
+    const VolumeAwareThickness &baseForLowK() const { return m_fields.baseForLowK; }
+    const VolumeAwareThickness &baseForK3Mm() const { return m_fields.baseForK3Mm; }
+    const VolumeAwareThickness &baseForK4Mm() const { return m_fields.baseForK4Mm; }
+    const VolumeAwareThickness &tensionThicknessMm() const { return m_fields.tensionThicknessMm; }
+    const VolumeAwareThickness &postThicknessMm() const { return m_fields.postThicknessMm; }
+
     MaterialThicknessProfile withRoofNormalMm(VolumeAwareThickness value) const;
     MaterialThicknessProfile withRoofOfficialMm(double value) const;
     MaterialThicknessProfile withNormalLayerMmByK(NormalLayerTable value) const;
@@ -60,15 +73,15 @@ public:
     bool operator==(const MaterialThicknessProfile &other) const = default;
 
 private:
-    VolumeAwareThickness m_roofNormalMm;
-    double m_roofOfficialMm;
-    NormalLayerTable m_normalLayerMmByK;
-    OfficialLayerTable m_officialLayerMmByK;
-    VolumeAwareThickness m_baseForLowK;
-    VolumeAwareThickness m_baseForK3Mm;
-    VolumeAwareThickness m_baseForK4Mm;
-    VolumeAwareThickness m_tensionThicknessMm;
-    VolumeAwareThickness m_postThicknessMm;
+    // A copy with one field replaced.
+    template <typename T> MaterialThicknessProfile with(T Fields::*field, T value) const
+    {
+        MaterialThicknessProfile copy = *this;
+        copy.m_fields.*field = std::move(value);
+        return copy;
+    }
+
+    Fields m_fields;
 };
 
 size_t qHash(const MaterialThicknessProfile &profile, size_t seed = 0) noexcept;

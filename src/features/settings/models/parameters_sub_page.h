@@ -5,21 +5,21 @@
 namespace quorvalin {
 
 // The parameter sub-pages, in declaration order.
-enum class ParametersSubPage { volumePricing, paymentTypes, productionStages, configuratorTemplates, thicknessRules };
+enum class ParametersSubPage { VolumePricing, PaymentTypes, ProductionStages, ConfiguratorTemplates, ThicknessRules };
 
-// "ParametersSubPage." followed by the value's name.
+// "ParametersSubPage." followed by the page's lower camel-case name ("volumePricing").
 inline QString parametersSubPageTextForm(ParametersSubPage page)
 {
     switch (page) {
-    case ParametersSubPage::volumePricing:
+    case ParametersSubPage::VolumePricing:
         return QStringLiteral("ParametersSubPage.volumePricing");
-    case ParametersSubPage::paymentTypes:
+    case ParametersSubPage::PaymentTypes:
         return QStringLiteral("ParametersSubPage.paymentTypes");
-    case ParametersSubPage::productionStages:
+    case ParametersSubPage::ProductionStages:
         return QStringLiteral("ParametersSubPage.productionStages");
-    case ParametersSubPage::configuratorTemplates:
+    case ParametersSubPage::ConfiguratorTemplates:
         return QStringLiteral("ParametersSubPage.configuratorTemplates");
-    case ParametersSubPage::thicknessRules:
+    case ParametersSubPage::ThicknessRules:
         break;
     }
     return QStringLiteral("ParametersSubPage.thicknessRules");

@@ -4,6 +4,8 @@
 #include "core/utils/locale_number_helper.h"
 #include "core/utils/text_parsing_helpers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,8 +107,8 @@ double PaymentTypeConfig::adjustmentForLabel(const std::vector<PaymentTypeConfig
 
 size_t qHash(const PaymentTypeConfig &type, size_t seed) noexcept
 {
-    seed = pricing_hash::combine(seed, ::qHash(type.label()));
-    return pricing_hash::combine(seed, pricing_hash::ofDouble(type.adjustmentPercent()));
+    seed = PricingHash::combine(seed, ::qHash(type.label()));
+    return PricingHash::combine(seed, PricingHash::ofDouble(type.adjustmentPercent()));
 }
 
 } // namespace quorvalin

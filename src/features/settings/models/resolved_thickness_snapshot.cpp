@@ -2,6 +2,8 @@
 
 #include "features/settings/utils/pricing_hash.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorvalin {
 
 nlohmann::ordered_json ResolvedThicknessSnapshot::toJson() const
@@ -46,12 +48,12 @@ std::optional<ResolvedThicknessSnapshot> ResolvedThicknessSnapshot::tryParse(con
 
 size_t qHash(const ResolvedThicknessSnapshot &snapshot, size_t seed) noexcept
 {
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(snapshot.roofMm()));
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(snapshot.baseMm()));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(snapshot.roofMm()));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(snapshot.baseMm()));
     for (const double layer : snapshot.layerMm())
-        seed = pricing_hash::combine(seed, pricing_hash::ofDouble(layer));
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(snapshot.tensionMm()));
-    return pricing_hash::combine(seed, pricing_hash::ofDouble(snapshot.postMm()));
+        seed = PricingHash::combine(seed, PricingHash::ofDouble(layer));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(snapshot.tensionMm()));
+    return PricingHash::combine(seed, PricingHash::ofDouble(snapshot.postMm()));
 }
 
 } // namespace quorvalin

@@ -2,6 +2,8 @@
 
 #include "features/settings/utils/pricing_hash.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorvalin {
 
 namespace {
@@ -28,27 +30,39 @@ OfficialLayerTable standardOfficialLayers()
 
 const MaterialThicknessProfile &ThicknessRules::defaultChromeProfile()
 {
-    static const MaterialThicknessProfile profile(
-        fixedMm(0.8), 1.5,
-        NormalLayerTable{{1, fixedLayers({1.2})},
-                         {2, fixedLayers({1.5, 1.2})},
-                         {3, fixedLayers({2.0, 1.5, 1.2})},
-                         {4, fixedLayers({2.5, 2.0, 1.5, 1.2})}},
-        standardOfficialLayers(), VolumeAwareThickness::ladder({BaseVolumeThresholdRule(40, 1.2, 1.5)}), fixedMm(2.0),
-        fixedMm(2.5), fixedMm(1.5), fixedMm(2.0));
+    static const MaterialThicknessProfile profile({
+        .roofNormalMm = fixedMm(0.8),
+        .roofOfficialMm = 1.5,
+        .normalLayerMmByK = NormalLayerTable{{1, fixedLayers({1.2})},
+                                             {2, fixedLayers({1.5, 1.2})},
+                                             {3, fixedLayers({2.0, 1.5, 1.2})},
+                                             {4, fixedLayers({2.5, 2.0, 1.5, 1.2})}},
+        .officialLayerMmByK = standardOfficialLayers(),
+        .baseForLowK = VolumeAwareThickness::ladder({BaseVolumeThresholdRule(40, 1.2, 1.5)}),
+        .baseForK3Mm = fixedMm(2.0),
+        .baseForK4Mm = fixedMm(2.5),
+        .tensionThicknessMm = fixedMm(1.5),
+        .postThicknessMm = fixedMm(2.0),
+    });
     return profile;
 }
 
 const MaterialThicknessProfile &ThicknessRules::defaultGalvanizedProfile()
 {
-    static const MaterialThicknessProfile profile(
-        fixedMm(0.8), 1.5,
-        NormalLayerTable{{1, fixedLayers({1.5})},
-                         {2, fixedLayers({2.0, 1.5})},
-                         {3, fixedLayers({2.5, 2.0, 1.5})},
-                         {4, fixedLayers({3.0, 2.5, 2.0, 1.5})}},
-        standardOfficialLayers(), VolumeAwareThickness::ladder({BaseVolumeThresholdRule(40, 1.5, 2.0)}), fixedMm(2.5),
-        fixedMm(3.0), fixedMm(2.0), fixedMm(2.0));
+    static const MaterialThicknessProfile profile({
+        .roofNormalMm = fixedMm(0.8),
+        .roofOfficialMm = 1.5,
+        .normalLayerMmByK = NormalLayerTable{{1, fixedLayers({1.5})},
+                                             {2, fixedLayers({2.0, 1.5})},
+                                             {3, fixedLayers({2.5, 2.0, 1.5})},
+                                             {4, fixedLayers({3.0, 2.5, 2.0, 1.5})}},
+        .officialLayerMmByK = standardOfficialLayers(),
+        .baseForLowK = VolumeAwareThickness::ladder({BaseVolumeThresholdRule(40, 1.5, 2.0)}),
+        .baseForK3Mm = fixedMm(2.5),
+        .baseForK4Mm = fixedMm(3.0),
+        .tensionThicknessMm = fixedMm(2.0),
+        .postThicknessMm = fixedMm(2.0),
+    });
     return profile;
 }
 

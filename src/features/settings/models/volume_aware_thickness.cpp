@@ -3,6 +3,8 @@
 #include "features/settings/utils/pricing_hash.h"
 #include "features/settings/utils/volume_threshold_rules_resolver.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace quorvalin {
@@ -107,7 +109,7 @@ nlohmann::ordered_json VolumeAwareThickness::toJson() const
 
 size_t qHash(const VolumeAwareThickness &thickness, size_t seed) noexcept
 {
-    seed = pricing_hash::combine(seed, thickness.fixedMm() ? pricing_hash::ofDouble(*thickness.fixedMm()) + 1 : 0);
+    seed = PricingHash::combine(seed, thickness.fixedMm() ? PricingHash::ofDouble(*thickness.fixedMm()) + 1 : 0);
     for (const BaseVolumeThresholdRule &rule : thickness.volumeRules())
         seed = qHash(rule, seed);
     return seed;

@@ -2,7 +2,7 @@
 
 #include "features/settings/models/base_volume_threshold_rule.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <vector>

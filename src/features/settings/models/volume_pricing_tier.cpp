@@ -3,6 +3,8 @@
 #include "features/settings/utils/pricing_hash.h"
 #include "platform/clock/clock.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 
 namespace quorvalin {
@@ -54,10 +56,10 @@ VolumePricingTier VolumePricingTier::fromJson(const nlohmann::ordered_json &map)
 
 size_t qHash(const VolumePricingTier &tier, size_t seed) noexcept
 {
-    seed = pricing_hash::combine(seed, ::qHash(tier.id()));
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(tier.minVolumeM3()));
-    seed = pricing_hash::combine(seed, pricing_hash::ofDouble(tier.marginPercent()));
-    return pricing_hash::combine(seed, pricing_hash::ofDouble(tier.maxDiscountPercent()));
+    seed = PricingHash::combine(seed, ::qHash(tier.id()));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(tier.minVolumeM3()));
+    seed = PricingHash::combine(seed, PricingHash::ofDouble(tier.marginPercent()));
+    return PricingHash::combine(seed, PricingHash::ofDouble(tier.maxDiscountPercent()));
 }
 
 } // namespace quorvalin

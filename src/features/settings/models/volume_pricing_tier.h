@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <exception>
 
@@ -29,7 +29,6 @@ public:
     double marginPercent() const { return m_marginPercent; }
     double maxDiscountPercent() const { return m_maxDiscountPercent; }
 
-    VolumePricingTier copyWith() const { return *this; }
     VolumePricingTier withId(QString id) const { return {std::move(id), m_minVolumeM3, m_marginPercent, m_maxDiscountPercent}; }
     VolumePricingTier withMinVolumeM3(double value) const { return {m_id, value, m_marginPercent, m_maxDiscountPercent}; }
     VolumePricingTier withMarginPercent(double value) const { return {m_id, m_minVolumeM3, value, m_maxDiscountPercent}; }

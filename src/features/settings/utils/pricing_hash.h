@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace quorvalin::pricing_hash {
+namespace quorvalin::PricingHash {
 
 // Folds one more hash into a running seed (boost-style mixing).
 inline size_t combine(size_t seed, size_t hash) noexcept
@@ -18,4 +18,4 @@ inline size_t ofDouble(double value) noexcept
     return value == 0.0 ? 0 : ::qHash(value);
 }
 
-} // namespace quorvalin::pricing_hash
+} // namespace quorvalin::PricingHash

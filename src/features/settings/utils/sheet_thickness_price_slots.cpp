@@ -1,5 +1,7 @@
 #include "features/settings/utils/sheet_thickness_price_slots.h"
 
+#include "features/settings/models/thickness_rules.h"
+
 #include <algorithm>
 #include <cmath>
 

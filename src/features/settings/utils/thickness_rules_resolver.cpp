@@ -1,5 +1,7 @@
 #include "features/settings/utils/thickness_rules_resolver.h"
 
+#include "features/settings/models/thickness_rules.h"
+
 #include <QDebug>
 
 namespace quorvalin {
@@ -14,7 +16,7 @@ ResolvedThicknessSnapshot ThicknessRulesResolver::resolve(int hFull, int hHalf, 
 {
     const MaterialThicknessProfile &profile = rules.profileFor(isStainless);
     const ConfigurableThicknessStrategy thicknessStrategy(profile);
-    const ProjectStatus status = isOfficial ? ProjectStatus::resmi : ProjectStatus::normal;
+    const ProjectStatus status = isOfficial ? ProjectStatus::Resmi : ProjectStatus::Normal;
     const int k = layerCount(hFull, hHalf);
 
     std::vector<double> layers;

@@ -2,37 +2,39 @@
 
 #include "features/calculator/services/configurable_thickness_strategy.h"
 #include "features/settings/models/resolved_thickness_snapshot.h"
-#include "features/settings/models/thickness_rules.h"
 
 #include <optional>
 #include <vector>
 
 namespace quorvalin {
 
+class ThicknessRules;
+
 // Turns the thickness rules into the thicknesses of one tank. Stateless.
-class ThicknessRulesResolver {
-public:
-    // The layer count K: full height modules, plus one when the half flag is above 0.
-    static int layerCount(int hFull, int hHalf) { return hFull + (hHalf > 0 ? 1 : 0); }
+namespace ThicknessRulesResolver {
 
-    // A strategy over the stainless profile when `isStainless`, else the galvanized one.
-    static ConfigurableThicknessStrategy strategy(bool isStainless, const ThicknessRules &rules);
+// The layer count K: full height modules, plus one when the half flag is above 0.
+inline int layerCount(int hFull, int hHalf) { return hFull + (hHalf > 0 ? 1 : 0); }
 
-    static ResolvedThicknessSnapshot resolve(int hFull, int hHalf, bool isOfficial, bool isStainless,
-                                             const ThicknessRules &rules, double volumeM3);
+// A strategy over the stainless profile when `isStainless`, else the galvanized one.
+ConfigurableThicknessStrategy strategy(bool isStainless, const ThicknessRules &rules);
 
-    static bool snapshotMatchesLayerCount(int hFull, int hHalf, const ResolvedThicknessSnapshot &snapshot);
+ResolvedThicknessSnapshot resolve(int hFull, int hHalf, bool isOfficial, bool isStainless,
+                                  const ThicknessRules &rules, double volumeM3);
 
-    // The stored layers when they fit the tank's layer count; otherwise nothing (a mismatch is
-    // logged).
-    static std::optional<std::vector<double>> usableLayerMm(int hFull, int hHalf,
-                                                             const std::optional<ResolvedThicknessSnapshot> &snapshot);
+bool snapshotMatchesLayerCount(int hFull, int hHalf, const ResolvedThicknessSnapshot &snapshot);
 
-    // A stored snapshot that fits is returned unchanged; otherwise the thicknesses are resolved
-    // from the built-in default rules with the document's own modules and volume.
-    static ResolvedThicknessSnapshot resolveForDocument(int hFull, int hHalf, bool isOfficial, bool isStainless,
-                                                        const std::optional<ResolvedThicknessSnapshot> &stored,
-                                                        double volumeM3);
-};
+// The stored layers when they fit the tank's layer count; otherwise nothing (a mismatch is
+// logged).
+std::optional<std::vector<double>> usableLayerMm(int hFull, int hHalf,
+                                                 const std::optional<ResolvedThicknessSnapshot> &snapshot);
+
+// A stored snapshot that fits is returned unchanged; otherwise the thicknesses are resolved
+// from the built-in default rules with the document's own modules and volume.
+ResolvedThicknessSnapshot resolveForDocument(int hFull, int hHalf, bool isOfficial, bool isStainless,
+                                             const std::optional<ResolvedThicknessSnapshot> &stored,
+                                             double volumeM3);
+
+} // namespace ThicknessRulesResolver
 
 } // namespace quorvalin

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "features/settings/models/thickness_rules.h"
-
 #include <QString>
 
 #include <optional>
 
 namespace quorvalin {
 
+class ThicknessRules;
+
 // Decides whether thickness rules may be saved. Stateless.
-class ThicknessRulesValidator {
-public:
-    // The translation key of the first problem (stainless before galvanized), or nothing:
-    // "thickness_rules_positive_required", "thickness_rules_layer_table_invalid",
-    // "thickness_rules_base_volume_threshold_unique".
-    static std::optional<QString> validate(const ThicknessRules &rules);
-};
+namespace ThicknessRulesValidator {
+
+// The translation key of the first problem (stainless before galvanized), or nothing:
+// "thickness_rules_positive_required", "thickness_rules_layer_table_invalid",
+// "thickness_rules_base_volume_threshold_unique".
+std::optional<QString> validate(const ThicknessRules &rules);
+
+} // namespace ThicknessRulesValidator
 
 } // namespace quorvalin

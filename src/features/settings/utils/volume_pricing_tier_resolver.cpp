@@ -3,6 +3,8 @@
 #include "core/utils/fixed_point_text.h"
 #include "features/settings/utils/volume_pricing_tier_list_helper.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "features/settings/utils/volume_pricing_tier_validator.h"
 
+#include "features/settings/models/volume_pricing_tier.h"
 #include "features/settings/utils/volume_pricing_tier_list_helper.h"
 
 namespace quorvalin {

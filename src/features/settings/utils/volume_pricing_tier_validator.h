@@ -1,7 +1,5 @@
 #pragma once
 
-#include "features/settings/models/volume_pricing_tier.h"
-
 #include <QString>
 
 #include <optional>
@@ -9,15 +7,18 @@
 
 namespace quorvalin {
 
-// Decides whether a tier list may be saved. Stateless.
-class VolumePricingTierValidator {
-public:
-    static constexpr int kMaxTiers = 10;
+class VolumePricingTier;
 
-    // The translation key of the first problem, or nothing: "volume_pricing_tiers_required",
-    // "volume_pricing_tiers_max_exceeded", "volume_pricing_base_tier_required",
-    // "please_enter_ratio_between_0_100", "volume_pricing_min_volume_must_increase".
-    static std::optional<QString> validate(const std::vector<VolumePricingTier> &tiers);
-};
+// Decides whether a tier list may be saved. Stateless.
+namespace VolumePricingTierValidator {
+
+inline constexpr int kMaxTiers = 10;
+
+// The translation key of the first problem, or nothing: "volume_pricing_tiers_required",
+// "volume_pricing_tiers_max_exceeded", "volume_pricing_base_tier_required",
+// "please_enter_ratio_between_0_100", "volume_pricing_min_volume_must_increase".
+std::optional<QString> validate(const std::vector<VolumePricingTier> &tiers);
+
+} // namespace VolumePricingTierValidator
 
 } // namespace quorvalin

@@ -67,13 +67,14 @@ public:
 // (a delete followed by a set of the same document is an update of the stored document, and a
 // document the batch creates and deletes again is not checked). Rules that read other documents
 // see them as committed before the batch, unless they ask for the state after it.
-class CloudAccessRules {
-public:
-    using Rule = std::function<bool(const CloudRuleRequest &, CloudRuleContext &)>;
+namespace CloudAccessRules {
 
-    // Fails with "permission-denied" when the request is refused.
-    static void check(const CloudRuleRequest &request, CloudRuleContext &context);
-    static bool allows(const CloudRuleRequest &request, CloudRuleContext &context);
-};
+using Rule = std::function<bool(const CloudRuleRequest &, CloudRuleContext &)>;
+
+// Fails with "permission-denied" when the request is refused.
+void check(const CloudRuleRequest &request, CloudRuleContext &context);
+bool allows(const CloudRuleRequest &request, CloudRuleContext &context);
+
+} // namespace CloudAccessRules
 
 } // namespace quorvalin

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 using namespace quorvalin;
 using json = nlohmann::ordered_json;
 
@@ -9,7 +11,7 @@ namespace {
 
 BomPriceParameter steel(ThicknessKeyedMap<double> prices, ThicknessKeyedMap<PriceCurrency> currencies = {})
 {
-    return BomPriceParameter(QStringLiteral("steel_stainless"), QStringLiteral("Paslanmaz Sac"), 3.3, PriceCurrency::usd,
+    return BomPriceParameter(QStringLiteral("steel_stainless"), QStringLiteral("Paslanmaz Sac"), 3.3, PriceCurrency::Usd,
                              std::move(prices), std::move(currencies));
 }
 
@@ -23,7 +25,7 @@ TEST(BomPriceParameterTest, aSteelParameterWithoutThicknessMapsGetsEveryStandard
     EXPECT_EQ(read.valuesByThicknessMm().keys(), (std::vector<double>{0.8, 1.0, 1.2, 1.5, 2.0, 2.5, 3.0}));
     for (const auto &[mm, price] : read.valuesByThicknessMm().entries()) {
         EXPECT_EQ(price, 3.5) << mm;
-        EXPECT_EQ(*read.currenciesByThicknessMm().find(mm), PriceCurrency::usd) << mm;
+        EXPECT_EQ(*read.currenciesByThicknessMm().find(mm), PriceCurrency::Usd) << mm;
     }
 }
 
@@ -39,7 +41,7 @@ TEST(BomPriceParameterTest, readsThicknessKeysLeniently)
     EXPECT_EQ(read.valuesByThicknessMm().keys(), (std::vector<double>{1.0, 1.8}));
     // Unknown currency names are dropped; migration gives every priced thickness the base currency.
     EXPECT_EQ(read.currenciesByThicknessMm(),
-              (ThicknessKeyedMap<PriceCurrency>{{1.8, PriceCurrency::usd}, {1.0, PriceCurrency::eur}}));
+              (ThicknessKeyedMap<PriceCurrency>{{1.8, PriceCurrency::Usd}, {1.0, PriceCurrency::Eur}}));
 }
 
 TEST(BomPriceParameterTest, requiredFieldsMustBePresentAndTyped)
@@ -84,7 +86,7 @@ TEST(BomPriceParameterTest, pricesComeFromTheNearestSlotFirstListedOnTies)
 TEST(BomPriceParameterTest, convertsThicknessPricesWithTheirOwnCurrency)
 {
     const BomPriceParameter parameter =
-        steel({{1.0, 2}, {2.0, 3}}, {{1.0, PriceCurrency::eur}, {2.0, PriceCurrency::tl}});
+        steel({{1.0, 2}, {2.0, 3}}, {{1.0, PriceCurrency::Eur}, {2.0, PriceCurrency::Tl}});
     EXPECT_EQ(parameter.toTlForThickness(1.1, 40, 50), 100.0);
     EXPECT_EQ(parameter.toTlForThickness(1.9, 40, 50), 3.0);
     EXPECT_EQ(parameter.toTl(40, 50), 3.3 * 40);
@@ -96,9 +98,9 @@ TEST(BomPriceParameterTest, writesKeysWithOneDecimalAndRoundTrips)
     const BomPriceParameter parameter = defaultBomPriceParameter(QStringLiteral("steel_galvanized"))
                                             .copyWith(std::nullopt, std::nullopt,
                                                       ThicknessKeyedMap<double>{{3.0, 1.5}, {0.8, 1.1}, {2.2, 1.3}},
-                                                      ThicknessKeyedMap<PriceCurrency>{{3.0, PriceCurrency::eur},
-                                                                                       {0.8, PriceCurrency::usd},
-                                                                                       {2.2, PriceCurrency::tl}});
+                                                      ThicknessKeyedMap<PriceCurrency>{{3.0, PriceCurrency::Eur},
+                                                                                       {0.8, PriceCurrency::Usd},
+                                                                                       {2.2, PriceCurrency::Tl}});
     const std::string text = parameter.toJson().dump();
     EXPECT_EQ(text, R"({"key":"steel_galvanized","name":"Galvaniz Sac","value":1.2,"currency":"usd",)"
                     R"("valuesByThicknessMm":{"3.0":1.5,"0.8":1.1,"2.2":1.3},)"
@@ -124,16 +126,16 @@ TEST(BomUnitPriceParametersTest, holdsTheTwentyThreeKeysInStorageOrder)
     for (size_t i = 0; i < list.size(); ++i)
         EXPECT_EQ(list[i].key(), QString::fromLatin1(expected[i]));
     EXPECT_EQ(list[1].value(), 1.2);
-    EXPECT_EQ(list[4].currency(), PriceCurrency::eur);
+    EXPECT_EQ(list[4].currency(), PriceCurrency::Eur);
     EXPECT_EQ(list[22].name(), QStringLiteral("Montaj Primi"));
     EXPECT_THROW(defaultBomPriceParameter(QStringLiteral("unknown")), std::invalid_argument);
 }
 
 TEST(BomUnitPriceParametersTest, fromListMatchesByKeyLaterEntriesWinAndMissingKeysDefault)
 {
-    const BomPriceParameter labor1(QStringLiteral("labor"), QStringLiteral("Üretim İşçiliği"), 600, PriceCurrency::tl);
-    const BomPriceParameter labor2(QStringLiteral("labor"), QStringLiteral("Üretim İşçiliği"), 700, PriceCurrency::eur);
-    const BomPriceParameter stranger(QStringLiteral("paint"), QStringLiteral("Boya"), 1, PriceCurrency::tl);
+    const BomPriceParameter labor1(QStringLiteral("labor"), QStringLiteral("Üretim İşçiliği"), 600, PriceCurrency::Tl);
+    const BomPriceParameter labor2(QStringLiteral("labor"), QStringLiteral("Üretim İşçiliği"), 700, PriceCurrency::Eur);
+    const BomPriceParameter stranger(QStringLiteral("paint"), QStringLiteral("Boya"), 1, PriceCurrency::Tl);
     const BomUnitPriceParameters set = BomUnitPriceParameters::fromList({labor1, stranger, labor2});
     EXPECT_EQ(set.byKey(QStringLiteral("labor")), labor2);
     EXPECT_EQ(set.byKey(QStringLiteral("montage")), defaultBomPriceParameter(QStringLiteral("montage")));
@@ -143,7 +145,7 @@ TEST(BomUnitPriceParametersTest, fromListMatchesByKeyLaterEntriesWinAndMissingKe
 TEST(BomUnitPriceParametersTest, storedListRoundTripsAndSkipsBrokenEntries)
 {
     const BomUnitPriceParameters custom = BomUnitPriceParameters().withParameter(
-        BomPriceParameter(QStringLiteral("transport"), QStringLiteral("Nakliye"), 350.5, PriceCurrency::eur));
+        BomPriceParameter(QStringLiteral("transport"), QStringLiteral("Nakliye"), 350.5, PriceCurrency::Eur));
     const std::string text = custom.toJson().dump();
     const BomUnitPriceParameters reread = BomUnitPriceParameters::fromJsonList(json::parse(text));
     EXPECT_EQ(reread, custom);
@@ -159,13 +161,36 @@ TEST(BomUnitPriceParametersTest, storedListRoundTripsAndSkipsBrokenEntries)
 
 TEST(PriceCurrencyTest, namesAndDisplayCodes)
 {
-    EXPECT_EQ(priceCurrencyFromDisplayCode(QStringLiteral("  usd ")), PriceCurrency::usd);
-    EXPECT_EQ(priceCurrencyFromDisplayCode(QStringLiteral("Eur")), PriceCurrency::eur);
-    EXPECT_EQ(priceCurrencyFromDisplayCode(QStringLiteral("TRY")), PriceCurrency::tl);
-    EXPECT_EQ(priceCurrencyFromDisplayCode(QString()), PriceCurrency::tl);
-    EXPECT_EQ(priceCurrencyTextForm(PriceCurrency::eur), QStringLiteral("PriceCurrency.eur"));
-    EXPECT_EQ(priceCurrencyDisplayCode(PriceCurrency::tl), QStringLiteral("TL"));
+    EXPECT_EQ(priceCurrencyFromDisplayCode(QStringLiteral("  usd ")), PriceCurrency::Usd);
+    EXPECT_EQ(priceCurrencyFromDisplayCode(QStringLiteral("Eur")), PriceCurrency::Eur);
+    EXPECT_EQ(priceCurrencyFromDisplayCode(QStringLiteral("TRY")), PriceCurrency::Tl);
+    EXPECT_EQ(priceCurrencyFromDisplayCode(QString()), PriceCurrency::Tl);
+    EXPECT_EQ(priceCurrencyTextForm(PriceCurrency::Eur), QStringLiteral("PriceCurrency.eur"));
+    EXPECT_EQ(priceCurrencyDisplayCode(PriceCurrency::Tl), QStringLiteral("TL"));
     EXPECT_EQ(priceCurrencyFromName(QStringLiteral("USD")), std::nullopt);
+}
+
+// The enumerators are upper camel case for QML; stored and shown texts stay as they were.
+TEST(PriceCurrencyTest, everyCurrencyKeepsItsTexts)
+{
+    struct Case {
+        PriceCurrency currency;
+        const char *name;
+        const char *textForm;
+        const char *displayCode;
+    };
+    const Case cases[]{
+        {PriceCurrency::Usd, "usd", "PriceCurrency.usd", "USD"},
+        {PriceCurrency::Eur, "eur", "PriceCurrency.eur", "EUR"},
+        {PriceCurrency::Tl, "tl", "PriceCurrency.tl", "TL"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(priceCurrencyName(c.currency), QString::fromLatin1(c.name));
+        EXPECT_EQ(priceCurrencyTextForm(c.currency), QString::fromLatin1(c.textForm));
+        EXPECT_EQ(priceCurrencyDisplayCode(c.currency), QString::fromLatin1(c.displayCode));
+        EXPECT_EQ(priceCurrencyFromName(QString::fromLatin1(c.name)), c.currency) << c.name;
+        EXPECT_EQ(priceCurrencyFromDisplayCode(QString::fromLatin1(c.displayCode)), c.currency) << c.displayCode;
+    }
 }
 
 TEST(SheetThicknessNormalizationTest, snapsToStandardSlotsElseRoundsToOneDecimal)

@@ -1,7 +1,8 @@
-#include "features/settings/models/parameters_sub_page.h"
 #include "features/settings/models/payment_type_config.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 using namespace quorvalin;
 using json = nlohmann::ordered_json;
@@ -83,12 +84,4 @@ TEST(PaymentTypeConfigTest, findsTheAdjustmentOfTheFirstExactLabel)
     EXPECT_EQ(PaymentTypeConfig::adjustmentForLabel(types, QStringLiteral("kart")), 0.0);
     EXPECT_EQ(PaymentTypeConfig::adjustmentForLabel(types, QStringLiteral("Kart ")), 0.0);
     EXPECT_EQ(PaymentTypeConfig::adjustmentForLabel(types, QStringLiteral("Kart")), 3.0);
-}
-
-TEST(ParametersSubPageTest, textFormsFollowDeclarationOrder)
-{
-    EXPECT_EQ(static_cast<int>(ParametersSubPage::thicknessRules), 4);
-    EXPECT_EQ(parametersSubPageTextForm(ParametersSubPage::volumePricing), QStringLiteral("ParametersSubPage.volumePricing"));
-    EXPECT_EQ(parametersSubPageTextForm(ParametersSubPage::configuratorTemplates),
-              QStringLiteral("ParametersSubPage.configuratorTemplates"));
 }

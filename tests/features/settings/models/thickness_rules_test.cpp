@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <nlohmann/json.hpp>
+
 using namespace quorvalin;
 using json = nlohmann::ordered_json;
 
@@ -136,6 +138,72 @@ TEST(MaterialThicknessProfileTest, collectsThicknessValuesOnceInOrder)
     EXPECT_EQ(chromeDefaults().collectThicknessMmValues(), (std::vector<double>{1.5, 0.8, 1.2, 2.0, 2.5, 3.0}));
     const MaterialThicknessProfile withZeroRoof = chromeDefaults().withRoofOfficialMm(0);
     EXPECT_EQ(withZeroRoof.collectThicknessMmValues().front(), 0.8);
+}
+
+TEST(MaterialThicknessProfileTest, eachWithReplacesOnlyItsOwnField)
+{
+    using Fields = MaterialThicknessProfile::Fields;
+    const VolumeAwareThickness other = VolumeAwareThickness::fixed(9.5);
+    const NormalLayerTable otherNormal{{1, {other}}};
+    const OfficialLayerTable otherOfficial{{1, {9.5}}};
+    struct Case {
+        const char *field;
+        MaterialThicknessProfile changed;
+        void (*expect)(Fields &);
+    };
+    const Case cases[] = {
+        {"roofNormalMm", chromeDefaults().withRoofNormalMm(other),
+         [](Fields &f) { f.roofNormalMm = VolumeAwareThickness::fixed(9.5); }},
+        {"roofOfficialMm", chromeDefaults().withRoofOfficialMm(9.5), [](Fields &f) { f.roofOfficialMm = 9.5; }},
+        {"normalLayerMmByK", chromeDefaults().withNormalLayerMmByK(otherNormal),
+         [](Fields &f) { f.normalLayerMmByK = NormalLayerTable{{1, {VolumeAwareThickness::fixed(9.5)}}}; }},
+        {"officialLayerMmByK", chromeDefaults().withOfficialLayerMmByK(otherOfficial),
+         [](Fields &f) { f.officialLayerMmByK = OfficialLayerTable{{1, {9.5}}}; }},
+        {"baseForLowK", chromeDefaults().withBaseForLowK(other),
+         [](Fields &f) { f.baseForLowK = VolumeAwareThickness::fixed(9.5); }},
+        {"baseForK3Mm", chromeDefaults().withBaseForK3Mm(other),
+         [](Fields &f) { f.baseForK3Mm = VolumeAwareThickness::fixed(9.5); }},
+        {"baseForK4Mm", chromeDefaults().withBaseForK4Mm(other),
+         [](Fields &f) { f.baseForK4Mm = VolumeAwareThickness::fixed(9.5); }},
+        {"tensionThicknessMm", chromeDefaults().withTensionThicknessMm(other),
+         [](Fields &f) { f.tensionThicknessMm = VolumeAwareThickness::fixed(9.5); }},
+        {"postThicknessMm", chromeDefaults().withPostThicknessMm(other),
+         [](Fields &f) { f.postThicknessMm = VolumeAwareThickness::fixed(9.5); }},
+    };
+    for (const Case &c : cases) {
+        Fields expected = chromeDefaults().fields();
+        c.expect(expected);
+        EXPECT_EQ(c.changed.fields(), expected) << c.field;
+        EXPECT_EQ(c.changed, MaterialThicknessProfile(expected)) << c.field;
+        EXPECT_NE(c.changed, chromeDefaults()) << c.field;
+    }
+}
+
+TEST(MaterialThicknessProfileTest, defaultProfilesHoldTheirValuesFieldByField)
+{
+    const MaterialThicknessProfile &chrome = chromeDefaults();
+    EXPECT_EQ(chrome.roofNormalMm(), VolumeAwareThickness::fixed(0.8));
+    EXPECT_EQ(chrome.roofOfficialMm(), 1.5);
+    EXPECT_EQ(*chrome.normalLayerMmByK().find(2),
+              (std::vector<VolumeAwareThickness>{VolumeAwareThickness::fixed(1.5), VolumeAwareThickness::fixed(1.2)}));
+    EXPECT_EQ(*chrome.officialLayerMmByK().find(4), (std::vector<double>{3.0, 2.5, 2.0, 1.5}));
+    EXPECT_EQ(chrome.baseForLowK(), VolumeAwareThickness::ladder({BaseVolumeThresholdRule(40, 1.2, 1.5)}));
+    EXPECT_EQ(chrome.baseForK3Mm(), VolumeAwareThickness::fixed(2.0));
+    EXPECT_EQ(chrome.baseForK4Mm(), VolumeAwareThickness::fixed(2.5));
+    EXPECT_EQ(chrome.tensionThicknessMm(), VolumeAwareThickness::fixed(1.5));
+    EXPECT_EQ(chrome.postThicknessMm(), VolumeAwareThickness::fixed(2.0));
+
+    const MaterialThicknessProfile &galvanized = ThicknessRules::defaultGalvanizedProfile();
+    EXPECT_EQ(galvanized.roofNormalMm(), VolumeAwareThickness::fixed(0.8));
+    EXPECT_EQ(galvanized.roofOfficialMm(), 1.5);
+    EXPECT_EQ(*galvanized.normalLayerMmByK().find(2),
+              (std::vector<VolumeAwareThickness>{VolumeAwareThickness::fixed(2.0), VolumeAwareThickness::fixed(1.5)}));
+    EXPECT_EQ(galvanized.officialLayerMmByK(), chrome.officialLayerMmByK());
+    EXPECT_EQ(galvanized.baseForLowK(), VolumeAwareThickness::ladder({BaseVolumeThresholdRule(40, 1.5, 2.0)}));
+    EXPECT_EQ(galvanized.baseForK3Mm(), VolumeAwareThickness::fixed(2.5));
+    EXPECT_EQ(galvanized.baseForK4Mm(), VolumeAwareThickness::fixed(3.0));
+    EXPECT_EQ(galvanized.tensionThicknessMm(), VolumeAwareThickness::fixed(2.0));
+    EXPECT_EQ(galvanized.postThicknessMm(), VolumeAwareThickness::fixed(2.0));
 }
 
 TEST(ThicknessRulesTest, writesTheExactStoredForm)

@@ -1,7 +1,11 @@
 #include "features/settings/utils/thickness_rules_resolver.h"
 #include "features/settings/utils/volume_threshold_rules_resolver.h"
 
+#include "features/settings/models/thickness_rules.h"
+
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 
 using namespace quorvalin;

@@ -1,5 +1,7 @@
 #include "features/settings/utils/thickness_rules_validator.h"
 
+#include "features/settings/models/thickness_rules.h"
+
 #include <gtest/gtest.h>
 
 using namespace quorvalin;

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <nlohmann/json.hpp>
+
 using namespace quorvalin;
 using json = nlohmann::ordered_json;
 

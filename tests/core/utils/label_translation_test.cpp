@@ -1,4 +1,4 @@
-#include "core/utils/translate_extension.h"
+#include "core/utils/label_translation.h"
 
 #include "core/utils/text_table.h"
 #include "core/utils/translation_language.h"

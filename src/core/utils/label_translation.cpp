@@ -1,4 +1,4 @@
-#include "core/utils/translate_extension.h"
+#include "core/utils/label_translation.h"
 
 #include "core/utils/text_table.h"
 #include "core/utils/translation_language.h"
@@ -36,7 +36,7 @@ QString acronymFor(const QString &asciiLetters)
     return {};
 }
 
-// The casing members never fail: a language that cannot be read counts as none (default rules).
+// The casing functions never fail: a language that cannot be read counts as none (default rules).
 QString currentLanguageOrNone()
 {
     try {

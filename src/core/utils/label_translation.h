@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvalin {
+
+// Text lookup in the built-in table for the current interface language, and casing that knows
+// the Turkish dotted and dotless i. The casing functions take the language as an argument
+// because documents (the offer PDF) may be in another language than the screen.
+namespace LabelTranslation {
+
+// The key's text in the current language, unchanged (placeholders such as "{count}" are left
+// for the caller). A missing key gives "" and one debug-log line; a language that the table
+// lacks gives "" silently. Never falls back to another language or to the key.
+QString translate(const QString &key);
+QString translateUpper(const QString &key);
+QString translateTitleCase(const QString &key);
+
+// Trimmed, whitespace runs made one blank, then title-cased in the current language.
+QString normalizedCapitalWords(const QString &text);
+
+QString toUpperLocale(const QString &text, const QString &language);
+QString toLowerLocale(const QString &text, const QString &language);
+// Each run of non-whitespace is a word: its first character raised, the rest lowered; the
+// tax acronyms (KDV, VAT, MwSt) keep their fixed form. Whitespace stays as it is.
+QString toTitleCaseLocale(const QString &text, const QString &language);
+
+} // namespace LabelTranslation
+
+inline QString translate(const QString &key)
+{
+    return LabelTranslation::translate(key);
+}
+
+} // namespace quorvalin
