@@ -106,12 +106,17 @@ TextTable TextTable::parse(const QList<Source> &sources, QList<Problem> *problem
         for (qsizetype index = 0; index < lines.size(); ++index) {
             const int lineNumber = int(index) + 1;
             const QByteArray &bytes = lines.at(index);
-            auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString line = decode(bytes);
+            // The decoder would drop a byte order mark at the start of every line; only a file may
+            // start with one, inside it the mark is a character of the key.
+            auto decode = QStringDecoder(QStringDecoder::Utf8,
+                                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            QString line = decode(bytes);
             if (decode.hasError()) {
                 report(source.name, lineNumber, QStringLiteral("not valid UTF-8"));
                 continue;
             }
+            if (index == 0 && line.startsWith(QChar::ByteOrderMark))
+                line.remove(0, 1);
             if (line.isEmpty()) {
                 report(source.name, lineNumber, QStringLiteral("empty line"));
                 continue;

@@ -15,9 +15,10 @@ namespace quorvalin {
 // (texts_1.tsv, texts_2.tsv, ... read in numeric order), loaded once on first use and never
 // changed afterwards. Tests may install a small table of their own.
 //
-// Line format: key<TAB>tr<TAB>en<TAB>de, UTF-8, no header; inside a text "\n" is a newline,
-// "\t" a tab and "\\" a backslash. A malformed line is reported as a problem (never skipped
-// silently); the loader logs every problem and the table test fails on any.
+// Line format: key<TAB>tr<TAB>en<TAB>de, UTF-8 (a file may start with a byte order mark), no
+// header; inside a text "\n" is a newline, "\t" a tab and "\\" a backslash. A malformed line is
+// reported as a problem (never skipped silently); the loader logs every problem and the table
+// test fails on any.
 class TextTable {
 public:
     struct Source {

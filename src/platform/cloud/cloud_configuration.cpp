@@ -21,6 +21,9 @@ CloudConfiguration off(const QString &source, const QString &reason)
 
 CloudConfiguration embedded(const QString &source, const QString &path)
 {
+    // The database opens the path as a C string: a NUL would cut it to another file's name.
+    if (path.contains(QChar(u'\0')))
+        return off(source, QStringLiteral("the database path holds a NUL character"));
     CloudConfiguration configuration;
     configuration.source = source;
     configuration.databasePath = path.isEmpty() ? CloudConfiguration::defaultDatabasePath() : path;
@@ -39,14 +42,15 @@ std::optional<QString> readMail(const nlohmann::json &mail, CloudConfiguration &
         if (!found->is_string())
             return false;
         into = QString::fromStdString(found->get<std::string>());
-        return true;
+        // The mail library takes these as C strings, which a NUL would cut short.
+        return !into.contains(QChar(u'\0'));
     };
     SmtpSettings smtp;
     QString security = QStringLiteral("starttls");
     QString password;
     if (!text("host", smtp.host) || !text("username", smtp.username) || !text("password", password) || !text("sender", configuration.mailSender)
         || !text("caFile", smtp.caFile) || !text("security", security))
-        return QStringLiteral("a text of \"mail\" is not a text");
+        return QStringLiteral("a text of \"mail\" is not a text without NUL characters");
     if (smtp.host.trimmed().isEmpty())
         return QStringLiteral("\"mail\" names no host");
     if (security == QLatin1String("starttls"))
@@ -104,6 +108,8 @@ CloudConfiguration CloudConfiguration::fromJson(const QByteArray &json, const QS
     if (path != parsed.end() && !path->is_string())
         return off(source, QStringLiteral("\"databasePath\" is not a text"));
     CloudConfiguration configuration = embedded(source, path != parsed.end() ? QString::fromStdString(path->get<std::string>()) : QString());
+    if (configuration.mode == Mode::Off)
+        return configuration;
     if (const auto mail = parsed.find("mail"); mail != parsed.end()) {
         if (const std::optional<QString> reason = readMail(*mail, configuration))
             return off(source, *reason);

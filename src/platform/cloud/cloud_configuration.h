@@ -15,7 +15,8 @@ namespace quorvalin {
 //
 // cloud.json: {"mode": "embedded", "databasePath": "/path/cloud.sqlite"} or {"mode": "off"};
 // "databasePath" is optional. QUORVALIN_CLOUD: "off", "embedded", "embedded:/path/cloud.sqlite"
-// or the same JSON text as the file.
+// or the same JSON text as the file. A database path or mail text with a NUL character switches the
+// cloud off.
 //
 // Sign-in mail (verification and password-reset links) goes to the outbox folder unless the
 // optional "mail" object names an SMTP server:

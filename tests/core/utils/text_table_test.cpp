@@ -62,6 +62,7 @@ TEST(TextTableTest, reportsEveryMalformedLineAndKeepsTheOthers)
         {"", "empty line"},
         {"good\tİyi\tGood\tGut", "duplicate key 'good'"},
         {"latin1\tBir\tOne\t\xE4", "not valid UTF-8"},
+        {"\xEF\xBB\xBFmarked\tBir\tOne\tEins", "malformed key '\xEF\xBB\xBFmarked'"},
     };
     QByteArray content("good\tİyi\tGood\tGut\n");
     for (const Case &c : cases)
@@ -78,6 +79,17 @@ TEST(TextTableTest, reportsEveryMalformedLineAndKeepsTheOthers)
     EXPECT_EQ(problems.first().toString(), QStringLiteral("fixture.tsv:2: expected 4 tab-separated fields, found 3"));
     EXPECT_EQ(table.keys(), (QStringList{QStringLiteral("good"), QStringLiteral("last")}));
     EXPECT_EQ(table.texts(QStringLiteral("tr"))->value(QStringLiteral("good")), QStringLiteral("İyi"));
+}
+
+TEST(TextTableTest, aByteOrderMarkIsSkippedOnlyWhereASourceStarts)
+{
+    QList<TextTable::Problem> problems;
+    const TextTable table = TextTable::parse(
+        {{QStringLiteral("a.tsv"), QByteArray("\xEF\xBB\xBF" "first\tBir\tOne\tEins\n")},
+         {QStringLiteral("b.tsv"), QByteArray("\xEF\xBB\xBF" "second\tİki\tTwo\tZwei\n")}},
+        &problems);
+    EXPECT_TRUE(problems.isEmpty());
+    EXPECT_EQ(table.keys(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
 }
 
 // The application's table holds exactly the listed keys in table order, each worded in all

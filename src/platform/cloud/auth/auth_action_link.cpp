@@ -7,9 +7,11 @@ namespace quorvalin {
 
 QString AuthActionLink::toString() const
 {
+    // QUrlQuery takes a "%" followed by two hex digits as an escape already made, so the values
+    // go in encoded; the codes the store makes (URL-safe Base64) come out as they are.
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("mode"), mode);
-    query.addQueryItem(QStringLiteral("oobCode"), oobCode);
+    query.addQueryItem(QStringLiteral("mode"), QString::fromLatin1(QUrl::toPercentEncoding(mode)));
+    query.addQueryItem(QStringLiteral("oobCode"), QString::fromLatin1(QUrl::toPercentEncoding(oobCode)));
     QUrl url(QStringLiteral("quorvalin://auth/action"));
     url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);
