@@ -20,7 +20,7 @@ namespace quorvalin {
 namespace {
 
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 5000;
+constexpr int kAccountStoreBusyTimeoutMs = 5000;
 
 // The storage failed (locked past the busy timeout, full disk, unreadable file). To the callers
 // this is the service not answering, as a network failure would be with a hosted service.
@@ -172,7 +172,7 @@ private:
             throw AuthException(AuthException::kNetworkRequestFailed);
         }
         m_db = db;
-        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(m_db, kAccountStoreBusyTimeoutMs);
         try {
             exec("PRAGMA journal_mode=WAL");
             exec("PRAGMA synchronous=FULL");
