@@ -2,6 +2,8 @@
 
 #include "platform/cloud/cloud_exception.h"
 
+#include <QStringList>
+
 #include <sqlite3.h>
 
 #include <cstring>
