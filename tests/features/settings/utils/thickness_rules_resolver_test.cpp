@@ -1,8 +1,9 @@
 #include "features/settings/utils/thickness_rules_resolver.h"
 #include "features/settings/utils/volume_threshold_rules_resolver.h"
 
-#include <gtest/gtest.h>
+#include <QStringList>
 
+#include <gtest/gtest.h>
 
 using namespace quorvalin;
 using json = nlohmann::ordered_json;
