@@ -1,3 +1,4 @@
+#include "core/app/app_version.h"
 #include "host/app_delegate.h"
 #include "host/main_app_window.h"
 #include "host/seal_secret_command.h"
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
     }
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(QUORVALIN_VERSION));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
     quorvalin::AppDelegate::install(application);
 

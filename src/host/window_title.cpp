@@ -1,5 +1,7 @@
 #include "host/window_title.h"
 
+#include "core/app/app_version.h"
+
 namespace quorvalin {
 
 QString windowTitle(const std::optional<QVariantMap> &info)
@@ -15,11 +17,7 @@ QString windowTitle(const std::optional<QVariantMap> &info)
 
 std::optional<QVariantMap> buildInfoDictionary()
 {
-#ifdef QUORVALIN_VERSION
-    return QVariantMap{{QString::fromLatin1(kVersionKey), QStringLiteral(QUORVALIN_VERSION)}};
-#else
-    return std::nullopt;
-#endif
+    return QVariantMap{{QString::fromLatin1(kVersionKey), QString::fromLatin1(kAppVersion)}};
 }
 
 } // namespace quorvalin

@@ -14,8 +14,7 @@ inline constexpr char kVersionKey[] = "CFBundleShortVersionString";
 // version when the dictionary holds the version as text, else "Quorvalin".
 QString windowTitle(const std::optional<QVariantMap> &info);
 
-// The information dictionary of this build: the version compiled in from the project version,
-// or none when the build has no version.
+// The information dictionary of this build: the version generated from the project version.
 std::optional<QVariantMap> buildInfoDictionary();
 
 } // namespace quorvalin

@@ -1,3 +1,4 @@
+#include "core/app/app_version.h"
 #include "host/main_app_window.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
@@ -27,7 +28,7 @@ TEST(MainAppWindowTest, startsWithTitleMinimumSizeAndRootView)
     MainAppWindow window(preferences);
     window.awakeFromNib();
 
-    EXPECT_EQ(window.title().toStdString(), "Quorvalin v" QUORVALIN_VERSION_FOR_TESTS);
+    EXPECT_EQ(window.title().toStdString(), std::string("Quorvalin v") + kAppVersion);
     EXPECT_EQ(window.minimumSize(), QSize(360, 480));
     ASSERT_NE(window.rootObject(), nullptr);
     EXPECT_EQ(window.status(), QQuickView::Ready);

@@ -1,4 +1,7 @@
+#include "core/app/app_version.h"
 #include "host/window_title.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,11 @@ TEST(WindowTitleTest, followsTheVersionEntry)
 
 TEST(WindowTitleTest, buildCarriesTheProjectVersion)
 {
+    // The generated header holds the project version as major.minor.patch.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
+                    .match(QString::fromLatin1(quorvalin::kAppVersion))
+                    .hasMatch())
+        << quorvalin::kAppVersion;
     EXPECT_EQ(windowTitle(quorvalin::buildInfoDictionary()).toStdString(),
-              "Quorvalin v" QUORVALIN_VERSION_FOR_TESTS);
+              std::string("Quorvalin v") + quorvalin::kAppVersion);
 }

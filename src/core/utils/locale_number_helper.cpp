@@ -3,6 +3,9 @@
 #include "core/utils/fixed_point_text.h"
 #include "core/utils/text_parsing_helpers.h"
 
+#include <QList>
+#include <QStringView>
+
 #include <charconv>
 #include <cmath>
 #include <string>

@@ -12,7 +12,7 @@ namespace {
 
 using Kind = CloudValue::Sentinel::Kind;
 
-bool containsEqual(const CloudArray &array, const CloudValue &value)
+bool containsElement(const CloudArray &array, const CloudValue &value)
 {
     return std::any_of(array.begin(), array.end(), [&](const CloudValue &element) { return element == value; });
 }
@@ -44,14 +44,14 @@ std::optional<CloudValue> resolve(const CloudValue &value, const CloudValue *exi
         case Kind::ArrayUnion: {
             CloudArray result = existing && existing->isArray() ? existing->toArray() : CloudArray();
             for (const CloudValue &element : sentinel->elements) {
-                if (!containsEqual(result, element))
+                if (!containsElement(result, element))
                     result.push_back(element);
             }
             return CloudValue(std::move(result));
         }
         case Kind::ArrayRemove: {
             CloudArray result = existing && existing->isArray() ? existing->toArray() : CloudArray();
-            std::erase_if(result, [&](const CloudValue &element) { return containsEqual(sentinel->elements, element); });
+            std::erase_if(result, [&](const CloudValue &element) { return containsElement(sentinel->elements, element); });
             return CloudValue(std::move(result));
         }
         }

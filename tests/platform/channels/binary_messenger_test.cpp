@@ -8,13 +8,13 @@
 using namespace quorvalin;
 
 namespace {
-const QString kChannel = QStringLiteral("test/channel");
+const QString kTestChannel = QStringLiteral("test/channel");
 }
 
 TEST(BinaryMessengerTest, deliversCallsOnALaterTurnAndReturnsTheAnswer)
 {
     BinaryMessenger messenger;
-    MethodChannel channel(kChannel, messenger);
+    MethodChannel channel(kTestChannel, messenger);
     bool called = false;
     channel.setMethodCallHandler([&](const MethodCall &call) {
         called = true;
@@ -39,20 +39,20 @@ TEST(BinaryMessengerTest, deliversCallsOnALaterTurnAndReturnsTheAnswer)
 TEST(BinaryMessengerTest, missingOrRemovedHandlerAnswersNotImplemented)
 {
     BinaryMessenger messenger;
-    MethodChannel channel(kChannel, messenger);
+    MethodChannel channel(kTestChannel, messenger);
     EXPECT_TRUE(test::run(channel.invokeMethod(QStringLiteral("any"))).isNotImplemented());
 
     channel.setMethodCallHandler([](const MethodCall &) { return MethodResult::success(true); });
-    EXPECT_TRUE(messenger.hasHandler(kChannel));
+    EXPECT_TRUE(messenger.hasHandler(kTestChannel));
     channel.setMethodCallHandler({});
-    EXPECT_FALSE(messenger.hasHandler(kChannel));
+    EXPECT_FALSE(messenger.hasHandler(kTestChannel));
     EXPECT_TRUE(test::run(channel.invokeMethod(QStringLiteral("any"))).isNotImplemented());
 }
 
 TEST(BinaryMessengerTest, onlyPlainDataCrossesAndIsCopied)
 {
     BinaryMessenger messenger;
-    MethodChannel channel(kChannel, messenger);
+    MethodChannel channel(kTestChannel, messenger);
     QVariant received;
     channel.setMethodCallHandler([&](const MethodCall &call) {
         received = call.arguments;

@@ -21,7 +21,7 @@ std::vector<BaseVolumeThresholdRule> validRules(const nlohmann::ordered_json &ar
     return rules;
 }
 
-void addOnce(std::vector<double> &values, double value)
+void addPositiveOnce(std::vector<double> &values, double value)
 {
     if (value > 0 && std::find(values.begin(), values.end(), value) == values.end())
         values.push_back(value);
@@ -48,12 +48,12 @@ std::vector<double> VolumeAwareThickness::collectMmValues() const
     std::vector<double> values;
     if (isFixed()) {
         if (m_fixedMm)
-            addOnce(values, *m_fixedMm);
+            addPositiveOnce(values, *m_fixedMm);
         return values;
     }
     for (const BaseVolumeThresholdRule &rule : m_volumeRules) {
-        addOnce(values, rule.belowOrEqualMm());
-        addOnce(values, rule.aboveMm());
+        addPositiveOnce(values, rule.belowOrEqualMm());
+        addPositiveOnce(values, rule.aboveMm());
     }
     return values;
 }

@@ -20,7 +20,7 @@ struct LegacyUpperBoundTier {
     double maxDiscountPercent;
 };
 
-double requiredNumber(const nlohmann::ordered_json &map, const char *key)
+double requiredLegacyNumber(const nlohmann::ordered_json &map, const char *key)
 {
     const auto found = map.find(key);
     if (found == map.end() || !found->is_number())
@@ -42,8 +42,8 @@ LegacyUpperBoundTier readLegacyTier(const nlohmann::ordered_json &map)
             throw InvalidVolumePricingTierException();
         tier.maxVolumeM3 = bound->get<double>();
     }
-    tier.marginPercent = requiredNumber(map, "marginPercent");
-    tier.maxDiscountPercent = requiredNumber(map, "maxDiscountPercent");
+    tier.marginPercent = requiredLegacyNumber(map, "marginPercent");
+    tier.maxDiscountPercent = requiredLegacyNumber(map, "maxDiscountPercent");
     return tier;
 }
 

@@ -13,11 +13,6 @@ namespace quorvalin {
 
 namespace {
 
-qint64 now()
-{
-    return Clock::instance().nowMicrosecondsSinceEpoch();
-}
-
 QString actionSubject(const QString &mode)
 {
     return mode == QLatin1String(AuthActionLink::kVerifyEmail)
@@ -41,7 +36,7 @@ QCoro::Task<void> CloudAuth::sendActionMail(QString mode, QString email)
 {
     const QString code = AuthSecrets::newToken();
     const QByteArray digest = AuthSecrets::tokenDigest(code);
-    auto issuing = m_store->issueActionCode(email, mode, digest, now());
+    auto issuing = m_store->issueActionCode(email, mode, digest, Clock::instance().nowMicrosecondsSinceEpoch());
     const std::optional<AuthUser> account = co_await std::move(issuing);
     if (!account)
         co_return; // unknown address: the same answer as a sent mail
@@ -81,13 +76,13 @@ QCoro::Task<void> CloudAuth::sendPasswordResetEmail(QString email)
 
 QCoro::Task<AuthActionRecord> CloudAuth::checkActionCode(QString code)
 {
-    return m_store->checkActionCode(AuthSecrets::tokenDigest(code), now());
+    return m_store->checkActionCode(AuthSecrets::tokenDigest(code), Clock::instance().nowMicrosecondsSinceEpoch());
 }
 
 QCoro::Task<void> CloudAuth::applyActionCode(QString code)
 {
     const QByteArray digest = AuthSecrets::tokenDigest(code);
-    auto applying = m_store->applyVerifyEmailCode(digest, now());
+    auto applying = m_store->applyVerifyEmailCode(digest, Clock::instance().nowMicrosecondsSinceEpoch());
     const AuthActionRecord action = co_await std::move(applying);
     if (m_user && m_user->uid == action.uid && m_user->email == action.email) {
         AuthUser user = *m_user;
@@ -100,7 +95,7 @@ QCoro::Task<void> CloudAuth::confirmPasswordReset(QString code, QString newPassw
 {
     checkPasswordStrength(newPassword);
     const QByteArray digest = AuthSecrets::tokenDigest(code);
-    auto confirming = m_store->confirmPasswordReset(digest, newPassword, now());
+    auto confirming = m_store->confirmPasswordReset(digest, newPassword, Clock::instance().nowMicrosecondsSinceEpoch());
     const AuthActionRecord action = co_await std::move(confirming);
     // Every session of the account ended with the reset, this instance's too.
     if (m_user && m_user->uid == action.uid) {

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <QStringList>
+
 #include <sqlite3.h>
 
 #include <cstring>

@@ -3,6 +3,8 @@
 
 #include "features/settings/models/thickness_rules.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
