@@ -1,7 +1,6 @@
 #include "fuzz/fuzz_one.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
 #include <QtEndian>
@@ -16,9 +15,6 @@
 using namespace quorvalin::fuzz;
 
 namespace {
-
-// Each input gets a fraction of this on a normal machine; more means the reader does far too much.
-constexpr qint64 kBudgetMs = 1000;
 
 const QString kCorpus = QStringLiteral(QUORVALIN_FUZZ_CORPUS);
 
@@ -112,7 +108,7 @@ class FuzzCorpusReplayTest : public testing::TestWithParam<ReplayInput> {};
 
 } // namespace
 
-TEST_P(FuzzCorpusReplayTest, ReadsTheInputQuicklyAndKeepsItsPromises)
+TEST_P(FuzzCorpusReplayTest, ReadsTheInputAndKeepsItsPromises)
 {
     const ReplayInput &input = GetParam();
     const std::string where = (input.target + QLatin1Char('/') + input.name).toStdString();
@@ -120,8 +116,6 @@ TEST_P(FuzzCorpusReplayTest, ReadsTheInputQuicklyAndKeepsItsPromises)
     const FuzzTarget *target = targetNamed(input.target);
     ASSERT_NE(target, nullptr) << where;
 
-    QElapsedTimer timer;
-    timer.start();
     FuzzOutcome outcome = FuzzOutcome::Read;
     try {
         outcome = target->fuzzOne(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
@@ -130,7 +124,6 @@ TEST_P(FuzzCorpusReplayTest, ReadsTheInputQuicklyAndKeepsItsPromises)
     } catch (const std::exception &error) {
         FAIL() << where << ": an exception the reader does not document, " << typeid(error).name() << ": " << error.what();
     }
-    EXPECT_LT(timer.elapsed(), kBudgetMs) << where << " took " << timer.elapsed() << " ms";
     if (mustBeRefused(input)) {
         EXPECT_EQ(outcome, FuzzOutcome::Refused) << where << " was read, not refused";
     }

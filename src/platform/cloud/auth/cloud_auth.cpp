@@ -3,6 +3,7 @@
 #include "platform/clock/clock.h"
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/auth/auth_secrets.h"
+#include "platform/errors/attempt.h"
 #include "platform/mail/outbox_mail_transport.h"
 #include "platform/secure_storage/secure_storage.h"
 
@@ -273,18 +274,11 @@ QCoro::Task<AuthUser> CloudAuth::createUserWithEmailAndPassword(QString email, Q
     const qint64 time = now();
     auto creating = m_store->createAccount(normalised, password, session.digest, time);
     const AuthUser user = co_await std::move(creating);
-    std::exception_ptr failure;
-    bool keychainFailed = false;
-    try {
-        auto adopting = adoptSession(user, std::move(session), time);
-        co_await std::move(adopting);
-    } catch (const AuthException &error) {
-        failure = std::current_exception();
-        keychainFailed = error.code() == QLatin1String(AuthException::kKeychainError);
-    }
-    if (failure) {
+    auto adopting = attempt(adoptSession(user, std::move(session), time));
+    const Attempt<void> adopted = co_await adopting;
+    if (adopted.failure) {
         // The caller retries after a keychain failure: it must find the address free again.
-        if (keychainFailed) {
+        if (codeOf<AuthException>(adopted.failure) == QLatin1String(AuthException::kKeychainError)) {
             try {
                 auto deleting = m_store->deleteAccount(user.uid);
                 co_await std::move(deleting);
@@ -292,7 +286,7 @@ QCoro::Task<AuthUser> CloudAuth::createUserWithEmailAndPassword(QString email, Q
                 // The keychain failure is passed on below; a retry then meets the address in use.
             }
         }
-        std::rethrow_exception(failure);
+        std::rethrow_exception(adopted.failure);
     }
     co_return user;
 }
