@@ -4,7 +4,9 @@
 #include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/embedded/cloud_value_codec.h"
-#include "platform/cloud/embedded/embedded_cloud_database.h"
+#include "platform/cloud/auth/auth_secrets.h"
+#include "platform/cloud/cloud_database.h"
+#include "platform/cloud/embedded/embedded_cloud_backend.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>
@@ -97,18 +99,20 @@ struct RawStore {
 
 struct Engine {
     QTemporaryDir directory;
-    std::shared_ptr<EmbeddedCloudDatabase> database;
+    std::shared_ptr<EmbeddedCloudBackend> backend;
+    std::shared_ptr<CloudDatabase> database;
     std::unique_ptr<AuthAccountStore> accounts;
 
     Engine()
     {
-        database = QCoro::waitFor(EmbeddedCloudDatabase::open(directory.filePath(QStringLiteral("cloud.sqlite")),
-                                                                    directory.filePath(QStringLiteral("cloud-secret.key"))));
-        auto admin = database->administratorView();
+        backend = QCoro::waitFor(EmbeddedCloudBackend::open(directory.filePath(QStringLiteral("cloud.sqlite")),
+                                                            directory.filePath(QStringLiteral("cloud-secret.key"))));
+        auto admin = backend->administrator();
         // Requests run as a signed-in member of the company, sign-in check and rules included.
         accounts = std::make_unique<AuthAccountStore>(directory.filePath(QStringLiteral("cloud.sqlite")), PasswordHasher::minimumLimits());
-        const QByteArray session("bench session digest");
-        const AuthUser member = QCoro::waitFor(accounts->createAccount(QStringLiteral("bench@example.com"), QStringLiteral("password"), session, 0));
+        const QString token = QStringLiteral("bench session token");
+        const AuthUser member = QCoro::waitFor(
+            accounts->createAccount(QStringLiteral("bench@example.com"), QStringLiteral("password"), AuthSecrets::tokenDigest(token), 0));
         CloudWriteBatch seed;
         seed.set(QStringLiteral("global_users/") + member.uid, {{"companyId", "c1"}, {"isActive", true}});
         QCoro::waitFor(admin->commit(seed));
@@ -118,7 +122,7 @@ struct Engine {
                 batch.set(kOffers + QStringLiteral("/o%1").arg(i), offer(i));
             QCoro::waitFor(admin->commit(batch));
         }
-        database->setCallerProvider([caller = CloudCaller::signedIn(member.uid, session)] { return caller; });
+        database = backend->connect([token] { return CloudCredentials{token}; });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/cloud/cloud_service.h"
 
 #include "platform/cloud/auth/cloud_auth.h"
+#include "platform/cloud/embedded/embedded_cloud_backend.h"
 #include "platform/cloud/security/cloud_secret_cipher.h"
 #include "platform/cloud/security/cloud_secret_key.h"
 #include "platform/mail/smtp_mail_transport.h"
@@ -70,7 +71,8 @@ QCoro::Task<bool> CloudService::start()
     co_return co_await std::move(starting);
 }
 
-QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAuthOptions authOptions)
+QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAuthOptions authOptions,
+                                     std::shared_ptr<const CloudServerModule> module)
 {
     if (m_started) {
         if (!m_finished) {
@@ -87,21 +89,15 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
     } else {
         try {
             const QString keyPath = configuration.secretKeyPath.isEmpty() ? CloudSecretKey::defaultPath() : configuration.secretKeyPath;
-            auto opening = EmbeddedCloudDatabase::open(configuration.databasePath, keyPath);
-            m_database = co_await std::move(opening);
+            auto opening = EmbeddedCloudBackend::open(configuration.databasePath, keyPath, std::move(module));
+            m_backend = co_await std::move(opening);
             authOptions.databasePath = configuration.databasePath;
             if (!authOptions.mailTransport)
                 authOptions.mailTransport = configuredMailTransport(configuration, keyPath);
             if (!configuration.mailSender.isEmpty())
                 authOptions.mailSender = configuration.mailSender;
             CloudAuth::configure(std::move(authOptions));
-            if (!m_callerProvider)
-                m_callerProvider = [] {
-                    const CloudAuth &auth = CloudAuth::instance();
-                    const std::optional<QString> uid = auth.currentUid();
-                    return uid ? CloudCaller::signedIn(*uid, auth.sessionDigest()) : CloudCaller::unauthenticated();
-                };
-            m_database->setCallerProvider(m_callerProvider);
+            m_database = m_backend->connect([] { return CloudAuth::instance().credentials(); });
         } catch (const CloudException &error) {
             m_localOnlyReason = QStringLiteral("%1 cannot be opened (%2)").arg(configuration.databasePath, QString::fromUtf8(error.what()));
         }
@@ -111,13 +107,6 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
     m_finished = true;
     Q_EMIT startFinished(isAvailable());
     co_return isAvailable();
-}
-
-void CloudService::setCallerProvider(EmbeddedCloudDatabase::CallerProvider provider)
-{
-    m_callerProvider = provider;
-    if (m_database)
-        m_database->setCallerProvider(std::move(provider));
 }
 
 } // namespace quorvalin

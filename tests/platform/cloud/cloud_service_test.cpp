@@ -134,10 +134,16 @@ protected:
 TEST_F(CloudServiceTest, OpensTheConfiguredFileOnce)
 {
     CloudService &service = CloudService::instance();
-    service.setCallerProvider([] { return CloudCaller::signedIn(QStringLiteral("u1"), "digest"); });
-    EXPECT_TRUE(run(service.start(embeddedAt(directory.filePath(QStringLiteral("nested/folder/cloud.sqlite"))))));
+    CloudAuthOptions options;
+    options.hashLimits = PasswordHasher::minimumLimits();
+    options.secureStorage = std::make_shared<MemorySecureStorage>();
+    EXPECT_TRUE(run(service.start(embeddedAt(directory.filePath(QStringLiteral("nested/folder/cloud.sqlite"))), options)));
     ASSERT_TRUE(service.isAvailable());
-    EXPECT_EQ(service.embeddedDatabase()->currentCaller().uid, QStringLiteral("u1"));
+    // Requests carry the sign-in of the default authentication instance, whoever signs in.
+    const AuthUser user = valueOf(CloudAuth::instance().createUserWithEmailAndPassword(QStringLiteral("a@x.com"), QStringLiteral("secret1")));
+    EXPECT_EQ(codeOf(service.database()->get(QStringLiteral("global_users/") + user.uid)), QString());
+    run(CloudAuth::instance().signOut());
+    EXPECT_EQ(codeOf(service.database()->get(QStringLiteral("global_users/") + user.uid)), "permission-denied");
     EXPECT_TRUE(QFile::exists(directory.filePath(QStringLiteral("nested/folder/cloud.sqlite"))));
     CloudConfiguration off;
     off.mode = CloudConfiguration::Mode::Off;
@@ -176,14 +182,14 @@ TEST_F(CloudServiceTest, RefusesAFileOfANewerSchema)
 {
     const QString file = directory.filePath(QStringLiteral("cloud.sqlite"));
     {
-        auto database = valueOf(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file)));
+        auto database = valueOf(EmbeddedCloudBackend::open(file, secretKeyPathFor(file)));
         ASSERT_TRUE(database);
     }
     sqlite3 *raw = nullptr;
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &raw), SQLITE_OK);
     sqlite3_exec(raw, "UPDATE cloud_meta SET value = 99 WHERE key = 'schema_version'", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
-    EXPECT_EQ(outcomeOf(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file))).code, "failed-precondition");
+    EXPECT_EQ(outcomeOf(EmbeddedCloudBackend::open(file, secretKeyPathFor(file))).code, "failed-precondition");
 }
 
 // Another program holds the file locked past the busy wait (five seconds of real time).

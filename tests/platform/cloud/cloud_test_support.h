@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/cloud/auth/auth_account_store.h"
-#include "platform/cloud/cloud_function_registry.h"
-#include "platform/cloud/cloud_trigger_registry.h"
+#include "platform/cloud/auth/auth_secrets.h"
+#include "platform/cloud/cloud_database.h"
 #include "platform/cloud/embedded/cloud_fault_injector.h"
+#include "platform/cloud/embedded/embedded_cloud_backend.h"
 #include "platform/cloud/embedded/embedded_cloud_database.h"
-#include "platform/cloud/security/cloud_secret_fields.h"
+#include "platform/cloud/server/cloud_server_module.h"
 #include "support/coded_outcome.h"
 #include "support/virtual_time_test.h"
 
@@ -29,11 +30,12 @@ inline QString secretKeyPathFor(const QString &databasePath)
 }
 
 // An account with that uid and an open session, stored in the database file as the account store
-// keeps them, and the caller that names it. The store makes its tables first.
-inline CloudCaller addSignedInAccount(AuthAccountStore &accounts, const QString &uid)
+// keeps them, and the credentials of that session. The store makes its tables first.
+inline CloudCredentials addSignedInAccount(AuthAccountStore &accounts, const QString &uid)
 {
     run(accounts.account(uid));
-    const QByteArray digest = QByteArray("session of ") + uid.toUtf8();
+    const QString token = QStringLiteral("session of ") + uid;
+    const QByteArray digest = AuthSecrets::tokenDigest(token);
     sqlite3 *db = nullptr;
     EXPECT_EQ(sqlite3_open(accounts.databasePath().toUtf8().constData(), &db), SQLITE_OK);
     sqlite3_busy_timeout(db, 5000);
@@ -51,19 +53,20 @@ inline CloudCaller addSignedInAccount(AuthAccountStore &accounts, const QString 
     EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(db);
     sqlite3_finalize(statement);
     sqlite3_close(db);
-    return CloudCaller::signedIn(uid, digest);
+    return CloudCredentials{token};
 }
 
-// A fresh database in a temporary folder, on virtual time.
+// A fresh database in a temporary folder, on virtual time. `database` is a client's handle: its
+// requests carry the credentials of the account signInAs() named; `admin` has administrator
+// rights, for seeding. A test that needs functions, triggers, rules or secret fields registers
+// them in a module and calls reopen(module).
 class CloudDatabaseTest : public VirtualTimeTest {
 protected:
     void SetUp() override
     {
         VirtualTimeTest::SetUp();
         ASSERT_TRUE(directory.isValid());
-        database = valueOf(EmbeddedCloudDatabase::open(filePath(), keyPath()));
-        ASSERT_TRUE(database);
-        admin = database->administratorView();
+        reopen();
     }
 
     void TearDown() override
@@ -71,7 +74,21 @@ protected:
         accountStore.reset();
         admin.reset();
         database.reset();
+        backend.reset();
         VirtualTimeTest::TearDown();
+    }
+
+    // Opens the file afresh with the server module (none: the built-in rules only); the handles
+    // of the previous backend go.
+    void reopen(std::shared_ptr<const CloudServerModule> module = {})
+    {
+        admin.reset();
+        database.reset();
+        backend.reset();
+        backend = valueOf(EmbeddedCloudBackend::open(filePath(), keyPath(), std::move(module)));
+        ASSERT_TRUE(backend);
+        database = backend->connect([this] { return credentials; });
+        admin = backend->administrator();
     }
 
     QString filePath() const { return directory.filePath(QStringLiteral("cloud.sqlite")); }
@@ -82,12 +99,12 @@ protected:
             accountStore = std::make_unique<AuthAccountStore>(filePath(), PasswordHasher::minimumLimits());
         return *accountStore;
     }
-    // The caller of an account of that uid, signed in; made once per uid.
-    CloudCaller signedIn(const QString &uid)
+    // The credentials of an account of that uid, signed in; made once per uid.
+    CloudCredentials signedIn(const QString &uid)
     {
-        if (!callers.contains(uid))
-            callers.insert(uid, addSignedInAccount(accounts(), uid));
-        return callers.value(uid);
+        if (!sessions.contains(uid))
+            sessions.insert(uid, addSignedInAccount(accounts(), uid));
+        return sessions.value(uid);
     }
     // Two companies, each with one member: u1 of c1, u2 of c2.
     void seedTwoCompanies(CloudWriteBatch &seed)
@@ -98,12 +115,8 @@ protected:
             .set("companies/c2", {{"companyId", "c2"}})
             .set("companies/c1/users/u1", {{"name", "Ayşe"}, {"companyId", "c1"}, {"isActive", true}});
     }
-    // Requests of the database view come from that account from now on (nobody for an empty uid).
-    void signInAs(const QString &uid)
-    {
-        const CloudCaller caller = uid.isEmpty() ? CloudCaller::unauthenticated() : signedIn(uid);
-        database->setCallerProvider([caller] { return caller; });
-    }
+    // Requests of the client handle come from that account from now on (nobody for an empty uid).
+    void signInAs(const QString &uid) { credentials = uid.isEmpty() ? CloudCredentials{} : signedIn(uid); }
     QString keyPath() const { return secretKeyPathFor(filePath()); }
 
     static void processEvents()
@@ -116,10 +129,12 @@ protected:
     static bool waitUntil(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 10000); }
 
     QTemporaryDir directory;
-    std::shared_ptr<EmbeddedCloudDatabase> database;
-    std::shared_ptr<EmbeddedCloudDatabase> admin;
+    std::shared_ptr<EmbeddedCloudBackend> backend;
+    std::shared_ptr<CloudDatabase> database;
+    std::shared_ptr<CloudDatabase> admin;
     std::unique_ptr<AuthAccountStore> accountStore;
-    QHash<QString, CloudCaller> callers;
+    CloudCredentials credentials;
+    QHash<QString, CloudCredentials> sessions;
 };
 
 } // namespace quorvalin::test

@@ -3,6 +3,7 @@
 #include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/auth/auth_user.h"
 #include "platform/cloud/auth/cloud_auth_options.h"
+#include "platform/cloud/cloud_credentials.h"
 
 #include <QObject>
 #include <QProperty>
@@ -72,6 +73,8 @@ public:
     // The digest of this instance's session token, empty when no one is signed in: with the uid it
     // names the sign-in that the database checks on every request.
     QByteArray sessionDigest() const { return m_session.digest; }
+    // What the database requests of this instance carry: its session token (empty when signed out).
+    CloudCredentials credentials() const { return CloudCredentials{m_session.token}; }
     bool isSignedIn() const { return m_user.has_value(); }
     bool isEmailVerified() const { return m_user && m_user->emailVerified; }
     // False when the sign-in will not outlive this process (no keyring answered).

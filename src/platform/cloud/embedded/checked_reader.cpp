@@ -1,10 +1,12 @@
 #include "platform/cloud/embedded/checked_reader.h"
 
+#include "platform/cloud/auth/auth_secrets.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/embedded/query_runner.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
 #include "platform/cloud/embedded/stored_documents.h"
 #include "platform/cloud/security/cloud_secret_cipher.h"
+#include "platform/cloud/server/cloud_server_module.h"
 
 namespace quorvalin {
 
@@ -43,21 +45,46 @@ private:
     StoredDocuments m_stored;
 };
 
-CheckedReader::CheckedReader(std::unique_ptr<SqliteDocumentStore> store, std::shared_ptr<const CloudSecretCipher> cipher)
-    : m_store(std::move(store)), m_cipher(std::move(cipher))
+CheckedReader::CheckedReader(std::unique_ptr<SqliteDocumentStore> store, std::shared_ptr<const CloudSecretCipher> cipher,
+                             std::shared_ptr<const CloudServerModule> module)
+    : m_store(std::move(store)), m_cipher(std::move(cipher)), m_module(std::move(module))
 {
 }
 
 CheckedReader::~CheckedReader() = default;
 
-void CheckedReader::admit(const CloudCaller &caller)
+void CheckedReader::forgetCallersWhenChanged()
 {
     const qint64 version = m_store->dataVersion();
     if (version != m_callerCacheVersion) {
         m_standings.clear();
         m_verifiedCaller.reset();
+        m_sessions.clear();
         m_callerCacheVersion = version;
     }
+}
+
+CloudCaller CheckedReader::callerFor(const CloudCredentials &credentials)
+{
+    if (credentials.isEmpty())
+        return CloudCaller::unauthenticated();
+    forgetCallersWhenChanged();
+    const auto known = m_sessions.constFind(credentials.sessionToken);
+    if (known != m_sessions.constEnd())
+        return known.value();
+    const QByteArray digest = AuthSecrets::tokenDigest(credentials.sessionToken);
+    const std::optional<QString> uid = m_store->sessionUid(digest);
+    if (!uid)
+        throw CloudException::unauthenticated(QStringLiteral("the sign-in is no longer valid"));
+    const CloudCaller caller = CloudCaller::signedIn(*uid, digest);
+    m_sessions.insert(credentials.sessionToken, caller);
+    m_verifiedCaller = caller;
+    return caller;
+}
+
+void CheckedReader::admit(const CloudCaller &caller)
+{
+    forgetCallersWhenChanged();
     if (caller.admin || !caller.isAuthenticated())
         return;
     if (m_verifiedCaller && m_verifiedCaller->uid == caller.uid && m_verifiedCaller->sessionDigest == caller.sessionDigest)
@@ -77,7 +104,7 @@ void CheckedReader::checkRead(const CloudCaller &caller, CloudRuleRequest::Opera
         request.existingDocument = [existing] { return existing; };
     request.query = query;
     RuleContext context(*this);
-    CloudAccessRules::check(request, context);
+    CloudAccessRules::check(request, context, m_module->rules());
 }
 
 CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const CloudPath &path)

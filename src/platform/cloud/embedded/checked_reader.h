@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/cloud_credentials.h"
 #include "platform/cloud/cloud_document_snapshot.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/cloud/cloud_query.h"
@@ -14,6 +15,7 @@
 namespace quorvalin {
 
 class CloudSecretCipher;
+class CloudServerModule;
 class SqliteDocumentStore;
 
 // The requests' reads on the UI thread's own connection, each checked first: the caller's sign-in
@@ -21,9 +23,13 @@ class SqliteDocumentStore;
 // ("permission-denied"). What it learns of callers holds until the file changes.
 class CheckedReader {
 public:
-    CheckedReader(std::unique_ptr<SqliteDocumentStore> store, std::shared_ptr<const CloudSecretCipher> cipher);
+    CheckedReader(std::unique_ptr<SqliteDocumentStore> store, std::shared_ptr<const CloudSecretCipher> cipher,
+                  std::shared_ptr<const CloudServerModule> module);
     ~CheckedReader();
 
+    // The caller that the credentials vouch for: the account of the open session whose token
+    // they carry ("unauthenticated" for a token of no open session), nobody for none.
+    CloudCaller callerFor(const CloudCredentials &credentials);
     // The caller's sign-in is still valid; every request starts here.
     void admit(const CloudCaller &caller);
     CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path);
@@ -36,14 +42,17 @@ public:
 
 private:
     class RuleContext;
+    void forgetCallersWhenChanged();
     void checkRead(const CloudCaller &caller, CloudRuleRequest::Operation operation, const QStringList &segments, const CloudMap *existing,
                    const CloudQuery *query = nullptr);
 
     std::unique_ptr<SqliteDocumentStore> m_store;
     std::shared_ptr<const CloudSecretCipher> m_cipher;
+    std::shared_ptr<const CloudServerModule> m_module;
     qint64 m_callerCacheVersion = -1;
     QHash<QString, CloudCallerStanding> m_standings;
     std::optional<CloudCaller> m_verifiedCaller;
+    QHash<QString, CloudCaller> m_sessions; // by session token, while the file is unchanged
 };
 
 } // namespace quorvalin

@@ -7,6 +7,7 @@
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/security/cloud_secret_cipher.h"
 #include "platform/cloud/security/cloud_secret_key.h"
+#include "platform/cloud/server/cloud_server_module.h"
 
 #include <QCoroFuture>
 #include <QFile>
@@ -107,7 +108,8 @@ private:
 };
 
 // Runs on the writer thread: the whole commit in one SQLite transaction.
-CommitOutcome performCommit(SqliteDocumentStore &store, const CloudSecretCipher &cipher, const CommitRequest &request)
+CommitOutcome performCommit(SqliteDocumentStore &store, const CloudSecretCipher &cipher, const CloudAccessRules::Table &rules,
+                            const CommitRequest &request)
 {
     CommitOutcome outcome;
     const CloudCaller &caller = request.caller;
@@ -160,7 +162,7 @@ CommitOutcome performCommit(SqliteDocumentStore &store, const CloudSecretCipher 
             if (entry.originalExists)
                 ruleRequest.existingDocument = [&entry]() -> const CloudMap * { return &*entry.originalMap(); };
             ruleRequest.incoming = entry.current ? &*entry.current : nullptr;
-            CloudAccessRules::check(ruleRequest, context);
+            CloudAccessRules::check(ruleRequest, context, rules);
         }
         for (PendingDocument &entry : pending.documents) {
             if (!entry.current && !entry.originalExists)
@@ -249,15 +251,15 @@ struct OpenedStore {
 
 // Kept out of the coroutines: GCC 12 mishandles lambdas built inside a co_await expression.
 QFuture<std::shared_ptr<WriterResult<OpenedStore>>> startOpen(QThreadPool &pool, const QString &filePath, const QString &secretKeyPath,
-                                                              std::shared_ptr<const CloudSecretFields> secretFields)
+                                                              std::shared_ptr<const CloudServerModule> module)
 {
-    return onWriter<OpenedStore>(pool, [filePath, secretKeyPath, secretFields]() {
+    return onWriter<OpenedStore>(pool, [filePath, secretKeyPath, module]() {
         bool keyCreated = false;
         const CloudSecretKey key = CloudSecretKey::loadOrCreate(secretKeyPath, &keyCreated);
         try {
             OpenedStore opened;
             opened.store = openStore(filePath, key);
-            opened.cipher = std::make_shared<const CloudSecretCipher>(key, secretFields);
+            opened.cipher = std::make_shared<const CloudSecretCipher>(key, module->secretFields());
             return opened;
         } catch (const SecretKeyMismatch &) {
             // A key made just now for a file sealed with another key is of no use: removing it
@@ -270,9 +272,12 @@ QFuture<std::shared_ptr<WriterResult<OpenedStore>>> startOpen(QThreadPool &pool,
 }
 
 QFuture<std::shared_ptr<WriterResult<CommitOutcome>>> startCommit(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store,
-                                                                  std::shared_ptr<const CloudSecretCipher> cipher, CommitRequest request)
+                                                                  std::shared_ptr<const CloudSecretCipher> cipher,
+                                                                  std::shared_ptr<const CloudServerModule> module, CommitRequest request)
 {
-    return onWriter<CommitOutcome>(pool, [store, cipher, request = std::move(request)]() { return performCommit(*store, *cipher, request); });
+    return onWriter<CommitOutcome>(pool, [store, cipher, module, request = std::move(request)]() {
+        return performCommit(*store, *cipher, module->rules(), request);
+    });
 }
 
 QFuture<std::shared_ptr<WriterResult<QString>>> startIntegrityCheck(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store)
@@ -294,9 +299,10 @@ CommitWriter::~CommitWriter()
 }
 
 QCoro::Task<std::shared_ptr<const CloudSecretCipher>> CommitWriter::open(QString filePath, QString secretKeyPath,
-                                                                         std::shared_ptr<const CloudSecretFields> secretFields)
+                                                                         std::shared_ptr<const CloudServerModule> module)
 {
-    auto opening = startOpen(m_pool, filePath, secretKeyPath, std::move(secretFields));
+    m_module = module;
+    auto opening = startOpen(m_pool, filePath, secretKeyPath, std::move(module));
     const std::shared_ptr<WriterResult<OpenedStore>> result = co_await opening;
     OpenedStore opened = result->take();
     m_store = std::move(opened.store);
@@ -306,7 +312,7 @@ QCoro::Task<std::shared_ptr<const CloudSecretCipher>> CommitWriter::open(QString
 
 QCoro::Task<CommitOutcome> CommitWriter::commit(CommitRequest request)
 {
-    auto committing = startCommit(m_pool, m_store, m_cipher, std::move(request));
+    auto committing = startCommit(m_pool, m_store, m_cipher, m_module, std::move(request));
     const std::shared_ptr<WriterResult<CommitOutcome>> result = co_await committing;
     CommitOutcome outcome = result->take();
     co_return outcome;

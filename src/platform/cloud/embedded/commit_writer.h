@@ -15,7 +15,7 @@
 namespace quorvalin {
 
 class CloudSecretCipher;
-class CloudSecretFields;
+class CloudServerModule;
 class SqliteDocumentStore;
 
 // What a transaction read: the document's update time then, nothing when it was missing.
@@ -66,8 +66,9 @@ public:
     // the cipher the readers share. The key is read before the file is opened, so a missing or
     // broken key leaves the file untouched; a file remembers the key that sealed its secrets and
     // refuses another ("failed-precondition"; a key made just now for it is removed again).
+    // The module's rules judge every commit; its secret fields are sealed.
     QCoro::Task<std::shared_ptr<const CloudSecretCipher>> open(QString filePath, QString secretKeyPath,
-                                                               std::shared_ptr<const CloudSecretFields> secretFields);
+                                                               std::shared_ptr<const CloudServerModule> module);
     // Fails with the commit's CloudException; the outcome says when a read stamp did not hold.
     QCoro::Task<CommitOutcome> commit(CommitRequest request);
     // "ok" for a sound file.
@@ -77,6 +78,7 @@ private:
     QThreadPool m_pool;
     std::shared_ptr<SqliteDocumentStore> m_store; // used on the writer thread only
     std::shared_ptr<const CloudSecretCipher> m_cipher;
+    std::shared_ptr<const CloudServerModule> m_module;
 };
 
 } // namespace quorvalin

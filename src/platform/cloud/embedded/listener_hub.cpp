@@ -114,6 +114,16 @@ void ListenerHub::poll()
         evaluate(id);
 }
 
+CloudCaller ListenerHub::callerOf(const Listener &listener)
+{
+    if (listener.identity->administrator)
+        return CloudCaller::administrator();
+    const CloudCredentials credentials = listener.identity->current();
+    if (credentials != listener.registeredWith)
+        throw CloudException::unauthenticated(QStringLiteral("the signed-in user changed"));
+    return m_reader.callerFor(credentials);
+}
+
 void ListenerHub::evaluate(quint64 id)
 {
     auto found = m_listeners.find(id);
@@ -121,8 +131,8 @@ void ListenerHub::evaluate(quint64 id)
         return;
     // Callbacks may remove this or other listeners: work on a listener kept alive here.
     std::shared_ptr<Listener> listener = found->second;
-    const CloudCaller caller = *listener->caller ? (*listener->caller)() : CloudCaller::unauthenticated();
     try {
+        const CloudCaller caller = callerOf(*listener);
         if (auto *query = std::get_if<QueryListener>(&listener->kind)) {
             std::vector<CloudDocumentSnapshot> documents = m_reader.query(caller, query->query);
             std::vector<CloudDocumentChange> changes = snapshotDiff(query->last, documents);

@@ -3,6 +3,7 @@
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_caller.h"
 #include "platform/cloud/cloud_database.h"
+#include "platform/cloud/embedded/embedded_identity.h"
 
 #include <QObject>
 
@@ -21,11 +22,10 @@ struct CommittedChange;
 // registered (from the event loop, never inside the registration), after each commit of this
 // process that touches its document or collection, and when the poll sees that another process
 // committed documents. It gets a snapshot only when its result changed; an error ends it and is
-// told once.
+// told once. A listener belongs to the identity that registered it: once its handle presents
+// other credentials (another user signed in, or nobody), it ends with "unauthenticated".
 class ListenerHub : public std::enable_shared_from_this<ListenerHub> {
 public:
-    using CallerProvider = std::function<CloudCaller()>;
-
     struct DocumentListener {
         QString documentPath;
         CloudDatabase::DocumentListener onSnapshot;
@@ -39,7 +39,8 @@ public:
     };
     struct Listener {
         std::variant<DocumentListener, QueryListener> kind;
-        std::shared_ptr<CallerProvider> caller; // asked at every evaluation
+        std::shared_ptr<const EmbeddedIdentity> identity; // asked at every evaluation
+        CloudCredentials registeredWith;
         CloudDatabase::ErrorListener onError;
     };
 
@@ -61,6 +62,8 @@ public:
     void poll();
 
 private:
+    // The caller the listener's identity vouches for now; "unauthenticated" once it changed.
+    CloudCaller callerOf(const Listener &listener);
     void evaluate(quint64 id);
 
     CheckedReader &m_reader;

@@ -109,18 +109,19 @@ bool SqliteDocumentStore::hasDocumentsUnder(const QByteArray &collection, const 
     return statement.step("look for documents");
 }
 
-bool SqliteDocumentStore::hasActiveSession(const QByteArray &sessionDigest, const QString &uid)
+std::optional<QString> SqliteDocumentStore::sessionUid(const QByteArray &sessionDigest)
 {
     if (sessionDigest.isEmpty())
-        return false;
+        return std::nullopt;
     // Until the account store has made its tables, no session is open.
     if (!m_session && !m_connection->hasTable("auth_sessions"))
-        return false;
-    const QByteArray uidText = uid.toUtf8(); // bound without a copy
-    SqliteStatement statement = m_connection->cached(m_session, "SELECT 1 FROM auth_sessions s JOIN auth_accounts a ON a.uid = s.uid"
-                                                                " WHERE s.token_digest = ?1 AND s.uid = ?2 AND a.disabled = 0");
-    statement.bindBlob(1, sessionDigest).bindText(2, uidText);
-    return statement.step("read session");
+        return std::nullopt;
+    SqliteStatement statement = m_connection->cached(m_session, "SELECT s.uid FROM auth_sessions s JOIN auth_accounts a ON a.uid = s.uid"
+                                                                " WHERE s.token_digest = ?1 AND a.disabled = 0");
+    statement.bindBlob(1, sessionDigest);
+    if (!statement.step("read session"))
+        return std::nullopt;
+    return statement.text(0);
 }
 
 void SqliteDocumentStore::scan(const QByteArray &collection, const std::function<void(const char *, int, const Row &)> &visit)

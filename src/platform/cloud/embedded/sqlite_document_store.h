@@ -40,10 +40,10 @@ public:
     std::optional<qint64> updateTime(const QByteArray &collection, const QByteArray &id);
     // Whether the document or anything in its subcollections exists.
     bool hasDocumentsUnder(const QByteArray &collection, const QByteArray &id);
-    // Whether the session of that token digest is open for the account uid and the account is
+    // The account whose session has that token digest, when the session is open and the account
     // neither disabled nor deleted. Reads the sign-in tables that the account store keeps in the
     // same file; before they exist no session is open.
-    bool hasActiveSession(const QByteArray &sessionDigest, const QString &uid);
+    std::optional<QString> sessionUid(const QByteArray &sessionDigest);
     // Every document of one collection.
     void scan(const QByteArray &collection, const std::function<void(const char *id, int idSize, const Row &)> &visit);
 

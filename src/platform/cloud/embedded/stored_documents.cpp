@@ -80,7 +80,7 @@ void StoredDocuments::verifyCaller(const CloudCaller &caller)
 {
     if (caller.admin || !caller.isAuthenticated())
         return;
-    if (!m_store.hasActiveSession(caller.sessionDigest, *caller.uid))
+    if (m_store.sessionUid(caller.sessionDigest) != caller.uid)
         throw CloudException::unauthenticated(QStringLiteral("the sign-in is no longer valid"));
 }
 

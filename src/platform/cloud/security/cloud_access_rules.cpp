@@ -97,10 +97,7 @@ bool legacyReadOnly(const CloudRuleRequest &request, CloudRuleContext &)
     return request.isRead();
 }
 
-struct RuleEntry {
-    QStringList pattern;
-    CloudAccessRules::Rule rule;
-};
+using RuleEntry = CloudAccessRules::Entry;
 
 // Rules under companies/{companyId}, after the company check; first match wins.
 const std::vector<RuleEntry> &companyRules()
@@ -137,7 +134,8 @@ const CloudAccessRules::Rule *findRule(const std::vector<RuleEntry> &rules, cons
 
 // companies/{companyId}/...: the caller's own company; a caller without a company may only
 // create the documents of a company that is free (company registration).
-bool companyAccess(const CloudRuleRequest &request, const std::optional<QString> &callerCompany, CloudRuleContext &context)
+bool companyAccess(const CloudRuleRequest &request, const std::optional<QString> &callerCompany, CloudRuleContext &context,
+                   const CloudAccessRules::Table &registered)
 {
     if (request.segments.size() < 2)
         return false; // listing all companies
@@ -148,7 +146,9 @@ bool companyAccess(const CloudRuleRequest &request, const std::optional<QString>
     } else if (*callerCompany != companyId) {
         return false;
     }
-    const CloudAccessRules::Rule *rule = findRule(companyRules(), request.segments);
+    const CloudAccessRules::Rule *rule = findRule(registered, request.segments);
+    if (!rule)
+        rule = findRule(companyRules(), request.segments);
     return rule && (*rule)(request, context);
 }
 
@@ -201,7 +201,7 @@ CloudCallerStanding CloudRuleContext::callerStanding(const CloudCaller &caller)
     return standing;
 }
 
-bool CloudAccessRules::allows(const CloudRuleRequest &request, CloudRuleContext &context)
+bool CloudAccessRules::allows(const CloudRuleRequest &request, CloudRuleContext &context, const Table &registered)
 {
     if (request.caller.admin)
         return true;
@@ -211,14 +211,16 @@ bool CloudAccessRules::allows(const CloudRuleRequest &request, CloudRuleContext 
     if (!standing.active)
         return inactiveMemberAccess(request, standing);
     if (request.segments.first() == QLatin1String("companies"))
-        return companyAccess(request, standing.companyId, context);
-    const Rule *rule = findRule(topLevelRules(), request.segments);
+        return companyAccess(request, standing.companyId, context, registered);
+    const Rule *rule = findRule(registered, request.segments);
+    if (!rule)
+        rule = findRule(topLevelRules(), request.segments);
     return rule && (*rule)(request, context);
 }
 
-void CloudAccessRules::check(const CloudRuleRequest &request, CloudRuleContext &context)
+void CloudAccessRules::check(const CloudRuleRequest &request, CloudRuleContext &context, const Table &registered)
 {
-    if (!allows(request, context))
+    if (!allows(request, context, registered))
         throw CloudException::permissionDenied(QStringLiteral("refused by the access rules: ") + request.segments.join(QLatin1Char('/')));
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quorvalin {
 
@@ -67,13 +68,25 @@ public:
 // (a delete followed by a set of the same document is an update of the stored document, and a
 // document the batch creates and deletes again is not checked). Rules that read other documents
 // see them as committed before the batch, unless they ask for the state after it.
+//
+// Features add the rules of their collections to the server module (CloudServerModule::addRule):
+// registered rules are asked before the built-in ones, the first whose pattern matches decides,
+// and a rule under companies/{companyId} is asked only after the company check has passed.
 namespace CloudAccessRules {
 
 using Rule = std::function<bool(const CloudRuleRequest &, CloudRuleContext &)>;
 
+// A pattern names documents or collections, split at '/': "*" matches one segment, a trailing
+// "**" any rest ("companies/*/offers/**").
+struct Entry {
+    QStringList pattern;
+    Rule rule;
+};
+using Table = std::vector<Entry>;
+
 // Fails with "permission-denied" when the request is refused.
-void check(const CloudRuleRequest &request, CloudRuleContext &context);
-bool allows(const CloudRuleRequest &request, CloudRuleContext &context);
+void check(const CloudRuleRequest &request, CloudRuleContext &context, const Table &registered = {});
+bool allows(const CloudRuleRequest &request, CloudRuleContext &context, const Table &registered = {});
 
 } // namespace CloudAccessRules
 

@@ -1,6 +1,6 @@
 #include "platform/cloud/security/cloud_secret_fields.h"
 
-#include "platform/cloud/cloud_trigger_registry.h"
+#include "platform/cloud/server/cloud_trigger_registry.h"
 
 namespace quorvalin {
 

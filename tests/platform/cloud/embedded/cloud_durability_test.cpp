@@ -41,9 +41,9 @@ TEST(CloudDurabilityTest, AcknowledgedCommitsSurviveAKilledProcess)
     const qint64 last = lastAcknowledged(output);
     ASSERT_GE(last, 60) << child.readAllStandardError().toStdString();
 
-    std::shared_ptr<EmbeddedCloudDatabase> database = valueOf(EmbeddedCloudDatabase::open(file, secretKeyPathFor(file)));
-    ASSERT_TRUE(database);
-    auto admin = database->administratorView();
+    std::shared_ptr<EmbeddedCloudBackend> backend = valueOf(EmbeddedCloudBackend::open(file, secretKeyPathFor(file)));
+    ASSERT_TRUE(backend);
+    auto admin = backend->administrator();
     const CloudQuerySnapshot documents = valueOf(admin->query(CloudQuery("crash")));
     EXPECT_GE(documents.size(), last + 1);
     for (qint64 i = 0; i <= last; ++i) {
@@ -51,7 +51,7 @@ TEST(CloudDurabilityTest, AcknowledgedCommitsSurviveAKilledProcess)
         ASSERT_TRUE(document.exists) << "acknowledged commit " << i << " was lost";
         EXPECT_EQ(document.get("n").toInteger(), i);
     }
-    EXPECT_EQ(valueOf(admin->integrityCheck()), "ok");
+    EXPECT_EQ(valueOf(backend->integrityCheck()), "ok");
 }
 
 TEST_F(CloudTwoProcessTest, ACommitOfAnotherProcessReachesALiveListenerWithinASecond)

@@ -564,16 +564,16 @@ QCoro::Task<void> setAndFlag(std::shared_ptr<CloudDatabase> db, bool &flag)
 TEST_F(EmbeddedCloudDatabaseTest, InjectedFaultsFailOrWaitInVirtualTime)
 {
     set("companies/c1/offers/o1", {{"a", 1}});
-    admin->faults().failNext("companies/c1", "unavailable");
+    backend->faults().failNext("companies/c1", "unavailable");
     EXPECT_EQ(codeOf([](auto db) -> QCoro::Task<void> { auto reading = db->get("companies/c1/offers/o1"); co_await reading; }(admin)), "unavailable");
     EXPECT_TRUE(get("companies/c1/offers/o1").exists); // used up
 
-    admin->faults().failNext("companies/c1/offers", "deadline-exceeded");
+    backend->faults().failNext("companies/c1/offers", "deadline-exceeded");
     EXPECT_EQ(codeOf(admin->set("companies/c2/offers/o1", {{"a", 1}})), QString()); // other prefix
     EXPECT_EQ(codeOf(admin->set("companies/c1/offers/o2", {{"a", 1}})), "deadline-exceeded");
     EXPECT_FALSE(get("companies/c1/offers/o2").exists);
 
-    admin->faults().delayNext("companies", 5s);
+    backend->faults().delayNext("companies", 5s);
     bool done = false;
     auto task = setAndFlag(admin, done);
     processEvents();
@@ -589,7 +589,8 @@ TEST_F(EmbeddedCloudDatabaseTest, InjectedFaultsFailOrWaitInVirtualTime)
 TEST_F(EmbeddedCloudDatabaseTest, TriggersRunAfterCommitWithOldAndNewDocument)
 {
     std::vector<CloudTriggerEvent> events;
-    admin->triggers().addTrigger("companies/{companyId}/announcements/{id}", [&](CloudTriggerEvent event) -> QCoro::Task<void> {
+    auto module = std::make_shared<CloudServerModule>();
+    module->addTrigger("deliver", "companies/{companyId}/announcements/{id}", [&](CloudTriggerEvent event) -> QCoro::Task<void> {
         events.push_back(event);
         // The server side writes with administrator rights.
         const CloudMap result{{"delivered", true}};
@@ -597,6 +598,7 @@ TEST_F(EmbeddedCloudDatabaseTest, TriggersRunAfterCommitWithOldAndNewDocument)
                                      result);
         co_await writing;
     });
+    reopen(module);
     set("companies/c1/announcements/a1", {{"title", "one"}});
     ASSERT_TRUE(waitUntil([&] { return get("companies/c1/results/a1").exists; }));
     ASSERT_EQ(events.size(), 1u);
@@ -618,11 +620,13 @@ TEST_F(EmbeddedCloudDatabaseTest, TriggersRunAfterCommitWithOldAndNewDocument)
 
 TEST_F(EmbeddedCloudDatabaseTest, CallableFunctionsSeeTheCaller)
 {
-    database->functions().registerFunction("echo", [](const CloudCaller &caller, const CloudMap &data) -> QCoro::Task<CloudMap> {
-        if (!caller.uid)
+    auto module = std::make_shared<CloudServerModule>();
+    module->addFunction("echo", [](CloudFunctionCall call) -> QCoro::Task<CloudMap> {
+        if (!call.caller.uid)
             throw CloudException(QStringLiteral("unauthenticated"));
-        co_return CloudMap{{"uid", *caller.uid}, {"got", data.value("x")}};
+        co_return CloudMap{{"uid", *call.caller.uid}, {"got", call.data.value("x")}};
     });
+    reopen(module);
     EXPECT_EQ(outcomeOf(database->call("echo", {{"x", 1}})).code, "unauthenticated");
     signInAs("u1");
     const CloudMap answer = valueOf(database->call("echo", {{"x", 1}}));
@@ -634,12 +638,9 @@ TEST_F(EmbeddedCloudDatabaseTest, CallableFunctionsSeeTheCaller)
 TEST_F(EmbeddedCloudDatabaseTest, DataSurvivesReopening)
 {
     set("things/keep", {{"i", 1}, {"d", 1.0}});
-    database.reset();
-    admin.reset();
-    database = valueOf(EmbeddedCloudDatabase::open(filePath(), keyPath()));
-    admin = database->administratorView();
+    reopen();
     const CloudDocumentSnapshot snapshot = get("things/keep");
     EXPECT_EQ(snapshot.get("i").type(), CloudValueType::Integer);
     EXPECT_EQ(snapshot.get("d").type(), CloudValueType::Double);
-    EXPECT_EQ(valueOf(admin->integrityCheck()), "ok");
+    EXPECT_EQ(valueOf(backend->integrityCheck()), "ok");
 }

@@ -2,7 +2,8 @@
 //   cloud_commit_helper loop <file>          commits documents crash/d0, crash/d1, ... forever and
 //                                            prints "ack N" once commit N is acknowledged
 //   cloud_commit_helper once <file> <path>   commits {"from": "helper"} to the document and exits
-#include "platform/cloud/embedded/embedded_cloud_database.h"
+#include "platform/cloud/cloud_database.h"
+#include "platform/cloud/embedded/embedded_cloud_backend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,7 @@ int main(int argc, char **argv)
     // The tests keep the secret key beside the database file.
     const QString keyPath = QFileInfo(arguments.at(2)).dir().filePath(QStringLiteral("cloud-secret.key"));
     try {
-        auto database = QCoro::waitFor(EmbeddedCloudDatabase::open(arguments.at(2), keyPath))->administratorView();
+        auto database = QCoro::waitFor(EmbeddedCloudBackend::open(arguments.at(2), keyPath))->administrator();
         if (arguments.at(1) == QLatin1String("loop")) {
             for (qint64 i = 0;; ++i) {
                 QCoro::waitFor(database->set(QStringLiteral("crash/d%1").arg(i), CloudMap{{"n", i}}));

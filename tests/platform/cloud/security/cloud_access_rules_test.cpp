@@ -149,20 +149,28 @@ TEST_F(CloudAccessRulesTest, ANewAccountRegistersOnlyANewCompany)
     EXPECT_EQ(readCode("companies/c5"), QString());
 }
 
-TEST_F(CloudAccessRulesTest, ListenersFollowTheSignedInCaller)
+// A listener belongs to the sign-in that registered it: it ends when another user, or nobody,
+// signs in on its handle, even where the new user could read the document too.
+TEST_F(CloudAccessRulesTest, ListenersEndWhenTheSignedInUserChanges)
 {
-    signIn("u1");
-    int snapshots = 0;
-    QString error;
-    CloudListenerRegistration registration = database->listen(
-        "companies/c1/modular_tank/root/offers/o1", [&](const CloudDocumentSnapshot &) { ++snapshots; },
-        [&](const CloudException &e) { error = e.code(); });
-    processEvents();
-    EXPECT_EQ(snapshots, 1);
-    signIn({});
-    EXPECT_EQ(codeOf(admin->merge("companies/c1/modular_tank/root/offers/o1", {{"n", 2}})), QString());
-    EXPECT_EQ(snapshots, 1);
-    EXPECT_EQ(error, "permission-denied");
+    ASSERT_EQ(codeOf(admin->set("global_users/u3", {{"companyId", "c1"}, {"isActive", true}})), QString());
+    for (const char *next : {"", "u2", "u3"}) {
+        signIn("u1");
+        int snapshots = 0;
+        QString error;
+        CloudListenerRegistration registration = database->listen(
+            "companies/c1/modular_tank/root/offers/o1", [&](const CloudDocumentSnapshot &) { ++snapshots; },
+            [&](const CloudException &e) { error = e.code(); });
+        processEvents();
+        EXPECT_EQ(snapshots, 1) << next;
+        // Unchanged credentials keep it going.
+        EXPECT_EQ(codeOf(admin->merge("companies/c1/modular_tank/root/offers/o1", {{"n", 2}})), QString());
+        EXPECT_EQ(snapshots, 2) << next;
+        signIn(next);
+        EXPECT_EQ(codeOf(admin->merge("companies/c1/modular_tank/root/offers/o1", {{"n", 3}})), QString());
+        EXPECT_EQ(snapshots, 2) << next;
+        EXPECT_EQ(error, "unauthenticated") << next;
+    }
 }
 
 TEST_F(CloudAccessRulesTest, TransactionsAndFunctionsAreChecked)
@@ -173,9 +181,11 @@ TEST_F(CloudAccessRulesTest, TransactionsAndFunctionsAreChecked)
                   co_await reading;
               })),
               "permission-denied");
-    database->functions().registerFunction("whoami", [](const CloudCaller &caller, const CloudMap &) -> QCoro::Task<CloudMap> {
-        co_return CloudMap{{"uid", caller.uid.value_or(QString())}, {"admin", caller.admin}};
+    auto module = std::make_shared<CloudServerModule>();
+    module->addFunction("whoami", [](CloudFunctionCall call) -> QCoro::Task<CloudMap> {
+        co_return CloudMap{{"uid", call.caller.uid.value_or(QString())}, {"admin", call.caller.admin}};
     });
+    reopen(module);
     const CloudMap answer = valueOf(database->call("whoami", {}));
     EXPECT_EQ(answer.value("uid").toText(), "u1");
     EXPECT_FALSE(answer.value("admin").toBool());
@@ -279,8 +289,8 @@ TEST_F(CloudAccessRulesTest, AnEndedSignInIsRefusedFromItsNextRequest)
     // Another member's sign-in is untouched.
     signIn("u1");
     EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), QString());
-    // A uid without a session is no sign-in at all.
-    database->setCallerProvider([] { return CloudCaller::signedIn(QStringLiteral("u1"), "made up"); });
+    // A token of no session is no sign-in at all.
+    credentials = CloudCredentials{QStringLiteral("made up")};
     EXPECT_EQ(readCode("companies/c1/modular_tank/root/offers/o1"), "unauthenticated");
 }
 

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        database->secretFields().addSecretFields(kPattern, {QStringLiteral("smtpPassword")});
+        reopen(secretModule());
         CloudWriteBatch seed;
         seedTwoCompanies(seed);
         seed.set("companies/c2/users/u2", {{"name", "Ben"}, {"companyId", "c2"}, {"isActive", true}});
@@ -24,6 +24,21 @@ protected:
     }
 
     void signIn(const QString &uid) { signInAs(uid); }
+
+    // The archive mail settings keep their SMTP password sealed; triggerEvents, when given,
+    // collects what a trigger on them sees.
+    static std::shared_ptr<const CloudServerModule> secretModule(std::vector<CloudTriggerEvent> *triggerEvents = nullptr)
+    {
+        auto module = std::make_shared<CloudServerModule>();
+        module->addSecretFields(kPattern, {QStringLiteral("smtpPassword")});
+        if (triggerEvents) {
+            module->addTrigger("collect", kPattern, [triggerEvents](CloudTriggerEvent event) -> QCoro::Task<void> {
+                triggerEvents->push_back(event);
+                co_return;
+            });
+        }
+        return module;
+    }
 
     CloudDocumentSnapshot adminGet(const QString &path) { return valueOf(admin->get(path)); }
 
@@ -43,6 +58,7 @@ protected:
     {
         admin.reset();
         database.reset();
+        backend.reset();
     }
 };
 
@@ -119,10 +135,7 @@ TEST_F(CloudSecretFieldsTest, EveryKindOfWriteSealsTheSecretInTheFile)
 TEST_F(CloudSecretFieldsTest, AllowedReadersSeeThePlainTextOthersAreRefused)
 {
     std::vector<CloudTriggerEvent> events;
-    admin->triggers().addTrigger(kPattern, [&](CloudTriggerEvent event) -> QCoro::Task<void> {
-        events.push_back(event);
-        co_return;
-    });
+    reopen(secretModule(&events));
     ASSERT_EQ(codeOf(admin->set(kConfig, {{"host", "smtp.x"}, {"smtpPassword", "first-secret"}})), QString());
     ASSERT_EQ(codeOf(admin->merge(kConfig, {{"smtpPassword", "second-secret"}})), QString());
     ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
@@ -204,10 +217,8 @@ TEST_F(CloudSecretFieldsTest, TheKeyFileIsPrivateAndKeptAcrossRestarts)
     EXPECT_EQ(keyFile.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     close();
-    database = valueOf(EmbeddedCloudDatabase::open(filePath(), keyPath()));
-    ASSERT_TRUE(database);
-    database->secretFields().addSecretFields(kPattern, {QStringLiteral("smtpPassword")});
-    EXPECT_EQ(valueOf(database->administratorView()->get(kConfig)).get("smtpPassword").toText(), "kept-secret");
+    reopen(secretModule());
+    EXPECT_EQ(valueOf(admin->get(kConfig)).get("smtpPassword").toText(), "kept-secret");
 }
 
 TEST_F(CloudSecretFieldsTest, AWrongOrBrokenKeyFailsOpeningAndWritesNothing)
@@ -232,27 +243,25 @@ TEST_F(CloudSecretFieldsTest, AWrongOrBrokenKeyFailsOpeningAndWritesNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.keyBytes);
         file.close();
-        const CodedOutcome<std::shared_ptr<EmbeddedCloudDatabase>> outcome = outcomeOf(EmbeddedCloudDatabase::open(filePath(), otherKey));
+        const CodedOutcome<std::shared_ptr<EmbeddedCloudBackend>> outcome = outcomeOf(EmbeddedCloudBackend::open(filePath(), otherKey));
         EXPECT_EQ(outcome.code, "failed-precondition") << c.name;
         EXPECT_EQ(storedBytes(), before) << c.name;
     }
 
     // A key file gone missing is not replaced by a new key the sealed secrets would not open with.
     const QString missingKey = directory.filePath(QStringLiteral("missing.key"));
-    EXPECT_EQ(outcomeOf(EmbeddedCloudDatabase::open(filePath(), missingKey)).code, "failed-precondition");
+    EXPECT_EQ(outcomeOf(EmbeddedCloudBackend::open(filePath(), missingKey)).code, "failed-precondition");
     EXPECT_FALSE(QFileInfo::exists(missingKey));
     EXPECT_EQ(storedBytes(), before);
 
     // A key that cannot be read at all, for a database that does not exist yet: no file appears.
     const QString fresh = directory.filePath(QStringLiteral("fresh.sqlite"));
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder.key")));
-    const QString text = run(captureText(EmbeddedCloudDatabase::open(fresh, directory.filePath(QStringLiteral("folder.key")))));
+    const QString text = run(captureText(EmbeddedCloudBackend::open(fresh, directory.filePath(QStringLiteral("folder.key")))));
     EXPECT_TRUE(text.startsWith("failed-precondition: the cloud secret key")) << text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(fresh));
 
     // The right key still opens it.
-    database = valueOf(EmbeddedCloudDatabase::open(filePath(), keyPath()));
-    ASSERT_TRUE(database);
-    database->secretFields().addSecretFields(kPattern, {QStringLiteral("smtpPassword")});
-    EXPECT_EQ(valueOf(database->administratorView()->get(kConfig)).get("smtpPassword").toText(), "old-secret");
+    reopen(secretModule());
+    EXPECT_EQ(valueOf(admin->get(kConfig)).get("smtpPassword").toText(), "old-secret");
 }

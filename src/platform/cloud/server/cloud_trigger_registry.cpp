@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_trigger_registry.h"
+#include "platform/cloud/server/cloud_trigger_registry.h"
 
 #include "platform/cloud/cloud_path.h"
 
@@ -6,16 +6,10 @@
 
 namespace quorvalin {
 
-int CloudTriggerRegistry::addTrigger(const QString &documentPattern, Handler handler)
+void CloudTriggerRegistry::add(const QString &name, const QString &documentPattern, Handler handler)
 {
-    const int id = m_nextId++;
-    m_triggers.push_back(Trigger{id, documentPattern.split(QLatin1Char('/')), std::move(handler)});
-    return id;
-}
-
-void CloudTriggerRegistry::removeTrigger(int id)
-{
-    std::erase_if(m_triggers, [id](const Trigger &trigger) { return trigger.id == id; });
+    std::erase_if(m_triggers, [&name](const Trigger &trigger) { return trigger.name == name; });
+    m_triggers.push_back(Trigger{name, documentPattern.split(QLatin1Char('/')), std::move(handler)});
 }
 
 bool CloudTriggerRegistry::matchesPattern(const QStringList &pattern, const QStringList &segments, QHash<QString, QString> *parameters)
@@ -41,9 +35,20 @@ std::vector<CloudTriggerRegistry::Match> CloudTriggerRegistry::matching(const QS
     for (const Trigger &trigger : m_triggers) {
         QHash<QString, QString> parameters;
         if (matchesPattern(trigger.pattern, segments, &parameters))
-            matches.push_back(Match{trigger.handler, parameters});
+            matches.push_back(Match{trigger.name, trigger.handler, parameters});
     }
     return matches;
+}
+
+std::optional<CloudTriggerRegistry::Match> CloudTriggerRegistry::named(const QString &name, const QString &documentPath) const
+{
+    const QStringList segments = documentPath.split(QLatin1Char('/'));
+    for (const Trigger &trigger : m_triggers) {
+        QHash<QString, QString> parameters;
+        if (trigger.name == name && matchesPattern(trigger.pattern, segments, &parameters))
+            return Match{trigger.name, trigger.handler, parameters};
+    }
+    return std::nullopt;
 }
 
 } // namespace quorvalin

@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_function_registry.h"
+#include "platform/cloud/server/cloud_function_registry.h"
 
 #include "platform/cloud/cloud_exception.h"
 
@@ -6,14 +6,14 @@
 
 namespace quorvalin {
 
-QCoro::Task<CloudMap> CloudFunctionRegistry::call(QString name, CloudCaller caller, CloudMap data) const
+QCoro::Task<CloudMap> CloudFunctionRegistry::call(QString name, CloudFunctionCall call) const
 {
     const auto it = m_handlers.constFind(name);
     if (it == m_handlers.constEnd())
         throw CloudException::notFound(QStringLiteral("no callable function ") + name);
-    const Handler handler = it.value(); // the registry may change while the handler runs
+    const Handler handler = it.value();
     try {
-        auto running = handler(caller, data);
+        auto running = handler(std::move(call));
         CloudMap answer = co_await running;
         co_return answer;
     } catch (const CloudException &) {

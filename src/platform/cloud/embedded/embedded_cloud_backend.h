@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/cloud/cloud_backend.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+
+namespace quorvalin {
+
+class CloudFaultInjector;
+class CloudServerModule;
+class EmbeddedCloudEngine;
+
+// The cloud backend in one SQLite file, opened in this process, running the server module here.
+// Besides the clients' handles it offers what only the server side and the tools may use: the
+// administrator handle (for seeding data and for maintenance), the test faults and file checks.
+class EmbeddedCloudBackend final : public CloudBackend {
+public:
+    // Opens or creates the file and migrates its schema; fails with CloudException
+    // ("unavailable" for a file that cannot be opened or stays locked, "failed-precondition"
+    // for a damaged file or one of a newer schema, and for a secret key file that cannot be read
+    // or created, has the wrong size or is not the key the file's secrets were sealed with).
+    // The key file is created when missing (CloudSecretKey::defaultPath() for the installation).
+    // Without a module the database has only its built-in rules and no server side.
+    static QCoro::Task<std::shared_ptr<EmbeddedCloudBackend>> open(QString filePath, QString secretKeyPath,
+                                                                   std::shared_ptr<const CloudServerModule> module = {});
+    explicit EmbeddedCloudBackend(std::shared_ptr<EmbeddedCloudEngine> engine);
+    ~EmbeddedCloudBackend() override;
+
+    std::shared_ptr<CloudDatabase> connect(CloudCredentialsSource credentials) override;
+
+    // Administrator rights: the rules do not apply. Never handed to client code.
+    std::shared_ptr<CloudDatabase> administrator();
+    // Faults injected at the backend's door: the next requests on a path fail or wait.
+    CloudFaultInjector &faults();
+    QString filePath() const;
+    // "ok" for a sound file; runs on the writer thread.
+    QCoro::Task<QString> integrityCheck();
+    // Looks for commits of other processes now instead of at the next poll.
+    void checkForExternalChanges();
+
+private:
+    std::shared_ptr<EmbeddedCloudEngine> m_engine;
+};
+
+} // namespace quorvalin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/cloud/cloud_caller.h"
+#include "platform/cloud/embedded/cloud_fault_injector.h"
+#include "platform/cloud/embedded/commit_writer.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <vector>
+
+namespace quorvalin {
+
+class CheckedReader;
+class CloudDatabase;
+class CloudServerModule;
+class ListenerHub;
+
+// What the handles of one database file share: its reader, writer and listeners, the server
+// module it runs, and the test faults.
+//
+// Reads (get, query, transaction reads, listener evaluation) go through the CheckedReader on the
+// UI thread's own connection; commits go through the CommitWriter's thread and connection, so the
+// fsync of a commit never holds up the UI. WAL lets the reads go on while a commit is written.
+// After a commit the ListenerHub brings the listeners up to date and the triggers start.
+class EmbeddedCloudEngine : public std::enable_shared_from_this<EmbeddedCloudEngine> {
+public:
+    EmbeddedCloudEngine(QString filePath, std::shared_ptr<const CloudServerModule> module);
+    ~EmbeddedCloudEngine();
+
+    // Opens the file on the writer thread, then the reader and the listeners.
+    QCoro::Task<void> open(QString secretKeyPath);
+
+    // Validates, injects faults, commits on the writer thread, then tells listeners and
+    // triggers. Returns false when a read stamp no longer held (nothing was written).
+    QCoro::Task<bool> commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads);
+
+    // A handle with administrator rights, for the server side's handlers.
+    std::shared_ptr<CloudDatabase> administrator();
+
+    const QString &filePath() const { return m_filePath; }
+    const CloudServerModule &module() const { return *m_module; }
+    CheckedReader &reader() { return *m_reader; }
+    const std::shared_ptr<ListenerHub> &listeners() const { return m_listeners; }
+    CommitWriter &writer() { return m_writer; }
+    CloudFaultInjector &faults() { return m_faults; }
+
+private:
+    void runTriggers(const CommitOutcome &outcome);
+
+    QString m_filePath;
+    std::shared_ptr<const CloudServerModule> m_module;
+    CommitWriter m_writer;
+    std::unique_ptr<CheckedReader> m_reader;
+    std::shared_ptr<ListenerHub> m_listeners;
+    CloudFaultInjector m_faults;
+};
+
+} // namespace quorvalin
