@@ -2,7 +2,7 @@
 
 #include "platform/cloud/cloud_configuration.h"
 #include "platform/cloud/cloud_exception.h"
-#include "platform/cloud/security/cloud_secret_cipher.h"
+#include "platform/cloud/embedded/embedded_cloud_backend.h"
 #include "platform/cloud/security/cloud_secret_key.h"
 
 #include <QTextStream>
@@ -23,8 +23,7 @@ int runSealSecretCommand()
     const CloudConfiguration configuration = CloudConfiguration::load();
     const QString keyPath = configuration.secretKeyPath.isEmpty() ? CloudSecretKey::defaultPath() : configuration.secretKeyPath;
     try {
-        const CloudSecretKey key = CloudSecretKey::loadOrCreate(keyPath);
-        out << QString::fromLatin1(CloudSecretCipher::sealText(key, secret).toBase64()) << '\n';
+        out << QString::fromLatin1(EmbeddedCloudBackend::sealSecret(keyPath, secret).toBase64()) << '\n';
         return 0;
     } catch (const CloudException &error) {
         err << "quorvalin --seal-secret: " << QString::fromUtf8(error.what()) << '\n';

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <nlohmann/json.hpp>
 
@@ -81,6 +82,41 @@ std::optional<QString> readMail(const nlohmann::json &mail, CloudConfiguration &
     return std::nullopt;
 }
 
+// Reads a server configuration; the reason when it is not understood.
+std::optional<QString> readServer(const nlohmann::json &parsed, CloudConfiguration &configuration)
+{
+    const auto addresses = parsed.find("addresses");
+    if (addresses == parsed.end() || !addresses->is_array() || addresses->empty())
+        return QStringLiteral("\"addresses\" of the server is not a list of addresses");
+    for (const nlohmann::json &address : *addresses) {
+        if (!address.is_string())
+            return QStringLiteral("an address of the server is not a text");
+        const QString text = QString::fromStdString(address.get<std::string>());
+        const QUrl url(text, QUrl::StrictMode);
+        // Requests carry session tokens: only an encrypted connection will do.
+        if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+            return QStringLiteral("the server address \"%1\" is not an https address").arg(text);
+        configuration.server.addresses.append(text);
+    }
+    if (const auto ca = parsed.find("caFile"); ca != parsed.end()) {
+        if (!ca->is_string() || ca->get<std::string>().empty())
+            return QStringLiteral("\"caFile\" of the server is not a path");
+        configuration.server.caFile = QString::fromStdString(ca->get<std::string>());
+        if (configuration.server.caFile.contains(QChar(u'\0')))
+            return QStringLiteral("\"caFile\" of the server holds a NUL character");
+    }
+    if (const auto pin = parsed.find("pin"); pin != parsed.end()) {
+        const std::string text = pin->is_string() ? pin->get<std::string>() : std::string();
+        const std::string prefix = "sha256/";
+        if (text.rfind(prefix, 0) == 0)
+            configuration.server.pinSha256 =
+                QByteArray::fromBase64(QByteArray::fromStdString(text.substr(prefix.size())), QByteArray::AbortOnBase64DecodingErrors);
+        if (configuration.server.pinSha256.size() != 32)
+            return QStringLiteral("\"pin\" of the server is not \"sha256/\" and the Base64 of 32 bytes");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString CloudConfiguration::configFilePath()
@@ -102,6 +138,14 @@ CloudConfiguration CloudConfiguration::fromJson(const QByteArray &json, const QS
     const std::string modeText = mode != parsed.end() && mode->is_string() ? mode->get<std::string>() : std::string("embedded");
     if (modeText == "off")
         return off(source, QStringLiteral("the configuration switches the cloud off"));
+    if (modeText == "server") {
+        CloudConfiguration configuration;
+        configuration.mode = Mode::Server;
+        configuration.source = source;
+        if (const std::optional<QString> reason = readServer(parsed, configuration))
+            return off(source, *reason);
+        return configuration;
+    }
     if (modeText != "embedded")
         return off(source, QStringLiteral("unknown cloud mode \"%1\"").arg(QString::fromStdString(modeText)));
     const auto path = parsed.find("databasePath");

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,10 +14,16 @@ namespace quorvalin {
 // QUORVALIN_CLOUD when set, else the file cloud.json in the user's config directory, else the
 // default (embedded, cloud.sqlite in the user's data directory).
 //
-// cloud.json: {"mode": "embedded", "databasePath": "/path/cloud.sqlite"} or {"mode": "off"};
-// "databasePath" is optional. QUORVALIN_CLOUD: "off", "embedded", "embedded:/path/cloud.sqlite"
-// or the same JSON text as the file. A database path or mail text with a NUL character switches the
-// cloud off.
+// cloud.json: {"mode": "embedded", "databasePath": "/path/cloud.sqlite"}, {"mode": "server", ...}
+// or {"mode": "off"}; "databasePath" is optional. QUORVALIN_CLOUD: "off", "embedded",
+// "embedded:/path/cloud.sqlite" or the same JSON text as the file. A database path or mail text
+// with a NUL character switches the cloud off.
+//
+// A networked server: {"mode": "server", "addresses": ["https://cloud.example.com:8443", ...],
+// "caFile": "/path/ca.pem", "pin": "sha256/<Base64 of the SHA-256 of the server's public key>"}.
+// At least one https address; "caFile" and "pin" are optional (without them the system's
+// certificate authorities decide). This build has no networked backend: a server configuration
+// is read and checked, and every request then answers "not-implemented".
 //
 // Sign-in mail (verification and password-reset links) goes to the outbox folder unless the
 // optional "mail" object names an SMTP server:
@@ -27,10 +34,18 @@ namespace quorvalin {
 // with the installation's secret key, as `quorvalin --seal-secret` prints it. A "mail" object
 // that is not understood switches the cloud off, like any other broken configuration.
 struct CloudConfiguration {
-    enum class Mode { Embedded, Off };
+    enum class Mode { Embedded, Server, Off };
+
+    // Where a networked server answers, and how its certificate is checked.
+    struct Server {
+        QStringList addresses;
+        QString caFile;    // empty: the system's certificate authorities
+        QByteArray pinSha256; // empty: no pin; else the 32 bytes of the public key's SHA-256
+    };
 
     Mode mode = Mode::Embedded;
     QString databasePath;
+    Server server; // Server mode only
     // The key of the secrets in the database's documents; empty: CloudSecretKey::defaultPath().
     QString secretKeyPath;
     // The SMTP server of the sign-in mail; nothing: the outbox. Its password is still sealed.

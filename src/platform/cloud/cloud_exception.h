@@ -21,6 +21,8 @@ public:
     static CloudException invalidArgument(const QString &message = {}) { return CloudException(QStringLiteral("invalid-argument"), message); }
     static CloudException failedPrecondition(const QString &message = {}) { return CloudException(QStringLiteral("failed-precondition"), message); }
     static CloudException internal(const QString &message = {}) { return CloudException(QStringLiteral("internal"), message); }
+    // What this build cannot do yet (the networked backend).
+    static CloudException notImplemented(const QString &message = {}) { return CloudException(QStringLiteral("not-implemented"), message); }
     // A stored document that can no longer be read.
     static CloudException dataLoss(const QString &message = {}) { return CloudException(QStringLiteral("data-loss"), message); }
 };

@@ -2,7 +2,7 @@
 
 #include "platform/cloud/auth/cloud_auth.h"
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
-#include "platform/cloud/security/cloud_secret_cipher.h"
+#include "platform/cloud/network/network_cloud_backend.h"
 #include "platform/cloud/security/cloud_secret_key.h"
 #include "platform/mail/smtp_mail_transport.h"
 
@@ -21,20 +21,16 @@ std::unique_ptr<CloudService> &storage()
     static std::unique_ptr<CloudService> service;
     return service;
 }
-// The SMTP transport the configuration names, its password opened with the installation's key;
+
+// The SMTP transport the configuration names, its password opened with the backend's key;
 // nothing (the outbox) without one, or when the password does not open.
-std::shared_ptr<MailTransport> configuredMailTransport(const CloudConfiguration &configuration, const QString &keyPath)
+std::shared_ptr<MailTransport> configuredMailTransport(const CloudConfiguration &configuration, const EmbeddedCloudBackend &backend)
 {
     if (!configuration.smtp)
         return nullptr;
     SmtpSettings settings = *configuration.smtp;
     if (!configuration.sealedSmtpPassword.isEmpty()) {
-        std::optional<QString> password;
-        try {
-            password = CloudSecretCipher::openText(CloudSecretKey::loadOrCreate(keyPath), configuration.sealedSmtpPassword);
-        } catch (const CloudException &error) {
-            qDebug().noquote() << "Cloud mail: the secret key cannot be read:" << error.what();
-        }
+        const std::optional<QString> password = backend.openSecret(configuration.sealedSmtpPassword);
         if (!password) {
             qDebug().noquote() << "Cloud mail: the SMTP password in" << configuration.source
                                << "does not open with this installation's key; sign-in mail goes to the outbox";
@@ -82,31 +78,51 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
         co_return isAvailable();
     }
     m_started = true;
+    m_connectionState = ConnectionState::Connecting;
+    bool connected = false;
     if (configuration.mode == CloudConfiguration::Mode::Off) {
         m_localOnlyReason = configuration.offReason;
-    } else if (!QDir().mkpath(QFileInfo(configuration.databasePath).absolutePath())) {
-        m_localOnlyReason = QStringLiteral("the folder of %1 cannot be created").arg(configuration.databasePath);
+    } else if (configuration.mode == CloudConfiguration::Mode::Server) {
+        qDebug().noquote() << "Cloud server configured in" << configuration.source << "; this build cannot connect to it";
+        m_backend = std::make_shared<NetworkCloudBackend>(configuration.server);
+        m_database = m_backend->connect([] { return CloudAuth::instance().credentials(); });
     } else {
-        try {
-            const QString keyPath = configuration.secretKeyPath.isEmpty() ? CloudSecretKey::defaultPath() : configuration.secretKeyPath;
-            auto opening = EmbeddedCloudBackend::open(configuration.databasePath, keyPath, std::move(module));
-            m_backend = co_await std::move(opening);
-            authOptions.databasePath = configuration.databasePath;
-            if (!authOptions.mailTransport)
-                authOptions.mailTransport = configuredMailTransport(configuration, keyPath);
-            if (!configuration.mailSender.isEmpty())
-                authOptions.mailSender = configuration.mailSender;
-            CloudAuth::configure(std::move(authOptions));
-            m_database = m_backend->connect([] { return CloudAuth::instance().credentials(); });
-        } catch (const CloudException &error) {
-            m_localOnlyReason = QStringLiteral("%1 cannot be opened (%2)").arg(configuration.databasePath, QString::fromUtf8(error.what()));
-        }
+        auto opening = openEmbedded(std::move(configuration), std::move(authOptions), std::move(module));
+        const std::optional<QString> refused = co_await opening;
+        if (refused)
+            m_localOnlyReason = *refused;
+        connected = !refused; // the file answers as long as it is open
     }
     if (!m_database)
         qDebug().noquote() << "Cloud database unavailable, running local-only:" << m_localOnlyReason;
+    m_connectionState = connected ? ConnectionState::Connected : ConnectionState::Offline;
     m_finished = true;
     Q_EMIT startFinished(isAvailable());
     co_return isAvailable();
+}
+
+QCoro::Task<std::optional<QString>> CloudService::openEmbedded(CloudConfiguration configuration, CloudAuthOptions authOptions,
+                                                               std::shared_ptr<const CloudServerModule> module)
+{
+    if (!QDir().mkpath(QFileInfo(configuration.databasePath).absolutePath()))
+        co_return QStringLiteral("the folder of %1 cannot be created").arg(configuration.databasePath);
+    std::shared_ptr<EmbeddedCloudBackend> backend;
+    try {
+        const QString keyPath = configuration.secretKeyPath.isEmpty() ? CloudSecretKey::defaultPath() : configuration.secretKeyPath;
+        auto opening = EmbeddedCloudBackend::open(configuration.databasePath, keyPath, std::move(module));
+        backend = co_await std::move(opening);
+    } catch (const CloudException &error) {
+        co_return QStringLiteral("%1 cannot be opened (%2)").arg(configuration.databasePath, QString::fromUtf8(error.what()));
+    }
+    authOptions.databasePath = configuration.databasePath;
+    if (!authOptions.mailTransport)
+        authOptions.mailTransport = configuredMailTransport(configuration, *backend);
+    if (!configuration.mailSender.isEmpty())
+        authOptions.mailSender = configuration.mailSender;
+    CloudAuth::configure(std::move(authOptions));
+    m_backend = backend;
+    m_database = backend->connect([] { return CloudAuth::instance().credentials(); });
+    co_return std::nullopt;
 }
 
 } // namespace quorvalin

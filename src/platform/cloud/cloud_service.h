@@ -6,25 +6,33 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QProperty>
 
 #include <memory>
 
 namespace quorvalin {
 
-//
-// When the configuration switches it off, or the file cannot be created, is locked or is damaged,
-// the application runs local-only: database() is null and one debug line says why. The time
-// limit of start-up belongs to the caller, which awaits start().
-class EmbeddedCloudBackend;
+class CloudBackend;
 class CloudServerModule;
 
-// The process-wide cloud layer: reads the installation's configuration and opens the backend.
-// The application sees only the database handle, whose requests carry the credentials of the
-// default authentication instance's sign-in.
+// The process-wide cloud layer: reads the installation's configuration and opens the backend it
+// names (embedded in this process, or the networked server). The application sees only the
+// database handle, whose requests carry the credentials of the default authentication instance's
+// sign-in.
+//
+// When the configuration switches it off or cannot be understood, or the embedded file cannot be
+// created, is locked or is damaged, the application runs local-only: database() is null and one
+// debug line says why. The time limit of start-up belongs to the caller, which awaits start().
 class CloudService : public QObject {
     Q_OBJECT
+    Q_PROPERTY(ConnectionState connectionState READ connectionState NOTIFY connectionStateChanged BINDABLE bindableConnectionState)
 
 public:
+    // Whether requests reach the backend now: Connecting while it opens (or, for a server, while
+    // a connection is being made), Offline when local-only or the server cannot be reached.
+    enum class ConnectionState { Connected, Connecting, Offline };
+    Q_ENUM(ConnectionState)
+
     static CloudService &instance();
     static void resetInstanceForTests();
 
@@ -42,15 +50,25 @@ public:
     std::shared_ptr<CloudDatabase> database() const { return m_database; }
     const QString &localOnlyReason() const { return m_localOnlyReason; }
 
+    ConnectionState connectionState() const { return m_connectionState.value(); }
+    QBindable<ConnectionState> bindableConnectionState() { return &m_connectionState; }
+
 Q_SIGNALS:
     void startFinished(bool available);
+    void connectionStateChanged();
 
 private:
+    // Opens the embedded file; the reason it cannot be used, or nothing.
+    QCoro::Task<std::optional<QString>> openEmbedded(CloudConfiguration configuration, CloudAuthOptions authOptions,
+                                                     std::shared_ptr<const CloudServerModule> module);
+
     bool m_started = false;
     bool m_finished = false;
-    std::shared_ptr<EmbeddedCloudBackend> m_backend;
+    std::shared_ptr<CloudBackend> m_backend;
     std::shared_ptr<CloudDatabase> m_database;
     QString m_localOnlyReason;
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(CloudService, ConnectionState, m_connectionState, ConnectionState::Offline,
+                                         &CloudService::connectionStateChanged)
 };
 
 } // namespace quorvalin

@@ -93,6 +93,37 @@ TEST(CloudConfigurationTest, ReadsTheMailServer)
     EXPECT_FALSE(CloudConfiguration::fromJson(R"({"mode": "embedded"})", {}).smtp);
 }
 
+TEST(CloudConfigurationTest, ReadsTheServer)
+{
+    const QByteArray pin = QByteArray(32, '\x07').toBase64();
+    const struct {
+        QByteArray json;
+        bool understood;
+    } cases[] = {
+        {R"({"mode": "server", "addresses": ["https://cloud.example.com:8443"]})", true},
+        {R"({"mode": "server", "addresses": ["https://a.example.com", "https://b.example.com"], "caFile": "/etc/q/ca.pem"})", true},
+        {R"({"mode": "server", "addresses": ["https://a.example.com"], "pin": "sha256/)" + pin + R"("})", true},
+        {R"({"mode": "server"})", false},
+        {R"({"mode": "server", "addresses": []})", false},
+        {R"({"mode": "server", "addresses": "https://a.example.com"})", false},
+        {R"({"mode": "server", "addresses": ["http://a.example.com"]})", false}, // tokens travel only encrypted
+        {R"({"mode": "server", "addresses": ["https://"]})", false},
+        {R"({"mode": "server", "addresses": [5]})", false},
+        {R"({"mode": "server", "addresses": ["https://a.example.com"], "caFile": ""})", false},
+        {R"({"mode": "server", "addresses": ["https://a.example.com"], "pin": "md5/abc"})", false},
+        {R"({"mode": "server", "addresses": ["https://a.example.com"], "pin": "sha256/AAAA"})", false},
+    };
+    for (const auto &c : cases) {
+        const CloudConfiguration configuration = CloudConfiguration::fromJson(c.json, QStringLiteral("test"));
+        EXPECT_EQ(configuration.mode, c.understood ? CloudConfiguration::Mode::Server : CloudConfiguration::Mode::Off) << c.json.constData();
+        EXPECT_EQ(configuration.offReason.isEmpty(), c.understood) << c.json.constData();
+    }
+    const CloudConfiguration pinned = CloudConfiguration::fromJson(cases[2].json, QStringLiteral("test"));
+    EXPECT_EQ(pinned.server.addresses, QStringList{QStringLiteral("https://a.example.com")});
+    EXPECT_EQ(pinned.server.pinSha256, QByteArray(32, '\x07'));
+    EXPECT_EQ(CloudConfiguration::fromJson(cases[1].json, QStringLiteral("test")).server.caFile, "/etc/q/ca.pem");
+}
+
 TEST(CloudConfigurationTest, TheEnvironmentVariableComesFirst)
 {
     const QByteArray previous = qgetenv(CloudConfiguration::kEnvironmentVariable);
@@ -176,6 +207,57 @@ TEST_F(CloudServiceTest, FallsBackToLocalOnly)
     EXPECT_FALSE(run(CloudService::instance().start(embeddedAt(damaged.fileName()))));
     EXPECT_TRUE(CloudService::instance().localOnlyReason().contains(QStringLiteral("failed-precondition")))
         << CloudService::instance().localOnlyReason().toStdString();
+}
+
+// The connection state follows the start: Connecting while it opens, then Connected for an open
+// embedded file and Offline for local-only and for the server this build cannot reach.
+TEST_F(CloudServiceTest, TellsTheConnectionState)
+{
+    using State = CloudService::ConnectionState;
+    CloudConfiguration off;
+    off.mode = CloudConfiguration::Mode::Off;
+    CloudConfiguration server = CloudConfiguration::fromJson(R"({"mode": "server", "addresses": ["https://cloud.example.com"]})", "test");
+    const struct {
+        const char *name;
+        CloudConfiguration configuration;
+        State state;
+        bool available;
+    } cases[] = {
+        {"embedded", embeddedAt(directory.filePath(QStringLiteral("state.sqlite"))), State::Connected, true},
+        {"off", off, State::Offline, false},
+        {"server", server, State::Offline, true},
+    };
+    for (const auto &c : cases) {
+        CloudService &service = CloudService::instance();
+        EXPECT_EQ(service.connectionState(), State::Offline) << c.name;
+        std::vector<State> seen;
+        QPropertyNotifier notifier = service.bindableConnectionState().addNotifier([&] { seen.push_back(service.connectionState()); });
+        EXPECT_EQ(run(service.start(c.configuration)), c.available) << c.name;
+        EXPECT_EQ(seen, (std::vector<State>{State::Connecting, c.state})) << c.name;
+        CloudService::resetInstanceForTests();
+    }
+}
+
+// A server configuration is kept (not local-only), but this build cannot reach a server: every
+// request and listener answers "not-implemented".
+TEST_F(CloudServiceTest, TheServerModeAnswersNotImplemented)
+{
+    CloudService &service = CloudService::instance();
+    ASSERT_TRUE(run(service.start(CloudConfiguration::fromJson(R"({"mode": "server", "addresses": ["https://cloud.example.com"]})", "test"))));
+    const std::shared_ptr<CloudDatabase> database = service.database();
+    EXPECT_EQ(codeOf(database->get(QStringLiteral("companies/c1"))), "not-implemented");
+    EXPECT_EQ(codeOf(database->query(CloudQuery(QStringLiteral("companies/c1/offers")))), "not-implemented");
+    EXPECT_EQ(codeOf(database->set(QStringLiteral("companies/c1"), {{"a", 1}})), "not-implemented");
+    EXPECT_EQ(codeOf(database->probeReachability()), "not-implemented");
+    EXPECT_EQ(codeOf(database->call(QStringLiteral("deleteAccount"), {})), "not-implemented");
+    QString error;
+    CloudListenerRegistration registration = database->listen(
+        QStringLiteral("companies/c1"), [](const CloudDocumentSnapshot &) { ADD_FAILURE() << "a snapshot without a server"; },
+        [&](const CloudException &e) { error = e.code(); });
+    EXPECT_TRUE(error.isEmpty()); // never inside the registration
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(error, "not-implemented");
 }
 
 TEST_F(CloudServiceTest, RefusesAFileOfANewerSchema)

@@ -3,6 +3,8 @@
 #include "platform/cloud/embedded/embedded_cloud_database.h"
 #include "platform/cloud/embedded/embedded_cloud_engine.h"
 #include "platform/cloud/embedded/listener_hub.h"
+#include "platform/cloud/security/cloud_secret_cipher.h"
+#include "platform/cloud/security/cloud_secret_key.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
 namespace quorvalin {
@@ -58,6 +60,16 @@ QCoro::Task<QString> EmbeddedCloudBackend::integrityCheck()
 void EmbeddedCloudBackend::checkForExternalChanges()
 {
     m_engine->listeners()->poll();
+}
+
+std::optional<QString> EmbeddedCloudBackend::openSecret(const QByteArray &sealed) const
+{
+    return m_engine->cipher().openText(sealed);
+}
+
+QByteArray EmbeddedCloudBackend::sealSecret(const QString &keyPath, const QString &plain)
+{
+    return CloudSecretCipher::sealText(CloudSecretKey::loadOrCreate(keyPath), plain);
 }
 
 } // namespace quorvalin

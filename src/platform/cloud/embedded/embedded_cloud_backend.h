@@ -2,10 +2,12 @@
 
 #include "platform/cloud/cloud_backend.h"
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace quorvalin {
 
@@ -40,6 +42,14 @@ public:
     QCoro::Task<QString> integrityCheck();
     // Looks for commits of other processes now instead of at the next poll.
     void checkForExternalChanges();
+
+    // Secrets kept outside the documents (the SMTP password of the configuration file) are sealed
+    // with the same key as the documents' secrets; only the backend holds it. Nothing when the
+    // bytes are not a value sealed with this key.
+    std::optional<QString> openSecret(const QByteArray &sealed) const;
+    // Seals a secret with the installation's key at keyPath (made when missing), without opening
+    // a database: what `quorvalin --seal-secret` prints. Fails with CloudException.
+    static QByteArray sealSecret(const QString &keyPath, const QString &plain);
 
 private:
     std::shared_ptr<EmbeddedCloudEngine> m_engine;

@@ -36,8 +36,8 @@ QCoro::Task<void> EmbeddedCloudEngine::open(QString secretKeyPath)
 {
     // Opening waits for locks and may migrate: the writer thread does it.
     auto opening = m_writer.open(m_filePath, secretKeyPath, m_module);
-    std::shared_ptr<const CloudSecretCipher> cipher = co_await opening;
-    m_reader = std::make_unique<CheckedReader>(std::make_unique<SqliteDocumentStore>(m_filePath, false), std::move(cipher), m_module);
+    m_cipher = co_await opening;
+    m_reader = std::make_unique<CheckedReader>(std::make_unique<SqliteDocumentStore>(m_filePath, false), m_cipher, m_module);
     m_listeners = std::make_shared<ListenerHub>(*m_reader);
 }
 

@@ -13,6 +13,7 @@ namespace quorvalin {
 
 class CheckedReader;
 class CloudDatabase;
+class CloudSecretCipher;
 class CloudServerModule;
 class ListenerHub;
 
@@ -43,6 +44,8 @@ public:
     CheckedReader &reader() { return *m_reader; }
     const std::shared_ptr<ListenerHub> &listeners() const { return m_listeners; }
     CommitWriter &writer() { return m_writer; }
+    // The installation's key, as the secrets of the file are sealed with it.
+    const CloudSecretCipher &cipher() const { return *m_cipher; }
     CloudFaultInjector &faults() { return m_faults; }
 
 private:
@@ -51,6 +54,7 @@ private:
     QString m_filePath;
     std::shared_ptr<const CloudServerModule> m_module;
     CommitWriter m_writer;
+    std::shared_ptr<const CloudSecretCipher> m_cipher;
     std::unique_ptr<CheckedReader> m_reader;
     std::shared_ptr<ListenerHub> m_listeners;
     CloudFaultInjector m_faults;

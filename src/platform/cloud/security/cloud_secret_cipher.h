@@ -32,6 +32,8 @@ public:
     // of the configuration file, as Base64).
     static QByteArray sealText(const CloudSecretKey &key, const QString &plain);
     static std::optional<QString> openText(const CloudSecretKey &key, const QByteArray &sealed);
+    // The same with this cipher's key.
+    std::optional<QString> openText(const QByteArray &sealed) const { return openText(m_key, sealed); }
 
 private:
     CloudSecretKey m_key;
