@@ -7,6 +7,7 @@
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
 #include "platform/cloud/embedded/embedded_cloud_database.h"
 #include "platform/cloud/server/cloud_server_module.h"
+#include "platform/cloud/cloud_backend_under_test.h"
 #include "support/coded_outcome.h"
 #include "support/virtual_time_test.h"
 
@@ -56,10 +57,39 @@ inline CloudCredentials addSignedInAccount(AuthAccountStore &accounts, const QSt
     return CloudCredentials{token};
 }
 
-// A fresh database in a temporary folder, on virtual time. `database` is a client's handle: its
-// requests carry the credentials of the account signInAs() named; `admin` has administrator
-// rights, for seeding. A test that needs functions, triggers, rules or secret fields registers
-// them in a module and calls reopen(module).
+// The backends this build can test: the suite runs against the one that
+// QUORVALIN_TEST_CLOUD_BACKEND names, the first by default. A networked backend adds its factory
+// here.
+inline const std::vector<CloudBackendFactory> &cloudBackendFactories()
+{
+    static const std::vector<CloudBackendFactory> factories = {
+        {"embedded",
+         [](const QString &folder, std::shared_ptr<const CloudServerModule> module) -> std::unique_ptr<CloudBackendUnderTest> {
+             const QString file = QDir(folder).filePath(QStringLiteral("cloud.sqlite"));
+             auto backend = valueOf(EmbeddedCloudBackend::open(file, secretKeyPathFor(file), std::move(module)));
+             if (!backend)
+                 return nullptr;
+             auto accounts = std::make_shared<AuthAccountStore>(file, PasswordHasher::minimumLimits());
+             return std::make_unique<EmbeddedBackendUnderTest>(backend, [accounts](const QString &uid) { return addSignedInAccount(*accounts, uid); });
+         }},
+    };
+    return factories;
+}
+
+inline const CloudBackendFactory *chosenCloudBackendFactory()
+{
+    const QByteArray chosen = qgetenv("QUORVALIN_TEST_CLOUD_BACKEND");
+    for (const CloudBackendFactory &factory : cloudBackendFactories()) {
+        if (chosen.isEmpty() || chosen == factory.name)
+            return &factory;
+    }
+    return nullptr;
+}
+
+// A fresh database in a temporary folder, on virtual time, of the backend under test.
+// `database` is a client's handle: its requests carry the credentials of the account signInAs()
+// named; `admin` has administrator rights, for seeding. A test that needs functions, triggers,
+// rules or secret fields registers them in a module and calls reopen(module).
 class CloudDatabaseTest : public VirtualTimeTest {
 protected:
     void SetUp() override
@@ -78,14 +108,16 @@ protected:
         VirtualTimeTest::TearDown();
     }
 
-    // Opens the file afresh with the server module (none: the built-in rules only); the handles
-    // of the previous backend go.
+    // Opens the backend afresh on the same data with the server module (none: the built-in
+    // rules only); the handles of the previous one go, the sessions stay.
     void reopen(std::shared_ptr<const CloudServerModule> module = {})
     {
         admin.reset();
         database.reset();
         backend.reset();
-        backend = valueOf(EmbeddedCloudBackend::open(filePath(), keyPath(), std::move(module)));
+        const CloudBackendFactory *factory = chosenCloudBackendFactory();
+        ASSERT_TRUE(factory) << "QUORVALIN_TEST_CLOUD_BACKEND names no backend of this build";
+        backend = factory->open(directory.path(), std::move(module));
         ASSERT_TRUE(backend);
         database = backend->connect([this] { return credentials; });
         admin = backend->administrator();
@@ -103,7 +135,7 @@ protected:
     CloudCredentials signedIn(const QString &uid)
     {
         if (!sessions.contains(uid))
-            sessions.insert(uid, addSignedInAccount(accounts(), uid));
+            sessions.insert(uid, backend->openSession(uid));
         return sessions.value(uid);
     }
     // Two companies, each with one member: u1 of c1, u2 of c2.
@@ -129,7 +161,7 @@ protected:
     static bool waitUntil(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 10000); }
 
     QTemporaryDir directory;
-    std::shared_ptr<EmbeddedCloudBackend> backend;
+    std::unique_ptr<CloudBackendUnderTest> backend;
     std::shared_ptr<CloudDatabase> database;
     std::shared_ptr<CloudDatabase> admin;
     std::unique_ptr<AuthAccountStore> accountStore;

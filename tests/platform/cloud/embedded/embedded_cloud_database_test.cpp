@@ -642,5 +642,6 @@ TEST_F(EmbeddedCloudDatabaseTest, DataSurvivesReopening)
     const CloudDocumentSnapshot snapshot = get("things/keep");
     EXPECT_EQ(snapshot.get("i").type(), CloudValueType::Integer);
     EXPECT_EQ(snapshot.get("d").type(), CloudValueType::Double);
-    EXPECT_EQ(valueOf(backend->integrityCheck()), "ok");
+    ASSERT_TRUE(backend->embedded());
+    EXPECT_EQ(valueOf(backend->embedded()->integrityCheck()), "ok");
 }
