@@ -1,4 +1,5 @@
 #include "core/app/app_version.h"
+#include "core/app/cloud_server_side.h"
 #include "host/app_delegate.h"
 #include "host/main_app_window.h"
 #include "host/seal_secret_command.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
     quorvalin::AppDelegate::install(application);
+    quorvalin::CloudService::instance().setServerModule(quorvalin::cloudServerSide());
 
     int status = 0;
     {

@@ -63,7 +63,7 @@ void CloudService::resetInstanceForTests()
 QCoro::Task<bool> CloudService::start()
 {
     // The configuration is read for the first call only; later calls wait for that one.
-    auto starting = start(m_started ? CloudConfiguration{} : CloudConfiguration::load());
+    auto starting = start(m_started ? CloudConfiguration{} : CloudConfiguration::load(), CloudAuthOptions{}, m_module);
     co_return co_await std::move(starting);
 }
 

@@ -36,6 +36,9 @@ public:
     static CloudService &instance();
     static void resetInstanceForTests();
 
+    // The server side the backend runs (rules, functions, triggers, secret fields): set once at
+    // start-up, before the first start.
+    void setServerModule(std::shared_ptr<const CloudServerModule> module) { m_module = std::move(module); }
     // True when the database is open. Later calls answer the first call's result, waiting for it
     // while the first call is still opening the file.
     QCoro::Task<bool> start();
@@ -64,6 +67,7 @@ private:
 
     bool m_started = false;
     bool m_finished = false;
+    std::shared_ptr<const CloudServerModule> m_module;
     std::shared_ptr<CloudBackend> m_backend;
     std::shared_ptr<CloudDatabase> m_database;
     QString m_localOnlyReason;

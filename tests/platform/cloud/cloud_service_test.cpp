@@ -260,6 +260,24 @@ TEST_F(CloudServiceTest, TheServerModeAnswersNotImplemented)
     EXPECT_EQ(error, "not-implemented");
 }
 
+TEST_F(CloudServiceTest, RunsTheServerModuleSetAtStartUp)
+{
+    auto module = std::make_shared<CloudServerModule>();
+    module->addFunction(QStringLiteral("ping"), [](CloudFunctionCall) -> QCoro::Task<CloudMap> { co_return CloudMap{{"pong", true}}; });
+    const QByteArray previous = qgetenv(CloudConfiguration::kEnvironmentVariable);
+    const QString file = directory.filePath(QStringLiteral("module.sqlite"));
+    qputenv(CloudConfiguration::kEnvironmentVariable, ("embedded:" + file).toUtf8());
+    CloudService &service = CloudService::instance();
+    service.setServerModule(module);
+    EXPECT_TRUE(run(service.start()));
+    if (previous.isEmpty())
+        qunsetenv(CloudConfiguration::kEnvironmentVariable);
+    else
+        qputenv(CloudConfiguration::kEnvironmentVariable, previous);
+    ASSERT_TRUE(service.isAvailable());
+    EXPECT_TRUE(valueOf(service.database()->call(QStringLiteral("ping"), {})).value("pong").toBool());
+}
+
 TEST_F(CloudServiceTest, RefusesAFileOfANewerSchema)
 {
     const QString file = directory.filePath(QStringLiteral("cloud.sqlite"));

@@ -1,0 +1,14 @@
+#include "core/app/cloud_server_side.h"
+
+#include "platform/cloud/server/cloud_server_module.h"
+
+namespace quorvalin {
+
+std::shared_ptr<const CloudServerModule> cloudServerSide()
+{
+    auto module = std::make_shared<CloudServerModule>();
+    // The features' registrations follow here, each in one call.
+    return module;
+}
+
+} // namespace quorvalin
