@@ -1,5 +1,6 @@
 #include "platform/cloud/cloud_service.h"
 
+#include "platform/cloud/auth/auth_secrets.h"
 #include "platform/cloud/auth/cloud_auth.h"
 #include "platform/cloud/security/cloud_secret_cipher.h"
 #include "platform/cloud/security/cloud_secret_key.h"
@@ -99,7 +100,7 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
                 m_callerProvider = [] {
                     const CloudAuth &auth = CloudAuth::instance();
                     const std::optional<QString> uid = auth.currentUid();
-                    return uid ? CloudCaller::signedIn(*uid, auth.sessionDigest()) : CloudCaller::unauthenticated();
+                    return uid ? CloudCaller::signedIn(*uid, AuthSecrets::tokenDigest(auth.credentials().sessionToken)) : CloudCaller::unauthenticated();
                 };
             m_database->setCallerProvider(m_callerProvider);
         } catch (const CloudException &error) {
