@@ -2,6 +2,7 @@
 
 #include "platform/cloud/auth/auth_action_codes.h"
 #include "platform/cloud/auth/auth_action_link.h"
+#include "platform/cloud/auth/auth_ended_sessions.h"
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/auth/auth_secrets.h"
 #include "platform/cloud/auth/auth_storage.h"
@@ -222,9 +223,16 @@ QCoro::Task<void> AuthAccountStore::endSession(QByteArray sessionDigest)
     auto task = onWorker<bool>([sessionDigest](SqliteConnection &db) {
         SqliteStatement remove = db.prepare("DELETE FROM auth_sessions WHERE token_digest = ?");
         remove.bindBlob(1, sessionDigest).run();
+        AuthEndedSessions::forget(db, sessionDigest);
         return true;
     });
     co_await std::move(task);
+}
+
+QCoro::Task<std::optional<QString>> AuthAccountStore::endedSessionOwner(QByteArray sessionDigest)
+{
+    return onWorker<std::optional<QString>>(
+        [sessionDigest](SqliteConnection &db) { return AuthEndedSessions::ownerOf(db, sessionDigest); });
 }
 
 QCoro::Task<std::optional<AuthUser>> AuthAccountStore::account(QString uid)
@@ -249,8 +257,7 @@ QCoro::Task<void> AuthAccountStore::updatePassword(QString uid, QString password
             if (db.changes() == 0)
                 throw AuthException(AuthException::kUserNotFound);
             // Whoever knew the old password loses the sessions it opened.
-            SqliteStatement others = db.prepare("DELETE FROM auth_sessions WHERE uid = ? AND token_digest != ?");
-            others.bindText(1, uid).bindBlob(2, keptSessionDigest).run();
+            AuthEndedSessions::endSessionsOf(db, uid, keptSessionDigest);
             return true;
         });
     });
@@ -264,8 +271,8 @@ QCoro::Task<void> AuthAccountStore::deleteAccount(QString uid)
             const std::optional<AuthUser> account = findAccount(db, "uid = ?", uid);
             if (!account)
                 throw AuthException(AuthException::kUserNotFound);
-            for (const char *sql : {"DELETE FROM auth_sessions WHERE uid = ?", "DELETE FROM auth_action_codes WHERE uid = ?",
-                                    "DELETE FROM auth_accounts WHERE uid = ?"}) {
+            AuthEndedSessions::endSessionsOf(db, uid);
+            for (const char *sql : {"DELETE FROM auth_action_codes WHERE uid = ?", "DELETE FROM auth_accounts WHERE uid = ?"}) {
                 SqliteStatement remove = db.prepare(sql);
                 remove.bindText(1, uid).run();
             }
@@ -285,10 +292,8 @@ QCoro::Task<void> AuthAccountStore::setAccountDisabled(QString uid, bool disable
             update.bindInteger(1, qint64(disabled ? 1 : 0)).bindText(2, uid).run();
             if (db.changes() == 0)
                 throw AuthException(AuthException::kUserNotFound);
-            if (disabled) {
-                SqliteStatement sessions = db.prepare("DELETE FROM auth_sessions WHERE uid = ?");
-                sessions.bindText(1, uid).run();
-            }
+            if (disabled)
+                AuthEndedSessions::endSessionsOf(db, uid);
             return true;
         });
     });
@@ -352,8 +357,7 @@ QCoro::Task<AuthActionRecord> AuthAccountStore::confirmPasswordReset(QByteArray 
             update.bindText(1, hash).bindText(2, action.uid).run();
             if (db.changes() == 0)
                 throw AuthException(AuthException::kUserNotFound);
-            SqliteStatement sessions = db.prepare("DELETE FROM auth_sessions WHERE uid = ?");
-            sessions.bindText(1, action.uid).run();
+            AuthEndedSessions::endSessionsOf(db, action.uid);
             AuthActionCodes::useResetCodesOf(db, action.uid);
             SqliteStatement failures = db.prepare("DELETE FROM auth_sign_in_failures WHERE email = ?");
             failures.bindText(1, action.email).run();

@@ -23,7 +23,8 @@ class SqliteConnection;
 // call order, so that neither SQLite nor password hashing ever waits on the UI thread; results
 // and AuthException failures come back on the caller's thread. Passwords are kept as argon2id
 // hashes, session tokens and action codes as digests only. Times are passed in by the caller
-// (microseconds since the epoch) so that the service's clock decides.
+// (microseconds since the epoch) so that the service's clock decides. It judges no caller:
+// EmbeddedAuthBackend resolves session tokens and decides who may do what.
 class AuthAccountStore {
 public:
     static constexpr qint64 kFailureWindowMicros = 15LL * 60 * 1000 * 1000;
@@ -48,7 +49,11 @@ public:
     QCoro::Task<AuthSessionRecord> reauthenticate(QString uid, QString email, QString password,
                                                   QByteArray sessionDigest, qint64 now);
     QCoro::Task<std::optional<AuthSessionRecord>> session(QByteArray sessionDigest);
+    // Ends the session at its holder's request; it is forgotten entirely.
     QCoro::Task<void> endSession(QByteArray sessionDigest);
+    // The uid of the account of a session that ended without its holder asking (password change
+    // or reset, account disabled or deleted; see AuthEndedSessions), or nothing.
+    QCoro::Task<std::optional<QString>> endedSessionOwner(QByteArray sessionDigest);
     QCoro::Task<std::optional<AuthUser>> account(QString uid);
     QCoro::Task<std::optional<AuthUser>> accountByEmail(QString email);
     // Sets a new password and ends every other session of the account.

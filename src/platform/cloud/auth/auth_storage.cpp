@@ -44,6 +44,10 @@ void upgradeSchema(SqliteConnection &db, int fromVersion)
         db.execute("CREATE INDEX auth_sign_in_failures_email ON auth_sign_in_failures(email, at)");
         db.execute("CREATE TABLE auth_email_actions (email TEXT PRIMARY KEY, last_sent_at INTEGER NOT NULL)");
     }
+    if (fromVersion < 2) {
+        // No reference to the account: the row must outlive a deleted account.
+        db.execute("CREATE TABLE auth_ended_sessions (token_digest BLOB PRIMARY KEY, uid TEXT NOT NULL)");
+    }
 }
 
 } // namespace

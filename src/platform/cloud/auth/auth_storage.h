@@ -10,7 +10,7 @@ class SqliteConnection;
 
 namespace quorvalin::AuthStorage {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // The account store's connection to the cloud file, which the document database shares: the
 // folder and file are made when missing, foreign keys are on, and the tables prefixed "auth_"

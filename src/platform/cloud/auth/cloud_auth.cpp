@@ -1,15 +1,15 @@
 #include "platform/cloud/auth/cloud_auth.h"
 
-#include "platform/clock/clock.h"
+#include "platform/cloud/auth/auth_account_store.h"
+#include "platform/cloud/auth/auth_backend.h"
 #include "platform/cloud/auth/auth_exception.h"
-#include "platform/cloud/auth/auth_secrets.h"
+#include "platform/cloud/auth/embedded_auth_backend.h"
 #include "platform/errors/attempt.h"
 #include "platform/mail/outbox_mail_transport.h"
 #include "platform/secure_storage/secure_storage.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <map>
@@ -20,7 +20,6 @@ namespace {
 
 struct Registry {
     std::optional<CloudAuthOptions> options;
-    std::shared_ptr<AuthAccountStore> store;
     std::map<QString, std::unique_ptr<CloudAuth>> instances;
 };
 
@@ -28,11 +27,6 @@ Registry &registry()
 {
     static Registry instance;
     return instance;
-}
-
-qint64 now()
-{
-    return Clock::instance().nowMicrosecondsSinceEpoch();
 }
 
 } // namespace
@@ -56,16 +50,18 @@ CloudAuth &CloudAuth::instanceFor(const QString &appName)
     if (!reg.options)
         reg.options = CloudAuthOptions{};
     CloudAuthOptions &options = *reg.options;
-    if (!reg.store)
-        reg.store = std::make_shared<AuthAccountStore>(
+    if (!options.backend) {
+        if (!options.mailTransport)
+            options.mailTransport = std::make_shared<OutboxMailTransport>();
+        auto store = std::make_shared<AuthAccountStore>(
             options.databasePath.isEmpty() ? defaultDatabasePath() : options.databasePath, options.hashLimits);
-    if (!options.mailTransport)
-        options.mailTransport = std::make_shared<OutboxMailTransport>();
+        options.backend = std::make_shared<EmbeddedAuthBackend>(std::move(store), options.mailTransport, options.mailSender);
+    }
     // Only the default instance keeps its sign-in beyond the process.
     std::shared_ptr<SecureStorage> storage;
     if (appName == QLatin1String(kDefaultAppName))
         storage = options.secureStorage ? options.secureStorage : SecureStorage::instance();
-    auto created = std::make_unique<CloudAuth>(appName, reg.store, storage, options.mailTransport, options.mailSender);
+    auto created = std::make_unique<CloudAuth>(appName, options.backend, storage);
     CloudAuth &result = *created;
     reg.instances.emplace(appName, std::move(created));
     return result;
@@ -80,7 +76,6 @@ void CloudAuth::resetInstances()
 {
     Registry &reg = registry();
     reg.instances.clear();
-    reg.store.reset();
     reg.options.reset();
 }
 
@@ -94,10 +89,9 @@ QStringList CloudAuth::secureStorageKeys()
     return {QString::fromLatin1(kSessionTokenKey)};
 }
 
-CloudAuth::CloudAuth(QString appName, std::shared_ptr<AuthAccountStore> store, std::shared_ptr<SecureStorage> storage,
-                     std::shared_ptr<MailTransport> mail, QString mailSender, QObject *parent)
-    : QObject(parent), m_appName(std::move(appName)), m_store(std::move(store)), m_storage(std::move(storage)),
-      m_mail(std::move(mail)), m_mailSender(std::move(mailSender))
+CloudAuth::CloudAuth(QString appName, std::shared_ptr<AuthBackend> backend, std::shared_ptr<SecureStorage> storage,
+                     QObject *parent)
+    : QObject(parent), m_appName(std::move(appName)), m_backend(std::move(backend)), m_storage(std::move(storage))
 {
 }
 
@@ -117,46 +111,14 @@ std::optional<QString> CloudAuth::currentUid() const
 
 QString CloudAuth::normalizeEmail(const QString &email)
 {
-    return email.trimmed().toLower();
+    return AuthInputChecks::normalizeEmail(email);
 }
 
-QString CloudAuth::checkedEmail(const QString &email)
+QString CloudAuth::requireSessionToken() const
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[^\s@"<>(),;:\\\[\]]+@[^\s@"<>(),;:\\\[\]]+\.[^\s@"<>(),;:\\\[\]]+$)"));
-    const QString normalised = normalizeEmail(email);
-    if (normalised.size() > 254 || !pattern.match(normalised).hasMatch())
-        throw AuthException(AuthException::kInvalidEmail);
-    for (const QChar c : normalised)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            throw AuthException(AuthException::kInvalidEmail);
-    return normalised;
-}
-
-void CloudAuth::checkPasswordStrength(const QString &password)
-{
-    if (password.toUcs4().size() < kMinimumPasswordLength)
-        throw AuthException(AuthException::kWeakPassword);
-}
-
-CloudAuth::Session CloudAuth::newSession()
-{
-    Session session;
-    session.token = AuthSecrets::newToken();
-    session.digest = AuthSecrets::tokenDigest(session.token);
-    return session;
-}
-
-const AuthUser &CloudAuth::requireUser() const
-{
-    if (!m_user)
+    if (m_sessionToken.isEmpty())
         throw AuthException(AuthException::kNoCurrentUser);
-    return *m_user;
-}
-
-void CloudAuth::requireRecentLogin() const
-{
-    if (now() - m_authTime > kRecentLoginMicros)
-        throw AuthException(AuthException::kRequiresRecentLogin);
+    return m_sessionToken;
 }
 
 void CloudAuth::setUser(std::optional<AuthUser> user)
@@ -174,51 +136,48 @@ void CloudAuth::setUser(std::optional<AuthUser> user)
 
 void CloudAuth::clearLocalSession()
 {
-    m_session = {};
-    m_authTime = 0;
+    m_sessionToken.clear();
     m_sessionPersisted = false;
     setUser(std::nullopt);
 }
 
-QCoro::Task<void> CloudAuth::adoptSession(AuthUser user, Session session, qint64 authTime)
+QCoro::Task<void> CloudAuth::endSessionQuietly(QString sessionToken)
+{
+    try {
+        auto ending = m_backend->endSession(sessionToken);
+        co_await std::move(ending);
+    } catch (const AuthException &) {
+        qDebug() << "The session could not be ended by the backend; it is forgotten here";
+    }
+}
+
+QCoro::Task<void> CloudAuth::adoptSession(AuthSignIn signIn)
 {
     bool persisted = false;
     if (m_storage) {
         bool keychainFailed = false;
         const QString key = QString::fromLatin1(kSessionTokenKey);
         try {
-            auto writing = m_storage->write(key, session.token);
+            auto writing = m_storage->write(key, signIn.sessionToken);
             const SecureStorageWrite written = co_await std::move(writing);
             persisted = written == SecureStorageWrite::Persisted;
         } catch (const SecureStorageException &error) {
             qDebug() << "Sign-in could not be kept in secure storage:" << error.reason();
             keychainFailed = true;
         }
-        if (keychainFailed) {
-            try {
-                auto ending = m_store->endSession(session.digest);
-                co_await std::move(ending);
-            } catch (const AuthException &) {
-                // The keychain failure is what the caller must hear; an unended session row
-                // only lingers, since nobody holds its token.
-            }
+        if (keychainFailed)
             throw AuthException(AuthException::kKeychainError);
-        }
         if (!persisted)
             qDebug() << "No keyring answers: the sign-in lasts for this process only";
     }
-    const Session previous = m_session;
-    m_session = std::move(session);
-    m_authTime = authTime;
+    const QString previous = m_sessionToken;
+    m_sessionToken = signIn.sessionToken;
     m_sessionPersisted = persisted;
-    setUser(std::move(user));
-    if (!previous.digest.isEmpty()) {
-        try {
-            auto ending = m_store->endSession(previous.digest);
-            co_await std::move(ending);
-        } catch (const AuthException &) {
-            // The old session only lingers in the file; nobody holds its token any more.
-        }
+    setUser(signIn.user);
+    if (!previous.isEmpty()) {
+        // Nobody holds the old token any more.
+        auto ending = endSessionQuietly(previous);
+        co_await std::move(ending);
     }
 }
 
@@ -250,58 +209,57 @@ QCoro::Task<void> CloudAuth::restoreSession()
     }
     if (!token || token->isEmpty() || m_user)
         co_return;
-    Session session{*token, AuthSecrets::tokenDigest(*token)};
-    auto lookup = m_store->session(session.digest);
+    auto lookup = m_backend->session(*token);
     const std::optional<AuthSessionRecord> record = co_await std::move(lookup);
     if (m_user)
         co_return; // a sign-in finished meanwhile; it wins
-    if (!record || record->user.disabled) {
+    if (!record) {
+        // Letting go of the token tells the backend it need not remember why the session ended.
+        auto ending = endSessionQuietly(*token);
+        co_await std::move(ending);
         auto forgetting = forgetStoredToken();
         co_await std::move(forgetting);
         co_return;
     }
-    m_session = std::move(session);
-    m_authTime = record->authTime;
+    m_sessionToken = *token;
     m_sessionPersisted = true;
     setUser(record->user);
 }
 
 QCoro::Task<AuthUser> CloudAuth::createUserWithEmailAndPassword(QString email, QString password)
 {
-    const QString normalised = checkedEmail(email);
-    checkPasswordStrength(password);
-    Session session = newSession();
-    const qint64 time = now();
-    auto creating = m_store->createAccount(normalised, password, session.digest, time);
-    const AuthUser user = co_await std::move(creating);
-    auto adopting = attempt(adoptSession(user, std::move(session), time));
+    auto creating = m_backend->createAccount(email, password);
+    const AuthSignIn signIn = co_await std::move(creating);
+    auto adopting = attempt(adoptSession(signIn));
     const Attempt<void> adopted = co_await adopting;
     if (adopted.failure) {
         // The caller retries after a keychain failure: it must find the address free again.
-        if (codeOf<AuthException>(adopted.failure) == QLatin1String(AuthException::kKeychainError)) {
-            try {
-                auto deleting = m_store->deleteAccount(user.uid);
-                co_await std::move(deleting);
-            } catch (const AuthException &) {
-                // The keychain failure is passed on below; a retry then meets the address in use.
-            }
+        auto deleting = attempt(m_backend->deleteAccount(signIn.sessionToken));
+        const Attempt<void> deleted = co_await deleting;
+        if (deleted.failure) {
+            // A retry then meets the address in use; at least the unheld session ends.
+            auto ending = endSessionQuietly(signIn.sessionToken);
+            co_await std::move(ending);
         }
         std::rethrow_exception(adopted.failure);
     }
+    const AuthUser user = signIn.user;
     co_return user;
 }
 
 QCoro::Task<AuthUser> CloudAuth::signInWithEmailAndPassword(QString email, QString password)
 {
-    const QString normalised = checkedEmail(email);
-    if (password.isEmpty())
-        throw AuthException(AuthException::kInvalidCredential);
-    Session session = newSession();
-    const qint64 time = now();
-    auto signingIn = m_store->signIn(normalised, password, session.digest, time);
-    const AuthUser user = co_await std::move(signingIn);
-    auto adopting = adoptSession(user, std::move(session), time);
-    co_await std::move(adopting);
+    auto signingIn = m_backend->signIn(email, password);
+    const AuthSignIn signIn = co_await std::move(signingIn);
+    auto adopting = attempt(adoptSession(signIn));
+    const Attempt<void> adopted = co_await adopting;
+    if (adopted.failure) {
+        // Nobody holds the new token: its session must not stay open.
+        auto ending = endSessionQuietly(signIn.sessionToken);
+        co_await std::move(ending);
+        std::rethrow_exception(adopted.failure);
+    }
+    const AuthUser user = signIn.user;
     co_return user;
 }
 
@@ -313,16 +271,12 @@ QCoro::Task<AuthUser> CloudAuth::signInWithCustomToken(QString)
 
 QCoro::Task<void> CloudAuth::signOut()
 {
-    const QByteArray digest = m_session.digest;
+    const QString token = m_sessionToken;
     const bool hadUser = m_user.has_value();
     clearLocalSession();
-    if (!digest.isEmpty()) {
-        try {
-            auto ending = m_store->endSession(digest);
-            co_await std::move(ending);
-        } catch (const AuthException &) {
-            qDebug() << "The session could not be ended in storage; it is forgotten locally";
-        }
+    if (!token.isEmpty()) {
+        auto ending = endSessionQuietly(token);
+        co_await std::move(ending);
     }
     if (hadUser) {
         auto forgetting = forgetStoredToken();
@@ -332,58 +286,47 @@ QCoro::Task<void> CloudAuth::signOut()
 
 QCoro::Task<void> CloudAuth::reload()
 {
-    const AuthUser user = requireUser();
-    const QByteArray digest = m_session.digest;
-    auto lookup = m_store->session(digest);
-    const std::optional<AuthSessionRecord> record = co_await std::move(lookup);
-    if (m_session.digest != digest)
+    const QString token = requireSessionToken();
+    auto reloading = attempt(m_backend->reload(token));
+    const Attempt<AuthUser> reloaded = co_await reloading;
+    if (m_sessionToken != token)
         co_return; // signed out or in again meanwhile
-    if (record && !record->user.disabled) {
-        setUser(record->user);
+    if (reloaded.value) {
+        setUser(*reloaded.value);
         co_return;
     }
-    auto accountLookup = m_store->account(user.uid);
-    const std::optional<AuthUser> account = co_await std::move(accountLookup);
-    auto signingOut = signOut();
-    co_await std::move(signingOut);
-    if (!account)
-        throw AuthException(AuthException::kUserNotFound);
-    if (account->disabled)
-        throw AuthException(AuthException::kUserDisabled);
-    // The session was ended elsewhere (password changed or reset): nobody is signed in now.
-    throw AuthException(AuthException::kNoCurrentUser);
+    const QString code = codeOf<AuthException>(reloaded.failure).value_or(QString());
+    const bool sessionOver = code == QLatin1String(AuthException::kUserNotFound)
+        || code == QLatin1String(AuthException::kUserDisabled) || code == QLatin1String(AuthException::kNoCurrentUser);
+    if (sessionOver) {
+        auto signingOut = signOut();
+        co_await std::move(signingOut);
+    }
+    std::rethrow_exception(reloaded.failure);
 }
 
 QCoro::Task<void> CloudAuth::reauthenticateWithPassword(QString email, QString password)
 {
-    const AuthUser user = requireUser();
-    const QString normalised = checkedEmail(email);
-    if (password.isEmpty())
-        throw AuthException(AuthException::kInvalidCredential);
-    auto checking = m_store->reauthenticate(user.uid, normalised, password, m_session.digest, now());
+    const QString token = requireSessionToken();
+    auto checking = m_backend->reauthenticate(token, email, password);
     const AuthSessionRecord record = co_await std::move(checking);
-    if (m_user && m_user->uid == record.user.uid) {
-        m_authTime = record.authTime;
+    if (m_sessionToken == token)
         setUser(record.user);
-    }
 }
 
 QCoro::Task<void> CloudAuth::updatePassword(QString newPassword)
 {
-    const AuthUser user = requireUser();
-    checkPasswordStrength(newPassword);
-    requireRecentLogin();
-    auto updating = m_store->updatePassword(user.uid, newPassword, m_session.digest);
+    const QString token = requireSessionToken();
+    auto updating = m_backend->updatePassword(token, newPassword);
     co_await std::move(updating);
 }
 
 QCoro::Task<void> CloudAuth::deleteAccount()
 {
-    const AuthUser user = requireUser();
-    requireRecentLogin();
-    auto deleting = m_store->deleteAccount(user.uid);
+    const QString token = requireSessionToken();
+    auto deleting = m_backend->deleteAccount(token);
     co_await std::move(deleting);
-    if (m_user && m_user->uid == user.uid) {
+    if (m_sessionToken == token) {
         auto signingOut = signOut();
         co_await std::move(signingOut);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/cloud/auth/auth_account_store.h"
+#include "platform/cloud/auth/auth_action_record.h"
+#include "platform/cloud/auth/auth_input_checks.h"
+#include "platform/cloud/auth/auth_sign_in.h"
 #include "platform/cloud/auth/auth_user.h"
 #include "platform/cloud/auth/cloud_auth_options.h"
 #include "platform/cloud/cloud_credentials.h"
@@ -16,19 +18,22 @@
 
 namespace quorvalin {
 
-class MailTransport;
+class AuthBackend;
 class SecureStorage;
 
-// The authentication service of one named app instance: e-mail and password accounts, the
+// The authentication client of one named app instance: e-mail and password accounts, the
 // signed-in account of this instance, e-mail verification and password reset by mailed links.
+// Every decision (input, passwords, limits, recent login, sessions, mail) is the AuthBackend's;
+// this side keeps the signed-in user and the session token the backend issued, and presents
+// the token with every call of the signed-in user.
 //
-// The default instance keeps its sign-in across restarts: a random session token, stored in the
-// database only as a digest, is kept in secure storage (without a keyring the sign-in lasts for
-// this process). Other instances ("QuorvalinUserProvisioning") share the accounts but keep their
-// sign-in in memory, so creating an account there leaves the default instance's user alone.
+// The default instance keeps its sign-in across restarts: the session token is kept in secure
+// storage (without a keyring the sign-in lasts for this process). Other instances
+// ("QuorvalinUserProvisioning") share the backend but keep their sign-in in memory, so creating
+// an account there leaves the default instance's user alone.
 //
-// Every operation is a coroutine on the UI thread; hashing and storage run on the store's
-// worker. Failures are AuthException with the code of the failure.
+// Every operation is a coroutine on the UI thread. Failures are AuthException with the code of
+// the failure (see AuthBackend), and "keychain-error" when the token cannot be kept.
 class CloudAuth : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString uid READ uid NOTIFY currentUserChanged BINDABLE bindableUid)
@@ -40,15 +45,14 @@ public:
     static constexpr char kProvisioningAppName[] = "QuorvalinUserProvisioning";
     // The secure-storage key of the default instance's session token.
     static constexpr char kSessionTokenKey[] = "cloud_auth/session_token/[DEFAULT]";
-    // Changing the password or deleting the account needs a password given this recently.
-    static constexpr qint64 kRecentLoginMicros = 5LL * 60 * 1000 * 1000;
-    static constexpr int kMinimumPasswordLength = 6;
+    static constexpr int kMinimumPasswordLength = AuthInputChecks::kMinimumPasswordLength;
 
     // Sets the options of the instances created from now on. Existing instances are dropped:
     // call it at start-up (or in a test) before the first use.
     static void configure(CloudAuthOptions options);
     static CloudAuth &instance();
-    // The instance of that name, created on first use with the configured options.
+    // The instance of that name, created on first use with the configured options. All
+    // instances share one backend: the configured one, or an EmbeddedAuthBackend on the database.
     static CloudAuth &instanceFor(const QString &appName);
     static bool hasInstance(const QString &appName);
     // Drops every instance and the options (tests).
@@ -57,30 +61,30 @@ public:
     // Every key under which this service keeps items in secure storage.
     static QStringList secureStorageKeys();
 
-    CloudAuth(QString appName, std::shared_ptr<AuthAccountStore> store, std::shared_ptr<SecureStorage> storage,
-              std::shared_ptr<MailTransport> mail, QString mailSender, QObject *parent = nullptr);
+    // storage null: the sign-in lives in memory only.
+    CloudAuth(QString appName, std::shared_ptr<AuthBackend> backend, std::shared_ptr<SecureStorage> storage,
+              QObject *parent = nullptr);
     ~CloudAuth() override;
 
     const QString &appName() const { return m_appName; }
     bool persistsSession() const;
-    AuthAccountStore &store() { return *m_store; }
+    AuthBackend &backend() { return *m_backend; }
 
     std::optional<AuthUser> currentUser() const { return m_user; }
     // The signed-in account's uid, empty when no one is signed in.
     QString uid() const { return m_uid.value(); }
     QBindable<QString> bindableUid() { return &m_uid; }
     std::optional<QString> currentUid() const;
-    // The digest of this instance's session token, empty when no one is signed in: with the uid it
-    // names the sign-in that the database checks on every request.
-    QByteArray sessionDigest() const { return m_session.digest; }
-    // What the database requests of this instance carry: its session token (empty when signed out).
-    CloudCredentials credentials() const { return CloudCredentials{m_session.token}; }
+    // The session token of this instance's sign-in, empty when no one is signed in: what a
+    // request presents so that the backend knows its caller.
+    CloudCredentials credentials() const { return CloudCredentials{m_sessionToken}; }
     bool isSignedIn() const { return m_user.has_value(); }
     bool isEmailVerified() const { return m_user && m_user->emailVerified; }
     // False when the sign-in will not outlive this process (no keyring answered).
     bool isSessionPersisted() const { return m_sessionPersisted; }
 
-    // Signs in again with the token kept in secure storage, when it is still valid.
+    // Signs in again with the token kept in secure storage, when its session is still open; a
+    // token of an ended session is let go.
     QCoro::Task<void> restoreSession();
 
     QCoro::Task<AuthUser> createUserWithEmailAndPassword(QString email, QString password);
@@ -89,6 +93,8 @@ public:
     QCoro::Task<AuthUser> signInWithCustomToken(QString token);
     // Never fails: the local sign-in ends even when the storage cannot be reached.
     QCoro::Task<void> signOut();
+    // When the backend reports the session over (account deleted or disabled, session ended),
+    // this instance signs out before passing the failure on.
     QCoro::Task<void> reload();
 
     // E-mail actions: links mailed for verification and password reset, and the codes they carry.
@@ -102,6 +108,7 @@ public:
     QCoro::Task<void> confirmPasswordReset(QString code, QString newPassword);
 
     QCoro::Task<void> reauthenticateWithPassword(QString email, QString password);
+    // Both need a recent password (see AuthBackend); deleting signs this instance out.
     QCoro::Task<void> updatePassword(QString newPassword);
     QCoro::Task<void> deleteAccount();
 
@@ -112,31 +119,23 @@ Q_SIGNALS:
     void currentUserChanged();
 
 private:
-    struct Session {
-        QString token;
-        QByteArray digest;
-    };
-
-    static Session newSession();
-    static QString checkedEmail(const QString &email);
-    static void checkPasswordStrength(const QString &password);
-    const AuthUser &requireUser() const;
-    void requireRecentLogin() const;
-    QCoro::Task<void> adoptSession(AuthUser user, Session session, qint64 authTime);
+    // The token of this instance's sign-in; "no-current-user" when signed out.
+    QString requireSessionToken() const;
+    // Makes the new sign-in this instance's. Fails with "keychain-error" when the token cannot be
+    // kept; the caller then undoes the sign-in at the backend.
+    QCoro::Task<void> adoptSession(AuthSignIn signIn);
+    // Never fails: a session the backend could not end only lingers there, unheld.
+    QCoro::Task<void> endSessionQuietly(QString sessionToken);
     QCoro::Task<void> forgetStoredToken();
     void setUser(std::optional<AuthUser> user);
     void clearLocalSession();
-    QCoro::Task<void> sendActionMail(QString mode, QString email);
 
     QString m_appName;
-    std::shared_ptr<AuthAccountStore> m_store;
+    std::shared_ptr<AuthBackend> m_backend;
     std::shared_ptr<SecureStorage> m_storage; // null: the session lives in memory only
-    std::shared_ptr<MailTransport> m_mail;
-    QString m_mailSender;
 
     std::optional<AuthUser> m_user;
-    Session m_session;
-    qint64 m_authTime = 0;
+    QString m_sessionToken;
     bool m_sessionPersisted = false;
     Q_OBJECT_BINDABLE_PROPERTY(CloudAuth, QString, m_uid, &CloudAuth::currentUserChanged)
 };

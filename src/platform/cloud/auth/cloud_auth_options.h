@@ -8,6 +8,7 @@
 
 namespace quorvalin {
 
+class AuthBackend;
 class MailTransport;
 class SecureStorage;
 
@@ -21,6 +22,10 @@ struct CloudAuthOptions {
     // How e-mail action links go out; empty: the outbox of the data location.
     std::shared_ptr<MailTransport> mailTransport;
     QString mailSender = QStringLiteral("Quorvalin <no-reply@quorvalin.localhost>");
+    // Who decides sign-ins; empty: an EmbeddedAuthBackend on databasePath with hashLimits,
+    // mailTransport and mailSender (which a given backend leaves unused). Initialised, so that
+    // brace initialisers of the parts above need not name it.
+    std::shared_ptr<AuthBackend> backend = nullptr;
 };
 
 } // namespace quorvalin

@@ -58,4 +58,24 @@ TEST(AuthStorageTest, EveryUnusableFileReadsAsNetworkRequestFailed)
     }
 }
 
+TEST(AuthStorageTest, AFileOfTheFirstSchemaGainsTheEndedSessions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cloud.sqlite"));
+    AuthStorage::open(path);
+    // Back to what the first schema left: no ended sessions, version 1.
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "DROP TABLE auth_ended_sessions; UPDATE auth_meta SET value = 1 WHERE key = 'schema_version'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    const std::unique_ptr<SqliteConnection> upgraded = AuthStorage::open(path);
+    EXPECT_TRUE(upgraded->hasTable("auth_ended_sessions"));
+    SqliteStatement version = upgraded->prepare("SELECT value FROM auth_meta WHERE key = 'schema_version'");
+    ASSERT_TRUE(version.step());
+    EXPECT_EQ(version.integer(0), AuthStorage::kSchemaVersion);
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 #include "platform/cloud/auth/auth_action_link.h"
 #include "platform/cloud/auth/auth_action_link_handler.h"
 #include "platform/cloud/auth/auth_exception.h"
+#include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/auth/cloud_auth.h"
+#include "platform/cloud/auth/embedded_auth_backend.h"
 #include "platform/mail/outbox_mail_transport.h"
 #include "platform/secure_storage/memory_secure_storage.h"
 #include "support/coded_outcome.h"
@@ -33,6 +35,7 @@ protected:
         storage = std::make_shared<MemorySecureStorage>();
         outbox = std::make_shared<OutboxMailTransport>(dir.filePath(QStringLiteral("outbox")));
         store = std::make_shared<AuthAccountStore>(databasePath(), PasswordHasher::minimumLimits());
+        backend = std::make_shared<EmbeddedAuthBackend>(store, outbox, QStringLiteral("Quorvalin <no-reply@quorvalin.localhost>"));
         auth = makeDefault();
     }
 
@@ -46,8 +49,7 @@ protected:
 
     std::unique_ptr<CloudAuth> makeDefault()
     {
-        return std::make_unique<CloudAuth>(QString::fromLatin1(CloudAuth::kDefaultAppName), store, storage, outbox,
-                                           QStringLiteral("Quorvalin <no-reply@quorvalin.localhost>"));
+        return std::make_unique<CloudAuth>(QString::fromLatin1(CloudAuth::kDefaultAppName), backend, storage);
     }
 
     AuthUser createAndStaySignedIn(const QString &email, const QString &password = kPassword)
@@ -79,6 +81,7 @@ protected:
     std::shared_ptr<MemorySecureStorage> storage;
     std::shared_ptr<OutboxMailTransport> outbox;
     std::shared_ptr<AuthAccountStore> store;
+    std::shared_ptr<EmbeddedAuthBackend> backend;
     std::unique_ptr<CloudAuth> auth;
 };
 
@@ -201,7 +204,7 @@ TEST_F(CloudAuthTest, passwordChangeEndsTheOtherDevicesSessions)
 {
     createAndStaySignedIn(QStringLiteral("two@example.com"));
     auto otherStorage = std::make_shared<MemorySecureStorage>();
-    CloudAuth otherDevice(QString::fromLatin1(CloudAuth::kDefaultAppName), store, otherStorage, outbox, QStringLiteral("q@example.com"));
+    CloudAuth otherDevice(QString::fromLatin1(CloudAuth::kDefaultAppName), backend, otherStorage);
     test::run(otherDevice.signInWithEmailAndPassword(QStringLiteral("two@example.com"), kPassword));
 
     test::run(auth->updatePassword(QStringLiteral("changed here")));
@@ -265,7 +268,7 @@ TEST_F(CloudAuthTest, verificationMailLandsInTheOutboxAndItsCodeWorksOnce)
     EXPECT_EQ(test::codeOf(auth->applyActionCode(link.oobCode)).toStdString(), AuthException::kInvalidActionCode);
 
     // Another instance sees the flag after a reload.
-    CloudAuth second(QString::fromLatin1(CloudAuth::kDefaultAppName), store, storage, outbox, QStringLiteral("q@example.com"));
+    CloudAuth second(QString::fromLatin1(CloudAuth::kDefaultAppName), backend, storage);
     test::run(second.restoreSession());
     EXPECT_EQ(second.uid(), user.uid);
     EXPECT_TRUE(second.isEmailVerified());
@@ -400,7 +403,7 @@ TEST_F(CloudAuthTest, storedTokenOfAnEndedSessionIsForgotten)
     auth.reset();
     // Another device resets the password: every session ends.
     auto stranger = std::make_shared<MemorySecureStorage>();
-    CloudAuth device(QString::fromLatin1(CloudAuth::kDefaultAppName), store, stranger, outbox, QStringLiteral("q@example.com"));
+    CloudAuth device(QString::fromLatin1(CloudAuth::kDefaultAppName), backend, stranger);
     test::run(device.sendPasswordResetEmail(QStringLiteral("ended@example.com")));
     test::run(device.confirmPasswordReset(lastMailedLink().oobCode, QStringLiteral("after reset")));
 
@@ -495,7 +498,8 @@ TEST_F(CloudAuthTest, unusableDatabaseAnswersNetworkRequestFailed)
 {
     QDir(dir.path()).mkpath(QStringLiteral("occupied"));
     auto broken = std::make_shared<AuthAccountStore>(dir.filePath(QStringLiteral("occupied")), PasswordHasher::minimumLimits());
-    CloudAuth offline(QString::fromLatin1(CloudAuth::kDefaultAppName), broken, storage, outbox, QStringLiteral("q@example.com"));
+    CloudAuth offline(QString::fromLatin1(CloudAuth::kDefaultAppName),
+                      std::make_shared<EmbeddedAuthBackend>(broken, outbox, QStringLiteral("q@example.com")), storage);
     EXPECT_EQ(test::codeOf(offline.signInWithEmailAndPassword(QStringLiteral("a@example.com"), kPassword)).toStdString(),
               AuthException::kNetworkRequestFailed);
 }
