@@ -2,6 +2,7 @@
 
 #include "platform/cloud/auth/cloud_auth.h"
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
+#include "platform/cloud/network/network_auth_backend.h"
 #include "platform/cloud/network/network_cloud_backend.h"
 #include "platform/cloud/security/cloud_secret_key.h"
 #include "platform/mail/smtp_mail_transport.h"
@@ -85,6 +86,10 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
     } else if (configuration.mode == CloudConfiguration::Mode::Server) {
         qDebug().noquote() << "Cloud server configured in" << configuration.source << "; this build cannot connect to it";
         m_backend = std::make_shared<NetworkCloudBackend>(configuration.server);
+        // The server keeps the accounts: nothing about a sign-in is decided here.
+        if (!authOptions.backend)
+            authOptions.backend = std::make_shared<NetworkAuthBackend>();
+        CloudAuth::configure(std::move(authOptions));
         m_database = m_backend->connect([] { return CloudAuth::instance().credentials(); });
     } else {
         auto opening = openEmbedded(std::move(configuration), std::move(authOptions), std::move(module));

@@ -250,6 +250,8 @@ TEST_F(CloudServiceTest, TheServerModeAnswersNotImplemented)
     EXPECT_EQ(codeOf(database->set(QStringLiteral("companies/c1"), {{"a", 1}})), "not-implemented");
     EXPECT_EQ(codeOf(database->probeReachability()), "not-implemented");
     EXPECT_EQ(codeOf(database->call(QStringLiteral("deleteAccount"), {})), "not-implemented");
+    // Nor does this machine decide a sign-in for the server's accounts.
+    EXPECT_EQ(codeOf(CloudAuth::instance().signInWithEmailAndPassword(QStringLiteral("a@x.com"), QStringLiteral("secret1"))), "not-implemented");
     QString error;
     CloudListenerRegistration registration = database->listen(
         QStringLiteral("companies/c1"), [](const CloudDocumentSnapshot &) { ADD_FAILURE() << "a snapshot without a server"; },

@@ -9,7 +9,7 @@ namespace quorvalin {
 
 namespace {
 
-CloudException notImplemented()
+CloudException noServer()
 {
     return CloudException::notImplemented(QStringLiteral("this build has no networked cloud backend"));
 }
@@ -18,34 +18,34 @@ class NetworkCloudDatabase final : public CloudDatabase {
 public:
     QCoro::Task<CloudDocumentSnapshot> get(QString, CloudSource) override
     {
-        throw notImplemented();
+        throw noServer();
         co_return CloudDocumentSnapshot{};
     }
     QCoro::Task<CloudQuerySnapshot> query(CloudQuery, CloudSource) override
     {
-        throw notImplemented();
+        throw noServer();
         co_return CloudQuerySnapshot{};
     }
     QCoro::Task<void> commit(CloudWriteBatch) override
     {
-        throw notImplemented();
+        throw noServer();
         co_return;
     }
     QCoro::Task<void> runTransaction(TransactionBody) override
     {
-        throw notImplemented();
+        throw noServer();
         co_return;
     }
     CloudListenerRegistration listen(const QString &, DocumentListener, ErrorListener onError) override { return ended(std::move(onError)); }
     CloudListenerRegistration listen(const CloudQuery &, QueryListener, ErrorListener onError) override { return ended(std::move(onError)); }
     QCoro::Task<void> probeReachability() override
     {
-        throw notImplemented();
+        throw noServer();
         co_return;
     }
     QCoro::Task<CloudMap> call(QString, CloudMap) override
     {
-        throw notImplemented();
+        throw noServer();
         co_return CloudMap{};
     }
 
@@ -56,7 +56,7 @@ private:
         auto alive = std::make_shared<bool>(true);
         QTimer::singleShot(0, &m_context, [alive, onError = std::move(onError)] {
             if (*alive && onError)
-                onError(notImplemented());
+                onError(noServer());
         });
         return CloudListenerRegistration([alive] { *alive = false; });
     }
