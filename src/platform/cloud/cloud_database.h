@@ -18,8 +18,17 @@ enum class CloudSource { Default, Server, Cache };
 
 // The cloud document database as the application sees it. Everything is asynchronous, even where
 // the embedded engine could answer at once, so that a networked backend can take its place.
-// Every call is checked against the access rules for the signed-in caller; failures are
-// CloudException with the code text.
+// Failures are CloudException with the code text.
+//
+// What feature code may rely on, whichever backend answers:
+// - Identity: every request carries the credentials of the handle's sign-in (a session token);
+//   the backend checks them and derives the caller from them, and the access rules judge every
+//   request for that caller. A client never names a uid of its own. A token of no open session
+//   fails with "unauthenticated".
+// - Administrator rights exist only on the server side, inside a function or trigger handler
+//   (CloudServerModule); no client handle has them.
+// - A networked get costs 10 to 20 times an embedded one: where one query serves, never loop
+//   over single gets.
 class CloudDatabase {
 public:
     using TransactionBody = std::function<QCoro::Task<void>(CloudTransaction &)>;
