@@ -41,8 +41,18 @@ public:
     virtual QCoro::Task<void> runTransaction(TransactionBody body) = 0;
 
     // Live snapshots, always on the UI thread: the first one soon after registration (never
-    // inside this call), then one after each commit that changes the result. After an error
-    // (for example "permission-denied") the listener is stopped.
+    // inside this call), then one whenever commits changed the result. A snapshot may merge
+    // several commits: only the newest state is promised, not every state in between, and a
+    // query snapshot's changes lead from the result last delivered to that listener to the new
+    // one. A client's own listeners have seen its commit before its commit() (or set, merge,
+    // update, remove, runTransaction) returns: their snapshot of it was delivered first.
+    // Errors: "unavailable" and "deadline-exceeded" pause a listener. It stays registered, tells
+    // nobody, retries by itself (the embedded backend after 1 s, doubling up to 30 s, and at
+    // once when it hears of the next commit of its document or collection) and delivers the
+    // newest state again once its reads succeed.
+    // "permission-denied", "unauthenticated" (also when the handle's credentials change),
+    // "invalid-argument" and every other error end the listener; onError hears it once and no
+    // snapshot follows.
     virtual CloudListenerRegistration listen(const QString &documentPath, DocumentListener onSnapshot, ErrorListener onError = {}) = 0;
     virtual CloudListenerRegistration listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError = {}) = 0;
 

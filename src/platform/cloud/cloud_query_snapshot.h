@@ -19,7 +19,8 @@ struct CloudDocumentChange {
 };
 
 // The documents of a query in query order, and, for live snapshots, the changes since the
-// previous snapshot (all documents as added in the first).
+// previous snapshot delivered to that listener (all documents as added in the first), however
+// many commits lie between the two.
 struct CloudQuerySnapshot {
     std::vector<CloudDocumentSnapshot> documents;
     std::vector<CloudDocumentChange> changes;
