@@ -14,12 +14,29 @@
 
 namespace quorvalin {
 
+// Where a read is answered from. Default and Server read the database (fromCache false). Cache
+// reads only the client cache: nothing reaches the database, so neither the rules nor the faults
+// are consulted, and the answer may be behind the database.
 enum class CloudSource { Default, Server, Cache };
 
 // The cloud document database as the application sees it. Everything is asynchronous, even where
 // the embedded engine could answer at once, so that a networked backend can take its place.
 // Every call is checked against the access rules for the signed-in caller; failures are
 // CloudException with the code text.
+//
+// Client cache: each client handle (from CloudBackend::connect) keeps the documents delivered to
+// it by get, query and listener snapshots, each as last delivered; a document read as missing is
+// remembered as missing. A query's answer (a live one's removals among them) also updates the
+// cached documents of its collection that it left out: left out of an answer for the whole
+// collection, a document is missing; one that matched the query as cached and would stand within
+// the answer is forgotten, since it may only have stopped matching. The handle's own writes reach
+// the cache only through such deliveries. The cache belongs to the credentials it was filled
+// under: before the handle uses it with other credentials it is emptied, so one user never reads
+// documents delivered to another. With CloudSource::Cache, get answers the cached document with
+// fromCache true, or fails with "unavailable" for a document never delivered; query runs the
+// query's filters, orderings and limits over the cached documents of its collection (fromCache
+// true, possibly empty). Server-side handles (the administrator) keep no cache: Cache fails
+// there with "unavailable".
 class CloudDatabase {
 public:
     using TransactionBody = std::function<QCoro::Task<void>(CloudTransaction &)>;
