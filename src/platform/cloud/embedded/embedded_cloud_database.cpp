@@ -68,6 +68,7 @@ QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(CloudQuery query, C
     if (source == CloudSource::Cache) {
         if (!m_cache)
             throw noClientCache();
+        m_engine->reader().checkQuery(query);
         co_return m_cache->query(query);
     }
     auto engine = m_engine;
