@@ -14,6 +14,9 @@
 
 namespace quorvalin {
 
+// Where a read is answered from. Default and Server read the database (fromCache false). Cache
+// reads only the client cache: nothing reaches the database, so neither the rules nor the faults
+// are consulted, and the answer may be behind the database.
 enum class CloudSource { Default, Server, Cache };
 
 // The cloud document database as the application sees it. Everything is asynchronous, even where
@@ -29,6 +32,20 @@ enum class CloudSource { Default, Server, Cache };
 //   (CloudServerModule); no client handle has them.
 // - A networked get costs 10 to 20 times an embedded one: where one query serves, never loop
 //   over single gets.
+//
+// Client cache: each client handle (from CloudBackend::connect) keeps the documents delivered to
+// it by get, query and listener snapshots, each as last delivered; a document read as missing is
+// remembered as missing. A query's answer (a live one's removals among them) also updates the
+// cached documents of its collection that it left out: left out of an answer for the whole
+// collection, a document is missing; one that matched the query as cached and would stand within
+// the answer is forgotten, since it may only have stopped matching. The handle's own writes reach
+// the cache only through such deliveries. The cache belongs to the credentials it was filled
+// under: before the handle uses it with other credentials it is emptied, so one user never reads
+// documents delivered to another. With CloudSource::Cache, get answers the cached document with
+// fromCache true, or fails with "unavailable" for a document never delivered; query runs the
+// query's filters, orderings and limits over the cached documents of its collection (fromCache
+// true, possibly empty). Server-side handles (the administrator) keep no cache: Cache fails
+// there with "unavailable".
 class CloudDatabase {
 public:
     using TransactionBody = std::function<QCoro::Task<void>(CloudTransaction &)>;
@@ -50,8 +67,18 @@ public:
     virtual QCoro::Task<void> runTransaction(TransactionBody body) = 0;
 
     // Live snapshots, always on the UI thread: the first one soon after registration (never
-    // inside this call), then one after each commit that changes the result. After an error
-    // (for example "permission-denied") the listener is stopped.
+    // inside this call), then one whenever commits changed the result. A snapshot may merge
+    // several commits: only the newest state is promised, not every state in between, and a
+    // query snapshot's changes lead from the result last delivered to that listener to the new
+    // one. A client's own listeners have seen its commit before its commit() (or set, merge,
+    // update, remove, runTransaction) returns: their snapshot of it was delivered first.
+    // Errors: "unavailable" and "deadline-exceeded" pause a listener. It stays registered, tells
+    // nobody, retries by itself (the embedded backend after 1 s, doubling up to 30 s, and at
+    // once when it hears of the next commit of its document or collection) and delivers the
+    // newest state again once its reads succeed.
+    // "permission-denied", "unauthenticated" (also when the handle's credentials change),
+    // "invalid-argument" and every other error end the listener; onError hears it once and no
+    // snapshot follows.
     virtual CloudListenerRegistration listen(const QString &documentPath, DocumentListener onSnapshot, ErrorListener onError = {}) = 0;
     virtual CloudListenerRegistration listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError = {}) = 0;
 

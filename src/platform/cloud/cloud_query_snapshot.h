@@ -19,10 +19,14 @@ struct CloudDocumentChange {
 };
 
 // The documents of a query in query order, and, for live snapshots, the changes since the
-// previous snapshot (all documents as added in the first).
+// previous snapshot delivered to that listener (all documents as added in the first), however
+// many commits lie between the two.
+// fromCache: answered from the client's cache (CloudSource::Cache), as are then all its
+// documents; false for answers of the database itself.
 struct CloudQuerySnapshot {
     std::vector<CloudDocumentSnapshot> documents;
     std::vector<CloudDocumentChange> changes;
+    bool fromCache = false;
 
     bool isEmpty() const { return documents.empty(); }
     int size() const { return int(documents.size()); }

@@ -122,10 +122,15 @@ CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const C
     return snapshot;
 }
 
-std::vector<CloudDocumentSnapshot> CheckedReader::query(const CloudCaller &caller, const CloudQuery &query)
+void CheckedReader::checkQuery(const CloudQuery &query) const
 {
     query.validate();
     m_cipher->checkQuery(query);
+}
+
+std::vector<CloudDocumentSnapshot> CheckedReader::query(const CloudCaller &caller, const CloudQuery &query)
+{
+    checkQuery(query);
     admit(caller);
     checkRead(caller, CloudRuleRequest::Operation::List, CloudPath::collection(query.collectionPath()).segments(), nullptr, &query);
     return runQuery(*m_store, query, *m_cipher);

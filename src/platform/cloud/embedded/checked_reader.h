@@ -34,6 +34,10 @@ public:
     void admit(const CloudCaller &caller);
     CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path);
     std::vector<CloudDocumentSnapshot> query(const CloudCaller &caller, const CloudQuery &query);
+    // Fails with "invalid-argument" for a query the database refuses whoever asks: a malformed
+    // one, or one that filters or orders by a secret field. The client cache asks it too, so it
+    // never answers what the database would refuse.
+    void checkQuery(const CloudQuery &query) const;
 
     // Changes whenever another connection commits to the file.
     qint64 dataVersion();

@@ -50,4 +50,16 @@ QCoro::Task<void> CloudFaultInjector::apply(QString path)
         throw CloudException(failure, QStringLiteral("injected fault on ") + path);
 }
 
+void CloudFaultInjector::failNow(const QString &path)
+{
+    for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+        if (it->code.isEmpty() || !matches(it->prefix, path))
+            continue;
+        const QString code = it->code;
+        if (--it->remaining <= 0)
+            m_faults.erase(it);
+        throw CloudException(code, QStringLiteral("injected fault on ") + path);
+    }
+}
+
 } // namespace quorvalin

@@ -20,6 +20,9 @@ public:
 
     // Waits and fails as the faults for this path say, using them up.
     QCoro::Task<void> apply(QString path);
+    // For work that cannot wait (listener evaluations): fails as the next failure for this path
+    // says and uses it up; delays stay for the requests.
+    void failNow(const QString &path);
 
 private:
     struct Fault {

@@ -35,7 +35,8 @@ public:
 
     // Administrator rights: the rules do not apply. Never handed to client code.
     std::shared_ptr<CloudDatabase> administrator();
-    // Faults injected at the backend's door: the next requests on a path fail or wait.
+    // Faults injected at the backend's door: the next requests on a path fail or wait. Listener
+    // evaluations of the path use up its failures too (a listener pauses or ends by them).
     CloudFaultInjector &faults();
     QString filePath() const;
     // "ok" for a sound file; runs on the writer thread.

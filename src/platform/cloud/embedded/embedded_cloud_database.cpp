@@ -1,6 +1,7 @@
 #include "platform/cloud/embedded/embedded_cloud_database.h"
 
 #include "platform/cloud/embedded/checked_reader.h"
+#include "platform/cloud/embedded/client_document_cache.h"
 #include "platform/cloud/embedded/embedded_cloud_engine.h"
 #include "platform/cloud/embedded/embedded_transaction.h"
 #include "platform/cloud/embedded/listener_hub.h"
@@ -8,44 +9,80 @@
 
 namespace quorvalin {
 
+namespace {
+
+CloudException noClientCache()
+{
+    return CloudException::unavailable(QStringLiteral("the server side keeps no client cache"));
+}
+
+} // namespace
+
 EmbeddedCloudDatabase::EmbeddedCloudDatabase(std::shared_ptr<EmbeddedCloudEngine> engine, EmbeddedIdentity identity)
     : m_engine(std::move(engine)), m_identity(std::make_shared<const EmbeddedIdentity>(std::move(identity)))
 {
+    if (!m_identity->administrator)
+        m_cache = std::make_shared<ClientDocumentCache>([identity = m_identity] { return identity->current(); });
 }
 
 EmbeddedCloudDatabase::~EmbeddedCloudDatabase() = default;
 
 CloudCaller EmbeddedCloudDatabase::currentCaller() const
 {
-    if (m_identity->administrator)
-        return CloudCaller::administrator();
-    return m_engine->reader().callerFor(m_identity->current());
+    return callerFor(m_identity->current());
 }
 
-QCoro::Task<CloudDocumentSnapshot> EmbeddedCloudDatabase::get(QString documentPath, CloudSource)
+CloudCaller EmbeddedCloudDatabase::callerFor(const CloudCredentials &credentials) const
+{
+    if (m_identity->administrator)
+        return CloudCaller::administrator();
+    return m_engine->reader().callerFor(credentials);
+}
+
+QCoro::Task<CloudDocumentSnapshot> EmbeddedCloudDatabase::get(QString documentPath, CloudSource source)
 {
     // The handle may go while a fault delays the call: keep what is needed after the wait.
     const CloudPath path = CloudPath::document(documentPath);
+    if (source == CloudSource::Cache) {
+        if (!m_cache)
+            throw noClientCache();
+        co_return m_cache->document(path);
+    }
     auto engine = m_engine;
-    const CloudCaller caller = currentCaller();
+    auto cache = m_cache;
+    const CloudCredentials credentials = m_identity->current();
+    const CloudCaller caller = callerFor(credentials);
     if (!engine->faults().isEmpty()) {
         auto waiting = engine->faults().apply(documentPath);
         co_await waiting;
     }
-    co_return engine->reader().document(caller, path);
+    CloudDocumentSnapshot snapshot = engine->reader().document(caller, path);
+    if (cache)
+        cache->rememberDocument(credentials, snapshot);
+    co_return snapshot;
 }
 
-QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(CloudQuery query, CloudSource)
+QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(CloudQuery query, CloudSource source)
 {
     query.validate();
+    if (source == CloudSource::Cache) {
+        if (!m_cache)
+            throw noClientCache();
+        m_engine->reader().checkQuery(query);
+        co_return m_cache->query(query);
+    }
     auto engine = m_engine;
-    const CloudCaller caller = currentCaller();
+    auto cache = m_cache;
+    const CloudCredentials credentials = m_identity->current();
+    const CloudCaller caller = callerFor(credentials);
     if (!engine->faults().isEmpty()) {
         auto waiting = engine->faults().apply(query.collectionPath());
         co_await waiting;
     }
     CloudQuerySnapshot snapshot;
     snapshot.documents = engine->reader().query(caller, query);
+    if (cache)
+        cache->rememberQuery(credentials, query, snapshot.documents);
     co_return snapshot;
 }
 
@@ -77,14 +114,29 @@ QCoro::Task<void> EmbeddedCloudDatabase::runTransaction(TransactionBody body)
 
 CloudListenerRegistration EmbeddedCloudDatabase::listen(const QString &documentPath, DocumentListener onSnapshot, ErrorListener onError)
 {
+    const CloudCredentials credentials = m_identity->current();
+    if (m_cache) {
+        // What the listener is told, the cache learns first.
+        onSnapshot = [cache = m_cache, credentials, onSnapshot = std::move(onSnapshot)](const CloudDocumentSnapshot &snapshot) {
+            cache->rememberDocument(credentials, snapshot);
+            onSnapshot(snapshot);
+        };
+    }
     return m_engine->listeners()->add(ListenerHub::Listener{ListenerHub::DocumentListener{documentPath, std::move(onSnapshot), {}},
-                                                            m_identity, m_identity->current(), std::move(onError)});
+                                                            m_identity, credentials, std::move(onError)});
 }
 
 CloudListenerRegistration EmbeddedCloudDatabase::listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError)
 {
+    const CloudCredentials credentials = m_identity->current();
+    if (m_cache) {
+        onSnapshot = [cache = m_cache, credentials, query, onSnapshot = std::move(onSnapshot)](const CloudQuerySnapshot &snapshot) {
+            cache->rememberQuery(credentials, query, snapshot.documents);
+            onSnapshot(snapshot);
+        };
+    }
     return m_engine->listeners()->add(ListenerHub::Listener{ListenerHub::QueryListener{query, std::move(onSnapshot), false, {}},
-                                                            m_identity, m_identity->current(), std::move(onError)});
+                                                            m_identity, credentials, std::move(onError)});
 }
 
 QCoro::Task<void> EmbeddedCloudDatabase::probeReachability()

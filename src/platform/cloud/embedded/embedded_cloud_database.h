@@ -7,12 +7,14 @@
 
 namespace quorvalin {
 
+class ClientDocumentCache;
 class EmbeddedCloudEngine;
 struct CloudCaller;
 
 // A handle on the embedded engine for one identity: a client's, whose requests carry its
 // credentials, or the server side's. Handed out by EmbeddedCloudBackend; several handles share
-// one engine.
+// one engine. A client's handle keeps its own ClientDocumentCache; the server side's has none,
+// and reads from CloudSource::Cache fail there with "unavailable", as from an empty cache.
 class EmbeddedCloudDatabase final : public CloudDatabase {
 public:
     static constexpr int kMaxTransactionAttempts = 5;
@@ -32,9 +34,11 @@ public:
 private:
     // The caller of a request made now ("unauthenticated" when the credentials no longer hold).
     CloudCaller currentCaller() const;
+    CloudCaller callerFor(const CloudCredentials &credentials) const;
 
     std::shared_ptr<EmbeddedCloudEngine> m_engine;
     std::shared_ptr<const EmbeddedIdentity> m_identity;
+    std::shared_ptr<ClientDocumentCache> m_cache; // none for the server side
 };
 
 } // namespace quorvalin

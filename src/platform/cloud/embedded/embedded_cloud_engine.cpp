@@ -38,7 +38,7 @@ QCoro::Task<void> EmbeddedCloudEngine::open(QString secretKeyPath)
     auto opening = m_writer.open(m_filePath, secretKeyPath, m_module);
     m_cipher = co_await opening;
     m_reader = std::make_unique<CheckedReader>(std::make_unique<SqliteDocumentStore>(m_filePath, false), m_cipher, m_module);
-    m_listeners = std::make_shared<ListenerHub>(*m_reader);
+    m_listeners = std::make_shared<ListenerHub>(*m_reader, m_faults);
 }
 
 QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads)

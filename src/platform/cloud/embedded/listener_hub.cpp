@@ -1,11 +1,14 @@
 #include "platform/cloud/embedded/listener_hub.h"
 
 #include "platform/cloud/embedded/checked_reader.h"
+#include "platform/cloud/embedded/cloud_fault_injector.h"
 #include "platform/cloud/embedded/commit_writer.h"
 #include "platform/cloud/embedded/snapshot_diff.h"
 
 #include <QDebug>
 #include <QSet>
+
+#include <algorithm>
 
 namespace quorvalin {
 
@@ -18,7 +21,12 @@ QString collectionOf(const QString &documentPath)
 
 } // namespace
 
-ListenerHub::ListenerHub(CheckedReader &reader) : m_reader(reader) {}
+ListenerHub::ListenerHub(CheckedReader &reader, CloudFaultInjector &faults) : m_reader(reader), m_faults(faults) {}
+
+bool ListenerHub::pauses(const QString &errorCode)
+{
+    return errorCode == CloudException::unavailable().code() || errorCode == CloudException::deadlineExceeded().code();
+}
 
 ListenerHub::~ListenerHub()
 {
@@ -57,6 +65,7 @@ CloudListenerRegistration ListenerHub::add(Listener listener)
 void ListenerHub::remove(quint64 id)
 {
     m_listeners.erase(id);
+    m_paused.erase(id);
     if (m_listeners.empty())
         m_pollTimer.cancel();
 }
@@ -134,17 +143,26 @@ void ListenerHub::evaluate(quint64 id)
     try {
         const CloudCaller caller = callerOf(*listener);
         if (auto *query = std::get_if<QueryListener>(&listener->kind)) {
+            if (!m_faults.isEmpty())
+                m_faults.failNow(query->query.collectionPath());
             std::vector<CloudDocumentSnapshot> documents = m_reader.query(caller, query->query);
+            m_paused.erase(id);
             std::vector<CloudDocumentChange> changes = snapshotDiff(query->last, documents);
             if (query->delivered && changes.empty())
                 return;
             query->delivered = true;
             query->last = documents;
             const CloudDatabase::QueryListener callback = query->onSnapshot;
-            callback(CloudQuerySnapshot{std::move(documents), std::move(changes)});
+            CloudQuerySnapshot snapshot;
+            snapshot.documents = std::move(documents);
+            snapshot.changes = std::move(changes);
+            callback(snapshot);
         } else {
             auto &document = std::get<DocumentListener>(listener->kind);
+            if (!m_faults.isEmpty())
+                m_faults.failNow(document.documentPath);
             CloudDocumentSnapshot snapshot = m_reader.document(caller, CloudPath::document(document.documentPath));
+            m_paused.erase(id);
             if (document.last && document.last->exists == snapshot.exists && document.last->updateTime == snapshot.updateTime)
                 return;
             document.last = snapshot;
@@ -152,6 +170,10 @@ void ListenerHub::evaluate(quint64 id)
             callback(snapshot);
         }
     } catch (const CloudException &error) {
+        if (pauses(error.code())) {
+            pause(id, error);
+            return;
+        }
         // A refused or broken listener stops; its owner hears why once.
         const CloudDatabase::ErrorListener onError = listener->onError;
         remove(id);
@@ -160,6 +182,20 @@ void ListenerHub::evaluate(quint64 id)
         else
             qDebug().noquote() << "Cloud listener stopped:" << error.what();
     }
+}
+
+void ListenerHub::pause(quint64 id, const CloudException &error)
+{
+    // A passing failure is the backend's business, not the owner's: it keeps its last snapshot.
+    Pause &paused = m_paused[id];
+    if (paused.delay.count() == 0)
+        qDebug().noquote() << "Cloud listener paused, retrying:" << error.what();
+    paused.delay = paused.delay.count() == 0 ? kFirstRetryDelay : std::min(paused.delay * 2, kMaxRetryDelay);
+    std::weak_ptr<ListenerHub> weak = weak_from_this();
+    paused.retry = Clock::instance().singleShot(paused.delay, [weak, id] {
+        if (auto hub = weak.lock())
+            hub->evaluate(id);
+    });
 }
 
 } // namespace quorvalin

@@ -16,14 +16,21 @@
 namespace quorvalin {
 
 class CheckedReader;
+class CloudFaultInjector;
 struct CommittedChange;
 
 // The live listeners of one database file, on the UI thread. A listener is evaluated when it is
 // registered (from the event loop, never inside the registration), after each commit of this
-// process that touches its document or collection, and when the poll sees that another process
-// committed documents. It gets a snapshot only when its result changed; an error ends it and is
-// told once. A listener belongs to the identity that registered it: once its handle presents
-// other credentials (another user signed in, or nobody), it ends with "unauthenticated".
+// process that touches its document or collection (before that commit's caller resumes), and
+// when the poll sees that another process committed documents; one evaluation reads the newest
+// state, so the commits it notices are merged into one snapshot. It gets a snapshot only when its
+// result changed. A failed read that may pass later ("unavailable", "deadline-exceeded") pauses
+// it: nobody is told (one debug line), it reads again after kFirstRetryDelay, twice as long after
+// each further failure up to kMaxRetryDelay, and at once on the next commit or poll that
+// concerns it. Any other error ends it and is told once. A listener belongs to the identity that
+// registered it: once its handle presents other credentials (another user signed in, or nobody),
+// it ends with "unauthenticated". Evaluations use up the injected failures (not the delays) of
+// their document or collection path.
 class ListenerHub : public std::enable_shared_from_this<ListenerHub> {
 public:
     struct DocumentListener {
@@ -46,8 +53,13 @@ public:
 
     // While listeners exist, commits of other processes are looked for this often.
     static constexpr std::chrono::milliseconds kPollInterval{250};
+    static constexpr std::chrono::milliseconds kFirstRetryDelay{1000};
+    static constexpr std::chrono::milliseconds kMaxRetryDelay{30000};
 
-    explicit ListenerHub(CheckedReader &reader);
+    // Whether an error with this code pauses a listener rather than ending it.
+    static bool pauses(const QString &errorCode);
+
+    ListenerHub(CheckedReader &reader, CloudFaultInjector &faults);
     ~ListenerHub();
     ListenerHub(const ListenerHub &) = delete;
     ListenerHub &operator=(const ListenerHub &) = delete;
@@ -65,9 +77,17 @@ private:
     // The caller the listener's identity vouches for now; "unauthenticated" once it changed.
     CloudCaller callerOf(const Listener &listener);
     void evaluate(quint64 id);
+    void pause(quint64 id, const CloudException &error);
+
+    struct Pause {
+        std::chrono::milliseconds delay{0}; // of the retry under way
+        TimerHandle retry;
+    };
 
     CheckedReader &m_reader;
+    CloudFaultInjector &m_faults;
     std::map<quint64, std::shared_ptr<Listener>> m_listeners;
+    std::map<quint64, Pause> m_paused;
     quint64 m_nextId = 1;
     TimerHandle m_pollTimer;
     QObject m_context; // queues first evaluations on the event loop

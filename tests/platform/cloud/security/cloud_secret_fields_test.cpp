@@ -186,9 +186,13 @@ TEST_F(CloudSecretFieldsTest, QueriesCannotFilterOrOrderBySecretFields)
 {
     ASSERT_EQ(codeOf(admin->set(kConfig, {{"host", "smtp.x"}, {"smtpPassword", "pw"}})), QString());
     const CloudQuery collection("companies/c1/offer_archive_config");
+    signIn("u1");
+    valueOf(database->query(collection));
     for (const CloudQuery &query : {collection.where("smtpPassword", "==", "pw"), collection.where("smtpPassword.inner", ">", "a"),
                                     collection.orderBy("smtpPassword")}) {
         EXPECT_EQ(outcomeOf(admin->query(query)).code, "invalid-argument");
+        // The client cache holds the opened value, but refuses as the database does.
+        EXPECT_EQ(outcomeOf(database->query(query, CloudSource::Cache)).code, "invalid-argument");
     }
     QString listenerError;
     CloudListenerRegistration registration = admin->listen(
