@@ -206,13 +206,14 @@ QCoro::Task<void> TriggerOutbox::run(std::shared_ptr<EmbeddedCloudEngine> engine
         retryAt = Clock::instance().nowMicrosecondsSinceEpoch() + microsOf(retryDelay(pending.failedRuns));
         recording = postponeWork(pending.id, m_claimant, retryAt);
     }
+    // Queued on the writer before the retry's sweep can be: the sweep finds the row given up.
     auto writing = attempt(engine->writer().run(std::move(recording)));
+    if (retryAt != 0)
+        scheduleSweep(retryAt);
     const Attempt<void> written = co_await writing;
     if (written.failure) {
         // The row stays claimed: it runs again once the lease ends.
         qDebug().noquote() << "Cloud trigger event" << pending.id << "not recorded:" << failureText(written.failure);
-    } else if (retryAt != 0) {
-        scheduleSweep(retryAt);
     }
     runningChanged(-1);
 }
@@ -253,7 +254,9 @@ QCoro::Task<void> TriggerOutbox::sweep(bool atStart)
             scheduleSweep(next);
         }
         deliver(std::move(found->claimed));
-        again = found->more || m_sweepAgain;
+        // A lease that ran out while the sweep was under way is taken at once.
+        const bool dueMeanwhile = found->nextDue && *found->nextDue <= Clock::instance().nowMicrosecondsSinceEpoch();
+        again = found->more || m_sweepAgain || dueMeanwhile;
         atStart = false;
     }
     m_sweeping = false;
