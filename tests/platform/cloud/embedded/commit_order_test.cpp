@@ -163,3 +163,25 @@ TEST_F(CommitOrderTest, RealmsNumberTheCommitsOfSeveralProcessesWithoutGaps)
     EXPECT_EQ(valueOf(admin->query(CloudQuery("companies/c1/orders"))).size(), companyTotal);
     EXPECT_EQ(realmCounters(), (std::map<QString, qint64>{{"companies/c1", companyTotal}, {"top-level", topLevelTotal}}));
 }
+
+TEST_F(CommitOrderTest, AFileOfTheFirstSchemaOpensAndNumbersItsRealmsFromOne)
+{
+    ASSERT_EQ(codeOf(admin->set("companies/c1/orders/old", {{"n", 1}})), QString());
+    backend.reset();
+    admin.reset();
+    database.reset();
+    // What a file of schema version 1 holds: documents and meta values, none of the newer tables.
+    fileRows(filePath(), "DROP TABLE cloud_realms");
+    fileRows(filePath(), "DROP TABLE cloud_commits");
+    fileRows(filePath(), "DROP TABLE cloud_trigger_events");
+    fileRows(filePath(), "UPDATE cloud_meta SET value = 1 WHERE key = 'schema_version'");
+
+    reopen();
+    EXPECT_EQ(fileRows(filePath(), "SELECT value FROM cloud_meta WHERE key = 'schema_version'").at(0).at(0), "2");
+    EXPECT_EQ(valueOf(admin->get("companies/c1/orders/old")).get("n").toInteger(), 1);
+    CloudWriteBatch batch;
+    batch.set("companies/c1/orders/new", {{"n", 2}});
+    ASSERT_EQ(codeOf(admin->commit(batch)), QString());
+    EXPECT_EQ(journalOf(batch.commitId()), (std::map<QString, qint64>{{"companies/c1", 1}}));
+    EXPECT_EQ(valueOf(backend->integrityCheck()), "ok");
+}
