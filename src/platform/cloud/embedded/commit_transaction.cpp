@@ -128,7 +128,7 @@ CommitOutcome CommitTransaction::perform(SqliteDocumentStore &store, const Cloud
         }
         stored.verifyCaller(caller);
         // A resend of a commit already applied: its answer was lost, the writes stand.
-        if (!request.writes.empty() && ledger.contains(request.commitId)) {
+        if (!request.writes.empty() && !request.commitId.isEmpty() && ledger.contains(request.commitId)) {
             store.rollback();
             outcome.alreadyApplied = true;
             return outcome;
@@ -198,9 +198,8 @@ CommitOutcome CommitTransaction::perform(SqliteDocumentStore &store, const Cloud
             }
             const QStringList triggers = module.triggers().matchingNames(entry.path.text());
             std::optional<CloudMap> before;
-            if (!triggers.isEmpty())
-                before = entry.originalMap();
             if (!triggers.isEmpty()) {
+                before = entry.originalMap();
                 const QString realm = CloudRealm::of(entry.path.text());
                 const qint64 sequence = sequences.value(realm);
                 // The outbox keeps the stored forms, secrets sealed as in the document table.

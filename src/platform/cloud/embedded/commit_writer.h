@@ -38,7 +38,7 @@ struct CommitRequest {
     std::vector<ReadStamp> reads;
     CloudCaller caller;
     qint64 clockNow = 0;
-    // Applied once: a commit whose id the journal holds writes nothing.
+    // Applied once: a commit whose id the journal holds writes nothing (an empty id is never looked up).
     QString commitId;
     // Who runs the outbox rows the commit adds, and until when they are theirs.
     QString claimant;

@@ -150,11 +150,11 @@ TriggerOutbox::~TriggerOutbox() = default;
 
 bool TriggerOutbox::isGone(const QString &claimant)
 {
-    const QStringList parts = claimant.split(QLatin1Char(' '));
-    if (parts.size() != 3 || parts[0] != QSysInfo::machineHostName())
+    const QStringList fields = claimant.split(QLatin1Char(' '));
+    if (fields.size() != 3 || fields[0] != QSysInfo::machineHostName())
         return false;
     bool isNumber = false;
-    const qint64 pid = parts[1].toLongLong(&isNumber);
+    const qint64 pid = fields[1].toLongLong(&isNumber);
     if (!isNumber || pid <= 0 || pid == QCoreApplication::applicationPid())
         return false;
     // A reused process id only makes the row wait for its lease.
