@@ -33,19 +33,20 @@ struct CloudTriggerEvent {
 // Server-side handlers that run after the commit that changed a matching document. Patterns name
 // documents with wildcards in braces: "companies/{companyId}/announcements/{announcementId}".
 //
-// Delivery: the commit's own transaction writes one pending event per matching trigger and
-// changed document into a durable outbox in the database (documents as stored, secrets sealed),
-// so an acknowledged commit's events are never lost. A handler runs asynchronously, after the
-// commit has been acknowledged, possibly in another process sharing the database or after a
-// restart; at least once for every change, so maybe more than once, and in no promised order
-// across documents (a retried event may run after a later one of the same document: compare
-// sequence numbers where that matters). The event is done when its handler finishes without an
-// exception. A handler that throws is run again later: 1 s after the first failure, the wait
-// doubling after each further one up to 5 minutes, and at once when a backend with this trigger
-// opens the database. A pending event is run by one live process at a time (a lease of one minute,
-// renewed while the handler runs); the lease of a process that stopped is taken over once it runs
-// out, or at once when the process is known to be gone. Events of a trigger name the module no
-// longer has stay pending (logged once) until a module with that name runs them.
+// Delivery: the commit's own transaction writes one pending event per matching trigger and changed
+// document into a durable outbox in the database (documents as stored, secrets sealed), so an
+// acknowledged commit's events are never lost. A handler runs asynchronously, once the commit is
+// stored, possibly in another process sharing the database or after a restart; at least
+// once for every change, so maybe more than once, and in no promised order across documents (a
+// retried event may run after a later one of the same document: compare sequence numbers where that
+// matters). The event is done when its handler finishes without an exception. A handler that throws
+// is run again later: 1 s after the first failure, the wait doubling after each further one up to 5
+// minutes (by another process sharing the database at its next look, within a minute, once the
+// failing one has gone), and at once when a backend with this trigger opens the database. A pending
+// event is run by one live process at a time (a lease of one minute, renewed while the handler
+// runs); the lease of a process that stopped is taken over once it runs out, or at once when the
+// process is known to be gone. Events of a trigger name the module no longer has stay pending
+// (logged once) until a module with that name runs them.
 //
 // Handlers must therefore be idempotent: running one twice for the same event leaves the same
 // state as running it once. Write what the event determines, with set or merge at a document
