@@ -17,7 +17,8 @@ namespace quorvalin {
 // the first failure and 600 ms after the second (timers of the process clock, so other work
 // runs in between). Only cloud errors with a transient code are repeated; any other error, and
 // the third transient one, reaches the caller as it was thrown. The action is called afresh for
-// each attempt and must be safe to repeat.
+// each attempt and must be safe to repeat: "deadline-exceeded" may follow a commit that was
+// applied. Committing one batch made outside the action is (see CloudDatabase::commit).
 namespace FirestoreRetry {
 
 inline constexpr int maxAttempts = 3;

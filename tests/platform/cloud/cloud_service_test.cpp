@@ -289,7 +289,8 @@ TEST_F(CloudServiceTest, RefusesAFileOfANewerSchema)
     }
     sqlite3 *raw = nullptr;
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &raw), SQLITE_OK);
-    sqlite3_exec(raw, "UPDATE cloud_meta SET value = 99 WHERE key = 'schema_version'", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(raw, 5000);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE cloud_meta SET value = 99 WHERE key = 'schema_version'", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(raw);
     EXPECT_EQ(outcomeOf(EmbeddedCloudBackend::open(file, secretKeyPathFor(file))).code, "failed-precondition");
 }

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTest>
 #include <QTemporaryDir>
 
@@ -21,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <optional>
+#include <vector>
 
 namespace quorvalin::test {
 
@@ -28,6 +30,27 @@ namespace quorvalin::test {
 inline QString secretKeyPathFor(const QString &databasePath)
 {
     return QFileInfo(databasePath).dir().filePath(QStringLiteral("cloud-secret.key"));
+}
+
+// The rows a query reads from the database file, each column as text (NULL as an empty text):
+// for the tables that no API shows, such as the commit journal and the trigger outbox.
+inline std::vector<QStringList> fileRows(const QString &databasePath, const char *sql)
+{
+    std::vector<QStringList> rows;
+    sqlite3 *db = nullptr;
+    EXPECT_EQ(sqlite3_open(databasePath.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt *statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column))));
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
 }
 
 // An account with that uid and an open session, stored in the database file as the account store

@@ -7,12 +7,29 @@ namespace quorvalin {
 
 void CloudFaultInjector::failNext(const QString &pathPrefix, const QString &code, int times)
 {
-    m_faults.push_back(Fault{pathPrefix, code, std::chrono::milliseconds(0), times});
+    m_faults.push_back(Fault{Kind::Fail, pathPrefix, code, std::chrono::milliseconds(0), times});
 }
 
 void CloudFaultInjector::delayNext(const QString &pathPrefix, std::chrono::milliseconds delay, int times)
 {
-    m_faults.push_back(Fault{pathPrefix, QString(), delay, times});
+    m_faults.push_back(Fault{Kind::Delay, pathPrefix, QString(), delay, times});
+}
+
+void CloudFaultInjector::loseAnswerNext(const QString &pathPrefix, int times)
+{
+    m_faults.push_back(Fault{Kind::LoseAnswer, pathPrefix, QString(), std::chrono::milliseconds(0), times});
+}
+
+bool CloudFaultInjector::takeLostAnswer(const QString &path)
+{
+    for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+        if (it->kind != Kind::LoseAnswer || !matches(it->prefix, path))
+            continue;
+        if (--it->remaining <= 0)
+            m_faults.erase(it);
+        return true;
+    }
+    return false;
 }
 
 bool CloudFaultInjector::matches(const QString &prefix, const QString &path)
@@ -25,11 +42,11 @@ QCoro::Task<void> CloudFaultInjector::apply(QString path)
     std::chrono::milliseconds delay{0};
     QString failure;
     for (auto it = m_faults.begin(); it != m_faults.end();) {
-        if (!matches(it->prefix, path)) {
+        if (it->kind == Kind::LoseAnswer || !matches(it->prefix, path)) {
             ++it;
             continue;
         }
-        if (it->code.isEmpty())
+        if (it->kind == Kind::Delay)
             delay += it->delay;
         else if (failure.isEmpty())
             failure = it->code;
@@ -53,7 +70,7 @@ QCoro::Task<void> CloudFaultInjector::apply(QString path)
 void CloudFaultInjector::failNow(const QString &path)
 {
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
-        if (it->code.isEmpty() || !matches(it->prefix, path))
+        if (it->kind != Kind::Fail || !matches(it->prefix, path))
             continue;
         const QString code = it->code;
         if (--it->remaining <= 0)

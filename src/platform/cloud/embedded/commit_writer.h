@@ -2,12 +2,14 @@
 
 #include "platform/cloud/cloud_caller.h"
 #include "platform/cloud/cloud_write.h"
+#include "platform/cloud/embedded/pending_trigger_event.h"
 
 #include <QThreadPool>
 
 #include <QCoroTask>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,7 +29,7 @@ struct ReadStamp {
 // One document a commit changed, as plain documents (secrets open).
 struct CommittedChange {
     QString path;
-    std::optional<CloudMap> before; // only when asked for
+    std::optional<CloudMap> before; // only when a trigger names the document
     std::optional<CloudMap> after;
 };
 
@@ -36,21 +38,27 @@ struct CommitRequest {
     std::vector<ReadStamp> reads;
     CloudCaller caller;
     qint64 clockNow = 0;
-    bool wantBefore = false;
+    // Applied once: a commit whose id the journal holds writes nothing (an empty id is never looked up).
+    QString commitId;
+    // Who runs the outbox rows the commit adds, and until when they are theirs.
+    QString claimant;
+    qint64 claimedUntil = 0;
 };
 
 struct CommitOutcome {
     // A read stamp no longer held: nothing was written.
     bool conflict = false;
+    // The commit id was applied before: nothing was written now.
+    bool alreadyApplied = false;
     CloudTimestamp commitTime;
     qint64 commitCount = 0;
     std::vector<CommittedChange> changes;
+    // The outbox rows added, claimed by the request's claimant.
+    std::vector<PendingTriggerEvent> triggerEvents;
 };
 
 // Writes commits on a thread of its own, over a connection of its own, so that the fsync of a
-// commit never holds up the UI thread. A commit is one SQLite transaction: the writes are applied
-// in order first; then each document is judged once by the access rules, from its committed
-// state to the state the whole commit leaves; then the documents are stored, secrets sealed.
+// commit never holds up the UI thread. A commit is one SQLite transaction (CommitTransaction).
 // Commit times only grow, also across processes sharing the file.
 class CommitWriter {
 public:
@@ -73,6 +81,9 @@ public:
     QCoro::Task<CommitOutcome> commit(CommitRequest request);
     // "ok" for a sound file.
     QCoro::Task<QString> integrityCheck();
+    // Runs other work on the writer's connection (the trigger outbox's); fails with its exception.
+    using Work = std::function<void(SqliteDocumentStore &store, const CloudSecretCipher &cipher)>;
+    QCoro::Task<void> run(Work work);
 
 private:
     QThreadPool m_pool;

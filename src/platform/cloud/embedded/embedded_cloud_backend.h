@@ -25,7 +25,8 @@ public:
     // for a damaged file or one of a newer schema, and for a secret key file that cannot be read
     // or created, has the wrong size or is not the key the file's secrets were sealed with).
     // The key file is created when missing (CloudSecretKey::defaultPath() for the installation).
-    // Without a module the database has only its built-in rules and no server side.
+    // Without a module the database has only its built-in rules and no server side. Once open,
+    // the trigger events left pending by this or other processes run (TriggerOutbox).
     static QCoro::Task<std::shared_ptr<EmbeddedCloudBackend>> open(QString filePath, QString secretKeyPath,
                                                                    std::shared_ptr<const CloudServerModule> module = {});
     explicit EmbeddedCloudBackend(std::shared_ptr<EmbeddedCloudEngine> engine);

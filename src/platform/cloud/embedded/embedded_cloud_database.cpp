@@ -91,7 +91,9 @@ QCoro::Task<void> EmbeddedCloudDatabase::commit(CloudWriteBatch batch)
     if (batch.isEmpty())
         co_return;
     auto engine = m_engine;
-    auto committing = engine->commitWrites(batch.takeWrites(), currentCaller(), {});
+    // A resend of the same batch carries the same id, so its writes apply once.
+    QString commitId = batch.commitId();
+    auto committing = engine->commitWrites(batch.takeWrites(), currentCaller(), {}, std::move(commitId));
     co_await committing;
 }
 
@@ -105,7 +107,8 @@ QCoro::Task<void> EmbeddedCloudDatabase::runTransaction(TransactionBody body)
         co_await running;
         if (transaction.writes().empty() && transaction.reads().empty())
             co_return;
-        auto committing = engine->commitWrites(transaction.writes(), caller, transaction.reads());
+        // Each attempt is a commit of its own: the attempts before wrote nothing.
+        auto committing = engine->commitWrites(transaction.writes(), caller, transaction.reads(), CloudWriteBatch::newCommitId());
         if (co_await committing)
             co_return;
     }

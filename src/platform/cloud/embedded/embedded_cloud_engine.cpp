@@ -5,25 +5,10 @@
 #include "platform/cloud/embedded/embedded_cloud_database.h"
 #include "platform/cloud/embedded/listener_hub.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
+#include "platform/cloud/embedded/trigger_outbox.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
-#include <QDebug>
-
 namespace quorvalin {
-
-namespace {
-
-QCoro::Task<void> runTrigger(CloudTriggerRegistry::Handler handler, CloudTriggerEvent event)
-{
-    try {
-        auto running = handler(event);
-        co_await running;
-    } catch (const std::exception &error) {
-        qDebug().noquote() << "Cloud trigger on" << event.path << "failed:" << error.what();
-    }
-}
-
-} // namespace
 
 EmbeddedCloudEngine::EmbeddedCloudEngine(QString filePath, std::shared_ptr<const CloudServerModule> module)
     : m_filePath(std::move(filePath)), m_module(std::move(module))
@@ -39,9 +24,12 @@ QCoro::Task<void> EmbeddedCloudEngine::open(QString secretKeyPath)
     m_cipher = co_await opening;
     m_reader = std::make_unique<CheckedReader>(std::make_unique<SqliteDocumentStore>(m_filePath, false), m_cipher, m_module);
     m_listeners = std::make_shared<ListenerHub>(*m_reader, m_faults);
+    m_outbox = std::make_unique<TriggerOutbox>(weak_from_this());
+    m_outbox->start();
 }
 
-QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads)
+QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads,
+                                                     QString commitId)
 {
     if (int(writes.size()) > CloudWriteBatch::kMaxWrites)
         throw CloudException::invalidArgument(QStringLiteral("a batch holds at most 500 writes"));
@@ -53,30 +41,32 @@ QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writ
             co_await waiting;
         }
     }
-    // The engine stays alive while the commit is under way, even when every handle goes.
-    auto self = shared_from_this();
-    CommitRequest request{std::move(writes), std::move(reads), std::move(caller), Clock::instance().nowMicrosecondsSinceEpoch(),
-                          !m_module->triggers().isEmpty()};
-    auto committing = m_writer.commit(std::move(request));
-    const CommitOutcome outcome = co_await committing;
-    if (outcome.conflict)
-        co_return false;
-    m_listeners->afterCommit(outcome.changes, outcome.commitCount);
-    runTriggers(outcome);
-    co_return true;
-}
-
-void EmbeddedCloudEngine::runTriggers(const CommitOutcome &outcome)
-{
-    const CloudTriggerRegistry &triggers = m_module->triggers();
-    if (triggers.isEmpty())
-        return;
-    for (const CommittedChange &change : outcome.changes) {
-        for (CloudTriggerRegistry::Match &match : triggers.matching(change.path)) {
-            CloudTriggerEvent event{change.path, match.parameters, change.before, change.after, outcome.commitTime, administrator()};
-            runTrigger(std::move(match.handler), std::move(event));
+    bool answerLost = false;
+    if (!m_faults.isEmpty()) {
+        for (const CloudWrite &write : writes) {
+            if (m_faults.takeLostAnswer(write.path)) {
+                answerLost = true;
+                break;
+            }
         }
     }
+    // The engine stays alive while the commit is under way, even when every handle goes.
+    auto self = shared_from_this();
+    const qint64 now = Clock::instance().nowMicrosecondsSinceEpoch();
+    CommitRequest request{std::move(writes), std::move(reads),  std::move(caller),
+                          now,               std::move(commitId), m_outbox->claimant(),
+                          now + qint64(TriggerOutbox::kLease.count()) * 1000};
+    auto committing = m_writer.commit(std::move(request));
+    CommitOutcome outcome = co_await committing;
+    if (outcome.conflict)
+        co_return false;
+    if (!outcome.alreadyApplied) {
+        m_listeners->afterCommit(outcome.changes, outcome.commitCount);
+        m_outbox->deliver(std::move(outcome.triggerEvents));
+    }
+    if (answerLost)
+        throw CloudException::deadlineExceeded(QStringLiteral("the answer of a commit was lost (injected fault)"));
+    co_return true;
 }
 
 std::shared_ptr<CloudDatabase> EmbeddedCloudEngine::administrator()

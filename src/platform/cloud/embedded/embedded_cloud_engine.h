@@ -16,6 +16,7 @@ class CloudDatabase;
 class CloudSecretCipher;
 class CloudServerModule;
 class ListenerHub;
+class TriggerOutbox;
 
 // What the handles of one database file share: its reader, writer and listeners, the server
 // module it runs, and the test faults.
@@ -23,18 +24,21 @@ class ListenerHub;
 // Reads (get, query, transaction reads, listener evaluation) go through the CheckedReader on the
 // UI thread's own connection; commits go through the CommitWriter's thread and connection, so the
 // fsync of a commit never holds up the UI. WAL lets the reads go on while a commit is written.
-// After a commit the ListenerHub brings the listeners up to date and the triggers start.
+// After a commit the ListenerHub brings the listeners up to date and the TriggerOutbox runs the
+// trigger events the commit added.
 class EmbeddedCloudEngine : public std::enable_shared_from_this<EmbeddedCloudEngine> {
 public:
     EmbeddedCloudEngine(QString filePath, std::shared_ptr<const CloudServerModule> module);
     ~EmbeddedCloudEngine();
 
-    // Opens the file on the writer thread, then the reader and the listeners.
+    // Opens the file on the writer thread, then the reader and the listeners, and starts the
+    // trigger events left pending.
     QCoro::Task<void> open(QString secretKeyPath);
 
     // Validates, injects faults, commits on the writer thread, then tells listeners and
-    // triggers. Returns false when a read stamp no longer held (nothing was written).
-    QCoro::Task<bool> commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads);
+    // triggers. Returns false when a read stamp no longer held (nothing was written). A commit id
+    // applied before answers true and writes nothing, and listeners and triggers hear nothing.
+    QCoro::Task<bool> commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads, QString commitId);
 
     // A handle with administrator rights, for the server side's handlers.
     std::shared_ptr<CloudDatabase> administrator();
@@ -49,14 +53,13 @@ public:
     CloudFaultInjector &faults() { return m_faults; }
 
 private:
-    void runTriggers(const CommitOutcome &outcome);
-
     QString m_filePath;
     std::shared_ptr<const CloudServerModule> m_module;
     CommitWriter m_writer;
     std::shared_ptr<const CloudSecretCipher> m_cipher;
     std::unique_ptr<CheckedReader> m_reader;
     std::shared_ptr<ListenerHub> m_listeners;
+    std::unique_ptr<TriggerOutbox> m_outbox;
     CloudFaultInjector m_faults;
 };
 

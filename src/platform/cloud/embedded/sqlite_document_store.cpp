@@ -1,9 +1,9 @@
 #include "platform/cloud/embedded/sqlite_document_store.h"
 
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/embedded/commit_ledger.h"
 #include "platform/cloud/embedded/sqlite_connection.h"
-
-#include <QStringList>
+#include "platform/cloud/embedded/trigger_event_table.h"
 
 #include <QStringList>
 
@@ -46,6 +46,20 @@ void upgradeSchema(SqliteConnection &connection, int fromVersion)
                            " PRIMARY KEY (collection, id)) WITHOUT ROWID");
         connection.execute("INSERT OR IGNORE INTO cloud_meta (key, value) VALUES ('last_commit_time', 0)");
     }
+    if (fromVersion < 2) {
+        // Commit order and identity: a counter per realm and a day's journal of commit ids.
+        connection.execute("CREATE TABLE IF NOT EXISTS cloud_realms (realm TEXT PRIMARY KEY, sequence INTEGER NOT NULL) WITHOUT ROWID");
+        connection.execute("CREATE TABLE IF NOT EXISTS cloud_commits ("
+                           " realm TEXT NOT NULL, sequence INTEGER NOT NULL, commit_id TEXT NOT NULL, commit_time INTEGER NOT NULL,"
+                           " PRIMARY KEY (realm, sequence)) WITHOUT ROWID");
+        connection.execute("CREATE INDEX IF NOT EXISTS cloud_commits_by_id ON cloud_commits (commit_id)");
+        connection.execute("CREATE INDEX IF NOT EXISTS cloud_commits_by_time ON cloud_commits (commit_time)");
+        // The trigger outbox: one row per trigger and changed document until a run finished.
+        connection.execute("CREATE TABLE IF NOT EXISTS cloud_trigger_events ("
+                           " id INTEGER PRIMARY KEY AUTOINCREMENT, trigger_name TEXT NOT NULL, path TEXT NOT NULL,"
+                           " before BLOB, after BLOB, commit_time INTEGER NOT NULL, realm TEXT NOT NULL, sequence INTEGER NOT NULL,"
+                           " failed_runs INTEGER NOT NULL DEFAULT 0, claimed_by TEXT, claimed_until INTEGER NOT NULL DEFAULT 0)");
+    }
     // Later versions add their steps here, each guarded by the version it upgrades from.
 }
 
@@ -54,7 +68,9 @@ constexpr char kMetaTable[] = "cloud_meta";
 } // namespace
 
 SqliteDocumentStore::SqliteDocumentStore(const QString &filePath, bool migrate)
-    : m_connection(std::make_unique<SqliteConnection>(filePath, cloudStorageFailure))
+    : m_connection(std::make_unique<SqliteConnection>(filePath, cloudStorageFailure)),
+      m_ledger(std::make_unique<CommitLedger>(*m_connection)),
+      m_triggerEvents(std::make_unique<TriggerEventTable>(*m_connection))
 {
     // Collections of thousands of documents are read whole by queries: keep them in memory.
     m_connection->execute("PRAGMA cache_size=-32768");

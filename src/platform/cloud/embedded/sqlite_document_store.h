@@ -11,7 +11,9 @@ struct sqlite3_stmt;
 
 namespace quorvalin {
 
+class CommitLedger;
 class SqliteConnection;
+class TriggerEventTable;
 
 // One SQLite connection to the document file, with its prepared statements kept for reuse.
 // Not thread-safe: one thread at a time uses it. Failures are CloudException: "unavailable" when
@@ -19,7 +21,7 @@ class SqliteConnection;
 // by a newer schema, "resource-exhausted" for a full disk, "internal" otherwise.
 class SqliteDocumentStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     struct Row {
         const char *data;
@@ -62,6 +64,9 @@ public:
     // The check value of the secret key the file's secrets are sealed with; 0 before the first open.
     qint64 secretKeyCheck() { return meta("secret_key_check"); }
     void setSecretKeyCheck(qint64 check) { setMeta("secret_key_check", check); }
+    // The realm counters and commit journal, and the trigger outbox, on this connection.
+    CommitLedger &ledger() { return *m_ledger; }
+    TriggerEventTable &triggerEvents() { return *m_triggerEvents; }
     // Changes whenever another connection commits to the file.
     qint64 dataVersion();
     int schemaVersion();
@@ -73,6 +78,8 @@ private:
     void setMeta(const char *key, qint64 value);
 
     std::unique_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<CommitLedger> m_ledger;
+    std::unique_ptr<TriggerEventTable> m_triggerEvents;
     // Prepared on first use and kept with the connection: the hot paths reuse them.
     sqlite3_stmt *m_read = nullptr;
     sqlite3_stmt *m_updateTime = nullptr;

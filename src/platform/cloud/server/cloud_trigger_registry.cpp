@@ -40,6 +40,25 @@ std::vector<CloudTriggerRegistry::Match> CloudTriggerRegistry::matching(const QS
     return matches;
 }
 
+QStringList CloudTriggerRegistry::matchingNames(const QString &documentPath) const
+{
+    QStringList names;
+    const QStringList segments = documentPath.split(QLatin1Char('/'));
+    for (const Trigger &trigger : m_triggers) {
+        if (matchesPattern(trigger.pattern, segments))
+            names.append(trigger.name);
+    }
+    return names;
+}
+
+QStringList CloudTriggerRegistry::names() const
+{
+    QStringList names;
+    for (const Trigger &trigger : m_triggers)
+        names.append(trigger.name);
+    return names;
+}
+
 std::optional<CloudTriggerRegistry::Match> CloudTriggerRegistry::named(const QString &name, const QString &documentPath) const
 {
     const QStringList segments = documentPath.split(QLatin1Char('/'));

@@ -22,6 +22,10 @@ struct CloudTriggerEvent {
     std::optional<CloudMap> before;     // nothing: the document was created
     std::optional<CloudMap> after;      // nothing: the document was deleted
     CloudTimestamp commitTime;
+    // The ordering realm of the document (CloudRealm) and the commit's sequence number in it:
+    // of two events of one realm, the one with the higher sequence was committed later.
+    QString realm;
+    qint64 sequence = 0;
     // Administrator rights, for this run of the handler only.
     std::shared_ptr<CloudDatabase> database;
 };
@@ -29,11 +33,25 @@ struct CloudTriggerEvent {
 // Server-side handlers that run after the commit that changed a matching document. Patterns name
 // documents with wildcards in braces: "companies/{companyId}/announcements/{announcementId}".
 //
-// A handler runs asynchronously, after the commit has been acknowledged, possibly in another
-// process or after a restart; at least once for every change, so maybe more than once, and in no
-// promised order across documents. Handlers must therefore be idempotent: running one twice for
-// the same event leaves the same state as running it once (write what the event determines, with
-// set or merge, rather than counting).
+// Delivery: the commit's own transaction writes one pending event per matching trigger and changed
+// document into a durable outbox in the database (documents as stored, secrets sealed), so an
+// acknowledged commit's events are never lost. A handler runs asynchronously, once the commit is
+// stored, possibly in another process sharing the database or after a restart; at least
+// once for every change, so maybe more than once, and in no promised order across documents (a
+// retried event may run after a later one of the same document: compare sequence numbers where that
+// matters). The event is done when its handler finishes without an exception. A handler that throws
+// is run again later: 1 s after the first failure, the wait doubling after each further one up to 5
+// minutes (by another process sharing the database at its next look, within a minute, once the
+// failing one has gone), and at once when a backend with this trigger opens the database. A pending
+// event is run by one live process at a time (a lease of one minute, renewed while the handler
+// runs); the lease of a process that stopped is taken over once it runs out, or at once when the
+// process is known to be gone. Events of a trigger name the module no longer has stay pending
+// (logged once) until a module with that name runs them.
+//
+// Handlers must therefore be idempotent: running one twice for the same event leaves the same
+// state as running it once. Write what the event determines, with set or merge at a document
+// keyed by the event (its path, or its realm and sequence), rather than counting, adding
+// documents with new ids or sending a message without remembering that it was sent.
 class CloudTriggerRegistry {
 public:
     using Handler = std::function<QCoro::Task<void>(CloudTriggerEvent)>;
@@ -48,6 +66,9 @@ public:
         QHash<QString, QString> parameters;
     };
     std::vector<Match> matching(const QString &documentPath) const;
+    // The names of the triggers whose pattern names the document.
+    QStringList matchingNames(const QString &documentPath) const;
+    QStringList names() const;
     // The trigger of that name, for a pending event read back after a restart.
     std::optional<Match> named(const QString &name, const QString &documentPath) const;
 

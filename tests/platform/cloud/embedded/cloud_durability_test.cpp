@@ -1,4 +1,5 @@
 #include "platform/cloud/cloud_test_support.h"
+#include "platform/cloud/helper/announcement_trigger.h"
 
 #include <QProcess>
 
@@ -83,4 +84,48 @@ TEST_F(CloudTwoProcessTest, ACommitOfAnotherProcessReachesALiveListenerWithinASe
     document.remove();
     query.remove();
     EXPECT_EQ(clock->pendingTimerCount(), 0);
+}
+
+TEST_F(CloudTwoProcessTest, ATriggerPendingWhenItsProcessIsKilledRunsAfterRestart)
+{
+    const QString announcement = QStringLiteral("companies/c1/announcements/a1");
+    QProcess child;
+    child.start(QStringLiteral(QUORVALIN_CLOUD_COMMIT_HELPER), {QStringLiteral("trigger"), filePath(), announcement, QStringLiteral("stall")});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray output;
+    while (!output.contains("ack\n") && child.state() == QProcess::Running) {
+        child.waitForReadyRead(10000);
+        output += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(output.contains("ack\n")) << child.readAllStandardError().toStdString();
+    // The acknowledged commit left its event claimed by the helper, whose handler never ends.
+    const std::vector<QStringList> pending = fileRows(filePath(), "SELECT trigger_name, path, claimed_by FROM cloud_trigger_events");
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0][0], AnnouncementTrigger::name());
+    EXPECT_EQ(pending[0][1], announcement);
+    EXPECT_TRUE(pending[0][2].contains(QString::number(child.processId()))) << pending[0][2].toStdString();
+    child.kill();
+    child.waitForFinished();
+
+    std::vector<CloudTriggerEvent> events;
+    auto module = std::make_shared<CloudServerModule>();
+    module->addTrigger(AnnouncementTrigger::name(), AnnouncementTrigger::pattern(), [&events](CloudTriggerEvent event) -> QCoro::Task<void> {
+        CloudTriggerEvent seen = event;
+        seen.database.reset();
+        events.push_back(seen);
+        auto delivering = AnnouncementTrigger::deliver(event);
+        co_await delivering;
+    });
+    reopen(module);
+    const QString delivery = AnnouncementTrigger::deliveryPath("c1", "a1");
+    ASSERT_TRUE(waitUntil([&] { return valueOf(admin->get(delivery)).exists; }));
+    ASSERT_TRUE(waitUntil([&] { return fileRows(filePath(), "SELECT id FROM cloud_trigger_events").empty(); }));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].path, announcement);
+    EXPECT_FALSE(events[0].before);
+    ASSERT_TRUE(events[0].after);
+    EXPECT_EQ(events[0].after->value("title").toText(), "from helper");
+    EXPECT_EQ(events[0].realm, "companies/c1");
+    EXPECT_EQ(events[0].sequence, 1);
+    EXPECT_EQ(valueOf(admin->get(delivery)).get("title").toText(), "from helper");
 }

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace quorvalin;
 using namespace quorvalin::test;
 
@@ -180,6 +182,44 @@ TEST_F(CloudSecretFieldsTest, AllowedReadersSeeThePlainTextOthersAreRefused)
     EXPECT_TRUE(refusal.startsWith("permission-denied")) << refusal.toStdString();
     EXPECT_FALSE(refusal.contains("secret")) << refusal.toStdString();
     EXPECT_EQ(adminGet(kConfig).get("smtpPassword").toText(), "third-secret");
+}
+
+TEST_F(CloudSecretFieldsTest, PendingTriggerEventsKeepTheSecretSealedAndOpenItForTheHandler)
+{
+    bool failing = true;
+    std::vector<CloudTriggerEvent> events;
+    const auto module = [&] {
+        auto made = std::make_shared<CloudServerModule>();
+        made->addSecretFields(kPattern, {QStringLiteral("smtpPassword")});
+        made->addTrigger("archiveMail", kPattern, [&](CloudTriggerEvent event) -> QCoro::Task<void> {
+            if (failing)
+                throw CloudException::unavailable(QStringLiteral("not now"));
+            event.database.reset();
+            events.push_back(event);
+            co_return;
+        });
+        return made;
+    };
+    const auto failedRows = [&] {
+        return fileRows(filePath(), "SELECT failed_runs FROM cloud_trigger_events WHERE failed_runs > 0").size();
+    };
+    reopen(module());
+    ASSERT_EQ(codeOf(admin->set(kConfig, {{"host", "smtp.x"}, {"smtpPassword", "outbox-first-5d2c"}})), QString());
+    ASSERT_EQ(codeOf(admin->merge(kConfig, {{"smtpPassword", "outbox-second-77ab"}})), QString());
+    ASSERT_TRUE(waitUntil([&] { return failedRows() == 2; }));
+    close();
+    EXPECT_FALSE(storedBytes().contains("outbox-first-5d2c"));
+    EXPECT_FALSE(storedBytes().contains("outbox-second-77ab"));
+
+    failing = false;
+    reopen(module());
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
+    std::sort(events.begin(), events.end(), [](const CloudTriggerEvent &a, const CloudTriggerEvent &b) { return a.sequence < b.sequence; });
+    EXPECT_FALSE(events[0].before);
+    EXPECT_EQ(events[0].after->value("smtpPassword").toText(), "outbox-first-5d2c");
+    EXPECT_EQ(events[1].before->value("smtpPassword").toText(), "outbox-first-5d2c");
+    EXPECT_EQ(events[1].after->value("smtpPassword").toText(), "outbox-second-77ab");
+    EXPECT_EQ(events[1].after->value("host").toText(), "smtp.x");
 }
 
 TEST_F(CloudSecretFieldsTest, QueriesCannotFilterOrOrderBySecretFields)
