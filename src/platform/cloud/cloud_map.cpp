@@ -4,14 +4,30 @@ namespace quorvalin {
 
 CloudMap::CloudMap(std::initializer_list<Entry> entries)
 {
-    m_entries.reserve(entries.size());
+    mutableEntries().reserve(entries.size());
     for (const Entry &entry : entries)
         insert(entry.first, entry.second);
 }
 
+const std::vector<CloudMap::Entry> &CloudMap::entries() const
+{
+    static const std::vector<Entry> none;
+    return m_entries ? *m_entries : none;
+}
+
+std::vector<CloudMap::Entry> &CloudMap::mutableEntries()
+{
+    // Only this map holds a pointer with a count of one: nobody else can see the change.
+    if (!m_entries)
+        m_entries = std::make_shared<std::vector<Entry>>();
+    else if (m_entries.use_count() > 1)
+        m_entries = std::make_shared<std::vector<Entry>>(*m_entries);
+    return *m_entries;
+}
+
 const CloudValue *CloudMap::find(const QString &key) const
 {
-    for (const Entry &entry : m_entries) {
+    for (const Entry &entry : entries()) {
         if (entry.first == key)
             return &entry.second;
     }
@@ -20,7 +36,9 @@ const CloudValue *CloudMap::find(const QString &key) const
 
 CloudValue *CloudMap::findMutable(const QString &key)
 {
-    for (Entry &entry : m_entries) {
+    if (!m_entries)
+        return nullptr;
+    for (Entry &entry : mutableEntries()) {
         if (entry.first == key)
             return &entry.second;
     }
@@ -41,7 +59,7 @@ const CloudValue *CloudMap::findPath(const QString &dottedPath) const
         if (!map)
             return nullptr;
         found = nullptr;
-        for (const Entry &entry : map->m_entries) {
+        for (const Entry &entry : map->entries()) {
             if (entry.first == segment) {
                 found = &entry.second;
                 break;
@@ -58,7 +76,7 @@ QStringList CloudMap::keys() const
 {
     QStringList keys;
     keys.reserve(size());
-    for (const Entry &entry : m_entries)
+    for (const Entry &entry : entries())
         keys.append(entry.first);
     return keys;
 }
@@ -68,14 +86,17 @@ void CloudMap::insert(const QString &key, CloudValue value)
     if (CloudValue *existing = findMutable(key))
         *existing = std::move(value);
     else
-        m_entries.emplace_back(key, std::move(value));
+        mutableEntries().emplace_back(key, std::move(value));
 }
 
 bool CloudMap::remove(const QString &key)
 {
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+    if (!contains(key))
+        return false;
+    std::vector<Entry> &own = mutableEntries();
+    for (auto it = own.begin(); it != own.end(); ++it) {
         if (it->first == key) {
-            m_entries.erase(it);
+            own.erase(it);
             return true;
         }
     }
@@ -127,7 +148,7 @@ bool operator==(const CloudMap &a, const CloudMap &b)
 QVariantMap CloudMap::toVariantMap() const
 {
     QVariantMap map;
-    for (const Entry &entry : m_entries)
+    for (const Entry &entry : entries())
         map.insert(entry.first, entry.second.toVariant());
     return map;
 }
@@ -144,7 +165,7 @@ CloudMap CloudMap::fromVariantMap(const QVariantMap &map)
 nlohmann::ordered_json CloudMap::toJson() const
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const Entry &entry : m_entries)
+    for (const Entry &entry : entries())
         object[entry.first.toStdString()] = entry.second.toJson();
     return object;
 }

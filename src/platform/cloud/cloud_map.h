@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace quorvalin {
 
 // A document's fields or a map value: keys in insertion order, as stored forms fix it.
 // Setting an existing key keeps its place; a new key goes to the end.
+// Copies share their entries until one of them changes (documents are copied into snapshots,
+// client caches and listeners far more often than they are changed), so a copy is cheap.
 class CloudMap {
 public:
     using Entry = std::pair<QString, CloudValue>;
@@ -20,8 +23,8 @@ public:
     CloudMap() = default;
     CloudMap(std::initializer_list<Entry> entries);
 
-    bool isEmpty() const { return m_entries.empty(); }
-    int size() const { return int(m_entries.size()); }
+    bool isEmpty() const { return entries().empty(); }
+    int size() const { return int(entries().size()); }
     bool contains(const QString &key) const { return find(key) != nullptr; }
     // Nothing when the key is absent.
     const CloudValue *find(const QString &key) const;
@@ -36,13 +39,14 @@ public:
     // Sets a value at a path of keys, making maps of missing or non-map steps.
     void setPath(const QStringList &path, CloudValue value);
     bool removePath(const QStringList &path);
+    // Valid until this map is next copied or changed.
     CloudValue *findMutable(const QString &key);
 
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    void reserve(int size) { m_entries.reserve(size_t(size)); }
+    const_iterator begin() const { return entries().begin(); }
+    const_iterator end() const { return entries().end(); }
+    void reserve(int size) { mutableEntries().reserve(size_t(size)); }
     // Appends without looking for the key; the caller knows it is new (decoding).
-    void appendUnchecked(QString key, CloudValue value) { m_entries.emplace_back(std::move(key), std::move(value)); }
+    void appendUnchecked(QString key, CloudValue value) { mutableEntries().emplace_back(std::move(key), std::move(value)); }
 
     // Equal when the same keys hold equal values; key order is not compared.
     friend bool operator==(const CloudMap &a, const CloudMap &b);
@@ -54,7 +58,11 @@ public:
     static CloudMap fromJson(const nlohmann::ordered_json &json);
 
 private:
-    std::vector<Entry> m_entries;
+    const std::vector<Entry> &entries() const;
+    // The entries of this map alone, copied first when other maps share them.
+    std::vector<Entry> &mutableEntries();
+
+    std::shared_ptr<std::vector<Entry>> m_entries; // null: no entries
 };
 
 } // namespace quorvalin

@@ -68,7 +68,8 @@ CloudCaller CheckedReader::callerFor(const CloudCredentials &credentials)
 {
     if (credentials.isEmpty())
         return CloudCaller::unauthenticated();
-    forgetCallersWhenChanged();
+    // A session ended since it was learnt is caught by admit(), which every request passes and
+    // which forgets what it learnt once the file changed.
     const auto known = m_sessions.constFind(credentials.sessionToken);
     if (known != m_sessions.constEnd())
         return known.value();

@@ -7,7 +7,32 @@
 
 namespace quorvalin {
 
+namespace {
+
+QString collectionOf(const CloudDocumentSnapshot &document)
+{
+    return document.path.left(document.path.size() - document.id.size() - 1);
+}
+
+} // namespace
+
 ClientDocumentCache::ClientDocumentCache(CloudCredentialsSource credentials) : m_credentials(std::move(credentials)) {}
+
+void ClientDocumentCache::keep(CloudDocumentSnapshot document)
+{
+    document.fromCache = false;
+    QHash<QString, CloudDocumentSnapshot> &collection = m_collections[collectionOf(document)];
+    const QString id = document.id;
+    // emplace moves; QHash::insert would copy the document once more.
+    collection.emplace(id, std::move(document));
+}
+
+void ClientDocumentCache::forget(const CloudDocumentSnapshot &document)
+{
+    const auto collection = m_collections.find(collectionOf(document));
+    if (collection != m_collections.end())
+        collection->remove(document.id);
+}
 
 bool ClientDocumentCache::bindTo(const CloudCredentials &credentials)
 {
@@ -15,7 +40,7 @@ bool ClientDocumentCache::bindTo(const CloudCredentials &credentials)
     if (presented != credentials)
         return false;
     if (m_owner != presented) {
-        m_documents.clear();
+        m_collections.clear();
         m_owner = presented;
     }
     return true;
@@ -25,9 +50,7 @@ void ClientDocumentCache::rememberDocument(const CloudCredentials &requestedWith
 {
     if (!bindTo(requestedWith))
         return;
-    CloudDocumentSnapshot kept = document;
-    kept.fromCache = false;
-    m_documents.insert_or_assign(kept.path, std::move(kept));
+    keep(document);
 }
 
 void ClientDocumentCache::rememberQuery(const CloudCredentials &requestedWith, const CloudQuery &query,
@@ -38,7 +61,7 @@ void ClientDocumentCache::rememberQuery(const CloudCredentials &requestedWith, c
     QSet<QString> answered;
     for (const CloudDocumentSnapshot &document : documents) {
         answered.insert(document.path);
-        m_documents.insert_or_assign(document.path, document);
+        keep(document);
     }
     // A limit that cut the answer hides the documents beyond it; up to the last answered one the
     // answer is complete.
@@ -51,7 +74,7 @@ void ClientDocumentCache::rememberQuery(const CloudCredentials &requestedWith, c
             CloudDocumentSnapshot missing;
             missing.path = cached.path;
             missing.id = cached.id;
-            m_documents.insert_or_assign(cached.path, std::move(missing));
+            keep(std::move(missing));
             continue;
         }
         if (!InMemoryQuery::matches(query, cached))
@@ -61,17 +84,17 @@ void ClientDocumentCache::rememberQuery(const CloudCredentials &requestedWith, c
             within = query.limitsToLast() ? InMemoryQuery::before(query, documents.front(), cached)
                                           : InMemoryQuery::before(query, cached, documents.back());
         if (within)
-            m_documents.erase(cached.path);
+            forget(cached);
     }
 }
 
 CloudDocumentSnapshot ClientDocumentCache::document(const CloudPath &path)
 {
     bindTo(m_credentials ? m_credentials() : CloudCredentials{});
-    const auto found = m_documents.find(path.text());
-    if (found == m_documents.end())
+    const auto collection = m_collections.constFind(path.parentText());
+    if (collection == m_collections.constEnd() || !collection->contains(path.lastSegment()))
         throw CloudException::unavailable(QStringLiteral("the document is not in the client cache"));
-    CloudDocumentSnapshot snapshot = found->second;
+    CloudDocumentSnapshot snapshot = collection->value(path.lastSegment());
     snapshot.fromCache = true;
     return snapshot;
 }
@@ -89,11 +112,13 @@ CloudQuerySnapshot ClientDocumentCache::query(const CloudQuery &query)
 
 std::vector<CloudDocumentSnapshot> ClientDocumentCache::documentsIn(const QString &collectionPath) const
 {
-    const QString prefix = collectionPath + QLatin1Char('/');
     std::vector<CloudDocumentSnapshot> documents;
-    for (auto it = m_documents.lower_bound(prefix); it != m_documents.end() && it->first.startsWith(prefix); ++it) {
-        if (it->second.exists && !QStringView(it->first).mid(prefix.size()).contains(QLatin1Char('/')))
-            documents.push_back(it->second);
+    const auto collection = m_collections.constFind(collectionPath);
+    if (collection == m_collections.constEnd())
+        return documents;
+    for (const CloudDocumentSnapshot &document : *collection) {
+        if (document.exists)
+            documents.push_back(document);
     }
     return documents;
 }

@@ -6,7 +6,8 @@
 #include "platform/cloud/cloud_query.h"
 #include "platform/cloud/cloud_query_snapshot.h"
 
-#include <map>
+#include <QHash>
+
 #include <optional>
 #include <vector>
 
@@ -39,10 +40,13 @@ private:
     // the cache when it belonged to others.
     bool bindTo(const CloudCredentials &credentials);
     std::vector<CloudDocumentSnapshot> documentsIn(const QString &collectionPath) const;
+    void keep(CloudDocumentSnapshot document);
+    void forget(const CloudDocumentSnapshot &document);
 
     CloudCredentialsSource m_credentials;
     std::optional<CloudCredentials> m_owner;
-    std::map<QString, CloudDocumentSnapshot> m_documents; // by path
+    // By collection path, then id: a get is one lookup, a query reads its collection alone.
+    QHash<QString, QHash<QString, CloudDocumentSnapshot>> m_collections;
 };
 
 } // namespace quorvalin

@@ -260,6 +260,9 @@ TEST_F(EmbeddedCloudDatabaseTest, BatchIsAllOrNothing)
 
 TEST_F(EmbeddedCloudDatabaseTest, ServerTimestampsGrowStrictlyEvenWhenTheClockStands)
 {
+    // Commit times come from the backend's clock: only the embedded one runs on the test's.
+    if (!backend->embedded())
+        GTEST_SKIP() << "steers the backend's clock";
     CloudTimestamp previous;
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(codeOf(admin->merge("things/t", {{"at", CloudValue::serverTimestamp()}})), QString());
