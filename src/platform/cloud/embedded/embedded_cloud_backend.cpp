@@ -20,7 +20,11 @@ QCoro::Task<std::shared_ptr<EmbeddedCloudBackend>> EmbeddedCloudBackend::open(QS
 
 EmbeddedCloudBackend::EmbeddedCloudBackend(std::shared_ptr<EmbeddedCloudEngine> engine) : m_engine(std::move(engine)) {}
 
-EmbeddedCloudBackend::~EmbeddedCloudBackend() = default;
+EmbeddedCloudBackend::~EmbeddedCloudBackend()
+{
+    // The server side goes with the backend, even while handles keep the engine.
+    m_engine->stopServerSide();
+}
 
 std::shared_ptr<CloudDatabase> EmbeddedCloudBackend::connect(CloudCredentialsSource credentials)
 {

@@ -28,6 +28,8 @@ public:
     static QCoro::Task<std::shared_ptr<EmbeddedCloudBackend>> open(QString filePath, QString secretKeyPath,
                                                                    std::shared_ptr<const CloudServerModule> module = {});
     explicit EmbeddedCloudBackend(std::shared_ptr<EmbeddedCloudEngine> engine);
+    // Trigger handlers stop running in this process; handles handed out go on working, and the
+    // trigger events of their commits wait for another backend.
     ~EmbeddedCloudBackend() override;
 
     std::shared_ptr<CloudDatabase> connect(CloudCredentialsSource credentials) override;

@@ -39,6 +39,10 @@ public:
     // applied before answers true and writes nothing, and listeners and triggers hear nothing.
     QCoro::Task<bool> commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads, QString commitId);
 
+    // Ends the server side here: trigger handlers no longer run in this process, and the events
+    // of later commits wait in the outbox for another backend. Handles go on working.
+    void stopServerSide();
+
     // A handle with administrator rights, for the server side's handlers.
     std::shared_ptr<CloudDatabase> administrator();
 
