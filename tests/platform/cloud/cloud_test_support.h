@@ -94,6 +94,7 @@ protected:
 
     void TearDown() override
     {
+        settleTriggers();
         accountStore.reset();
         admin.reset();
         database.reset();
@@ -105,6 +106,7 @@ protected:
     // of the previous backend go.
     void reopen(std::shared_ptr<const CloudServerModule> module = {})
     {
+        settleTriggers();
         admin.reset();
         database.reset();
         backend.reset();
@@ -115,6 +117,14 @@ protected:
     }
 
     QString filePath() const { return directory.filePath(QStringLiteral("cloud.sqlite")); }
+
+    // Lets the trigger work of the current backend end (a handler that never does is left after
+    // the wait), so that no engine outlives the test.
+    void settleTriggers()
+    {
+        if (backend)
+            waitUntil([this] { return !backend->isTriggerWorkUnderWay(); });
+    }
 
     AuthAccountStore &accounts()
     {

@@ -59,6 +59,11 @@ QCoro::Task<QString> EmbeddedCloudBackend::integrityCheck()
     }
 }
 
+bool EmbeddedCloudBackend::isTriggerWorkUnderWay() const
+{
+    return m_engine->isServerSideBusy();
+}
+
 void EmbeddedCloudBackend::checkForExternalChanges()
 {
     m_engine->listeners()->poll();

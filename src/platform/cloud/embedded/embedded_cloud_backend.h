@@ -43,6 +43,9 @@ public:
     QCoro::Task<QString> integrityCheck();
     // Looks for commits of other processes now instead of at the next poll.
     void checkForExternalChanges();
+    // Whether trigger handlers, or the outbox's own work, are under way in this process: a test
+    // waits for them to end before it closes the backend, as they hold the engine until then.
+    bool isTriggerWorkUnderWay() const;
 
 private:
     std::shared_ptr<EmbeddedCloudEngine> m_engine;

@@ -76,6 +76,11 @@ void EmbeddedCloudEngine::stopServerSide()
         m_outbox->stop();
 }
 
+bool EmbeddedCloudEngine::isServerSideBusy() const
+{
+    return m_outbox && m_outbox->isBusy();
+}
+
 std::shared_ptr<CloudDatabase> EmbeddedCloudEngine::administrator()
 {
     return std::make_shared<EmbeddedCloudDatabase>(shared_from_this(), EmbeddedIdentity{{}, true});

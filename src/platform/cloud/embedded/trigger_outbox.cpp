@@ -298,8 +298,10 @@ QCoro::Task<void> TriggerOutbox::renewClaims()
     if (!engine)
         co_return;
     const qint64 until = Clock::instance().nowMicrosecondsSinceEpoch() + microsOf(kLease);
+    ++m_renewing;
     auto renewing = attempt(engine->writer().run(renewWork(m_claimant, until)));
     const Attempt<void> renewed = co_await renewing;
+    --m_renewing;
     if (renewed.failure) {
         // The next renewal tries again; until then the lease of a minute still holds.
         qDebug().noquote() << "Cloud trigger claims not renewed:" << failureText(renewed.failure);

@@ -57,6 +57,8 @@ public:
     // Runs no more handlers and looks no more (the backend that ran it is gone); handlers under way
     // finish and record their rows.
     void stop();
+    // Whether handlers, sweeps or claim renewals of this instance are under way.
+    bool isBusy() const { return m_running > 0 || m_sweeping || m_renewing > 0; }
 
 private:
     QCoro::Task<void> run(std::shared_ptr<EmbeddedCloudEngine> engine, PendingTriggerEvent event);
@@ -68,6 +70,7 @@ private:
     std::weak_ptr<EmbeddedCloudEngine> m_engine;
     QString m_claimant;
     int m_running = 0;
+    int m_renewing = 0;
     bool m_stopped = false;
     bool m_sweeping = false;
     bool m_sweepAgain = false;
