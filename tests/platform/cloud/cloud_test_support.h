@@ -124,6 +124,7 @@ protected:
 
     void TearDown() override
     {
+        settleTriggers();
         accountStore.reset();
         admin.reset();
         database.reset();
@@ -135,6 +136,7 @@ protected:
     // rules only); the handles of the previous one go, the sessions stay.
     void reopen(std::shared_ptr<const CloudServerModule> module = {})
     {
+        settleTriggers();
         admin.reset();
         database.reset();
         backend.reset();
@@ -147,6 +149,14 @@ protected:
     }
 
     QString filePath() const { return directory.filePath(QStringLiteral("cloud.sqlite")); }
+
+    // Lets the trigger work of the current backend end (a handler that never does is left after
+    // the wait), so that no engine outlives the test.
+    void settleTriggers()
+    {
+        if (backend)
+            waitUntil([this] { return !backend->isTriggerWorkUnderWay(); });
+    }
 
     AuthAccountStore &accounts()
     {

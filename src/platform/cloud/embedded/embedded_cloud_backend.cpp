@@ -22,7 +22,11 @@ QCoro::Task<std::shared_ptr<EmbeddedCloudBackend>> EmbeddedCloudBackend::open(QS
 
 EmbeddedCloudBackend::EmbeddedCloudBackend(std::shared_ptr<EmbeddedCloudEngine> engine) : m_engine(std::move(engine)) {}
 
-EmbeddedCloudBackend::~EmbeddedCloudBackend() = default;
+EmbeddedCloudBackend::~EmbeddedCloudBackend()
+{
+    // The server side goes with the backend, even while handles keep the engine.
+    m_engine->stopServerSide();
+}
 
 std::shared_ptr<CloudDatabase> EmbeddedCloudBackend::connect(CloudCredentialsSource credentials)
 {
@@ -55,6 +59,11 @@ QCoro::Task<QString> EmbeddedCloudBackend::integrityCheck()
         // The check answers what it found; a file it cannot read is such an answer.
         co_return QString::fromUtf8(error.what());
     }
+}
+
+bool EmbeddedCloudBackend::isTriggerWorkUnderWay() const
+{
+    return m_engine->isServerSideBusy();
 }
 
 void EmbeddedCloudBackend::checkForExternalChanges()

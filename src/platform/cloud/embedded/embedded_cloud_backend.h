@@ -30,6 +30,8 @@ public:
     static QCoro::Task<std::shared_ptr<EmbeddedCloudBackend>> open(QString filePath, QString secretKeyPath,
                                                                    std::shared_ptr<const CloudServerModule> module = {});
     explicit EmbeddedCloudBackend(std::shared_ptr<EmbeddedCloudEngine> engine);
+    // Trigger handlers stop running in this process; handles handed out go on working, and the
+    // trigger events of their commits wait for another backend.
     ~EmbeddedCloudBackend() override;
 
     std::shared_ptr<CloudDatabase> connect(CloudCredentialsSource credentials) override;
@@ -44,6 +46,9 @@ public:
     QCoro::Task<QString> integrityCheck();
     // Looks for commits of other processes now instead of at the next poll.
     void checkForExternalChanges();
+    // Whether trigger handlers, or the outbox's own work, are under way in this process: a test
+    // waits for them to end before it closes the backend, as they hold the engine until then.
+    bool isTriggerWorkUnderWay() const;
 
     // Secrets kept outside the documents (the SMTP password of the configuration file) are sealed
     // with the same key as the documents' secrets; only the backend holds it. Nothing when the

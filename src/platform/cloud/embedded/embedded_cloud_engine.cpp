@@ -53,9 +53,10 @@ QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writ
     // The engine stays alive while the commit is under way, even when every handle goes.
     auto self = shared_from_this();
     const qint64 now = Clock::instance().nowMicrosecondsSinceEpoch();
-    CommitRequest request{std::move(writes), std::move(reads),  std::move(caller),
-                          now,               std::move(commitId), m_outbox->claimant(),
-                          now + qint64(TriggerOutbox::kLease.count()) * 1000};
+    // Rows nobody here will run are due at once for any other backend.
+    QString runner = m_outbox->runnerOfNewEvents();
+    const qint64 claimedUntil = runner.isEmpty() ? 0 : now + qint64(TriggerOutbox::kLease.count()) * 1000;
+    CommitRequest request{std::move(writes), std::move(reads), std::move(caller), now, std::move(commitId), std::move(runner), claimedUntil};
     auto committing = m_writer.commit(std::move(request));
     CommitOutcome outcome = co_await committing;
     if (outcome.conflict)
@@ -67,6 +68,17 @@ QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writ
     if (answerLost)
         throw CloudException::deadlineExceeded(QStringLiteral("the answer of a commit was lost (injected fault)"));
     co_return true;
+}
+
+void EmbeddedCloudEngine::stopServerSide()
+{
+    if (m_outbox)
+        m_outbox->stop();
+}
+
+bool EmbeddedCloudEngine::isServerSideBusy() const
+{
+    return m_outbox && m_outbox->isBusy();
 }
 
 std::shared_ptr<CloudDatabase> EmbeddedCloudEngine::administrator()

@@ -40,6 +40,12 @@ public:
     // applied before answers true and writes nothing, and listeners and triggers hear nothing.
     QCoro::Task<bool> commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads, QString commitId);
 
+    // Ends the server side here: trigger handlers no longer run in this process, and the events
+    // of later commits wait in the outbox for another backend. Handles go on working.
+    void stopServerSide();
+    // Whether trigger handlers or outbox work of this engine are under way.
+    bool isServerSideBusy() const;
+
     // A handle with administrator rights, for the server side's handlers.
     std::shared_ptr<CloudDatabase> administrator();
 

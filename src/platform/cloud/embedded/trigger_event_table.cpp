@@ -33,7 +33,11 @@ qint64 TriggerEventTable::add(const QString &triggerName, const QString &path, c
         statement.bindBlob(4, *after);
     else
         statement.bindNull(4);
-    statement.bindInteger(5, commitTime).bindText(6, realm).bindInteger(7, sequence).bindText(8, claimant).bindInteger(9, claimedUntil);
+    statement.bindInteger(5, commitTime).bindText(6, realm).bindInteger(7, sequence).bindInteger(9, claimedUntil);
+    if (claimant.isEmpty())
+        statement.bindNull(8);
+    else
+        statement.bindText(8, claimant);
     if (!statement.step("add trigger event"))
         m_connection.fail(SQLITE_DONE, "add trigger event");
     const qint64 id = statement.integer(0);

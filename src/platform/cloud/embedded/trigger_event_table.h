@@ -39,7 +39,8 @@ public:
     TriggerEventTable(const TriggerEventTable &) = delete;
     TriggerEventTable &operator=(const TriggerEventTable &) = delete;
 
-    // Adds a row claimed by claimant until then; answers its id.
+    // Adds a row claimed by claimant until then (nobody's, waiting until then, for an empty
+    // claimant); answers its id.
     qint64 add(const QString &triggerName, const QString &path, const QByteArray *before, const QByteArray *after, qint64 commitTime,
                const QString &realm, qint64 sequence, const QString &claimant, qint64 claimedUntil);
     // The rows of the named triggers (a JSON array of names) that claimant does not hold, oldest first.

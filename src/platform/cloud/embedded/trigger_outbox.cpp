@@ -46,7 +46,22 @@ std::optional<CloudMap> openedDocument(const QString &path, const std::optional<
     return document;
 }
 
-// On the writer thread, in one write transaction, so that two processes never claim one row.
+// A failed row waits for its time, except at a start; a claimed one for its lease's end, unless
+// its process is gone.
+bool isDueEvent(const TriggerEventTable::Candidate &candidate, qint64 now, bool atStart)
+{
+    if (candidate.claimedBy.isEmpty())
+        return atStart || candidate.claimedUntil <= now;
+    return candidate.claimedUntil <= now || TriggerOutbox::isGone(candidate.claimedBy);
+}
+
+bool runsEvent(const CloudServerModule &module, const TriggerEventTable::Candidate &candidate)
+{
+    return module.triggers().matchingNames(candidate.path).contains(candidate.triggerName);
+}
+
+// On the writer thread. A look without the write lock first, since most sweeps find nothing to
+// claim; then the claims in one write transaction, so that two processes never claim one row.
 void claimDueEvents(SqliteDocumentStore &store, const CloudSecretCipher &cipher, const CloudServerModule &module, const QString &claimant,
                     qint64 now, bool atStart, TriggerSweep &sweep)
 {
@@ -54,25 +69,31 @@ void claimDueEvents(SqliteDocumentStore &store, const CloudSecretCipher &cipher,
     for (const QString &name : module.triggers().names())
         names.append(name);
     const QByteArray namesJson = QJsonDocument(names).toJson(QJsonDocument::Compact);
-    const qint64 until = now + microsOf(TriggerOutbox::kLease);
     TriggerEventTable &table = store.triggerEvents();
+    if (atStart)
+        sweep.unrunnable = table.otherTriggerNames(namesJson);
+    bool anyClaimable = false;
+    for (const TriggerEventTable::Candidate &candidate : table.candidates(namesJson, claimant)) {
+        if (!isDueEvent(candidate, now, atStart))
+            sweep.nextDue = std::min(sweep.nextDue.value_or(candidate.claimedUntil), candidate.claimedUntil);
+        else if (!runsEvent(module, candidate))
+            sweep.unrunnable.append(candidate.triggerName + QStringLiteral(" at ") + candidate.path);
+        else
+            anyClaimable = true;
+    }
+    if (!anyClaimable)
+        return;
+    sweep.nextDue.reset();
+    const qint64 until = now + microsOf(TriggerOutbox::kLease);
     store.beginImmediate();
     try {
-        if (atStart)
-            sweep.unrunnable = table.otherTriggerNames(namesJson);
         for (const TriggerEventTable::Candidate &candidate : table.candidates(namesJson, claimant)) {
-            // A failed row waits for its time, except at a start; a claimed one for its lease's end,
-            // unless its process is gone.
-            const bool due = candidate.claimedBy.isEmpty() ? (atStart || candidate.claimedUntil <= now)
-                                                           : (candidate.claimedUntil <= now || TriggerOutbox::isGone(candidate.claimedBy));
-            if (!due) {
+            if (!isDueEvent(candidate, now, atStart)) {
                 sweep.nextDue = std::min(sweep.nextDue.value_or(candidate.claimedUntil), candidate.claimedUntil);
                 continue;
             }
-            if (!module.triggers().matchingNames(candidate.path).contains(candidate.triggerName)) {
-                sweep.unrunnable.append(candidate.triggerName + QStringLiteral(" at ") + candidate.path);
+            if (!runsEvent(module, candidate))
                 continue;
-            }
             if (int(sweep.claimed.size()) >= TriggerOutbox::kClaimBatch) {
                 sweep.more = true;
                 break;
@@ -172,7 +193,7 @@ std::chrono::milliseconds TriggerOutbox::retryDelay(int failedRuns)
 void TriggerOutbox::deliver(std::vector<PendingTriggerEvent> events)
 {
     std::shared_ptr<EmbeddedCloudEngine> engine = m_engine.lock();
-    if (!engine || events.empty())
+    if (!engine || events.empty() || m_stopped)
         return;
     runningChanged(int(events.size()));
     for (PendingTriggerEvent &event : events)
@@ -185,6 +206,13 @@ void TriggerOutbox::start()
     std::shared_ptr<EmbeddedCloudEngine> engine = m_engine.lock();
     if (engine && !engine->module().triggers().isEmpty())
         sweep(true);
+}
+
+void TriggerOutbox::stop()
+{
+    m_stopped = true;
+    m_sweepTimer.cancel();
+    m_renewTimer.cancel();
 }
 
 QCoro::Task<void> TriggerOutbox::run(std::shared_ptr<EmbeddedCloudEngine> engine, PendingTriggerEvent pending)
@@ -223,6 +251,8 @@ QCoro::Task<void> TriggerOutbox::run(std::shared_ptr<EmbeddedCloudEngine> engine
 
 QCoro::Task<void> TriggerOutbox::sweep(bool atStart)
 {
+    if (m_stopped)
+        co_return;
     if (m_sweeping) {
         m_sweepAgain = true;
         co_return;
@@ -259,7 +289,7 @@ QCoro::Task<void> TriggerOutbox::sweep(bool atStart)
         deliver(std::move(found->claimed));
         // A lease that ran out while the sweep was under way is taken at once.
         const bool dueMeanwhile = found->nextDue && *found->nextDue <= Clock::instance().nowMicrosecondsSinceEpoch();
-        again = found->more || m_sweepAgain || dueMeanwhile;
+        again = !m_stopped && (found->more || m_sweepAgain || dueMeanwhile);
         atStart = false;
     }
     m_sweeping = false;
@@ -271,8 +301,10 @@ QCoro::Task<void> TriggerOutbox::renewClaims()
     if (!engine)
         co_return;
     const qint64 until = Clock::instance().nowMicrosecondsSinceEpoch() + microsOf(kLease);
+    ++m_renewing;
     auto renewing = attempt(engine->writer().run(renewWork(m_claimant, until)));
     const Attempt<void> renewed = co_await renewing;
+    --m_renewing;
     if (renewed.failure) {
         // The next renewal tries again; until then the lease of a minute still holds.
         qDebug().noquote() << "Cloud trigger claims not renewed:" << failureText(renewed.failure);
@@ -281,6 +313,8 @@ QCoro::Task<void> TriggerOutbox::renewClaims()
 
 void TriggerOutbox::scheduleSweep(qint64 atMicros)
 {
+    if (m_stopped)
+        return;
     if (m_sweepTimer.isActive() && m_nextSweepAt <= atMicros)
         return;
     m_nextSweepAt = atMicros;
@@ -291,6 +325,8 @@ void TriggerOutbox::scheduleSweep(qint64 atMicros)
 void TriggerOutbox::runningChanged(int by)
 {
     m_running += by;
+    if (m_stopped)
+        return;
     if (m_running > 0 && !m_renewTimer.isActive())
         m_renewTimer = Clock::instance().repeating(kRenewInterval, [this] { renewClaims(); });
     else if (m_running == 0)

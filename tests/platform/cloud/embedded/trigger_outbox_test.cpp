@@ -228,3 +228,24 @@ TEST_F(TriggerOutboxTest, AClaimHoldsWhileItsLeaseRunsAndIsTakenOverWhenItEnds)
     ASSERT_TRUE(waitUntil([&] { return nothingPending(); })) << pendingRows()[0].join(QStringLiteral(" | ")).toStdString() << " now " << clock->nowMicrosecondsSinceEpoch();
     EXPECT_EQ(runs.size(), 1u);
 }
+
+TEST_F(TriggerOutboxTest, HandlesKeptAfterTheirBackendCommitAndLeaveTheEventsToTheNextBackend)
+{
+    reopen(announcementModule());
+    std::shared_ptr<CloudDatabase> kept = admin;
+    admin.reset();
+    database.reset();
+    backend.reset();
+    ASSERT_EQ(codeOf(kept->set("companies/c1/announcements/a1", {{"title", "t"}})), QString());
+    processEvents();
+    EXPECT_TRUE(runs.empty());
+    const std::vector<QStringList> rows = pendingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][2], QString()) << "claimed by " << rows[0][2].toStdString();
+    kept.reset();
+
+    reopen(announcementModule());
+    ASSERT_TRUE(waitUntil([&] { return nothingPending(); }));
+    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_EQ(deliveries("c1").size(), 1u);
+}
