@@ -154,8 +154,8 @@ protected:
     // the wait), so that no engine outlives the test.
     void settleTriggers()
     {
-        if (backend)
-            waitUntil([this] { return !backend->isTriggerWorkUnderWay(); });
+        if (backend && backend->embedded())
+            waitUntil([this] { return !backend->embedded()->isTriggerWorkUnderWay(); });
     }
 
     AuthAccountStore &accounts()
