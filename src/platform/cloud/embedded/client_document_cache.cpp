@@ -27,13 +27,6 @@ void ClientDocumentCache::keep(CloudDocumentSnapshot document)
     collection.emplace(id, std::move(document));
 }
 
-void ClientDocumentCache::forget(const CloudDocumentSnapshot &document)
-{
-    const auto collection = m_collections.find(collectionOf(document));
-    if (collection != m_collections.end())
-        collection->remove(document.id);
-}
-
 bool ClientDocumentCache::bindTo(const CloudCredentials &credentials)
 {
     const CloudCredentials presented = m_credentials ? m_credentials() : CloudCredentials{};
@@ -67,24 +60,33 @@ void ClientDocumentCache::rememberQuery(const CloudCredentials &requestedWith, c
     // answer is complete.
     const bool cut = query.limitCount() && documents.size() >= size_t(*query.limitCount());
     const bool wholeCollection = query.filters().empty() && query.orders().empty() && !cut;
-    for (const CloudDocumentSnapshot &cached : documentsIn(query.collectionPath())) {
-        if (answered.contains(cached.path))
+    // In place: the cached collection may be large, and most of it is left as it is.
+    const auto collection = m_collections.find(query.collectionPath());
+    if (collection == m_collections.end())
+        return;
+    for (auto it = collection->begin(); it != collection->end();) {
+        const CloudDocumentSnapshot &cached = it.value();
+        if (!cached.exists || answered.contains(cached.path)) {
+            ++it;
             continue;
+        }
         if (wholeCollection) {
             CloudDocumentSnapshot missing;
             missing.path = cached.path;
             missing.id = cached.id;
-            keep(std::move(missing));
+            it.value() = std::move(missing);
+            ++it;
             continue;
         }
-        if (!InMemoryQuery::matches(query, cached))
-            continue;
-        bool within = !cut;
-        if (cut && !documents.empty())
-            within = query.limitsToLast() ? InMemoryQuery::before(query, documents.front(), cached)
-                                          : InMemoryQuery::before(query, cached, documents.back());
+        bool within = InMemoryQuery::matches(query, cached);
+        if (within && cut)
+            within = !documents.empty()
+                     && (query.limitsToLast() ? InMemoryQuery::before(query, documents.front(), cached)
+                                              : InMemoryQuery::before(query, cached, documents.back()));
         if (within)
-            forget(cached);
+            it = collection->erase(it);
+        else
+            ++it;
     }
 }
 

@@ -41,7 +41,6 @@ private:
     bool bindTo(const CloudCredentials &credentials);
     std::vector<CloudDocumentSnapshot> documentsIn(const QString &collectionPath) const;
     void keep(CloudDocumentSnapshot document);
-    void forget(const CloudDocumentSnapshot &document);
 
     CloudCredentialsSource m_credentials;
     std::optional<CloudCredentials> m_owner;
