@@ -25,6 +25,8 @@ public:
     const QString &text() const { return m_text; }
     // Of a document: the collection it is in and its id.
     QString parentText() const;
+    // The parent of a path already checked, without parsing it again.
+    static QString parentOf(const QString &checkedPath) { return checkedPath.left(checkedPath.lastIndexOf(QLatin1Char('/'))); }
     QString lastSegment() const { return m_segments.isEmpty() ? QString() : m_segments.last(); }
     CloudPath child(const QString &segment) const;
 

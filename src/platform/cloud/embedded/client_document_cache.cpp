@@ -7,21 +7,12 @@
 
 namespace quorvalin {
 
-namespace {
-
-QString collectionOf(const CloudDocumentSnapshot &document)
-{
-    return document.path.left(document.path.size() - document.id.size() - 1);
-}
-
-} // namespace
-
 ClientDocumentCache::ClientDocumentCache(CloudCredentialsSource credentials) : m_credentials(std::move(credentials)) {}
 
 void ClientDocumentCache::keep(CloudDocumentSnapshot document)
 {
     document.fromCache = false;
-    QHash<QString, CloudDocumentSnapshot> &collection = m_collections[collectionOf(document)];
+    QHash<QString, CloudDocumentSnapshot> &collection = m_collections[CloudPath::parentOf(document.path)];
     const QString id = document.id;
     // emplace moves; QHash::insert would copy the document once more.
     collection.emplace(id, std::move(document));

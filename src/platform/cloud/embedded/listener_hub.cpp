@@ -1,5 +1,6 @@
 #include "platform/cloud/embedded/listener_hub.h"
 
+#include "platform/cloud/cloud_path.h"
 #include "platform/cloud/embedded/checked_reader.h"
 #include "platform/cloud/embedded/cloud_fault_injector.h"
 #include "platform/cloud/embedded/commit_writer.h"
@@ -11,15 +12,6 @@
 #include <algorithm>
 
 namespace quorvalin {
-
-namespace {
-
-QString collectionOf(const QString &documentPath)
-{
-    return documentPath.left(documentPath.lastIndexOf(QLatin1Char('/')));
-}
-
-} // namespace
 
 ListenerHub::ListenerHub(CheckedReader &reader, CloudFaultInjector &faults) : m_reader(reader), m_faults(faults) {}
 
@@ -79,7 +71,7 @@ void ListenerHub::afterCommit(const std::vector<CommittedChange> &changes, qint6
     QSet<QString> collections;
     for (const CommittedChange &change : changes) {
         documents.insert(change.path);
-        collections.insert(collectionOf(change.path));
+        collections.insert(CloudPath::parentOf(change.path));
     }
     std::vector<quint64> affected;
     for (const auto &[id, listener] : m_listeners) {
