@@ -15,13 +15,9 @@ const std::vector<CloudMap::Entry> &CloudMap::entries() const
     return m_entries ? *m_entries : none;
 }
 
-std::vector<CloudMap::Entry> &CloudMap::mutableEntries()
+std::vector<CloudMap::Entry> &CloudMap::detach()
 {
-    // Only this map holds a pointer with a count of one: nobody else can see the change.
-    if (!m_entries)
-        m_entries = std::make_shared<std::vector<Entry>>();
-    else if (m_entries.use_count() > 1)
-        m_entries = std::make_shared<std::vector<Entry>>(*m_entries);
+    m_entries = m_entries ? std::make_shared<std::vector<Entry>>(*m_entries) : std::make_shared<std::vector<Entry>>();
     return *m_entries;
 }
 

@@ -60,7 +60,14 @@ public:
 private:
     const std::vector<Entry> &entries() const;
     // The entries of this map alone, copied first when other maps share them.
-    std::vector<Entry> &mutableEntries();
+    std::vector<Entry> &mutableEntries()
+    {
+        // Only this map holds a pointer with a count of one: nobody else can see the change.
+        if (m_entries && m_entries.use_count() == 1)
+            return *m_entries;
+        return detach();
+    }
+    std::vector<Entry> &detach();
 
     std::shared_ptr<std::vector<Entry>> m_entries; // null: no entries
 };

@@ -2,6 +2,7 @@
 #include "platform/cloud/cloud_map.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/cloud/embedded/cloud_value_codec.h"
+#include "platform/cloud/embedded/stored_key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,12 @@ TEST(CloudValueCodecTest, RefusesHostileFormsQuickly)
                  map.insert(QStringLiteral("k%1").arg(i), i);
              return map;
          }()).replace("k17", "k13")},
+        {"a repeated key in a mid-sized map", CloudValueCodec::encode([] {
+             CloudMap map;
+             for (int i = 0; i < 12; ++i)
+                 map.insert(QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0')), i);
+             return map;
+         }()).replace("k11", "k03")},
         {"bytes after the document", CloudValueCodec::encode(CloudMap{{"a", 1}}) + "x"},
         {"a container longer than its entries", QByteArray::fromHex("0c000000" "01" "0161" "0800000000" "00" "ff")},
     };
@@ -244,6 +251,25 @@ TEST(CloudValueCodecTest, RefusesHostileFormsQuickly)
     std::vector<QByteArray> path(30, QByteArray("a"));
     EXPECT_THROW(CloudValueCodec::extract(deep.constData(), int(deep.size()), {QByteArray("a")}), CloudException);
     EXPECT_FALSE(CloudValueCodec::locate(deep.constData(), int(deep.size()), path));
+}
+
+TEST(CloudValueCodecTest, SharedKeyTextsReadAsTheFormSays)
+{
+    // One table across many documents, as a connection decodes them: keys that repeat, keys
+    // beyond its length and count limits, and non-ASCII keys must all read as written.
+    StoredKeyNames keyNames;
+    const QString longKey(int(StoredKeyNames::kMaxKeyBytes) + 1, QLatin1Char('x'));
+    for (int document = 0; document < 300; ++document) {
+        CloudMap map{{"status", "draft"}, {QStringLiteral("müşteriAdı"), document}, {longKey, true}};
+        for (int i = 0; i < 20; ++i)
+            map.insert(QStringLiteral("user-%1").arg(document * 20 + i), CloudMap{{"status", i}});
+        const QByteArray form = CloudValueCodec::encode(map);
+        const CloudMap decoded = CloudValueCodec::decode(form.constData(), int(form.size()), &keyNames);
+        ASSERT_EQ(decoded.keys(), map.keys()) << "document " << document;
+        ASSERT_TRUE(decoded == map) << "document " << document;
+    }
+    const QByteArray repeated = QByteArray::fromHex("09000000" "02" "0161" "02" "0161" "01");
+    EXPECT_THROW(CloudValueCodec::decode(repeated.constData(), int(repeated.size()), &keyNames), CloudException);
 }
 
 TEST(CloudValueCodecTest, NestsTwentyLevelsAndNoMore)

@@ -150,9 +150,9 @@ QByteArray CloudValueCodec::encode(const CloudMap &map)
     return out;
 }
 
-CloudMap CloudValueCodec::decode(const char *data, int size)
+CloudMap CloudValueCodec::decode(const char *data, int size, StoredKeyNames *keyNames)
 {
-    StoredFormReader reader(data, size);
+    StoredFormReader reader(data, size, keyNames);
     CloudMap map = reader.mapBody(0);
     if (reader.position() != data + size)
         StoredFormReader::damaged();

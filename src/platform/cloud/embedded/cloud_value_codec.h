@@ -10,6 +10,8 @@
 
 namespace quorvalin {
 
+class StoredKeyNames;
+
 // The stored form of a document: a compact binary encoding that keeps every value type apart
 // (integer and double included), keeps key order, and lets a reader fetch one field without
 // decoding the rest (containers carry their byte length). Sentinels are never stored.
@@ -18,7 +20,8 @@ namespace CloudValueCodec {
 // Fails with "invalid-argument" when maps and arrays nest deeper than the limit.
 QByteArray encode(const CloudMap &map);
 // Fails with "data-loss" on a damaged form, one nested too deep or a map with a repeated key.
-CloudMap decode(const char *data, int size);
+// keyNames, when given, supplies the texts of map keys.
+CloudMap decode(const char *data, int size, StoredKeyNames *keyNames = nullptr);
 inline CloudMap decode(const QByteArray &bytes)
 {
     return decode(bytes.constData(), int(bytes.size()));

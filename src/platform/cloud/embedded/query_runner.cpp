@@ -133,7 +133,8 @@ std::vector<CloudDocumentSnapshot> runQuery(SqliteDocumentStore &store, const Cl
             snapshot.path = prefix + snapshot.id;
             snapshot.exists = true;
             try {
-                snapshot.data = StoredDocuments::decode(snapshot.path, candidate.data.constData(), int(candidate.data.size()));
+                snapshot.data = StoredDocuments::decode(snapshot.path, candidate.data.constData(), int(candidate.data.size()),
+                                                        &store.keyNames());
             } catch (const CloudException &) {
                 damaged.push_back(i);
                 continue;

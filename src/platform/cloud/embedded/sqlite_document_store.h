@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cloud/embedded/stored_key_names.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -67,6 +69,8 @@ public:
     // The realm counters and commit journal, and the trigger outbox, on this connection.
     CommitLedger &ledger() { return *m_ledger; }
     TriggerEventTable &triggerEvents() { return *m_triggerEvents; }
+    // Key texts for decoding what this connection reads.
+    StoredKeyNames &keyNames() { return m_keyNames; }
     // Changes whenever another connection commits to the file.
     qint64 dataVersion();
     int schemaVersion();
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<CommitLedger> m_ledger;
     std::unique_ptr<TriggerEventTable> m_triggerEvents;
+    StoredKeyNames m_keyNames;
     // Prepared on first use and kept with the connection: the hot paths reuse them.
     sqlite3_stmt *m_read = nullptr;
     sqlite3_stmt *m_updateTime = nullptr;

@@ -9,10 +9,10 @@
 
 namespace quorvalin {
 
-CloudMap StoredDocuments::decode(const QString &documentPath, const char *data, int size)
+CloudMap StoredDocuments::decode(const QString &documentPath, const char *data, int size, StoredKeyNames *keyNames)
 {
     try {
-        return CloudValueCodec::decode(data, size);
+        return CloudValueCodec::decode(data, size, keyNames);
     } catch (const CloudException &error) {
         qDebug().noquote() << "Cloud document" << documentPath << "cannot be read:" << error.what();
         throw CloudException::dataLoss(QStringLiteral("damaged stored document: ") + documentPath);
@@ -35,7 +35,7 @@ CloudDocumentSnapshot StoredDocuments::snapshot(const CloudPath &path)
     snapshot.id = path.lastSegment();
     m_store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) {
         snapshot.exists = true;
-        snapshot.data = decode(snapshot.path, row.data, row.size);
+        snapshot.data = decode(snapshot.path, row.data, row.size, &m_store.keyNames());
         m_cipher.open(snapshot.path, snapshot.data);
         snapshot.createTime = CloudTimestamp(row.createTime);
         snapshot.updateTime = CloudTimestamp(row.updateTime);
@@ -47,7 +47,9 @@ std::optional<CloudMap> StoredDocuments::data(const QString &documentPath)
 {
     const DocumentKey key = DocumentKey::of(CloudPath::document(documentPath));
     std::optional<CloudMap> data;
-    m_store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) { data = decode(documentPath, row.data, row.size); });
+    m_store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) {
+        data = decode(documentPath, row.data, row.size, &m_store.keyNames());
+    });
     if (data)
         m_cipher.open(documentPath, *data);
     return data;

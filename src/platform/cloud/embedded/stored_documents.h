@@ -13,6 +13,7 @@ namespace quorvalin {
 
 class CloudSecretCipher;
 class SqliteDocumentStore;
+class StoredKeyNames;
 
 // A document's key as stored: its collection path and id, UTF-8.
 struct DocumentKey {
@@ -28,7 +29,7 @@ class StoredDocuments {
 public:
     StoredDocuments(SqliteDocumentStore &store, const CloudSecretCipher &cipher) : m_store(store), m_cipher(cipher) {}
 
-    static CloudMap decode(const QString &documentPath, const char *data, int size);
+    static CloudMap decode(const QString &documentPath, const char *data, int size, StoredKeyNames *keyNames = nullptr);
     // The dotted field path as the codec's list of UTF-8 keys.
     static std::vector<QByteArray> fieldKeys(const QString &fieldPath);
 

@@ -58,7 +58,7 @@ CloudMap StoredFormReader::mapBody(int depth)
     for (quint64 i = 0; i < body.count; ++i) {
         const quint64 keyLength = varint();
         const char *key = take(keyLength);
-        QString keyText = QString::fromUtf8(key, qsizetype(keyLength));
+        QString keyText = m_keyNames ? m_keyNames->text(key, size_t(keyLength)) : QString::fromUtf8(key, qsizetype(keyLength));
         map.appendUnchecked(std::move(keyText), value(depth));
     }
     closeBody(body);
@@ -118,8 +118,9 @@ void StoredFormReader::closeBody(const Body &body) const
 bool StoredFormReader::hasDuplicateKeys(const CloudMap &map)
 {
     const int size = map.size();
-    if (size <= 8) {
-        // Small maps, the usual case, need no allocation.
+    if (size <= 16) {
+        // Small maps, the usual case, need no allocation; keys of different lengths, most pairs,
+        // differ without a look at their characters.
         for (auto a = map.begin(); a != map.end(); ++a) {
             for (auto b = map.begin(); b != a; ++b) {
                 if (a->first == b->first)

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_map.h"
+#include "platform/cloud/embedded/stored_key_names.h"
 
 #include <QByteArray>
 
@@ -29,7 +30,11 @@ enum class StoredFormTag : unsigned char {
 // linear in the size of the form.
 class StoredFormReader {
 public:
-    StoredFormReader(const char *data, int size) : m_pos(reinterpret_cast<const unsigned char *>(data)), m_end(m_pos + size) {}
+    // keyNames, when given, supplies the texts of map keys.
+    StoredFormReader(const char *data, int size, StoredKeyNames *keyNames = nullptr)
+        : m_pos(reinterpret_cast<const unsigned char *>(data)), m_end(m_pos + size), m_keyNames(keyNames)
+    {
+    }
 
     [[noreturn]] static void damaged() { throw CloudException::dataLoss(QStringLiteral("damaged stored document")); }
 
@@ -116,6 +121,7 @@ private:
 
     const unsigned char *m_pos;
     const unsigned char *m_end;
+    StoredKeyNames *m_keyNames;
 };
 
 } // namespace quorvalin
