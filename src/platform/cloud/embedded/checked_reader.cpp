@@ -108,12 +108,12 @@ void CheckedReader::checkRead(const CloudCaller &caller, CloudRuleRequest::Opera
     CloudAccessRules::check(request, context, m_module->rules());
 }
 
-CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const CloudPath &path)
+CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held)
 {
     admit(caller);
     CloudDocumentSnapshot snapshot;
     try {
-        snapshot = StoredDocuments(*m_store, *m_cipher).snapshot(path);
+        snapshot = StoredDocuments(*m_store, *m_cipher).snapshot(path, held);
     } catch (const CloudException &) {
         // Only a caller who may read the document learns that it is damaged.
         checkRead(caller, CloudRuleRequest::Operation::Get, path.segments(), nullptr);

@@ -32,7 +32,8 @@ public:
     CloudCaller callerFor(const CloudCredentials &credentials);
     // The caller's sign-in is still valid; every request starts here.
     void admit(const CloudCaller &caller);
-    CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path);
+    // held: the version of the document the client holds, if any (see StoredDocuments::snapshot).
+    CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held = nullptr);
     std::vector<CloudDocumentSnapshot> query(const CloudCaller &caller, const CloudQuery &query);
     // Fails with "invalid-argument" for a query the database refuses whoever asks: a malformed
     // one, or one that filters or orders by a secret field. The client cache asks it too, so it

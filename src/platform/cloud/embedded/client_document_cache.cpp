@@ -92,6 +92,17 @@ CloudDocumentSnapshot ClientDocumentCache::document(const CloudPath &path)
     return snapshot;
 }
 
+const CloudDocumentSnapshot *ClientDocumentCache::held(const CloudCredentials &credentials, const CloudPath &path) const
+{
+    if (m_owner != credentials)
+        return nullptr;
+    const auto collection = m_collections.constFind(path.parentText());
+    if (collection == m_collections.constEnd())
+        return nullptr;
+    const auto document = collection->constFind(path.lastSegment());
+    return document == collection->constEnd() ? nullptr : &document.value();
+}
+
 CloudQuerySnapshot ClientDocumentCache::query(const CloudQuery &query)
 {
     bindTo(m_credentials ? m_credentials() : CloudCredentials{});

@@ -32,6 +32,9 @@ public:
 
     // The document as last delivered, fromCache set; "unavailable" when it never was.
     CloudDocumentSnapshot document(const CloudPath &path);
+    // The document as last delivered under these credentials, if it was; valid until the cache
+    // next changes. A read asks for it to learn which version the client already holds.
+    const CloudDocumentSnapshot *held(const CloudCredentials &credentials, const CloudPath &path) const;
     // The query over the cached documents of its collection, fromCache set on all.
     CloudQuerySnapshot query(const CloudQuery &query);
 

@@ -56,7 +56,9 @@ QCoro::Task<CloudDocumentSnapshot> EmbeddedCloudDatabase::get(QString documentPa
         auto waiting = engine->faults().apply(documentPath);
         co_await waiting;
     }
-    CloudDocumentSnapshot snapshot = engine->reader().document(caller, path);
+    // A document the client already holds in its current version is not decoded again.
+    const CloudDocumentSnapshot *held = cache ? cache->held(credentials, path) : nullptr;
+    CloudDocumentSnapshot snapshot = engine->reader().document(caller, path, held);
     if (cache)
         cache->rememberDocument(credentials, snapshot);
     co_return snapshot;

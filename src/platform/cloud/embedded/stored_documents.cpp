@@ -27,7 +27,7 @@ std::vector<QByteArray> StoredDocuments::fieldKeys(const QString &fieldPath)
     return keys;
 }
 
-CloudDocumentSnapshot StoredDocuments::snapshot(const CloudPath &path)
+CloudDocumentSnapshot StoredDocuments::snapshot(const CloudPath &path, const CloudDocumentSnapshot *held)
 {
     const DocumentKey key = DocumentKey::of(path);
     CloudDocumentSnapshot snapshot;
@@ -35,8 +35,13 @@ CloudDocumentSnapshot StoredDocuments::snapshot(const CloudPath &path)
     snapshot.id = path.lastSegment();
     m_store.read(key.collection, key.id, [&](const SqliteDocumentStore::Row &row) {
         snapshot.exists = true;
-        snapshot.data = decode(snapshot.path, row.data, row.size, &m_store.keyNames());
-        m_cipher.open(snapshot.path, snapshot.data);
+        if (held && held->exists && held->path == snapshot.path && held->createTime.microsecondsSinceEpoch() == row.createTime
+            && held->updateTime.microsecondsSinceEpoch() == row.updateTime) {
+            snapshot.data = held->data;
+        } else {
+            snapshot.data = decode(snapshot.path, row.data, row.size, &m_store.keyNames());
+            m_cipher.open(snapshot.path, snapshot.data);
+        }
         snapshot.createTime = CloudTimestamp(row.createTime);
         snapshot.updateTime = CloudTimestamp(row.updateTime);
     });

@@ -33,7 +33,10 @@ public:
     // The dotted field path as the codec's list of UTF-8 keys.
     static std::vector<QByteArray> fieldKeys(const QString &fieldPath);
 
-    CloudDocumentSnapshot snapshot(const CloudPath &path);
+    // held: the version of the document the client holds, if any. A document's update time is
+    // its version (every write gives it a later one), so while the stored document still has that
+    // version its fields are taken from held and not decoded again.
+    CloudDocumentSnapshot snapshot(const CloudPath &path, const CloudDocumentSnapshot *held = nullptr);
     std::optional<CloudMap> data(const QString &documentPath);
     // Whether the document, or anything in its subcollections, exists.
     bool hasDocumentsUnder(const QString &documentPath);
