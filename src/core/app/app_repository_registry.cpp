@@ -1,0 +1,128 @@
+#include "core/app/app_repository_registry.h"
+
+#include "core/firebase/firebase_bootstrap.h"
+#include "core/services/app_config_persistence_service.h"
+#include "core/services/organization_settings_persistence_service.h"
+#include "features/assembly_plan/repositories/assembly_reservation_repository.h"
+#include "features/auth/repositories/global_user_repository.h"
+#include "features/auth/repositories/session_repository.h"
+#include "features/auth/repositories/user_repository.h"
+#include "features/offers/repositories/discount_request_repository.h"
+#include "features/offers/repositories/offer_repository.h"
+#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/financial_record_repository.h"
+#include "features/orders/repositories/order_repository.h"
+
+namespace quorvalin {
+
+namespace {
+
+struct Registry {
+    std::unique_ptr<GlobalUserRepository> globalUsers;
+    std::unique_ptr<UserRepository> users;
+    std::unique_ptr<OfferRepository> offers;
+    std::unique_ptr<OrderRepository> orders;
+    std::unique_ptr<FinancialRecordRepository> financialRecords;
+    std::unique_ptr<OrderRevisionRepository> orderRevisions;
+    std::unique_ptr<DiscountRequestRepository> discountRequests;
+    std::unique_ptr<AssemblyReservationRepository> assemblyReservations;
+    std::unique_ptr<SessionRepository> sessions;
+    std::unique_ptr<OrganizationSettingsPersistenceService> organizationSettings;
+    std::unique_ptr<AppConfigPersistenceService> appConfig;
+};
+
+std::unique_ptr<Registry> &sharedRegistry()
+{
+    static std::unique_ptr<Registry> registry;
+    return registry;
+}
+
+Registry &registry()
+{
+    AppRepositoryRegistry::ensureInitialized();
+    return *sharedRegistry();
+}
+
+} // namespace
+
+void AppRepositoryRegistry::ensureInitialized()
+{
+    std::unique_ptr<Registry> &shared = sharedRegistry();
+    if (shared)
+        return;
+    auto made = std::make_unique<Registry>();
+    // The order below is the order of creation; record kinds join it at their place as they
+    // are built. Cloud-only kinds stay null in local-only mode.
+    const bool cloud = FirebaseBootstrap::isCloudAvailable();
+    Q_UNUSED(cloud);
+    made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();
+    made->appConfig = std::make_unique<AppConfigPersistenceService>();
+    shared = std::move(made);
+}
+
+bool AppRepositoryRegistry::isInitialized()
+{
+    return bool(sharedRegistry());
+}
+
+void AppRepositoryRegistry::resetForTests()
+{
+    sharedRegistry().reset();
+}
+
+UserRepository *AppRepositoryRegistry::userRepository()
+{
+    return registry().users.get();
+}
+
+OfferRepository *AppRepositoryRegistry::offerRepository()
+{
+    return registry().offers.get();
+}
+
+OrderRepository *AppRepositoryRegistry::orderRepository()
+{
+    return registry().orders.get();
+}
+
+FinancialRecordRepository *AppRepositoryRegistry::financialRecordRepository()
+{
+    return registry().financialRecords.get();
+}
+
+OrderRevisionRepository *AppRepositoryRegistry::orderRevisionRepository()
+{
+    return registry().orderRevisions.get();
+}
+
+DiscountRequestRepository *AppRepositoryRegistry::discountRequestRepository()
+{
+    return registry().discountRequests.get();
+}
+
+AssemblyReservationRepository *AppRepositoryRegistry::assemblyReservationRepository()
+{
+    return registry().assemblyReservations.get();
+}
+
+GlobalUserRepository *AppRepositoryRegistry::globalUserRepository()
+{
+    return registry().globalUsers.get();
+}
+
+SessionRepository *AppRepositoryRegistry::sessionRepository()
+{
+    return registry().sessions.get();
+}
+
+OrganizationSettingsPersistenceService &AppRepositoryRegistry::organizationSettings()
+{
+    return *registry().organizationSettings;
+}
+
+AppConfigPersistenceService &AppRepositoryRegistry::appConfig()
+{
+    return *registry().appConfig;
+}
+
+} // namespace quorvalin
