@@ -78,7 +78,8 @@ QCoro::Task<std::optional<typename detail::TimeLimitState<T>::Value>> withTimeLi
     TimerHandle timer = clock.singleShot(limit, [state] { state->settle(); });
     // Dropping the returned task lets it run to its end on its own.
     detail::runInto(state, std::move(task));
-    co_await detail::TimeLimitAwaiter<T>{state};
+    detail::TimeLimitAwaiter<T> settled{state};
+    co_await settled;
     timer.cancel();
     if (state->failure)
         std::rethrow_exception(state->failure);
