@@ -61,15 +61,16 @@ AppSettings::AppSettings() : AppSettings(Environment{}) {}
 
 AppSettings::AppSettings(Environment environment, QObject *parent)
     : QObject(parent), m_brightness(std::move(environment.brightness)),
-      m_readDeviceLocale(std::move(environment.deviceLocale)), m_preferences(environment.preferences),
+      m_readDeviceLocaleName(std::move(environment.deviceLocaleName)), m_preferences(environment.preferences),
       m_organizationSettings(environment.organizationSettings)
 {
     m_volumePricingTiers.setValueBypassingBindings(OrganizationSettings::defaultTiers());
     if (!m_brightness)
         m_brightness = std::make_unique<PortalSystemBrightnessSource>();
-    if (!m_readDeviceLocale)
-        m_readDeviceLocale = [] { return QLocale::system(); };
-    m_deviceLocale.setValueBypassingBindings(m_readDeviceLocale());
+    if (!m_readDeviceLocaleName)
+        m_readDeviceLocaleName = &LocaleCodes::systemLocaleName;
+    m_deviceLocaleName.setValueBypassingBindings(m_readDeviceLocaleName());
+    m_deviceLocale.setBinding([this] { return QLocale(m_deviceLocaleName.value()); });
     m_systemBrightness.setValueBypassingBindings(m_brightness->brightness());
     connect(m_brightness.get(), &SystemBrightnessSource::brightnessChanged, this,
             [this] { m_systemBrightness = m_brightness->brightness(); });
@@ -82,7 +83,7 @@ AppSettings::AppSettings(Environment environment, QObject *parent)
         return m_systemBrightness.value() == PlatformBrightness::Dark;
     });
     m_numberLangCode.setBinding(
-        [this] { return AppSettingsNumberLangResolver::resolveFromDeviceLocale(m_deviceLocale.value()); });
+        [this] { return AppSettingsNumberLangResolver::resolveFromLocaleName(m_deviceLocaleName.value()); });
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
@@ -149,7 +150,7 @@ bool AppSettings::eventFilter(QObject *watched, QEvent *event)
 {
     // The change reaches the application and each window; reading the locale again is cheap.
     if (event->type() == QEvent::LocaleChange)
-        m_deviceLocale = m_readDeviceLocale();
+        m_deviceLocaleName = m_readDeviceLocaleName();
     return QObject::eventFilter(watched, event);
 }
 
@@ -160,7 +161,7 @@ QCoro::Task<void> AppSettings::loadSettings()
     if (const std::optional<QLocale> stored = storedLanguage(store.getString(kLocaleKey))) {
         m_locale = QLocale(LocaleCodes::languageOf(*stored));
     } else {
-        const QString resolved = AppSettingsInitialLocaleResolver::resolveFromDeviceLocale(m_deviceLocale.value());
+        const QString resolved = AppSettingsInitialLocaleResolver::resolveFromLocaleName(m_deviceLocaleName.value());
         m_locale = QLocale(resolved);
         store.setString(kLocaleKey, resolved);
     }

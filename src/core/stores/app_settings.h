@@ -41,6 +41,7 @@ class AppSettings : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QLocale locale READ locale WRITE writeLocale NOTIFY localeChanged BINDABLE bindableLocale)
     Q_PROPERTY(QLocale deviceLocale READ deviceLocale NOTIFY deviceLocaleChanged BINDABLE bindableDeviceLocale)
+    Q_PROPERTY(QString deviceLocaleName READ deviceLocaleName NOTIFY deviceLocaleNameChanged BINDABLE bindableDeviceLocaleName)
     Q_PROPERTY(ThemeMode themeMode READ themeMode WRITE writeThemeMode NOTIFY themeModeChanged BINDABLE bindableThemeMode)
     Q_PROPERTY(double fullModuleWidth READ fullModuleWidth NOTIFY fullModuleWidthChanged BINDABLE bindableFullModuleWidth)
     Q_PROPERTY(double fullModuleLength READ fullModuleLength NOTIFY fullModuleLengthChanged BINDABLE bindableFullModuleLength)
@@ -74,10 +75,11 @@ public:
     static inline const QString kDisplayCurrencyKey = QStringLiteral("param_display_currency");
 
     // What the store reads the platform through; empty members take the real ones (the settings
-    // portal, QLocale::system(), the installation's preferences, the registry's service).
+    // portal, the system locale's name, the installation's preferences, the registry's service).
     struct Environment {
         std::unique_ptr<SystemBrightnessSource> brightness;
-        std::function<QLocale()> deviceLocale;
+        // The device locale by name ("en_TR"), as QLocale cannot hold every language and region.
+        std::function<QString()> deviceLocaleName;
         PreferenceStore *preferences = nullptr;
         OrganizationSettingsPersistenceService *organizationSettings = nullptr;
     };
@@ -113,6 +115,7 @@ public:
     QLocale locale() const { return m_locale.value(); }
     QString languageCode() const;
     QLocale deviceLocale() const { return m_deviceLocale.value(); }
+    QString deviceLocaleName() const { return m_deviceLocaleName.value(); }
     ThemeMode themeMode() const { return m_themeMode.value(); }
     double fullModuleWidth() const { return m_fullModuleWidth.value(); }
     double fullModuleLength() const { return m_fullModuleLength.value(); }
@@ -136,6 +139,7 @@ public:
 
     QBindable<QLocale> bindableLocale() { return &m_locale; }
     QBindable<QLocale> bindableDeviceLocale() { return &m_deviceLocale; }
+    QBindable<QString> bindableDeviceLocaleName() { return &m_deviceLocaleName; }
     QBindable<ThemeMode> bindableThemeMode() { return &m_themeMode; }
     QBindable<double> bindableFullModuleWidth() { return &m_fullModuleWidth; }
     QBindable<double> bindableFullModuleLength() { return &m_fullModuleLength; }
@@ -192,6 +196,7 @@ public:
 Q_SIGNALS:
     void localeChanged();
     void deviceLocaleChanged();
+    void deviceLocaleNameChanged();
     void themeModeChanged();
     void fullModuleWidthChanged();
     void fullModuleLengthChanged();
@@ -228,12 +233,13 @@ private:
     void writeDisplayCurrency(const QString &currency);
 
     std::unique_ptr<SystemBrightnessSource> m_brightness;
-    std::function<QLocale()> m_readDeviceLocale;
+    std::function<QString()> m_readDeviceLocaleName;
     PreferenceStore *m_preferences;
     OrganizationSettingsPersistenceService *m_organizationSettings;
     QPropertyNotifier m_translationNotifier;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AppSettings, QLocale, m_locale, QLocale(QLocale::English), &AppSettings::localeChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AppSettings, QString, m_deviceLocaleName, &AppSettings::deviceLocaleNameChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AppSettings, QLocale, m_deviceLocale, &AppSettings::deviceLocaleChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AppSettings, ThemeMode, m_themeMode, ThemeMode::System, &AppSettings::themeModeChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AppSettings, double, m_fullModuleWidth, 1080, &AppSettings::fullModuleWidthChanged)

@@ -9,6 +9,11 @@ QString AppSettingsInitialLocaleResolver::resolveFromDeviceLocale(const QLocale 
     return resolveFromLanguageCode(LocaleCodes::languageOf(deviceLocale));
 }
 
+QString AppSettingsInitialLocaleResolver::resolveFromLocaleName(const QString &localeName)
+{
+    return resolveFromLanguageCode(LocaleCodes::languageOfName(localeName));
+}
+
 QString AppSettingsInitialLocaleResolver::resolveFromLanguageCode(const QString &languageCode)
 {
     const QString language = LocaleCodes::canonicalLanguage(languageCode);

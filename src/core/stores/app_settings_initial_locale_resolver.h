@@ -10,6 +10,7 @@ namespace quorvalin {
 namespace AppSettingsInitialLocaleResolver {
 
 QString resolveFromDeviceLocale(const QLocale &deviceLocale);
+QString resolveFromLocaleName(const QString &localeName);
 QString resolveFromLanguageCode(const QString &languageCode);
 
 } // namespace AppSettingsInitialLocaleResolver

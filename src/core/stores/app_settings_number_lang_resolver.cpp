@@ -9,6 +9,11 @@ QString AppSettingsNumberLangResolver::resolveFromDeviceLocale(const QLocale &de
     return resolve(LocaleCodes::languageOf(deviceLocale), LocaleCodes::regionOf(deviceLocale));
 }
 
+QString AppSettingsNumberLangResolver::resolveFromLocaleName(const QString &localeName)
+{
+    return resolve(LocaleCodes::languageOfName(localeName), LocaleCodes::regionOfName(localeName));
+}
+
 QString AppSettingsNumberLangResolver::resolve(const QString &languageCode, const QString &regionCode)
 {
     const QString language = LocaleCodes::canonicalLanguage(languageCode);

@@ -11,6 +11,8 @@ namespace quorvalin {
 namespace AppSettingsNumberLangResolver {
 
 QString resolveFromDeviceLocale(const QLocale &deviceLocale);
+// From the name the platform gives ("en_TR"): QLocale cannot hold every such pair.
+QString resolveFromLocaleName(const QString &localeName);
 // An empty region: the locale has none.
 QString resolve(const QString &languageCode, const QString &regionCode);
 

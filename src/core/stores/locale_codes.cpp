@@ -1,6 +1,8 @@
 #include "core/stores/locale_codes.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace quorvalin {
 
@@ -24,6 +26,22 @@ const QHash<QString, QString> &withdrawnRegions()
         {QStringLiteral("YD"), QStringLiteral("YE")}, {QStringLiteral("ZR"), QStringLiteral("CD")},
     };
     return codes;
+}
+
+// "en_TR.UTF-8@euro" without its code set and modifier, split at '_' and '-'.
+QStringList nameParts(const QString &localeName)
+{
+    QString name = localeName.trimmed();
+    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    if (cut >= 0)
+        name.truncate(cut);
+    return name.split(QRegularExpression(QStringLiteral("[_-]")), Qt::SkipEmptyParts);
+}
+
+bool isRegionSubtag(const QString &part)
+{
+    static const QRegularExpression region(QStringLiteral("^([A-Za-z]{2}|[0-9]{3})$"));
+    return region.match(part).hasMatch();
 }
 
 } // namespace
@@ -50,6 +68,34 @@ QString LocaleCodes::regionOf(const QLocale &locale)
     if (locale.territory() == QLocale::AnyTerritory)
         return QString();
     return canonicalRegion(QLocale::territoryToCode(locale.territory()));
+}
+
+QString LocaleCodes::languageOfName(const QString &localeName)
+{
+    const QStringList parts = nameParts(localeName);
+    return parts.isEmpty() ? QString() : canonicalLanguage(parts.first());
+}
+
+QString LocaleCodes::regionOfName(const QString &localeName)
+{
+    const QStringList parts = nameParts(localeName);
+    // A script ("Hant") may stand between the language and the region.
+    for (qsizetype i = 1; i < parts.size() && i <= 2; ++i) {
+        if (isRegionSubtag(parts[i]))
+            return canonicalRegion(parts[i]);
+    }
+    return QString();
+}
+
+QString LocaleCodes::systemLocaleName()
+{
+    for (const char *variable : {"LC_ALL", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        const QString language = languageOfName(name);
+        if (!language.isEmpty() && language != QLatin1String("c") && language != QLatin1String("posix"))
+            return name;
+    }
+    return QLocale::system().name();
 }
 
 } // namespace quorvalin

@@ -16,6 +16,12 @@ QString canonicalRegion(const QString &code);
 QString languageOf(const QLocale &locale);
 // The locale's region ("TR"); empty when it has none.
 QString regionOf(const QLocale &locale);
+// The same from a locale name as the platform gives it ("en_TR", "de-CH", "zh_Hant_TW",
+// "tr_TR.UTF-8@euro"), which may pair a language and region that QLocale cannot hold together.
+QString languageOfName(const QString &localeName);
+QString regionOfName(const QString &localeName);
+// The name of the user's locale: LC_ALL or LANG as set, else QLocale::system()'s name.
+QString systemLocaleName();
 
 } // namespace LocaleCodes
 
