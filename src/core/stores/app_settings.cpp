@@ -57,8 +57,6 @@ double roundedUsableRate(const QString &name, double rate)
 
 } // namespace
 
-AppSettings::AppSettings() : AppSettings(Environment{}) {}
-
 AppSettings::AppSettings(Environment environment, QObject *parent)
     : QObject(parent), m_brightness(std::move(environment.brightness)),
       m_readDeviceLocaleName(std::move(environment.deviceLocaleName)), m_preferences(environment.preferences),
@@ -94,7 +92,7 @@ AppSettings &AppSettings::instance()
 {
     std::unique_ptr<AppSettings> &settings = sharedSettings();
     if (!settings) {
-        settings = std::make_unique<AppSettings>();
+        settings = std::make_unique<AppSettings>(Environment{});
         settings->driveTranslationLanguage();
     }
     return *settings;

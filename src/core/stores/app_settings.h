@@ -95,7 +95,7 @@ public:
         double eurRate;
     };
 
-    AppSettings();
+    // No default constructor: QML would make its own store with it instead of calling create().
     explicit AppSettings(Environment environment, QObject *parent = nullptr);
     ~AppSettings() override;
 
