@@ -98,6 +98,16 @@ TEST_F(OrganizationSettingsSyncTest, theEchoOfTheOwnSaveAppliesAndWritesNothing)
     EXPECT_EQ(one.service->knownRevision(), 1);
     EXPECT_EQ(one.preferences->getInt("organization_settings_revision"), 1);
     EXPECT_FALSE(one.service->isApplyingRemote());
+
+    // The same content at the same revision once more: a write of the local copy would show as
+    // the marker being overwritten.
+    one.preferences->setDouble("param_kdv_rate", 99);
+    const CloudMap echo = OrganizationSettings::fromAppSettings(*one.settings).withRevision(1).toFirestore();
+    ASSERT_EQ(codeOf(admin->set(kCompanyOneDocument, echo)), QString());
+    deliver();
+    EXPECT_EQ(applied.count(), 0);
+    EXPECT_EQ(one.preferences->getDouble("param_kdv_rate"), 99) << "nothing written";
+    EXPECT_EQ(one.settings->kdvRate(), 20);
 }
 
 TEST_F(OrganizationSettingsSyncTest, aSnapshotOlderThanTheKnownRevisionIsIgnoredEvenWithOtherContent)
