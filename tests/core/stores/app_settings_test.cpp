@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 using namespace quorvalin;
 using namespace quorvalin::test;
