@@ -11,6 +11,10 @@
 #include <QEvent>
 #include <QSignalSpy>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 
