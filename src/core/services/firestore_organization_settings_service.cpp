@@ -16,12 +16,6 @@ std::optional<FirestorePathResolver> FirestoreOrganizationSettingsService::docum
     return m_scope();
 }
 
-QString FirestoreOrganizationSettingsService::activeCompanyId() const
-{
-    const std::optional<FirestorePathResolver> scope = documentForActiveTenant();
-    return scope ? scope->companyId() : QString();
-}
-
 QCoro::Task<std::optional<OrganizationSettings>> FirestoreOrganizationSettingsService::fetch() const
 {
     auto passing = FirebaseConnectivityGuard::requireAccess();

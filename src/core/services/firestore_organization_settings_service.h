@@ -33,8 +33,6 @@ public:
     // resolved company nothing is delivered. Does not pass the connectivity guard; errors end
     // the listen silently.
     CloudListenerRegistration watch(Watcher onValue) const;
-    // The company the document of a watch or save belongs to; empty while none is resolved.
-    QString activeCompanyId() const;
 
 private:
     std::optional<FirestorePathResolver> documentForActiveTenant() const;

@@ -106,9 +106,10 @@ QCoro::Task<void> OrganizationSettingsPersistenceService::loadInto(AppSettings &
         co_return;
 
     const QString company = resolvedCompanyId();
+    const QPointer<AppSettings> target(&settings);
     auto fetching = attempt(m_cloud->fetch());
     const Attempt<std::optional<OrganizationSettings>> fetched = co_await fetching;
-    if (fetched.failure)
+    if (fetched.failure || !target)
         co_return; // the store keeps the local copy's values
     if (company != resolvedCompanyId())
         co_return; // the document of a company that is no longer the active one
