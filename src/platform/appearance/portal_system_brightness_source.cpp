@@ -32,15 +32,31 @@ QVariant unwrapped(QVariant value)
 
 } // namespace
 
-PortalSystemBrightnessSource::PortalSystemBrightnessSource(QObject *parent) : SystemBrightnessSource(parent)
+PortalSystemBrightnessSource::PortalSystemBrightnessSource(QObject *parent)
+    : SystemBrightnessSource(parent), m_bus(QStringLiteral("no bus"))
 {
     if (!hasSessionBus())
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    m_bus = QDBusConnection::sessionBus();
+    follow();
+}
+
+PortalSystemBrightnessSource::PortalSystemBrightnessSource(QDBusConnection bus, QObject *parent)
+    : SystemBrightnessSource(parent), m_bus(std::move(bus))
+{
+    follow();
+}
+
+void PortalSystemBrightnessSource::follow()
+{
+    if (!m_bus.isConnected())
         return;
-    bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    // The slot's signature is matched by type names: the variant type must be known by its name
+    // before the first value arrives, or the connection is refused.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
+                       SLOT(onSettingChanged(QString, QString, QDBusVariant))))
+        qDebug().noquote() << "Desktop colour scheme changes cannot be followed:" << m_bus.lastError().message();
     read(kReadOneMethod);
 }
 
@@ -66,7 +82,7 @@ void PortalSystemBrightnessSource::read(const QString &method)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface, method);
     call << kAppearanceNamespace << kColorSchemeKey;
-    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, method](QDBusPendingCallWatcher *finished) { onReadFinished(finished, method); });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/appearance/system_brightness_source.h"
 
+#include <QDBusConnection>
 #include <QVariant>
 
 class QDBusPendingCallWatcher;
@@ -16,7 +17,10 @@ class PortalSystemBrightnessSource final : public SystemBrightnessSource {
     Q_OBJECT
 
 public:
+    // On the user's session bus, when there is one.
     explicit PortalSystemBrightnessSource(QObject *parent = nullptr);
+    // On the given bus (tests run a bus of their own).
+    explicit PortalSystemBrightnessSource(QDBusConnection bus, QObject *parent = nullptr);
 
     PlatformBrightness brightness() const override { return m_brightness; }
 
@@ -30,10 +34,12 @@ private Q_SLOTS:
     void onSettingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value);
 
 private:
+    void follow();
     void read(const QString &method);
     void onReadFinished(QDBusPendingCallWatcher *watcher, const QString &method);
     void setBrightness(PlatformBrightness brightness);
 
+    QDBusConnection m_bus;
     PlatformBrightness m_brightness = PlatformBrightness::Light;
     bool m_heardChange = false;
 };
