@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
     quorvalin::AppDelegate::install(application);
-    quorvalin::CloudService::instance().setServerModule(quorvalin::cloudServerSide());
+    quorvalin::CloudService::instance().setServerModule(quorvalin::cloudServerSide(quorvalin::CloudConfiguration::load().rootUserEmail));
 
     int status = 0;
     {

@@ -1,0 +1,258 @@
+#include "core/services/firestore_legacy_migration_service.h"
+
+#include "core/firebase/firebase_bootstrap.h"
+#include "core/firebase/firebase_connectivity_guard.h"
+#include "core/services/firestore_legacy_migration_constants.h"
+#include "platform/cloud/cloud_database.h"
+#include "platform/errors/attempt.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace quorvalin {
+
+namespace {
+
+// Paths of the older layout, at the top level of the database.
+const QString kLegacyUsers = QStringLiteral("users");
+const QString kLegacyOffers = QStringLiteral("offers");
+const QString kLegacyAppConfig = QStringLiteral("app_config/global");
+const QString kLegacyOrganizationSettings = QStringLiteral("organization_settings/global");
+const QString kLegacyTankConfiguration = QStringLiteral("users/default_user/configs/current_tank");
+const QString kActiveSession = QStringLiteral("active_session");
+const QString kSessionEvents = QStringLiteral("session_events");
+
+bool isRefusal(const std::exception_ptr &failure)
+{
+    return cloudErrorCodeOf(failure) == QStringLiteral("permission-denied");
+}
+
+// The text of a failure that is not a cloud error, for the debug log.
+QString legacyMigrationFailureText(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+} // namespace
+
+FirestoreLegacyMigrationService::FirestoreLegacyMigrationService() : FirestoreLegacyMigrationService(FirebaseBootstrap::requireDatabase()) {}
+
+FirestoreLegacyMigrationService::FirestoreLegacyMigrationService(std::shared_ptr<CloudDatabase> database, FirestoreLegacyMigrationState state,
+                                                                 AccessCheck requireAccess)
+    : m_database(std::move(database)), m_state(state),
+      m_requireAccess(requireAccess ? std::move(requireAccess) : AccessCheck(&FirebaseConnectivityGuard::requireAccess))
+{
+}
+
+const std::vector<FirestoreLegacyMigrationService::NamedStep> &FirestoreLegacyMigrationService::steps()
+{
+    static const std::vector<NamedStep> table = {
+        {QStringLiteral("company document"), &FirestoreLegacyMigrationService::ensureCompanyDocument},
+        {QStringLiteral("users"), &FirestoreLegacyMigrationService::migrateUsers},
+        {QStringLiteral("app config"), &FirestoreLegacyMigrationService::migrateAppConfig},
+        {QStringLiteral("organization settings"), &FirestoreLegacyMigrationService::migrateOrganizationSettings},
+        {QStringLiteral("offers"), &FirestoreLegacyMigrationService::migrateOffers},
+        {QStringLiteral("tank configuration"), &FirestoreLegacyMigrationService::migrateTankConfiguration},
+    };
+    return table;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::migrateIfNeeded(QString companyId)
+{
+    const QString company = companyId.trimmed();
+    if (company.isEmpty() || company != FirestoreLegacyMigrationConstants::kLegacyCompanyId)
+        co_return;
+    auto checking = m_state.isComplete(company);
+    const bool complete = co_await checking;
+    if (complete)
+        co_return;
+    auto access = m_requireAccess();
+    co_await access;
+    const FirestorePathResolver paths(m_database, company, FirestoreLegacyMigrationConstants::kProductId);
+    bool everyStepDone = true;
+    for (const NamedStep &step : steps()) {
+        auto running = runMigrationStep(step.name, step.run, paths);
+        const bool done = co_await running;
+        everyStepDone = everyStepDone && done;
+    }
+    // Without the mark the next sign-in tries again; the steps that finished skip themselves.
+    if (!everyStepDone)
+        co_return;
+    auto marking = m_state.markComplete(company);
+    co_await marking;
+}
+
+QCoro::Task<bool> FirestoreLegacyMigrationService::runMigrationStep(QString name, Step step, FirestorePathResolver paths)
+{
+    auto running = attempt((this->*step)(paths));
+    const Attempt<void> outcome = co_await running;
+    if (!outcome.failure || isRefusal(outcome.failure))
+        co_return true;
+    const QString prefix = QStringLiteral("Legacy Firestore migration failed during ") + name + QStringLiteral(": ");
+    if (const std::optional<QString> code = cloudErrorCodeOf(outcome.failure))
+        qDebug().noquote() << prefix + *code;
+    else
+        qDebug().noquote() << prefix + legacyMigrationFailureText(outcome.failure);
+    co_return false;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::ensureCompanyDocument(FirestorePathResolver paths)
+{
+    auto merging = m_database->merge(paths.companyDocument(), {{QStringLiteral("companyId"), paths.companyId()},
+                                                               {QStringLiteral("updatedAt"), CloudValue::serverTimestamp()}});
+    co_await merging;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::migrateUsers(FirestorePathResolver paths)
+{
+    const QString target = paths.usersCollection();
+    auto checking = collectionHasDocuments(target);
+    const bool filled = co_await checking;
+    if (filled)
+        co_return;
+    auto reading = getLegacyCollection(kLegacyUsers);
+    const std::optional<CloudQuerySnapshot> users = co_await reading;
+    if (!users || users->isEmpty())
+        co_return;
+    auto writing = writeInBatches(users->documents, target);
+    co_await writing;
+    for (const CloudDocumentSnapshot &user : users->documents) {
+        auto copying = migrateUserSubcollections(paths, user.id);
+        co_await copying;
+    }
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::migrateUserSubcollections(FirestorePathResolver paths, QString userId)
+{
+    const QString source = kLegacyUsers + QLatin1Char('/') + userId + QLatin1Char('/');
+    const QString target = paths.usersCollection() + QLatin1Char('/') + userId + QLatin1Char('/');
+    auto sessions = copySubcollection(source + kActiveSession, target + kActiveSession);
+    co_await sessions;
+    auto events = copySubcollection(source + kSessionEvents, paths.sessionEventsCollection(userId));
+    co_await events;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::copySubcollection(QString sourceCollection, QString targetCollection)
+{
+    auto reading = getLegacyCollection(sourceCollection);
+    const std::optional<CloudQuerySnapshot> documents = co_await reading;
+    if (!documents || documents->isEmpty())
+        co_return;
+    auto writing = writeInBatches(documents->documents, targetCollection);
+    co_await writing;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::migrateAppConfig(FirestorePathResolver paths)
+{
+    auto copying = copyDocument(kLegacyAppConfig, paths.appConfigDocument());
+    co_await copying;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::migrateOrganizationSettings(FirestorePathResolver paths)
+{
+    auto copying = copyDocument(kLegacyOrganizationSettings, paths.organizationSettingsDocument());
+    co_await copying;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::migrateOffers(FirestorePathResolver paths)
+{
+    const QString target = paths.offersCollection();
+    auto checking = collectionHasDocuments(target);
+    const bool filled = co_await checking;
+    if (filled)
+        co_return;
+    auto reading = getLegacyCollection(kLegacyOffers);
+    const std::optional<CloudQuerySnapshot> offers = co_await reading;
+    if (!offers || offers->isEmpty())
+        co_return;
+    auto writing = writeInBatches(offers->documents, target);
+    co_await writing;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::migrateTankConfiguration(FirestorePathResolver paths)
+{
+    // Only this copy writes configs/current_tank, so the resolver has no member for it.
+    const QString target = paths.productRootDocument() + QStringLiteral("/configs/current_tank");
+    auto copying = copyDocument(kLegacyTankConfiguration, target);
+    co_await copying;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::copyDocument(QString sourceDocument, QString targetDocument)
+{
+    auto checking = documentExists(targetDocument);
+    const bool exists = co_await checking;
+    if (exists)
+        co_return;
+    auto reading = getLegacyDocument(sourceDocument);
+    const std::optional<CloudMap> data = co_await reading;
+    if (!data)
+        co_return;
+    auto merging = m_database->merge(targetDocument, *data);
+    co_await merging;
+}
+
+QCoro::Task<void> FirestoreLegacyMigrationService::writeInBatches(std::vector<CloudDocumentSnapshot> documents, QString targetCollection)
+{
+    CloudWriteBatch batch;
+    for (const CloudDocumentSnapshot &document : documents) {
+        batch.merge(targetCollection + QLatin1Char('/') + document.id, document.data);
+        if (batch.size() < FirestoreLegacyMigrationConstants::kBatchLimit)
+            continue;
+        auto committing = m_database->commit(batch);
+        co_await committing;
+        batch = CloudWriteBatch();
+    }
+    if (batch.isEmpty())
+        co_return;
+    auto committing = m_database->commit(batch);
+    co_await committing;
+}
+
+QCoro::Task<bool> FirestoreLegacyMigrationService::documentExists(QString documentPath)
+{
+    auto reading = m_database->get(documentPath, CloudSource::Server);
+    const CloudDocumentSnapshot snapshot = co_await reading;
+    co_return snapshot.exists;
+}
+
+QCoro::Task<bool> FirestoreLegacyMigrationService::collectionHasDocuments(QString collectionPath)
+{
+    auto reading = m_database->query(CloudQuery(collectionPath).limit(1), CloudSource::Server);
+    const CloudQuerySnapshot snapshot = co_await reading;
+    co_return !snapshot.isEmpty();
+}
+
+QCoro::Task<std::optional<CloudMap>> FirestoreLegacyMigrationService::getLegacyDocument(QString documentPath)
+{
+    auto reading = attempt(m_database->get(documentPath));
+    Attempt<CloudDocumentSnapshot> read = co_await reading;
+    if (read.failure && isRefusal(read.failure))
+        co_return std::nullopt;
+    if (read.failure)
+        std::rethrow_exception(read.failure);
+    if (!read.value->exists)
+        co_return std::nullopt;
+    const CloudMap data = read.value->data;
+    co_return data;
+}
+
+QCoro::Task<std::optional<CloudQuerySnapshot>> FirestoreLegacyMigrationService::getLegacyCollection(QString collectionPath)
+{
+    auto reading = attempt(m_database->query(CloudQuery(collectionPath)));
+    Attempt<CloudQuerySnapshot> read = co_await reading;
+    if (read.failure && isRefusal(read.failure))
+        co_return std::nullopt;
+    if (read.failure)
+        std::rethrow_exception(read.failure);
+    const CloudQuerySnapshot snapshot = *read.value;
+    co_return snapshot;
+}
+
+} // namespace quorvalin
