@@ -28,6 +28,25 @@ bool isRefusal(const std::exception_ptr &failure)
     return cloudErrorCodeOf(failure) == QStringLiteral("permission-denied");
 }
 
+// A presence test of a target was refused. Every member reads its company's documents, so the
+// account is not a member of the company (yet): unlike other refusals this leaves the step undone.
+class MigrationTargetRefused : public std::exception {
+public:
+    const char *what() const noexcept override { return "the migration target cannot be read"; }
+};
+
+bool isTargetRefusal(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const MigrationTargetRefused &) {
+        return true;
+    } catch (...) {
+        // Any other failure: not this one.
+        return false;
+    }
+}
+
 // The text of a failure that is not a cloud error, for the debug log.
 QString legacyMigrationFailureText(const std::exception_ptr &failure)
 {
@@ -54,12 +73,12 @@ FirestoreLegacyMigrationService::FirestoreLegacyMigrationService(std::shared_ptr
 const std::vector<FirestoreLegacyMigrationService::NamedStep> &FirestoreLegacyMigrationService::steps()
 {
     static const std::vector<NamedStep> table = {
-        {QStringLiteral("company document"), &FirestoreLegacyMigrationService::ensureCompanyDocument},
-        {QStringLiteral("users"), &FirestoreLegacyMigrationService::migrateUsers},
-        {QStringLiteral("app config"), &FirestoreLegacyMigrationService::migrateAppConfig},
-        {QStringLiteral("organization settings"), &FirestoreLegacyMigrationService::migrateOrganizationSettings},
-        {QStringLiteral("offers"), &FirestoreLegacyMigrationService::migrateOffers},
-        {QStringLiteral("tank configuration"), &FirestoreLegacyMigrationService::migrateTankConfiguration},
+        {QStringLiteral("company document"), &FirestoreLegacyMigrationService::ensureCompanyDocument, false},
+        {QStringLiteral("users"), &FirestoreLegacyMigrationService::migrateUsers, true},
+        {QStringLiteral("app config"), &FirestoreLegacyMigrationService::migrateAppConfig, true},
+        {QStringLiteral("organization settings"), &FirestoreLegacyMigrationService::migrateOrganizationSettings, true},
+        {QStringLiteral("offers"), &FirestoreLegacyMigrationService::migrateOffers, true},
+        {QStringLiteral("tank configuration"), &FirestoreLegacyMigrationService::migrateTankConfiguration, true},
     };
     return table;
 }
@@ -78,7 +97,7 @@ QCoro::Task<void> FirestoreLegacyMigrationService::migrateIfNeeded(QString compa
     const FirestorePathResolver paths(m_database, company, FirestoreLegacyMigrationConstants::kProductId);
     bool everyStepDone = true;
     for (const NamedStep &step : steps()) {
-        auto running = runMigrationStep(step.name, step.run, paths);
+        auto running = runMigrationStep(step, paths);
         const bool done = co_await running;
         everyStepDone = everyStepDone && done;
     }
@@ -89,13 +108,17 @@ QCoro::Task<void> FirestoreLegacyMigrationService::migrateIfNeeded(QString compa
     co_await marking;
 }
 
-QCoro::Task<bool> FirestoreLegacyMigrationService::runMigrationStep(QString name, Step step, FirestorePathResolver paths)
+QCoro::Task<bool> FirestoreLegacyMigrationService::runMigrationStep(NamedStep step, FirestorePathResolver paths)
 {
-    auto running = attempt((this->*step)(paths));
+    auto running = attempt((this->*step.run)(paths));
     const Attempt<void> outcome = co_await running;
-    if (!outcome.failure || isRefusal(outcome.failure))
+    if (!outcome.failure)
         co_return true;
-    const QString prefix = QStringLiteral("Legacy Firestore migration failed during ") + name + QStringLiteral(": ");
+    if (isRefusal(outcome.failure))
+        co_return step.refusalCountsAsDone;
+    if (isTargetRefusal(outcome.failure))
+        co_return false;
+    const QString prefix = QStringLiteral("Legacy Firestore migration failed during ") + step.name + QStringLiteral(": ");
     if (const std::optional<QString> code = cloudErrorCodeOf(outcome.failure))
         qDebug().noquote() << prefix + *code;
     else
@@ -217,16 +240,24 @@ QCoro::Task<void> FirestoreLegacyMigrationService::writeInBatches(std::vector<Cl
 
 QCoro::Task<bool> FirestoreLegacyMigrationService::documentExists(QString documentPath)
 {
-    auto reading = m_database->get(documentPath, CloudSource::Server);
-    const CloudDocumentSnapshot snapshot = co_await reading;
-    co_return snapshot.exists;
+    auto reading = attempt(m_database->get(documentPath, CloudSource::Server));
+    const Attempt<CloudDocumentSnapshot> read = co_await reading;
+    if (read.failure && isRefusal(read.failure))
+        throw MigrationTargetRefused();
+    if (read.failure)
+        std::rethrow_exception(read.failure);
+    co_return read.value->exists;
 }
 
 QCoro::Task<bool> FirestoreLegacyMigrationService::collectionHasDocuments(QString collectionPath)
 {
-    auto reading = m_database->query(CloudQuery(collectionPath).limit(1), CloudSource::Server);
-    const CloudQuerySnapshot snapshot = co_await reading;
-    co_return !snapshot.isEmpty();
+    auto reading = attempt(m_database->query(CloudQuery(collectionPath).limit(1), CloudSource::Server));
+    const Attempt<CloudQuerySnapshot> read = co_await reading;
+    if (read.failure && isRefusal(read.failure))
+        throw MigrationTargetRefused();
+    if (read.failure)
+        std::rethrow_exception(read.failure);
+    co_return !read.value->isEmpty();
 }
 
 QCoro::Task<std::optional<CloudMap>> FirestoreLegacyMigrationService::getLegacyDocument(QString documentPath)

@@ -25,7 +25,10 @@ class CloudDatabase;
 //
 // Each step skips itself when its target is already filled. The mark is set only when every step
 // copied its data or was refused ("permission-denied": this account may not read or write it);
-// after any other failure the next sign-in runs the migration again.
+// after any other failure the next sign-in runs the migration again. Refusals of what every member
+// may do (writing the company document, reading the targets) are the exception: they mean the
+// account is not a member of the company yet and nothing could be copied, so they leave the mark
+// unset too, silently.
 class FirestoreLegacyMigrationService {
 public:
     using AccessCheck = std::function<QCoro::Task<void>()>;
@@ -48,11 +51,12 @@ private:
     struct NamedStep {
         QString name;
         Step run;
+        bool refusalCountsAsDone = true;
     };
     static const std::vector<NamedStep> &steps();
 
-    // True when the step finished or was refused.
-    QCoro::Task<bool> runMigrationStep(QString name, Step step, FirestorePathResolver paths);
+    // True when the step finished, or was refused and the step counts that as done.
+    QCoro::Task<bool> runMigrationStep(NamedStep step, FirestorePathResolver paths);
     QCoro::Task<void> ensureCompanyDocument(FirestorePathResolver paths);
     QCoro::Task<void> migrateUsers(FirestorePathResolver paths);
     QCoro::Task<void> migrateUserSubcollections(FirestorePathResolver paths, QString userId);

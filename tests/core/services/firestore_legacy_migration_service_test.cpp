@@ -253,6 +253,33 @@ TEST_F(FirestoreLegacyMigrationServiceTest, RefusedCopiesAreSilentAndCountAsDone
     EXPECT_TRUE(marked());
 }
 
+// An account that is not yet a member of the legacy company (its global user entry is written
+// after the migration) is refused everything: nothing is copied, so nothing is marked, and the
+// next sign-in, as a member, copies the data. Whether the company id is still free (the first
+// such account) or already bound to other accounts makes no difference.
+TEST_F(FirestoreLegacyMigrationServiceTest, AnAccountNotYetAMemberLeavesTheMarkUnset)
+{
+    seedLegacyLayout();
+    for (const bool companyInUse : {false, true}) {
+        ASSERT_EQ(codeOf(admin->remove("global_users/m1")), QString());
+        if (companyInUse) {
+            ASSERT_EQ(codeOf(admin->set("global_users/u9", {{"companyId", "company"}, {"isActive", true}})), QString());
+        }
+        DebugLogCapture log;
+        migrate(QStringLiteral("company"));
+        EXPECT_FALSE(stored("companies/company/modular_tank/root/offers/o1").exists) << companyInUse;
+        EXPECT_FALSE(stored("companies/company/users/m1").exists) << companyInUse;
+        EXPECT_TRUE(log.lines().filter("Legacy Firestore migration").isEmpty()) << companyInUse;
+        EXPECT_FALSE(marked()) << companyInUse;
+        ASSERT_EQ(codeOf(admin->set("global_users/m1", {{"companyId", "company"}, {"isActive", true}})), QString());
+    }
+    migrate(QStringLiteral("company"));
+    EXPECT_TRUE(stored("companies/company/users/m1").exists);
+    EXPECT_TRUE(stored("companies/company/modular_tank/root/offers/o1").exists);
+    EXPECT_TRUE(stored("companies/company/app_config/global").exists);
+    EXPECT_TRUE(marked());
+}
+
 TEST_F(FirestoreLegacyMigrationServiceTest, ConstructionWithTheCloudOffFails)
 {
     FirebaseBootstrap::resetForTests();
