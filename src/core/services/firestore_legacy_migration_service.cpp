@@ -85,8 +85,10 @@ const std::vector<FirestoreLegacyMigrationService::NamedStep> &FirestoreLegacyMi
 
 QCoro::Task<void> FirestoreLegacyMigrationService::migrateIfNeeded(QString companyId)
 {
+    // Only the legacy company has data in the older layout (only its members may read it); a
+    // blank id is none of it either.
     const QString company = companyId.trimmed();
-    if (company.isEmpty() || company != FirestoreLegacyMigrationConstants::kLegacyCompanyId)
+    if (company != FirestoreLegacyMigrationConstants::kLegacyCompanyId)
         co_return;
     auto checking = m_state.isComplete(company);
     const bool complete = co_await checking;
