@@ -1,3 +1,4 @@
+#include "core/app/app_bootstrap.h"
 #include "core/app/app_version.h"
 #include "core/app/cloud_server_side.h"
 #include "host/app_delegate.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -30,6 +32,20 @@ QCoro::Task<void> applyActionLinks(QStringList arguments)
         auto applying = quorvalin::AuthActionLinkHandler::apply(quorvalin::CloudAuth::instance(), argument);
         co_await std::move(applying);
     }
+}
+
+// Everything the first screen needs, before the root view exists. A failure here ends the
+// program before any window shows.
+QCoro::Task<bool> prepareStartUp()
+{
+    try {
+        auto preparing = quorvalin::AppBootstrap::initializeBeforeRunApp();
+        co_await preparing;
+    } catch (const std::exception &error) {
+        qCritical().noquote() << "Start-up failed:" << error.what();
+        co_return false;
+    }
+    co_return true;
 }
 
 } // namespace
@@ -51,10 +67,17 @@ int main(int argc, char *argv[])
 
     int status = 0;
     {
-        quorvalin::MainAppWindow window(quorvalin::PreferenceStore::instance());
-        window.awakeFromNib();
-        window.show();
-        QCoro::connect(applyActionLinks(application.arguments().mid(1)), &application, [] {});
+        std::unique_ptr<quorvalin::MainAppWindow> window;
+        QCoro::connect(prepareStartUp(), &application, [&](bool prepared) {
+            if (!prepared) {
+                QCoreApplication::exit(1);
+                return;
+            }
+            window = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
+            window->awakeFromNib();
+            window->show();
+            QCoro::connect(applyActionLinks(application.arguments().mid(1)), &application, [] {});
+        });
         status = application.exec();
     }
     // The window saved its frame on close; make sure it reaches the file.
