@@ -117,18 +117,6 @@ std::optional<QString> readServer(const nlohmann::json &parsed, CloudConfigurati
     return std::nullopt;
 }
 
-// Reads the optional "rootUserEmail"; the reason when it is not a text.
-std::optional<QString> readRootUserEmail(const nlohmann::json &parsed, CloudConfiguration &configuration)
-{
-    const auto found = parsed.find("rootUserEmail");
-    if (found == parsed.end())
-        return std::nullopt;
-    if (!found->is_string())
-        return QStringLiteral("\"rootUserEmail\" is not a text");
-    configuration.rootUserEmail = QString::fromStdString(found->get<std::string>()).trimmed();
-    return std::nullopt;
-}
-
 } // namespace
 
 QString CloudConfiguration::configFilePath()
@@ -156,8 +144,6 @@ CloudConfiguration CloudConfiguration::fromJson(const QByteArray &json, const QS
         configuration.source = source;
         if (const std::optional<QString> reason = readServer(parsed, configuration))
             return off(source, *reason);
-        if (const std::optional<QString> reason = readRootUserEmail(parsed, configuration))
-            return off(source, *reason);
         return configuration;
     }
     if (modeText != "embedded")
@@ -172,8 +158,6 @@ CloudConfiguration CloudConfiguration::fromJson(const QByteArray &json, const QS
         if (const std::optional<QString> reason = readMail(*mail, configuration))
             return off(source, *reason);
     }
-    if (const std::optional<QString> reason = readRootUserEmail(parsed, configuration))
-        return off(source, *reason);
     return configuration;
 }
 

@@ -33,10 +33,6 @@ namespace quorvalin {
 // Only "host" is required. The password is never kept in the clear: "password" holds it sealed
 // with the installation's secret key, as `quorvalin --seal-secret` prints it. A "mail" object
 // that is not understood switches the cloud off, like any other broken configuration.
-//
-// "rootUserEmail" (optional, any mode): the address of the deployment's built-in root account,
-// which the access rules treat as the root user of its company. None is built in: without it
-// nobody is root by address.
 struct CloudConfiguration {
     enum class Mode { Embedded, Server, Off };
 
@@ -56,7 +52,6 @@ struct CloudConfiguration {
     std::optional<SmtpSettings> smtp;
     QByteArray sealedSmtpPassword;
     QString mailSender;  // empty: the default sender
-    QString rootUserEmail; // empty: no root account by address
     QString source;      // where it came from, for the debug log
     QString offReason;   // why the mode is Off, when it is
 

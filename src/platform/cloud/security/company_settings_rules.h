@@ -12,7 +12,8 @@ class CloudServerModule;
 // - companies/{companyId}/app_config/global: members read it; only the root user writes it.
 // The root user is the member whose record has "isRoot": true, or whose "email" equals the
 // deployment's root e-mail address, both sides trimmed and lower-cased (the address is a setting
-// of the deployment, CloudConfiguration::rootUserEmail; empty: nobody is root by address).
+// of the deployment, DeploymentSettings::rootUserEmail, handed over by cloudServerSide(); empty:
+// nobody is root by address).
 namespace CompanySettingsRules {
 
 void registerIn(CloudServerModule &module, const QString &rootUserEmail);
