@@ -1,6 +1,7 @@
 #include "core/app/app_bootstrap.h"
 #include "core/app/app_version.h"
 #include "core/app/cloud_server_side.h"
+#include "core/app/deployment_settings.h"
 #include "host/app_delegate.h"
 #include "host/main_app_window.h"
 #include "host/seal_secret_command.h"
@@ -63,7 +64,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
     quorvalin::AppDelegate::install(application);
-    quorvalin::CloudService::instance().setServerModule(quorvalin::cloudServerSide());
+    quorvalin::CloudService::instance().setServerModule(quorvalin::cloudServerSide(quorvalin::DeploymentSettings::instance().rootUserEmail));
 
     int status = 0;
     {
