@@ -1,5 +1,7 @@
+#include "core/app/app_bootstrap.h"
 #include "core/app/app_version.h"
 #include "core/app/cloud_server_side.h"
+#include "core/app/deployment_settings.h"
 #include "host/app_delegate.h"
 #include "host/main_app_window.h"
 #include "host/seal_secret_command.h"
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -32,6 +35,20 @@ QCoro::Task<void> applyActionLinks(QStringList arguments)
     }
 }
 
+// Everything the first screen needs, before the root view exists. A failure here ends the
+// program before any window shows.
+QCoro::Task<bool> prepareStartUp()
+{
+    try {
+        auto preparing = quorvalin::AppBootstrap::initializeBeforeRunApp();
+        co_await preparing;
+    } catch (const std::exception &error) {
+        qCritical().noquote() << "Start-up failed:" << error.what();
+        co_return false;
+    }
+    co_return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,14 +64,21 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
     quorvalin::AppDelegate::install(application);
-    quorvalin::CloudService::instance().setServerModule(quorvalin::cloudServerSide());
+    quorvalin::CloudService::instance().setServerModule(quorvalin::cloudServerSide(quorvalin::DeploymentSettings::instance().rootUserEmail));
 
     int status = 0;
     {
-        quorvalin::MainAppWindow window(quorvalin::PreferenceStore::instance());
-        window.awakeFromNib();
-        window.show();
-        QCoro::connect(applyActionLinks(application.arguments().mid(1)), &application, [] {});
+        std::unique_ptr<quorvalin::MainAppWindow> window;
+        QCoro::connect(prepareStartUp(), &application, [&](bool prepared) {
+            if (!prepared) {
+                QCoreApplication::exit(1);
+                return;
+            }
+            window = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
+            window->awakeFromNib();
+            window->show();
+            QCoro::connect(applyActionLinks(application.arguments().mid(1)), &application, [] {});
+        });
         status = application.exec();
     }
     // The window saved its frame on close; make sure it reaches the file.

@@ -17,7 +17,7 @@ namespace quorvalin {
 
 namespace {
 
-struct Registry {
+struct RepositoryInstances {
     std::unique_ptr<GlobalUserRepository> globalUsers;
     std::unique_ptr<UserRepository> users;
     std::unique_ptr<OfferRepository> offers;
@@ -31,13 +31,13 @@ struct Registry {
     std::unique_ptr<AppConfigPersistenceService> appConfig;
 };
 
-std::unique_ptr<Registry> &sharedRegistry()
+std::unique_ptr<RepositoryInstances> &sharedRegistry()
 {
-    static std::unique_ptr<Registry> registry;
+    static std::unique_ptr<RepositoryInstances> registry;
     return registry;
 }
 
-Registry &registry()
+RepositoryInstances &registry()
 {
     AppRepositoryRegistry::ensureInitialized();
     return *sharedRegistry();
@@ -47,10 +47,10 @@ Registry &registry()
 
 void AppRepositoryRegistry::ensureInitialized()
 {
-    std::unique_ptr<Registry> &shared = sharedRegistry();
+    std::unique_ptr<RepositoryInstances> &shared = sharedRegistry();
     if (shared)
         return;
-    auto made = std::make_unique<Registry>();
+    auto made = std::make_unique<RepositoryInstances>();
     // The order below is the order of creation; record kinds join it at their place as they
     // are built. Cloud-only kinds stay null in local-only mode.
     const bool cloud = FirebaseBootstrap::isCloudAvailable();

@@ -1,13 +1,15 @@
 #include "core/app/cloud_server_side.h"
 
+#include "platform/cloud/security/company_settings_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
 namespace quorvalin {
 
-std::shared_ptr<const CloudServerModule> cloudServerSide()
+std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUserEmail)
 {
     auto module = std::make_shared<CloudServerModule>();
     // The features' registrations follow here, each in one call.
+    CompanySettingsRules::registerIn(*module, rootUserEmail);
     return module;
 }
 

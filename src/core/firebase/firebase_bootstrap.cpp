@@ -25,14 +25,20 @@ BootstrapState &bootstrapState()
 
 QCoro::Task<void> FirebaseBootstrap::initialize()
 {
+    auto initializing = initialize([]() -> QCoro::Task<bool> { return CloudService::instance().start(); });
+    co_await initializing;
+}
+
+QCoro::Task<void> FirebaseBootstrap::initialize(CloudStart start)
+{
     BootstrapState &state = bootstrapState();
+    // A start that failed or ran out of time is not tried again in this process.
     if (state.cloudAvailable || state.attempted)
         co_return;
     state.attempted = true;
-    CloudService &service = CloudService::instance();
     std::optional<bool> started;
     try {
-        auto starting = withTimeLimit(service.start(), kStartTimeLimit);
+        auto starting = withTimeLimit(start(), kStartTimeLimit);
         started = co_await starting;
     } catch (const std::exception &error) {
         qDebug().noquote() << "Cloud start failed:" << error.what();

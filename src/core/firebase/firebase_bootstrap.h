@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace quorvalin {
@@ -20,8 +21,13 @@ public:
         QStringLiteral("Firebase is not initialized. Call FirebaseBootstrap.initialize() first.");
     static inline const QString kTimedOutLine = QStringLiteral("Firebase initialization timed out; running in local-only mode.");
 
+    // Starts the cloud layer; true when its database is open.
+    using CloudStart = std::function<QCoro::Task<bool>()>;
+
     // Never fails. Starts the cloud layer (or takes the one already started) and sets the flag.
     static QCoro::Task<void> initialize();
+    // The same with another start (tests).
+    static QCoro::Task<void> initialize(CloudStart start);
     static bool isCloudAvailable();
     // The default application's database; a StateError with kNotInitializedMessage when the
     // flag is off. Cloud-bound constructors call it.

@@ -91,10 +91,11 @@ bool openToCompany(const CloudRuleRequest &, CloudRuleContext &)
     return true;
 }
 
-// Documents of the older single-company layout, read once by the migration after sign-in.
-bool legacyReadOnly(const CloudRuleRequest &request, CloudRuleContext &)
+// Documents of the older single-company layout, read once by the migration after sign-in. They
+// belong to the company that older installations became, so only its members read them.
+bool legacyReadOnly(const CloudRuleRequest &request, CloudRuleContext &context)
 {
-    return request.isRead();
+    return request.isRead() && context.callerStanding(request.caller).companyId == QLatin1String("company");
 }
 
 using RuleEntry = CloudAccessRules::Entry;

@@ -1,0 +1,21 @@
+#include "core/app/deployment_settings.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvalin;
+
+TEST(DeploymentSettingsTest, ReadsEachKeyOnItsOwn)
+{
+    const struct {
+        const char *json;
+        const char *rootUserEmail;
+    } cases[] = {
+        {R"({"rootUserEmail": "Admin@Example.com "})", "Admin@Example.com "},
+        {R"({"rootUserEmail": 42, "other": true})", ""},
+        {R"({})", ""},
+        {R"(["rootUserEmail"])", ""},
+        {"not json", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DeploymentSettings::fromJson(c.json, QStringLiteral("test")).rootUserEmail, c.rootUserEmail) << c.json;
+}
