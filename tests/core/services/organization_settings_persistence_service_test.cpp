@@ -1,5 +1,6 @@
 #include "core/services/organization_settings_persistence_service.h"
 
+#include "core/app/cloud_server_side.h"
 #include "core/stores/app_settings_test_support.h"
 #include "platform/cloud/cloud_test_support.h"
 #include "platform/cloud/embedded/listener_hub.h"
@@ -16,15 +17,22 @@ namespace {
 const QString kCompanyOneDocument = QStringLiteral("companies/c1/modular_tank/root/organization_settings/global");
 const QString kCompanyTwoDocument = QStringLiteral("companies/c2/modular_tank/root/organization_settings/global");
 
-// Two devices of company c1 (users u1 and u3) on one database; u2 belongs to c2.
+// Two devices of company c1 (managers u1 and u3) on one database with the application's access
+// rules; u2 manages c2, u4 is a member of c1 without the manager flag.
 class OrganizationSettingsSyncTest : public CloudDatabaseTest {
 protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
+        reopen(cloudServerSide());
         CloudWriteBatch seed;
         seedTwoCompanies(seed);
-        seed.set("global_users/u3", {{"companyId", "c1"}, {"email", "c@x.com"}, {"isActive", true}});
+        seed.set("global_users/u3", {{"companyId", "c1"}, {"email", "c@x.com"}, {"isActive", true}})
+            .set("global_users/u4", {{"companyId", "c1"}, {"email", "d@x.com"}, {"isActive", true}})
+            .set("companies/c1/users/u1", {{"companyId", "c1"}, {"isActive", true}, {"isManager", true}})
+            .set("companies/c1/users/u3", {{"companyId", "c1"}, {"isActive", true}, {"isManager", true}})
+            .set("companies/c1/users/u4", {{"companyId", "c1"}, {"isActive", true}, {"isManager", false}})
+            .set("companies/c2/users/u2", {{"companyId", "c2"}, {"isActive", true}, {"isManager", true}});
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     }
 
@@ -226,6 +234,11 @@ TEST_F(OrganizationSettingsSyncTest, aSaveThatReachesOnlyTheLocalCopySaysSo)
 
     Installation localOnly;
     EXPECT_TRUE(run(localOnly.settings->setProductionStages({"Montaj"}))) << "the cloud is off";
+
+    Installation &member = device("u4");
+    EXPECT_FALSE(run(member.settings->setProductionStages({"Boya"}))) << "the rules let only managers write";
+    EXPECT_EQ(member.preferences->getStringList("param_production_stages"), QStringList{"Boya"});
+    EXPECT_EQ(document(kCompanyOneDocument).value("productionStages").toArray().at(0).toText(), "Kaynak");
 }
 
 TEST_F(OrganizationSettingsSyncTest, anotherCompanyStartsFromTheDefaultsAndNeverReceivesTheFirstOnesPrices)
