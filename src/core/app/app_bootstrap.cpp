@@ -3,6 +3,7 @@
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/services/company_context.h"
+#include "core/stores/app_settings.h"
 
 namespace quorvalin {
 
@@ -22,8 +23,12 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     // Reads the flag now: cloud or local repositories are chosen once, after the cloud start.
     AppRepositoryRegistry::ensureInitialized();
 
-    // The settings store loads here from its local copy, then the configurator restores the
-    // last configured tank.
+    // The organisation settings come from their local copy only: nothing is read from the
+    // cloud before sign-in.
+    auto loadingSettings = AppSettings::instance().loadSettings();
+    co_await loadingSettings;
+
+    // The configurator restores the last configured tank here.
 }
 
 } // namespace quorvalin

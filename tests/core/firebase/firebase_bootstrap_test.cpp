@@ -3,6 +3,7 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firestore_scope.h"
 #include "core/services/company_context.h"
+#include "core/stores/app_settings.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/errors/state_error.h"
@@ -36,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        AppSettings::replaceInstanceForTests(nullptr);
         AppRepositoryRegistry::resetForTests();
         CompanyContext::resetInstanceForTests();
         CloudService::resetInstanceForTests();
@@ -172,10 +174,12 @@ TEST_F(FirebaseBootstrapTest, ALockedDatabaseMeansLocalOnly)
 }
 
 // Start-up with the cloud switched off: the cached company is still restored, the repositories
-// are chosen for local-only mode, and cloud paths cannot be built.
+// are chosen for local-only mode, the settings come from the local copy, and cloud paths cannot
+// be built.
 TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
 {
     PreferenceStore::instance().setString(QStringLiteral("tenant_company_id"), QStringLiteral("c1"));
+    PreferenceStore::instance().setDouble(QStringLiteral("param_kdv_rate"), 18.0);
     qputenv("QUORVALIN_CLOUD", R"({"mode": "off"})");
     run(AppBootstrap::initializeBeforeRunApp());
     qunsetenv("QUORVALIN_CLOUD");
@@ -185,5 +189,7 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_TRUE(AppRepositoryRegistry::isInitialized());
     EXPECT_EQ(AppRepositoryRegistry::globalUserRepository(), nullptr);
     EXPECT_EQ(AppRepositoryRegistry::sessionRepository(), nullptr);
+    EXPECT_EQ(AppSettings::instance().kdvRate(), 18.0);
+    EXPECT_TRUE(PreferenceStore::instance().containsKey(QStringLiteral("app_locale")));
     EXPECT_EQ(stateErrorText([] { FirestoreScope::active(); }), "Firebase is not initialized. Call FirebaseBootstrap.initialize() first.");
 }
