@@ -107,11 +107,13 @@ TEST_F(FirebaseBootstrapTest, NoAnswerWithinFifteenSecondsMeansLocalOnlyForGood)
 {
     test::DebugLogCapture log;
     bool finished = false;
-    auto initializing = [&]() -> QCoro::Task<void> {
+    // The closure outlives its coroutine: a coroutine lambda reads its captures from it.
+    const auto initialize = [&]() -> QCoro::Task<void> {
         auto starting = FirebaseBootstrap::initialize([] { return answerAfter(20s, true); });
         co_await starting;
         finished = true;
-    }();
+    };
+    auto initializing = initialize();
     clock->advance(14999ms);
     EXPECT_FALSE(finished);
     clock->advance(1ms);
