@@ -31,20 +31,20 @@ private:
 // user.copyWith({.name = QStringLiteral("Ada"), .isManager = true}). A name, e-mail or flag left
 // out (or given as std::nullopt) keeps its value; photos follow AppUserPhotoChange.
 struct AppUserChanges {
-    std::optional<QString> name;
-    std::optional<QString> email;
-    AppUserPhotoChange profilePhotoUrl;
-    AppUserPhotoChange profilePhotoBase64;
-    std::optional<bool> isRoot;
-    std::optional<bool> isManager;
-    std::optional<bool> viewAllRecords;
-    std::optional<bool> viewFinancialRecords;
-    std::optional<bool> createQuotes;
-    std::optional<bool> createOrders;
-    std::optional<bool> approveOrders;
-    std::optional<bool> enterProductionStages;
-    std::optional<bool> enterAssemblyAndDelivery;
-    std::optional<bool> mustChangePassword;
+    std::optional<QString> name = {};
+    std::optional<QString> email = {};
+    AppUserPhotoChange profilePhotoUrl = {};
+    AppUserPhotoChange profilePhotoBase64 = {};
+    std::optional<bool> isRoot = {};
+    std::optional<bool> isManager = {};
+    std::optional<bool> viewAllRecords = {};
+    std::optional<bool> viewFinancialRecords = {};
+    std::optional<bool> createQuotes = {};
+    std::optional<bool> createOrders = {};
+    std::optional<bool> approveOrders = {};
+    std::optional<bool> enterProductionStages = {};
+    std::optional<bool> enterAssemblyAndDelivery = {};
+    std::optional<bool> mustChangePassword = {};
 };
 
 // One member of one company: who the person is and what the person may do. Immutable: changes

@@ -11,14 +11,14 @@
 namespace quorvalin {
 
 struct UserFormPermissionChanges {
-    std::optional<bool> isManager;
-    std::optional<bool> viewAllRecords;
-    std::optional<bool> viewFinancialRecords;
-    std::optional<bool> createQuotes;
-    std::optional<bool> createOrders;
-    std::optional<bool> approveOrders;
-    std::optional<bool> enterProductionStages;
-    std::optional<bool> enterAssemblyAndDelivery;
+    std::optional<bool> isManager = {};
+    std::optional<bool> viewAllRecords = {};
+    std::optional<bool> viewFinancialRecords = {};
+    std::optional<bool> createQuotes = {};
+    std::optional<bool> createOrders = {};
+    std::optional<bool> approveOrders = {};
+    std::optional<bool> enterProductionStages = {};
+    std::optional<bool> enterAssemblyAndDelivery = {};
 };
 
 // The eight permission switches of the user form as one immutable value. The switch rules keep
