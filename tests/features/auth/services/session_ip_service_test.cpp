@@ -97,11 +97,13 @@ TEST_F(SessionIpServiceTest, AnAnswerAfterTheLimitGivesNoAddress)
     echo.hold = true;
     bool done = false;
     std::optional<QString> ip = QStringLiteral("unset");
-    auto fetching = [&]() -> QCoro::Task<void> {
+    // The closure outlives the coroutine that runs it.
+    const auto fetch = [&]() -> QCoro::Task<void> {
         auto looking = service.fetchPublicIp();
         ip = co_await looking;
         done = true;
-    }();
+    };
+    auto fetching = fetch();
     ASSERT_TRUE(QTest::qWaitFor([&] { return echo.requests == 1; }, 10000));
     clock->advance(1199ms);
     QCoreApplication::processEvents();
