@@ -112,6 +112,18 @@ TEST_F(SessionControllerTest, AClaimOnAnotherDeviceSignsTheFirstOneOutWithANotic
     EXPECT_EQ(b->signOuts, 0);
 }
 
+TEST_F(SessionControllerTest, ADeletedSessionDocumentSignsTheDeviceOutWithoutNamingAnyDevice)
+{
+    run(a->controller->claimAndBind("u1"));
+    processEvents();
+    run(admin->remove(kControllerSessionPath));
+    ASSERT_TRUE(waitUntil([&] { return a->signOuts == 1; }));
+    const SessionRevocationNotice expected{SessionRevocationReason::OtherDeviceLogin, std::nullopt, std::nullopt};
+    EXPECT_EQ(a->notices.notice(), expected);
+    EXPECT_TRUE(eventTypes().contains("session_revoked@device-a"));
+    EXPECT_FALSE(run(admin->get(kControllerSessionPath)).exists); // the release found no session to mark
+}
+
 TEST_F(SessionControllerTest, ColdStartAdoptsItsOwnSessionClaimsAReleasedOneAndRefusesAnother)
 {
     run(a->controller->claimAndBind("u1"));
