@@ -7,6 +7,7 @@
 #include "platform/errors/attempt.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QUuid>
 
 namespace quorvalin {
@@ -81,6 +82,24 @@ QCoro::Task<SessionDeviceContext> SessionController::deviceContext()
     }
     const SessionDeviceContext context = *m_deviceContext;
     co_return context;
+}
+
+void SessionController::bind()
+{
+    if (!m_repository || m_lifecycle)
+        return;
+    m_lifecycle = std::make_unique<QObject>();
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QObject::connect(application, &QGuiApplication::applicationStateChanged, m_lifecycle.get(),
+                         [this](Qt::ApplicationState state) { didChangeAppLifecycleState(state); });
+    }
+    startDetached(prefetchDeviceContext());
+}
+
+void SessionController::didChangeAppLifecycleState(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive && m_uid)
+        startDetached(handleForeground());
 }
 
 QCoro::Task<void> SessionController::prefetchDeviceContext()

@@ -11,6 +11,7 @@
 #include "platform/cloud/cloud_timestamp.h"
 
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -36,6 +37,12 @@ public:
     void setOnRemoteRevocation(RemoteRevocationCallback callback) { m_onRemoteRevocation = std::move(callback); }
     bool hasOnRemoteRevocation() const { return bool(m_onRemoteRevocation); }
 
+    // Once per process, with the cloud: follows the application's returns to the foreground and
+    // starts collecting the device context.
+    void bind();
+    bool isBound() const { return bool(m_lifecycle); }
+    // The lifecycle hook: a return to the foreground (active) runs handleForeground.
+    void didChangeAppLifecycleState(Qt::ApplicationState state);
     QCoro::Task<void> prefetchDeviceContext();
     // Fails when the claim fails; nothing is bound then.
     QCoro::Task<void> claimAndBind(QString uid);
@@ -86,6 +93,7 @@ private:
     std::optional<QString> m_listeningUid;
     std::optional<CloudTimestamp> m_lastForegroundEvent;
     CloudListenerRegistration m_subscription;
+    std::unique_ptr<QObject> m_lifecycle; // owns the connection to the application's state
     bool m_releasing = false;
     bool m_remoteRevocationInProgress = false;
     bool m_voluntarySignOutInProgress = false;

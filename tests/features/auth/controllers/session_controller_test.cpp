@@ -8,6 +8,7 @@
 #include "platform/preferences/preference_store.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 using namespace quorvalin;
@@ -200,6 +201,20 @@ TEST_F(SessionControllerTest, AKickDuringAVoluntarySignOutIsIgnored)
     EXPECT_EQ(storedSession().deviceId, "device-b");
     EXPECT_TRUE(eventTypes().contains("logout@device-a"));
     EXPECT_FALSE(a->controller->boundUid());
+}
+
+TEST_F(SessionControllerTest, OnceBoundAReturnToTheForegroundWritesTheHeartbeat)
+{
+    a->controller->bind();
+    a->controller->bind();
+    EXPECT_TRUE(a->controller->isBound());
+    run(a->controller->claimAndBind("u1"));
+    clock->advance(1min);
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    ASSERT_TRUE(waitUntil([&] { return eventTypes().count("foreground@device-a") == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return storedSession().lastSeenAt == clock->nowUtc(); }));
+    processEvents();
+    EXPECT_EQ(eventTypes().count("foreground@device-a"), 1);
 }
 
 TEST(SessionControllerLocalOnlyTest, WithoutTheCloudNothingIsClaimed)
