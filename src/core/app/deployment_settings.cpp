@@ -72,6 +72,7 @@ DeploymentSettings DeploymentSettings::fromJson(const QByteArray &json, const QS
         return QString::fromStdString(found->get<std::string>());
     };
     settings.rootUserEmail = text("rootUserEmail").value_or(QString());
+    settings.publicIpEchoUrl = text("publicIpEchoUrl").value_or(QString());
     return settings;
 }
 

@@ -19,3 +19,17 @@ TEST(DeploymentSettingsTest, ReadsEachKeyOnItsOwn)
     for (const auto &c : cases)
         EXPECT_EQ(DeploymentSettings::fromJson(c.json, QStringLiteral("test")).rootUserEmail, c.rootUserEmail) << c.json;
 }
+
+TEST(DeploymentSettingsTest, PublicIpEchoUrlIsEmptyUnlessGivenAsText)
+{
+    const struct {
+        const char *json;
+        const char *url;
+    } cases[] = {
+        {R"({"publicIpEchoUrl": "https://ip.example.com"})", "https://ip.example.com"},
+        {R"({"rootUserEmail": "a@b.c"})", ""},
+        {R"({"publicIpEchoUrl": ["https://ip.example.com"]})", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DeploymentSettings::fromJson(c.json, QStringLiteral("test")).publicIpEchoUrl, c.url) << c.json;
+}

@@ -93,6 +93,9 @@ TEST_F(FirebaseBootstrapTest, TheCloudAnswersInTime)
     // With the cloud on, the missing company is what path building reports.
     EXPECT_EQ(stateErrorText([] { FirestoreScope::active(); }),
               "CompanyContext is not resolved. Authenticate before accessing tenant-scoped Firestore data.");
+    // Cloud-only repositories exist once the cloud is on.
+    AppRepositoryRegistry::ensureInitialized();
+    EXPECT_NE(AppRepositoryRegistry::sessionRepository(), nullptr);
 
     // A second call returns at once, starting nothing.
     bool startedAgain = false;
