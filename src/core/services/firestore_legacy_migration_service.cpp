@@ -193,12 +193,8 @@ QCoro::Task<void> FirestoreLegacyMigrationService::migrateOffers(FirestorePathRe
     const bool filled = co_await checking;
     if (filled)
         co_return;
-    auto reading = getLegacyCollection(kLegacyOffers);
-    const std::optional<CloudQuerySnapshot> offers = co_await reading;
-    if (!offers || offers->isEmpty())
-        co_return;
-    auto writing = writeInBatches(offers->documents, target);
-    co_await writing;
+    auto copying = copySubcollection(kLegacyOffers, target);
+    co_await copying;
 }
 
 QCoro::Task<void> FirestoreLegacyMigrationService::migrateTankConfiguration(FirestorePathResolver paths)
