@@ -28,7 +28,8 @@ public:
 
     // The process-wide service over the registry's repositories, made on first use.
     static RecordAccessService &instance();
-    // Forgets the process-wide service (tests); the next instance() makes it again.
+    // Forgets the process-wide service (tests, together with the registry's reset); the next
+    // instance() makes it again.
     static void resetInstanceForTests();
 
     // Writes the normalised ids into the offer or the order with recordId and returns them. For

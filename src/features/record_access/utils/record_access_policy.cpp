@@ -4,6 +4,8 @@
 #include "features/orders/utils/order_visibility.h"
 #include "features/settings/utils/user_edit_policy.h"
 
+#include <initializer_list>
+
 namespace quorvalin::RecordAccessPolicy {
 
 namespace {
