@@ -96,7 +96,7 @@ QStringList userStoreIds(const std::vector<AppUser> &users)
     return ids;
 }
 
-CloudMap memberMap(const QString &id, const QString &name, const QString &email, AppUserChanges flags = {})
+CloudMap userStoreMemberMap(const QString &id, const QString &name, const QString &email, AppUserChanges flags = {})
 {
     return AppUser(id, name, email).copyWith(flags).toJson();
 }
@@ -224,13 +224,13 @@ TEST_F(FirestoreUserRepositoryTest, AFailedReadFailsTheCallAndNeverSeeds)
 TEST_F(FirestoreUserRepositoryTest, PromotionRewritesEveryMemberOnceAndAListWithoutChangeIsNotWritten)
 {
     root.emplace(kUserStoreRoot);
-    CloudMap rootMember = memberMap("r", "Rana", "  ROOT@quorvalin.test", {.viewAllRecords = true});
+    CloudMap rootMember = userStoreMemberMap("r", "Rana", "  ROOT@quorvalin.test", {.viewAllRecords = true});
     rootMember.insert("companyId", "c1"); // keys the member map does not hold stay
-    CloudMap plain = memberMap("p", "Pia", "pia@x.com", {.createQuotes = true});
+    CloudMap plain = userStoreMemberMap("p", "Pia", "pia@x.com", {.createQuotes = true});
     plain.insert("id", "someone-else"); // the document id wins
     storeMembers({rootMember});
     storeMemberAt("p", plain);
-    storeMembers({memberMap("m", "Mo", "mo@x.com", {.isManager = true})});
+    storeMembers({userStoreMemberMap("m", "Mo", "mo@x.com", {.isManager = true})});
 
     const std::vector<AppUser> users = run(repository->getUsers());
     EXPECT_EQ(userStoreIds(users), (QStringList{"m", "p", "r"}));
@@ -254,11 +254,11 @@ TEST_F(FirestoreUserRepositoryTest, PromotionRewritesEveryMemberOnceAndAListWith
 TEST_F(FirestoreUserRepositoryTest, AMemberThatCannotBeReadIsSkippedWithOneLine)
 {
     root.emplace(kUserStoreRoot);
-    CloudMap noName = memberMap("x1", "gone", "x1@x.com");
+    CloudMap noName = userStoreMemberMap("x1", "gone", "x1@x.com");
     noName.remove("name");
-    CloudMap numberEmail = memberMap("x2", "Xu", "x2@x.com");
+    CloudMap numberEmail = userStoreMemberMap("x2", "Xu", "x2@x.com");
     numberEmail.insert("email", qint64(7));
-    storeMembers({noName, numberEmail, memberMap("r", "Rana", kUserStoreRoot)});
+    storeMembers({noName, numberEmail, userStoreMemberMap("r", "Rana", kUserStoreRoot)});
 
     DebugLogCapture log;
     const std::vector<AppUser> users = run(repository->getUsers());
@@ -282,7 +282,7 @@ TEST_F(FirestoreUserRepositoryTest, AMemberThatCannotBeReadIsSkippedWithOneLine)
 TEST_F(FirestoreUserRepositoryTest, WatchHandlesTheNextSnapshotOnlyAfterTheWriteBack)
 {
     root.emplace(kUserStoreRoot);
-    storeMembers({memberMap("a", "Ada", "ada@x.com"), memberMap("r", "Rana", kUserStoreRoot)});
+    storeMembers({userStoreMemberMap("a", "Ada", "ada@x.com"), userStoreMemberMap("r", "Rana", kUserStoreRoot)});
     recorder->hold();
     std::vector<std::vector<AppUser>> lists;
     CloudListenerRegistration watching = repository->watchUsers(
@@ -294,7 +294,7 @@ TEST_F(FirestoreUserRepositoryTest, WatchHandlesTheNextSnapshotOnlyAfterTheWrite
 
     // The first write of the write-back waits; meanwhile another device adds a member.
     ASSERT_TRUE(waitUntil([&] { return recorder->started.size() == 1; }));
-    storeMembers({memberMap("b", "Bo", "bo@x.com")});
+    storeMembers({userStoreMemberMap("b", "Bo", "bo@x.com")});
     processEvents();
     EXPECT_TRUE(lists.empty());
     EXPECT_EQ(recorder->started, (QStringList{"merge a"}));
@@ -319,7 +319,7 @@ TEST_F(FirestoreUserRepositoryTest, WatchSeedsAnEmptyCompanyOnceAndSkipsUnreadab
     EXPECT_EQ(recorder->started, (QStringList{"set 1"}));
 
     DebugLogCapture log;
-    CloudMap noName = memberMap("x", "gone", "x@x.com");
+    CloudMap noName = userStoreMemberMap("x", "gone", "x@x.com");
     noName.remove("name");
     storeMembers({noName});
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 3; }));
@@ -329,14 +329,14 @@ TEST_F(FirestoreUserRepositoryTest, WatchSeedsAnEmptyCompanyOnceAndSkipsUnreadab
 
     // Removing the registration stops delivery at once.
     watching.remove();
-    storeMembers({memberMap("c", "Cem", "cem@x.com")});
+    storeMembers({userStoreMemberMap("c", "Cem", "cem@x.com")});
     processEvents();
     EXPECT_EQ(lists.size(), 3u);
 }
 
 TEST_F(FirestoreUserRepositoryTest, WritesGoToTheCloudOnly)
 {
-    storeMembers({memberMap("a", "Ada", "ada@x.com")});
+    storeMembers({userStoreMemberMap("a", "Ada", "ada@x.com")});
     CloudMap withExtra = storedMember("a");
     withExtra.insert("isActive", true);
     storeMembers({withExtra});
@@ -356,4 +356,30 @@ TEST_F(FirestoreUserRepositoryTest, WritesGoToTheCloudOnly)
     EXPECT_EQ(codeOf(repository->updateUser(AppUser("..", "Eve", "eve@x.com"))), "invalid-argument");
     EXPECT_EQ(storedMembers().size(), 1u);
     EXPECT_FALSE(preferences->containsKey(LocalUserRepository::kPreferenceKey));
+}
+
+TEST_F(FirestoreUserRepositoryTest, AFailedWriteBackFailsTheReadOrTheSnapshotAndTheWatchGoesOn)
+{
+    root.emplace(kUserStoreRoot);
+    storeMembers({userStoreMemberMap("a", "Ada", "ada@x.com"), userStoreMemberMap("r", "Rana", kUserStoreRoot)});
+    backend->faults().failNext(kUserStoreMembers + QStringLiteral("/r"), QStringLiteral("permission-denied"));
+    EXPECT_EQ(codeOf(repository->getUsers()), "permission-denied");
+    EXPECT_EQ(recorder->stored, (QStringList{"merge a"})); // the members before it stay written
+    EXPECT_FALSE(storedMember("r").value("isRoot").toBool());
+
+    backend->faults().failNext(kUserStoreMembers + QStringLiteral("/r"), QStringLiteral("permission-denied"));
+    std::vector<std::vector<AppUser>> lists;
+    QStringList errors;
+    CloudListenerRegistration watching = repository->watchUsers([&](const std::vector<AppUser> &users) { lists.push_back(users); },
+                                                                [&](const CloudException &error) { errors.append(error.code()); });
+    ASSERT_TRUE(waitUntil([&] { return errors.size() == 1; }));
+    EXPECT_EQ(errors, (QStringList{"permission-denied"}));
+    EXPECT_TRUE(lists.empty());
+
+    // The next change is handled as usual, and the promotion is written then.
+    storeMembers({userStoreMemberMap("b", "Bo", "bo@x.com")});
+    ASSERT_TRUE(waitUntil([&] { return !lists.empty() && lists.back().size() == 3; }));
+    EXPECT_EQ(userStoreIds(lists.back()), (QStringList{"a", "b", "r"}));
+    EXPECT_TRUE(storedMember("r").value("isRoot").toBool());
+    EXPECT_EQ(errors.size(), 1);
 }
