@@ -6,7 +6,7 @@
 
 #include <QDebug>
 
-namespace quorvalin {
+namespace quorvalin::host {
 
 AuthKeychainRecovery::AuthKeychainRecovery(std::shared_ptr<SecureStorage> storage, QStringList keys)
     : m_storage(std::move(storage)), m_keys(std::move(keys))
@@ -46,4 +46,4 @@ QCoro::Task<bool> AuthKeychainRecovery::clearFirebaseAuthItems()
     co_return deleted;
 }
 
-} // namespace quorvalin
+} // namespace quorvalin::host

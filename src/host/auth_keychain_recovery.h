@@ -9,9 +9,12 @@
 #include <memory>
 
 namespace quorvalin {
-
 class BinaryMessenger;
 class SecureStorage;
+} // namespace quorvalin
+
+// The application library has its own AuthKeychainRecovery, the caller of this channel.
+namespace quorvalin::host {
 
 // The host's side of the keychain recovery channel: when the application cannot use its stored
 // sign-in, it asks the host to delete the authentication service's own items from secure
@@ -37,4 +40,4 @@ private:
     QStringList m_keys;
 };
 
-} // namespace quorvalin
+} // namespace quorvalin::host

@@ -54,7 +54,7 @@ void MainAppWindow::awakeFromNib()
     // 6. The platform services.
     RegisterGeneratedPlugins(m_plugins);
     // 7. The keychain recovery channel; its handler stays installed for the life of the engine.
-    AuthKeychainRecovery::registerWith(m_plugins.messenger());
+    host::AuthKeychainRecovery::registerWith(m_plugins.messenger());
 
     m_frameRestored = true;
     auto onFrameChange = [this] { scheduleFrameSave(); };

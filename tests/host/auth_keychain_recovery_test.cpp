@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace quorvalin;
+using quorvalin::host::AuthKeychainRecovery;
 
 namespace {
 
