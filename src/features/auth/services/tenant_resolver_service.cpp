@@ -20,7 +20,7 @@ namespace quorvalin {
 
 namespace {
 
-QString answerText(const CloudMap &answer, const QString &key, const QString &fallback)
+QString resolverAnswerText(const CloudMap &answer, const QString &key, const QString &fallback)
 {
     const QString text = answer.value(key).toText().trimmed();
     return text.isEmpty() ? fallback : text;
@@ -82,6 +82,7 @@ QCoro::Task<void> TenantResolverService::resolveForAuthenticatedUser(QString uid
         resolved = co_await bootstrapping;
         if (!resolved)
             throw TenantResolutionException();
+        // The company's batch stored the global user with it.
         auto seeding = m_bootstrap->seedAppConfigIfMissing(resolved->companyId());
         co_await seeding;
     }
@@ -112,9 +113,9 @@ QCoro::Task<std::optional<GlobalUser>> TenantResolverService::tryMigrateLegacyRo
     const CloudValue *matched = answer.find(TenantServerFunctions::kMatchedKey);
     if (!matched || !matched->isBool() || !matched->toBool())
         co_return std::nullopt;
-    co_return GlobalUser(uid, answerText(answer, QStringLiteral("companyId"), FirestoreLegacyMigrationConstants::kLegacyCompanyId),
-                         answerText(answer, QStringLiteral("email"), email),
-                         answerText(answer, QStringLiteral("productId"), FirestoreLegacyMigrationConstants::kProductId), true, false);
+    co_return GlobalUser(uid, resolverAnswerText(answer, QStringLiteral("companyId"), FirestoreLegacyMigrationConstants::kLegacyCompanyId),
+                         resolverAnswerText(answer, QStringLiteral("email"), email),
+                         resolverAnswerText(answer, QStringLiteral("productId"), FirestoreLegacyMigrationConstants::kProductId), true, false);
 }
 
 QCoro::Task<std::optional<GlobalUser>> TenantResolverService::tryBootstrapGreenfieldUser(QString uid, QString email)
