@@ -4,7 +4,7 @@
 #include "core/services/app_config_persistence_service.h"
 #include "core/services/organization_settings_persistence_service.h"
 #include "features/assembly_plan/repositories/assembly_reservation_repository.h"
-#include "features/auth/repositories/global_user_repository.h"
+#include "features/auth/repositories/firestore_global_user_repository.h"
 #include "features/auth/repositories/firestore_session_repository.h"
 #include "features/auth/repositories/firestore_user_repository.h"
 #include "features/auth/repositories/local_user_repository.h"
@@ -57,9 +57,13 @@ void AppRepositoryRegistry::ensureInitialized()
     // are built. Cloud-only kinds stay null in local-only mode.
     const bool cloud = FirebaseBootstrap::isCloudAvailable();
     if (cloud)
+<<<<<<< HEAD
         made->users = std::make_unique<FirestoreUserRepository>(std::make_shared<LocalUserRepository>());
     else
         made->users = std::make_unique<LocalUserRepository>();
+=======
+        made->globalUsers = std::make_unique<FirestoreGlobalUserRepository>();
+>>>>>>> tenants
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

@@ -99,6 +99,7 @@ TEST_F(FirebaseBootstrapTest, TheCloudAnswersInTime)
     AppRepositoryRegistry::ensureInitialized();
     EXPECT_NE(AppRepositoryRegistry::sessionRepository(), nullptr);
     EXPECT_NE(dynamic_cast<FirestoreUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
+    EXPECT_NE(AppRepositoryRegistry::globalUserRepository(), nullptr);
 
     // A second call returns at once, starting nothing.
     bool startedAgain = false;
