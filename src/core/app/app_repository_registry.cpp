@@ -57,13 +57,11 @@ void AppRepositoryRegistry::ensureInitialized()
     // are built. Cloud-only kinds stay null in local-only mode.
     const bool cloud = FirebaseBootstrap::isCloudAvailable();
     if (cloud)
-<<<<<<< HEAD
+        made->globalUsers = std::make_unique<FirestoreGlobalUserRepository>();
+    if (cloud)
         made->users = std::make_unique<FirestoreUserRepository>(std::make_shared<LocalUserRepository>());
     else
         made->users = std::make_unique<LocalUserRepository>();
-=======
-        made->globalUsers = std::make_unique<FirestoreGlobalUserRepository>();
->>>>>>> tenants
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();
