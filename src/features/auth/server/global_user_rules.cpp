@@ -1,7 +1,6 @@
 #include "features/auth/server/global_user_rules.h"
 
 #include "features/auth/server/company_member_standing.h"
-#include "features/auth/utils/app_user_lookup.h"
 #include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin {
@@ -24,12 +23,6 @@ bool entryActive(const CloudMap *entry)
 {
     const CloudValue *flag = entry ? entry->find(kEntryIsActive) : nullptr;
     return !(flag && flag->isBool() && !flag->toBool());
-}
-
-bool entryNamesRoot(const CloudMap *entry, const QString &rootUserEmail)
-{
-    const QString root = normalizeEmail(rootUserEmail);
-    return entry && !root.isEmpty() && normalizeEmail(entry->value(QStringLiteral("email")).toText()) == root;
 }
 
 // One's own entry. Bound already: its company and access stay. Not bound yet: it names a company
@@ -68,10 +61,9 @@ bool allowsOtherEntry(const CloudRuleRequest &request, CloudRuleContext &context
     const std::optional<AppUser> target = targetData ? EntryStanding::decode(*targetData, targetId) : std::nullopt;
     if (!target)
         return false;
-    if (entryActive(stored) == entryActive(request.incoming))
-        return true;
-    return UserEditPolicy::canRevokeSession(actor, *target, rootUserEmail) && !entryNamesRoot(stored, rootUserEmail)
-           && !entryNamesRoot(request.incoming, rootUserEmail);
+    // Who is root is read from the member record, whose e-mail its member cannot change; the
+    // entry's own "email" is the account's to write.
+    return entryActive(stored) == entryActive(request.incoming) || UserEditPolicy::canRevokeSession(actor, *target, rootUserEmail);
 }
 
 } // namespace

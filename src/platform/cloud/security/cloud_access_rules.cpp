@@ -30,7 +30,9 @@ QString companyPath(const QString &companyId)
     return QStringLiteral("companies/") + companyId;
 }
 
-// global_users/{uid}: the account's own entry maps it to its company.
+// global_users/{uid}: the account's own entry maps it to its company. These are the engine's
+// defaults; the application registers stricter rules for these entries and for the member
+// records below (cloudServerSide()), which are asked first.
 // Read: only one's own. Create one's own: only while registering a company that is free, or for
 // a company in which the account already has its member document. A member of a company can
 // create and change the entries of that company's members. Nobody changes their own companyId

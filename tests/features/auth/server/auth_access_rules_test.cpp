@@ -315,6 +315,14 @@ TEST_F(AuthAccessRulesTest, AllowedWritesStoreWhatTheApplicationMeant)
     ASSERT_EQ(set("global_users/newbie", authRulesEntry("c1", "newbie@x.com")), QString());
     EXPECT_EQ(stored("global_users/newbie").get("companyId").toText(), "c1");
 
+    // The root user is told by the member record: an entry's e-mail, which its account writes,
+    // shields nobody from being switched off.
+    signInAs("u7");
+    ASSERT_EQ(merge("global_users/u7", {{"email", "root@example.com"}}), QString());
+    signInAs("boss");
+    EXPECT_EQ(merge("global_users/u7", {{"isActive", false}}), QString());
+    EXPECT_FALSE(stored("global_users/u7").get("isActive").toBool());
+
     signInAs("founder");
     ASSERT_EQ(commit(authRulesRegistration("c5", "founder")), QString());
     EXPECT_TRUE(AppUser::fromJson(stored("companies/c5/users/founder").data).isRoot());
