@@ -129,12 +129,12 @@ protected:
         return codeOf(sessions->appendSessionEvent(kAuthRulesDevice, std::nullopt, type, uid, initiatedBy, initiatedBy));
     }
     // The member list as the user store's read leaves it, written back one member after the other.
-    QString writeBack()
+    QString writeBack(const QString &rootUserEmail = kAuthRulesRoot)
     {
         QList<AppUser> users;
         for (const CloudDocumentSnapshot &document : valueOf(database->query(CloudQuery("companies/c1/users"))).documents)
             users.append(AppUser::fromJson(document.data));
-        const UserMigrationResult migrated = UserRootMigration::applyWithManagerPermissions(users, kAuthRulesRoot);
+        const UserMigrationResult migrated = UserRootMigration::applyWithManagerPermissions(users, rootUserEmail);
         for (const AppUser &user : migrated.users) {
             const QString code = merge(authRulesMemberPath(user.id()), user.toJson());
             if (!code.isEmpty())
@@ -389,4 +389,21 @@ TEST_F(AuthAccessRulesTest, AnAccountWithoutARecordSeedsTheMissingMembers)
     EXPECT_EQ(set(seedPath("1"), authRulesEveryFlag("1", "root@example.com").copyWith({.name = QStringLiteral("Root Admin")}).toJson()), QString());
     EXPECT_EQ(set(seedPath("2"), authRulesMember("2", "two@x.com", {.viewAllRecords = true, .createQuotes = true}).toJson()), QString());
     EXPECT_EQ(set(seedPath("3"), authRulesMember("3", "three@x.com", kAuthRulesManager).toJson()), QString());
+}
+
+// The root address is the deployment's setting: without one nobody is root by address, so the
+// member who holds it is an ordinary member, switched off like any other and never promoted.
+TEST_F(AuthAccessRulesTest, WithoutARootAddressNobodyIsRootByAddress)
+{
+    reopen(cloudServerSide(QString()));
+    signInAs("boss");
+    EXPECT_EQ(merge("global_users/promote", {{"isActive", false}}), QString());
+    signInAs("u1");
+    EXPECT_EQ(writeBack(kAuthRulesRoot), kAuthRulesDenied); // a client that believes in another address
+    EXPECT_EQ(writeBack(QString()), QString());
+    EXPECT_FALSE(AppUser::fromJson(stored(authRulesMemberPath("promote")).data).isRoot());
+    EXPECT_EQ(merge(authRulesMemberPath("promote"), {{"isRoot", true}}), kAuthRulesDenied);
+    // The flag still makes the root user.
+    signInAs("boss");
+    EXPECT_EQ(merge(authRulesMemberPath("root"), {{"name", "Not Root"}}), kAuthRulesDenied);
 }
