@@ -10,7 +10,7 @@
 #include "features/auth/repositories/firestore_global_user_repository.h"
 #include "features/auth/services/auth_gate_status_reporter.h"
 #include "features/auth/services/greenfield_tenant_bootstrap_service.h"
-#include "features/auth/services/tenant_server_functions.h"
+#include "features/auth/server/tenant_server_functions.h"
 #include "features/auth/utils/app_user_lookup.h"
 #include "platform/cloud/cloud_database.h"
 

@@ -3,7 +3,7 @@
 #include "core/app/cloud_server_side.h"
 #include "features/auth/models/tenant_bootstrap_exception.h"
 #include "features/auth/services/greenfield_tenant_bootstrap_service.h"
-#include "features/auth/services/tenant_server_functions.h"
+#include "features/auth/server/tenant_server_functions.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_test_support.h"
 

@@ -7,7 +7,7 @@
 #include "features/auth/models/tenant_resolution_exception.h"
 #include "features/auth/models/user_inactive_exception.h"
 #include "features/auth/services/auth_gate_status_reporter.h"
-#include "features/auth/services/tenant_server_functions.h"
+#include "features/auth/server/tenant_server_functions.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/cloud/cloud_test_support.h"
