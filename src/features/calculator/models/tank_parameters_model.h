@@ -45,7 +45,7 @@ public:
     int panelCountA() const { return m_fields.aFull + m_fields.aHalf; }
     int panelCountB() const { return m_fields.bFull + m_fields.bHalf; }
     double footprintInModules() const { return lengthInModules() * widthInModules(); }
-    // Truncated: a half module on one side and none on the other rounds the perimeter down.
+    // Whole modules (two halves make one); an integer because the formulas count with it.
     int perimeterInModules() const { return static_cast<int>(2 * lengthInModules() + 2 * widthInModules()); }
     // Layer `layer` counted from 1 at the bottom.
     bool isHalfTopLayer(int layer) const { return m_fields.hHalf == 1 && layer == layerCount(); }
