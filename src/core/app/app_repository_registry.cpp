@@ -4,7 +4,7 @@
 #include "core/services/app_config_persistence_service.h"
 #include "core/services/organization_settings_persistence_service.h"
 #include "features/assembly_plan/repositories/assembly_reservation_repository.h"
-#include "features/auth/repositories/global_user_repository.h"
+#include "features/auth/repositories/firestore_global_user_repository.h"
 #include "features/auth/repositories/firestore_session_repository.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/discount_request_repository.h"
@@ -54,6 +54,8 @@ void AppRepositoryRegistry::ensureInitialized()
     // The order below is the order of creation; record kinds join it at their place as they
     // are built. Cloud-only kinds stay null in local-only mode.
     const bool cloud = FirebaseBootstrap::isCloudAvailable();
+    if (cloud)
+        made->globalUsers = std::make_unique<FirestoreGlobalUserRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

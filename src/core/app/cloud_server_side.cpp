@@ -1,5 +1,6 @@
 #include "core/app/cloud_server_side.h"
 
+#include "features/auth/services/tenant_server_functions.h"
 #include "platform/cloud/security/company_settings_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
@@ -10,6 +11,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     auto module = std::make_shared<CloudServerModule>();
     // The features' registrations follow here, each in one call.
     CompanySettingsRules::registerIn(*module, rootUserEmail);
+    TenantServerFunctions::registerIn(*module);
     return module;
 }
 

@@ -96,6 +96,7 @@ TEST_F(FirebaseBootstrapTest, TheCloudAnswersInTime)
     // Cloud-only repositories exist once the cloud is on.
     AppRepositoryRegistry::ensureInitialized();
     EXPECT_NE(AppRepositoryRegistry::sessionRepository(), nullptr);
+    EXPECT_NE(AppRepositoryRegistry::globalUserRepository(), nullptr);
 
     // A second call returns at once, starting nothing.
     bool startedAgain = false;

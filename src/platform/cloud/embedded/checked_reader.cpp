@@ -94,6 +94,13 @@ void CheckedReader::admit(const CloudCaller &caller)
     m_verifiedCaller = caller;
 }
 
+std::optional<CloudCallerAccount> CheckedReader::accountOf(const CloudCaller &caller)
+{
+    if (caller.admin || !caller.uid)
+        return std::nullopt;
+    return m_store->account(*caller.uid);
+}
+
 void CheckedReader::checkRead(const CloudCaller &caller, CloudRuleRequest::Operation operation, const QStringList &segments,
                               const CloudMap *existing, const CloudQuery *query)
 {

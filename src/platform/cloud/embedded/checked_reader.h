@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/cloud_caller_account.h"
 #include "platform/cloud/cloud_credentials.h"
 #include "platform/cloud/cloud_document_snapshot.h"
 #include "platform/cloud/cloud_path.h"
@@ -32,6 +33,8 @@ public:
     CloudCaller callerFor(const CloudCredentials &credentials);
     // The caller's sign-in is still valid; every request starts here.
     void admit(const CloudCaller &caller);
+    // The account of a signed-in caller as the sign-in tables hold it now; none for others.
+    std::optional<CloudCallerAccount> accountOf(const CloudCaller &caller);
     // held: the version of the document the client holds, if any (see StoredDocuments::snapshot).
     CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held = nullptr);
     std::vector<CloudDocumentSnapshot> query(const CloudCaller &caller, const CloudQuery &query);

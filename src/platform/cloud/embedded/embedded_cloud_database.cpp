@@ -159,7 +159,8 @@ QCoro::Task<CloudMap> EmbeddedCloudDatabase::call(QString functionName, CloudMap
     auto engine = m_engine;
     const CloudCaller caller = currentCaller();
     engine->reader().admit(caller);
-    auto calling = engine->module().functions().call(functionName, CloudFunctionCall{caller, std::move(data), engine->administrator()});
+    CloudFunctionCall request{caller, std::move(data), engine->administrator(), engine->reader().accountOf(caller)};
+    auto calling = engine->module().functions().call(functionName, std::move(request));
     co_return co_await calling;
 }
 

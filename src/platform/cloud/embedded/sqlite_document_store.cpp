@@ -140,6 +140,20 @@ std::optional<QString> SqliteDocumentStore::sessionUid(const QByteArray &session
     return statement.text(0);
 }
 
+std::optional<CloudCallerAccount> SqliteDocumentStore::account(const QString &uid)
+{
+    if (uid.isEmpty())
+        return std::nullopt;
+    if (!m_account && !m_connection->hasTable("auth_accounts"))
+        return std::nullopt;
+    SqliteStatement statement =
+        m_connection->cached(m_account, "SELECT email, email_verified FROM auth_accounts WHERE uid = ?1 AND disabled = 0");
+    statement.bindText(1, uid);
+    if (!statement.step("read account"))
+        return std::nullopt;
+    return CloudCallerAccount{statement.text(0), statement.integer(1) != 0};
+}
+
 void SqliteDocumentStore::scan(const QByteArray &collection, const std::function<void(const char *, int, const Row &)> &visit)
 {
     SqliteStatement statement =

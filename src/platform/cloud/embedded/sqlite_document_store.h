@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/cloud_caller_account.h"
 #include "platform/cloud/embedded/stored_key_names.h"
 
 #include <QByteArray>
@@ -48,6 +49,9 @@ public:
     // neither disabled nor deleted. Reads the sign-in tables that the account store keeps in the
     // same file; before they exist no session is open.
     std::optional<QString> sessionUid(const QByteArray &sessionDigest);
+    // The e-mail and verified state of an account that is neither disabled nor deleted, from the
+    // same sign-in tables.
+    std::optional<CloudCallerAccount> account(const QString &uid);
     // Every document of one collection.
     void scan(const QByteArray &collection, const std::function<void(const char *id, int idSize, const Row &)> &visit);
 
@@ -96,6 +100,7 @@ private:
     sqlite3_stmt *m_dataVersion = nullptr;
     sqlite3_stmt *m_under = nullptr;
     sqlite3_stmt *m_session = nullptr;
+    sqlite3_stmt *m_account = nullptr;
 };
 
 } // namespace quorvalin

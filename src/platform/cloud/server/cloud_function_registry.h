@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cloud/cloud_caller.h"
+#include "platform/cloud/cloud_caller_account.h"
 #include "platform/cloud/cloud_map.h"
 
 #include <QCoroTask>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quorvalin {
 
@@ -19,6 +21,9 @@ struct CloudFunctionCall {
     CloudMap data;
     // Administrator rights, for this call only: the rules do not apply to it.
     std::shared_ptr<CloudDatabase> database;
+    // The signed-in caller's account, read when the call is made; none for the administrator, for
+    // callers who are not signed in and for an account that no longer exists.
+    std::optional<CloudCallerAccount> account = std::nullopt;
 };
 
 // Callable functions by name. A handler answers a map, or fails with a CloudException whose code
