@@ -3,35 +3,25 @@
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/services/company_context.h"
-#include "core/services/navigation_service.h"
 #include "core/services/organization_settings_persistence_service.h"
 #include "core/stores/app_settings.h"
-#include "core/utils/ui_yield.h"
 #include "features/account_deletion/services/account_deletion_client.h"
 #include "features/auth/controllers/auth_post_gate_controller.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/models/auth_sign_in_exceptions.h"
-#include "features/auth/models/tenant_resolution_exception.h"
-#include "features/auth/models/user_inactive_exception.h"
-#include "features/auth/repositories/global_user_repository.h"
 #include "features/auth/repositories/user_repository.h"
+#include "features/auth/services/auth_session_hooks.h"
 #include "features/auth/services/auth_gate_status_reporter.h"
 #include "features/auth/services/auth_service.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "features/auth/services/restore_credentials_service.h"
 #include "features/auth/services/session_revocation_notice_store.h"
-#include "features/auth/services/tenant_resolver_service.h"
-#include "features/auth/utils/app_user_lookup.h"
 #include "platform/clock/time_limit.h"
-#include "platform/cloud/cloud_exception.h"
 #include "platform/errors/attempt.h"
 #include "platform/errors/state_error.h"
 #include "platform/errors/timeout_error.h"
 
 #include <QDebug>
 #include <QJSEngine>
-
-#include <vector>
 
 namespace quorvalin {
 
@@ -42,19 +32,6 @@ std::unique_ptr<AuthController> &sharedAuthController()
     static std::unique_ptr<AuthController> controller;
     return controller;
 }
-
-template <typename E> bool authFailureIs(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-constexpr int kAuthNavigatorAttempts = 3;
 
 QCoro::Task<void> prefetchDeviceContextDetached(SessionController &sessions)
 {
@@ -228,7 +205,7 @@ QCoro::Task<void> AuthController::initialize()
     const quint64 generation = beginSessionTransition();
     auto restoring = attempt(withTimeLimit(initializeColdStartSession(generation), kColdStartTimeLimit));
     const Attempt<std::optional<bool>> restored = co_await restoring;
-    const bool timedOut = restored.failure ? authFailureIs<TimeoutError>(restored.failure) : !restored.value->has_value();
+    const bool timedOut = restored.failure ? failureIs<TimeoutError>(restored.failure) : !restored.value->has_value();
     if (restored.failure && !timedOut)
         std::rethrow_exception(restored.failure);
     if (timedOut) {
@@ -283,8 +260,8 @@ QCoro::Task<void> AuthController::initializeColdStartSession(quint64 generation)
     const Attempt<void> gated = co_await gating;
     if (gated.failure) {
         // The gate has signed out and cleared already; the splash shows the sign-in page.
-        if (authFailureIs<AuthUserInactiveException>(gated.failure) || authFailureIs<AuthFirestorePermissionDeniedException>(gated.failure)
-            || authFailureIs<AuthFirestoreUnavailableException>(gated.failure))
+        if (failureIs<AuthUserInactiveException>(gated.failure) || failureIs<AuthFirestorePermissionDeniedException>(gated.failure)
+            || failureIs<AuthFirestoreUnavailableException>(gated.failure))
             co_return;
         std::rethrow_exception(gated.failure);
     }
@@ -301,178 +278,6 @@ QCoro::Task<void> AuthController::initializeColdStartSession(quint64 generation)
         postGate().scheduleFreshSignIn(account->uid);
     else
         postGate().scheduleColdStartRestore(account->uid);
-}
-
-QCoro::Task<bool> AuthController::shouldBlockForEmailVerification(QString uid)
-{
-    if (auth().isCurrentUserEmailVerified())
-        co_return false;
-    GlobalUserRepository *repository = globalUsers();
-    if (!repository)
-        co_return false;
-    auto reading = repository->getByAuthUid(uid);
-    const std::optional<GlobalUser> globalUser = co_await reading;
-    co_return globalUser && globalUser->emailVerificationRequired();
-}
-
-QCoro::Task<void> AuthController::resolveTenant(QString uid, QString email)
-{
-    if (!m_resolveTenant) {
-        // Made on first need: the resolver exists only with the cloud.
-        auto resolver = std::make_shared<TenantResolverService>();
-        m_resolveTenant = [resolver](QString accountUid, QString accountEmail) {
-            return resolver->resolveForAuthenticatedUser(accountUid, accountEmail);
-        };
-    }
-    const auto resolve = m_resolveTenant;
-    auto resolving = resolve(uid, email);
-    co_await resolving;
-}
-
-QCoro::Task<void> AuthController::signOutAccountAndClear(quint64 generation)
-{
-    // A gate that lost its generation leaves the newer session's account alone.
-    if (!isCurrent(generation))
-        co_return;
-    auto signingOut = auth().signOut();
-    co_await signingOut;
-    auto clearing = clearSessionIfCurrent(generation);
-    co_await clearing;
-}
-
-QCoro::Task<void> AuthController::restoreSessionGate(QString uid, QString email, quint64 generation)
-{
-    if (email.trimmed().isEmpty()) {
-        auto clearing = clearSessionIfCurrent(generation);
-        co_await clearing;
-        co_return;
-    }
-    auto resolving = attempt(resolveTenant(uid, email));
-    const Attempt<void> resolved = co_await resolving;
-    if (resolved.failure) {
-        const bool unresolved = authFailureIs<TenantResolutionException>(resolved.failure);
-        const bool inactive = authFailureIs<UserInactiveException>(resolved.failure);
-        const std::optional<QString> cloudCode = cloudErrorCodeOf(resolved.failure);
-        if (!unresolved && !inactive && !cloudCode)
-            std::rethrow_exception(resolved.failure);
-        auto signingOut = signOutAccountAndClear(generation);
-        co_await signingOut;
-        if (unresolved)
-            co_return;
-        if (inactive)
-            throw AuthUserInactiveException();
-        if (*cloudCode == QLatin1String("unavailable"))
-            throw AuthFirestoreUnavailableException();
-        if (*cloudCode == QLatin1String("permission-denied"))
-            throw AuthFirestorePermissionDeniedException();
-        std::rethrow_exception(resolved.failure);
-    }
-    if (!isCurrent(generation))
-        co_return;
-    AuthGateStatusReporter::report(AuthGateStatusReporter::kLoadingUserProfile);
-    auto reading = attempt(users().getUsers());
-    const Attempt<std::vector<AppUser>> read = co_await reading;
-    if (read.failure) {
-        const std::optional<QString> cloudCode = cloudErrorCodeOf(read.failure);
-        if (!cloudCode)
-            std::rethrow_exception(read.failure);
-        auto signingOut = signOutAccountAndClear(generation);
-        co_await signingOut;
-        if (*cloudCode == QLatin1String("unavailable"))
-            throw AuthFirestoreUnavailableException();
-        if (*cloudCode == QLatin1String("permission-denied"))
-            throw AuthFirestorePermissionDeniedException();
-        std::rethrow_exception(read.failure);
-    }
-    if (!isCurrent(generation))
-        co_return;
-    const QList<AppUser> members(read.value->begin(), read.value->end());
-    const std::optional<AppUser> member = resolveAppUserByEmail(members, email);
-    if (!member) {
-        auto signingOut = signOutAccountAndClear(generation);
-        co_await signingOut;
-        co_return;
-    }
-    setCurrentUser(member);
-    auto flagging = settings().setIsManager(member->isManager());
-    co_await flagging;
-}
-
-QCoro::Task<void> AuthController::runHook(std::function<QCoro::Task<void>()> hook)
-{
-    if (!hook)
-        co_return;
-    auto running = hook();
-    co_await running;
-}
-
-QCoro::Task<void> AuthController::resetListControllers()
-{
-    const AuthSessionHooks &registered = hooks();
-    // Started together, then awaited; the hooks are copies, so each closure outlives its task.
-    const std::vector<std::function<QCoro::Task<void>()>> resets = {
-        registered.resetOffersList, registered.resetOrdersList, registered.resetAssemblyPlan,
-        registered.resetUsersAdministration, registered.resetNotificationPreferencesSummary};
-    std::vector<QCoro::Task<Attempt<void>>> running;
-    for (const auto &reset : resets) {
-        if (reset)
-            running.push_back(attempt(reset()));
-    }
-    std::exception_ptr firstFailure;
-    for (QCoro::Task<Attempt<void>> &resetting : running) {
-        const Attempt<void> reset = co_await resetting;
-        if (reset.failure && !firstFailure)
-            firstFailure = reset.failure;
-    }
-    if (firstFailure)
-        std::rethrow_exception(firstFailure);
-}
-
-QCoro::Task<void> AuthController::clearSession()
-{
-    auto stopping = organizationSettings().stopRemoteSync();
-    co_await stopping;
-    postGate().reset();
-    auto push = runHook(hooks().resetPushNotifications);
-    co_await push;
-    auto inbox = runHook(hooks().stopDesktopInbox);
-    co_await inbox;
-    auto connectivity = runHook(hooks().forgetConnectivityVerification);
-    co_await connectivity;
-    auto lists = resetListControllers();
-    co_await lists;
-    auto templates = runHook(hooks().stopConfiguratorTemplatesWatch);
-    co_await templates;
-    setCurrentUser(std::nullopt);
-    auto flagging = settings().setIsManager(false);
-    co_await flagging;
-    auto forgetting = companyContext().clear();
-    co_await forgetting;
-}
-
-QCoro::Task<void> AuthController::clearSessionIfCurrent(quint64 generation)
-{
-    if (!isCurrent(generation))
-        co_return;
-    auto clearing = clearSession();
-    co_await clearing;
-}
-
-QCoro::Task<void> AuthController::navigateToLogin()
-{
-    QObject *navigator = nullptr;
-    for (int attemptIndex = 0; attemptIndex < kAuthNavigatorAttempts && !navigator; ++attemptIndex) {
-        navigator = NavigationService::instance().navigator();
-        if (!navigator && attemptIndex + 1 < kAuthNavigatorAttempts) {
-            auto yielding = yieldToUi();
-            co_await yielding;
-        }
-    }
-    const auto openLoginPage = hooks().openLoginPage;
-    if (!navigator || !openLoginPage)
-        co_return;
-    auto opening = openLoginPage(navigator);
-    co_await opening;
 }
 
 QCoro::Task<void> AuthController::loadDeferredOrganizationSettings()

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,6 +142,17 @@ private:
     OrganizationSettingsPersistenceService &organizationSettings() const;
     AuthSessionHooks &hooks() const;
     bool isCloudAvailable() const;
+
+    template <typename E> static bool failureIs(const std::exception_ptr &failure)
+    {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const E &) {
+            return true;
+        } catch (...) {
+            return false; // another kind of failure
+        }
+    }
 
     quint64 beginSessionTransition() { return ++m_sessionGeneration; }
     bool isCurrent(quint64 generation) const { return generation == m_sessionGeneration; }
