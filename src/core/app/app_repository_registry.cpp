@@ -6,6 +6,8 @@
 #include "features/assembly_plan/repositories/assembly_reservation_repository.h"
 #include "features/auth/repositories/firestore_global_user_repository.h"
 #include "features/auth/repositories/firestore_session_repository.h"
+#include "features/auth/repositories/firestore_user_repository.h"
+#include "features/auth/repositories/local_user_repository.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/discount_request_repository.h"
 #include "features/offers/repositories/offer_repository.h"
@@ -56,6 +58,10 @@ void AppRepositoryRegistry::ensureInitialized()
     const bool cloud = FirebaseBootstrap::isCloudAvailable();
     if (cloud)
         made->globalUsers = std::make_unique<FirestoreGlobalUserRepository>();
+    if (cloud)
+        made->users = std::make_unique<FirestoreUserRepository>(std::make_shared<LocalUserRepository>());
+    else
+        made->users = std::make_unique<LocalUserRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

@@ -1,6 +1,7 @@
 #include "core/app/cloud_server_side.h"
 
-#include "features/auth/services/tenant_server_functions.h"
+#include "features/auth/server/auth_access_rules.h"
+#include "features/auth/server/tenant_server_functions.h"
 #include "platform/cloud/security/company_settings_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
@@ -11,6 +12,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     auto module = std::make_shared<CloudServerModule>();
     // The features' registrations follow here, each in one call.
     CompanySettingsRules::registerIn(*module, rootUserEmail);
+    AuthAccessRules::registerIn(*module, rootUserEmail);
     TenantServerFunctions::registerIn(*module);
     return module;
 }

@@ -4,6 +4,8 @@
 #include "core/firebase/firestore_scope.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
+#include "features/auth/repositories/firestore_user_repository.h"
+#include "features/auth/repositories/local_user_repository.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/errors/state_error.h"
@@ -96,6 +98,7 @@ TEST_F(FirebaseBootstrapTest, TheCloudAnswersInTime)
     // Cloud-only repositories exist once the cloud is on.
     AppRepositoryRegistry::ensureInitialized();
     EXPECT_NE(AppRepositoryRegistry::sessionRepository(), nullptr);
+    EXPECT_NE(dynamic_cast<FirestoreUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
     EXPECT_NE(AppRepositoryRegistry::globalUserRepository(), nullptr);
 
     // A second call returns at once, starting nothing.
@@ -195,6 +198,7 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_TRUE(AppRepositoryRegistry::isInitialized());
     EXPECT_EQ(AppRepositoryRegistry::globalUserRepository(), nullptr);
     EXPECT_EQ(AppRepositoryRegistry::sessionRepository(), nullptr);
+    EXPECT_NE(dynamic_cast<LocalUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
     EXPECT_EQ(AppSettings::instance().kdvRate(), 18.0);
     EXPECT_TRUE(PreferenceStore::instance().containsKey(QStringLiteral("app_locale")));
     EXPECT_EQ(stateErrorText([] { FirestoreScope::active(); }), "Firebase is not initialized. Call FirebaseBootstrap.initialize() first.");

@@ -155,6 +155,13 @@ QCoro::Task<void> AuthService::signOut()
     co_await signingOut;
 }
 
+QCoro::Task<void> AuthService::deleteCurrentUser()
+{
+    CloudAuth &auth = requireSignedIn();
+    auto deleting = auth.deleteAccount();
+    co_await deleting;
+}
+
 CloudAuth &AuthService::requireSignedIn() const
 {
     if (!m_auth || !m_auth->isSignedIn())

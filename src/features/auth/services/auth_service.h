@@ -50,6 +50,9 @@ public:
     QCoro::Task<void> reauthenticateWithPassword(QString email, QString password);
     QCoro::Task<void> updatePassword(QString newPassword);
     QCoro::Task<void> signOut();
+    // Deletes the signed-in account, which is then signed out; AuthSessionMissingException
+    // without one.
+    QCoro::Task<void> deleteCurrentUser();
 
 private:
     using SignInOperation = std::function<QCoro::Task<AuthUser>()>;

@@ -2,7 +2,7 @@
 
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/utils/firestore_retry.h"
-#include "features/auth/services/tenant_server_functions.h"
+#include "features/auth/server/tenant_server_functions.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/errors/attempt.h"

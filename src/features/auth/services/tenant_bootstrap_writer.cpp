@@ -24,7 +24,7 @@ namespace {
 const QString kBootstrapUpdatedAt = QStringLiteral("updatedAt");
 const QString kBootstrappedAt = QStringLiteral("bootstrappedAt");
 
-AppUser firstMemberOf(const QString &uid, const QString &email)
+AppUser bootstrapFirstMember(const QString &uid, const QString &email)
 {
     return AppUser(uid, deriveBootstrapDisplayName(email), email)
         .copyWith({.isRoot = true,
@@ -64,7 +64,7 @@ QCoro::Task<TenantBootstrapResult> TenantBootstrapWriter::writeNewTenant(QString
         .merge(paths.productRootDocument(),
                {{QStringLiteral("productId"), GlobalUser::kDefaultProductId}, {kBootstrappedAt, CloudValue::serverTimestamp()}})
         .merge(paths.organizationSettingsDocument(), settings)
-        .set(paths.usersCollection() + QLatin1Char('/') + id, firstMemberOf(id, normalizedEmail).toJson())
+        .set(paths.usersCollection() + QLatin1Char('/') + id, bootstrapFirstMember(id, normalizedEmail).toJson())
         // The account's index entry goes with its company: an account never points at a company
         // that was not written, and a company never lacks the entry of its first member.
         .merge(paths.globalUserDocument(id), globalUserData);

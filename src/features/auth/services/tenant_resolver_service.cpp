@@ -8,8 +8,9 @@
 #include "features/auth/models/tenant_resolution_exception.h"
 #include "features/auth/models/user_inactive_exception.h"
 #include "features/auth/repositories/firestore_global_user_repository.h"
+#include "features/auth/services/auth_gate_status_reporter.h"
 #include "features/auth/services/greenfield_tenant_bootstrap_service.h"
-#include "features/auth/services/tenant_server_functions.h"
+#include "features/auth/server/tenant_server_functions.h"
 #include "features/auth/utils/app_user_lookup.h"
 #include "platform/cloud/cloud_database.h"
 
@@ -19,12 +20,7 @@ namespace quorvalin {
 
 namespace {
 
-void reportResolverProgress(const QString &key)
-{
-    (void)key;
-}
-
-QString answerText(const CloudMap &answer, const QString &key, const QString &fallback)
+QString resolverAnswerText(const CloudMap &answer, const QString &key, const QString &fallback)
 {
     const QString text = answer.value(key).toText().trimmed();
     return text.isEmpty() ? fallback : text;
@@ -58,7 +54,7 @@ QCoro::Task<void> TenantResolverService::resolveForAuthenticatedUser(QString uid
     if (id.isEmpty() || normalizedEmail.isEmpty())
         throw TenantResolutionException();
 
-    reportResolverProgress(QStringLiteral("auth_gate_looking_up_account"));
+    AuthGateStatusReporter::report(AuthGateStatusReporter::kLookingUpAccount);
     auto reading = m_globalUsers->getByAuthUid(id);
     const std::optional<GlobalUser> stored = co_await reading;
     if (stored && !stored->companyId().isEmpty()) {
@@ -67,13 +63,13 @@ QCoro::Task<void> TenantResolverService::resolveForAuthenticatedUser(QString uid
             throw UserInactiveException();
         auto migrating = migrateTenantDataIfNeeded(stored->companyId());
         co_await migrating;
-        reportResolverProgress(QStringLiteral("auth_gate_activating_workspace"));
+        AuthGateStatusReporter::report(AuthGateStatusReporter::kActivatingWorkspace);
         auto resolving = context().resolve(stored->companyId(), stored->productId());
         co_await resolving;
         co_return;
     }
 
-    reportResolverProgress(QStringLiteral("auth_gate_matching_legacy_account"));
+    AuthGateStatusReporter::report(AuthGateStatusReporter::kMatchingLegacyAccount);
     auto matching = tryMigrateLegacyRootUser(id, normalizedEmail);
     std::optional<GlobalUser> resolved = co_await matching;
     if (resolved) {
@@ -86,10 +82,11 @@ QCoro::Task<void> TenantResolverService::resolveForAuthenticatedUser(QString uid
         resolved = co_await bootstrapping;
         if (!resolved)
             throw TenantResolutionException();
+        // The company's batch stored the global user with it.
         auto seeding = m_bootstrap->seedAppConfigIfMissing(resolved->companyId());
         co_await seeding;
     }
-    reportResolverProgress(QStringLiteral("auth_gate_activating_workspace"));
+    AuthGateStatusReporter::report(AuthGateStatusReporter::kActivatingWorkspace);
     auto resolving = context().resolve(resolved->companyId(), resolved->productId());
     co_await resolving;
 }
@@ -100,7 +97,7 @@ QCoro::Task<void> TenantResolverService::migrateTenantDataIfNeeded(QString compa
     const bool complete = co_await checking;
     if (complete)
         co_return;
-    reportResolverProgress(QStringLiteral("auth_gate_preparing_workspace_data"));
+    AuthGateStatusReporter::report(AuthGateStatusReporter::kPreparingWorkspaceData);
     auto migrating = m_migration->migrateIfNeeded(companyId);
     co_await migrating;
 }
@@ -116,9 +113,9 @@ QCoro::Task<std::optional<GlobalUser>> TenantResolverService::tryMigrateLegacyRo
     const CloudValue *matched = answer.find(TenantServerFunctions::kMatchedKey);
     if (!matched || !matched->isBool() || !matched->toBool())
         co_return std::nullopt;
-    co_return GlobalUser(uid, answerText(answer, QStringLiteral("companyId"), FirestoreLegacyMigrationConstants::kLegacyCompanyId),
-                         answerText(answer, QStringLiteral("email"), email),
-                         answerText(answer, QStringLiteral("productId"), FirestoreLegacyMigrationConstants::kProductId), true, false);
+    co_return GlobalUser(uid, resolverAnswerText(answer, QStringLiteral("companyId"), FirestoreLegacyMigrationConstants::kLegacyCompanyId),
+                         resolverAnswerText(answer, QStringLiteral("email"), email),
+                         resolverAnswerText(answer, QStringLiteral("productId"), FirestoreLegacyMigrationConstants::kProductId), true, false);
 }
 
 QCoro::Task<std::optional<GlobalUser>> TenantResolverService::tryBootstrapGreenfieldUser(QString uid, QString email)

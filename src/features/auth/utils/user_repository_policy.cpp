@@ -1,5 +1,6 @@
 #include "features/auth/utils/user_repository_policy.h"
 
+#include "core/app/deployment_settings.h"
 #include "features/settings/models/user_edit_policy_exception.h"
 #include "features/settings/models/user_form_permissions.h"
 #include "features/settings/utils/user_edit_policy.h"
@@ -8,8 +9,13 @@ namespace quorvalin::UserRepositoryPolicy {
 
 AppUser guardCreate(const AppUser &user, const std::optional<AppUser> &actor)
 {
+    return guardCreate(user, actor, DeploymentSettings::instance().rootUserEmail);
+}
+
+AppUser guardCreate(const AppUser &user, const std::optional<AppUser> &actor, const QString &rootUserEmail)
+{
     const AppUser created = user.copyWith({.isRoot = false});
-    if (UserEditPolicy::isRootUser(created) && !(actor && UserEditPolicy::isRootUser(*actor)))
+    if (UserEditPolicy::isRootUser(created, rootUserEmail) && !(actor && UserEditPolicy::isRootUser(*actor, rootUserEmail)))
         throw UserEditPolicyException(UserEditBlockReason::CannotEditRoot);
     return UserEditPolicy::withManagerPermissions(created);
 }

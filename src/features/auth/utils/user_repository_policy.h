@@ -16,6 +16,8 @@ namespace UserRepositoryPolicy {
 // with the root address becomes root at the next read, so only the root user may create one:
 // anybody else (or nobody) gets CannotEditRoot.
 AppUser guardCreate(const AppUser &user, const std::optional<AppUser> &actor);
+// Same, against the given root address instead of the deployment's.
+AppUser guardCreate(const AppUser &user, const std::optional<AppUser> &actor, const QString &rootUserEmail);
 
 // users: the company list just read; actor: the signed-in user; existing: the stored member;
 // updated: the form's result. Refuses an edit of the root user by somebody else

@@ -67,9 +67,14 @@ bool canEditName(const std::optional<AppUser> &actor, const AppUser &target)
 
 bool canEditPermissions(const std::optional<AppUser> &actor, const AppUser &target)
 {
-    if (!actor || isSelf(actor, target) || isRootUser(target))
+    return canEditPermissions(actor, target, DeploymentSettings::instance().rootUserEmail);
+}
+
+bool canEditPermissions(const std::optional<AppUser> &actor, const AppUser &target, const QString &rootUserEmail)
+{
+    if (!actor || isSelf(actor, target) || isRootUser(target, rootUserEmail))
         return false;
-    if (isRootUser(*actor))
+    if (isRootUser(*actor, rootUserEmail))
         return true;
     // Any other editor re-permissions non-managers only; who reaches the form is the screens' call.
     return !target.isManager();
@@ -77,9 +82,14 @@ bool canEditPermissions(const std::optional<AppUser> &actor, const AppUser &targ
 
 bool canRevokeSession(const std::optional<AppUser> &actor, const AppUser &target)
 {
-    if (!actor || !(actor->isManager() || isRootUser(*actor)))
+    return canRevokeSession(actor, target, DeploymentSettings::instance().rootUserEmail);
+}
+
+bool canRevokeSession(const std::optional<AppUser> &actor, const AppUser &target, const QString &rootUserEmail)
+{
+    if (!actor || !(actor->isManager() || isRootUser(*actor, rootUserEmail)))
         return false;
-    return !isSelf(actor, target) && !isRootUser(target);
+    return !isSelf(actor, target) && !isRootUser(target, rootUserEmail);
 }
 
 AppUser withManagerPermissions(const AppUser &user)
@@ -104,8 +114,13 @@ bool wouldRemoveLastManager(const QList<AppUser> &companyUsers, const UserFormPe
 
 AppUser applyUpdateGuards(const std::optional<AppUser> &actor, const AppUser &edited, const AppUser &stored)
 {
+    return applyUpdateGuards(actor, edited, stored, DeploymentSettings::instance().rootUserEmail);
+}
+
+AppUser applyUpdateGuards(const std::optional<AppUser> &actor, const AppUser &edited, const AppUser &stored, const QString &rootUserEmail)
+{
     const bool self = isSelf(actor, stored);
-    if (isRootUser(stored) && !self)
+    if (isRootUser(stored, rootUserEmail) && !self)
         return stored;
     if (self) {
         // Nobody changes their own flags, e-mail or password demand through the form.
@@ -115,7 +130,7 @@ AppUser applyUpdateGuards(const std::optional<AppUser> &actor, const AppUser &ed
             .profilePhotoBase64 = edited.profilePhotoBase64(),
         });
     }
-    const AppUser &flags = canEditPermissions(actor, stored) ? edited : stored;
+    const AppUser &flags = canEditPermissions(actor, stored, rootUserEmail) ? edited : stored;
     // Built on the stored id: a form record carrying another id must not overwrite another member.
     const AppUser merged = AppUser(stored.id(), edited.name(), stored.email()).copyWith({
         .profilePhotoUrl = edited.profilePhotoUrl(),

@@ -25,13 +25,18 @@ QList<AppUser> usersVisibleTo(const std::optional<AppUser> &viewer, const QList<
 bool canOpenEditor(const std::optional<AppUser> &actor, const AppUser &target);
 bool canEditName(const std::optional<AppUser> &actor, const AppUser &target);
 bool canEditPermissions(const std::optional<AppUser> &actor, const AppUser &target);
+bool canEditPermissions(const std::optional<AppUser> &actor, const AppUser &target, const QString &rootUserEmail);
 // Ending the target's session and switching the target's access.
 bool canRevokeSession(const std::optional<AppUser> &actor, const AppUser &target);
+bool canRevokeSession(const std::optional<AppUser> &actor, const AppUser &target, const QString &rootUserEmail);
 // A manager holds every permission.
 AppUser withManagerPermissions(const AppUser &user);
 bool wouldRemoveLastManager(const QList<AppUser> &companyUsers, const UserFormPermissions &form, const AppUser &storedTarget);
 // The record that may be written when the actor saves the edited form of the stored member.
 AppUser applyUpdateGuards(const std::optional<AppUser> &actor, const AppUser &edited, const AppUser &stored);
+// The overloads with a root address judge against it instead of the deployment's: the server
+// side's access rules are given the address they enforce.
+AppUser applyUpdateGuards(const std::optional<AppUser> &actor, const AppUser &edited, const AppUser &stored, const QString &rootUserEmail);
 
 } // namespace UserEditPolicy
 

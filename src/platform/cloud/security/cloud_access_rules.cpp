@@ -30,14 +30,9 @@ QString companyPath(const QString &companyId)
     return QStringLiteral("companies/") + companyId;
 }
 
-// A company id is free for registration while nothing at all is stored under it and no account
-// is bound to it.
-bool companyIsFree(const QString &companyId, CloudRuleContext &context)
-{
-    return !context.hasDocumentsUnder(companyPath(companyId)) && !context.anyDocumentWith(QStringLiteral("global_users"), kCompanyId, companyId);
-}
-
-// global_users/{uid}: the account's own entry maps it to its company.
+// global_users/{uid}: the account's own entry maps it to its company. These are the engine's
+// defaults; the application registers stricter rules for these entries and for the member
+// records below (cloudServerSide()), which are asked first.
 // Read: only one's own. Create one's own: only while registering a company that is free, or for
 // a company in which the account already has its member document. A member of a company can
 // create and change the entries of that company's members. Nobody changes their own companyId
@@ -54,7 +49,7 @@ bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
             const QString companyId = request.incoming ? request.incoming->value(kCompanyId).toText() : QString();
             if (companyId.isEmpty())
                 return false;
-            return companyIsFree(companyId, context) || context.read(companyPath(companyId) + QStringLiteral("/users/") + *request.caller.uid);
+            return CloudAccessRules::companyIsFree(companyId, context) || context.read(companyPath(companyId) + QStringLiteral("/users/") + *request.caller.uid);
         }
         if (request.operation == Operation::Update)
             return request.keepsField(kCompanyId) && request.keepsField(kIsActive);
@@ -142,7 +137,7 @@ bool companyAccess(const CloudRuleRequest &request, const std::optional<QString>
         return false; // listing all companies
     const QString companyId = request.segments[1];
     if (!callerCompany) {
-        if (request.operation != Operation::Create || !companyIsFree(companyId, context))
+        if (request.operation != Operation::Create || !CloudAccessRules::companyIsFree(companyId, context))
             return false;
     } else if (*callerCompany != companyId) {
         return false;
@@ -200,6 +195,11 @@ CloudCallerStanding CloudRuleContext::callerStanding(const CloudCaller &caller)
         standing.active = !member || !inactive(*member);
     }
     return standing;
+}
+
+bool CloudAccessRules::companyIsFree(const QString &companyId, CloudRuleContext &context)
+{
+    return !context.hasDocumentsUnder(companyPath(companyId)) && !context.anyDocumentWith(QStringLiteral("global_users"), kCompanyId, companyId);
 }
 
 bool CloudAccessRules::allows(const CloudRuleRequest &request, CloudRuleContext &context, const Table &registered)

@@ -84,6 +84,10 @@ struct Entry {
 };
 using Table = std::vector<Entry>;
 
+// A company id is free for registration while nothing at all is stored under it and no account
+// is bound to it (committed state).
+bool companyIsFree(const QString &companyId, CloudRuleContext &context);
+
 // Fails with "permission-denied" when the request is refused.
 void check(const CloudRuleRequest &request, CloudRuleContext &context, const Table &registered = {});
 bool allows(const CloudRuleRequest &request, CloudRuleContext &context, const Table &registered = {});

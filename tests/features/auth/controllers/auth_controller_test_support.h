@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/cloud_server_side.h"
 #include "core/stores/app_settings_test_support.h"
 #include "features/account_deletion/services/account_deletion_client.h"
 #include "features/auth/controllers/auth_controller.h"
@@ -135,6 +136,8 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
+        // The application's own access rules: every request of the sign-in must pass them.
+        reopen(cloudServerSide());
         SessionRevocationNoticeStore::resetForTests();
         ASSERT_TRUE(dmi.isValid());
         QFile model(dmi.filePath(QStringLiteral("product_name")));

@@ -1,3 +1,4 @@
+#include "core/app/cloud_server_side.h"
 #include "core/firebase/firebase_bootstrap.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/repositories/firestore_session_repository.h"
@@ -58,6 +59,8 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
+        // The application's own access rules: every write the controller makes must pass them.
+        reopen(cloudServerSide());
         SessionRevocationNoticeStore::resetForTests();
         CloudWriteBatch seed;
         seedTwoCompanies(seed);
@@ -118,6 +121,7 @@ TEST_F(SessionControllerTest, ADeletedSessionDocumentSignsTheDeviceOutWithoutNam
 {
     run(a->controller->claimAndBind("u1"));
     processEvents();
+    clock->advance(1ms); // events are keyed by their millisecond and never replaced
     run(admin->remove(kControllerSessionPath));
     ASSERT_TRUE(waitUntil([&] { return a->signOuts == 1; }));
     const SessionRevocationNotice expected{SessionRevocationReason::OtherDeviceLogin, std::nullopt, std::nullopt};
@@ -191,9 +195,11 @@ TEST_F(SessionControllerTest, AKickDuringAVoluntarySignOutIsIgnored)
     run(a->controller->claimAndBind("u1"));
     processEvents();
     a->controller->beginVoluntarySignOut();
+    clock->advance(1ms); // events are keyed by their millisecond and never replaced
     run(b->controller->claimAndBind("u1"));
     run(a->controller->handleForeground());
     processEvents();
+    clock->advance(1ms);
     EXPECT_EQ(a->signOuts, 0);
     EXPECT_FALSE(a->notices.notice());
     run(a->controller->release(true));

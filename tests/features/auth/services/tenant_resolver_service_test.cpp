@@ -6,6 +6,8 @@
 #include "core/services/company_context.h"
 #include "features/auth/models/tenant_resolution_exception.h"
 #include "features/auth/models/user_inactive_exception.h"
+#include "features/auth/services/auth_gate_status_reporter.h"
+#include "features/auth/server/tenant_server_functions.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/cloud/cloud_test_support.h"
@@ -241,4 +243,48 @@ TEST_F(TenantResolverServiceTest, TheFirstAccountOfAnEmptyProjectCreatesItsCompa
     EXPECT_EQ(config.value("minRequiredVersionByPlatform").toMap().keys(), QStringList({"ios", "android", "web", "windows", "mac", "linux"}));
     EXPECT_EQ(config.value("recommendedVersionByPlatform").toMap().value("mac").toText(), version);
     EXPECT_TRUE(config.value("updatedAt").isTimestamp());
+}
+
+TEST_F(TenantResolverServiceTest, EachPathReportsItsProgressKeys)
+{
+    QStringList keys;
+    AuthGateStatusReporter::setListener([&keys](const QString &key) { keys.append(key); });
+    run(admin->set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}));
+    signInWithAddress("u1", "a@x.com", true);
+    EXPECT_EQ(resolve("u1", "a@x.com"), "");
+    EXPECT_EQ(keys, QStringList({"auth_gate_looking_up_account", "auth_gate_preparing_workspace_data", "auth_gate_activating_workspace"}));
+
+    // A migration marked done is not announced again.
+    keys.clear();
+    run(FirestoreLegacyMigrationState(&preferences).markComplete("c1"));
+    EXPECT_EQ(resolve("u1", "a@x.com"), "");
+    EXPECT_EQ(keys, QStringList({"auth_gate_looking_up_account", "auth_gate_activating_workspace"}));
+
+    keys.clear();
+    signInWithAddress("u7", "first@x.com", true);
+    EXPECT_EQ(resolve("u7", "first@x.com"), "");
+    EXPECT_EQ(keys, QStringList({"auth_gate_looking_up_account", "auth_gate_matching_legacy_account", "auth_gate_activating_workspace"}));
+    AuthGateStatusReporter::setListener({});
+}
+
+// The server side never moves an account that already belongs to a company.
+TEST_F(TenantResolverServiceTest, TheLegacyMatchLeavesAnAccountBoundToACompanyAlone)
+{
+    CloudWriteBatch seed;
+    seed.set("global_users/u5", {{"companyId", "c1"}, {"email", "ada@x.com"}, {"isActive", true}})
+        .set("companies/company/users/m1", {{"email", "ada@x.com"}});
+    run(admin->commit(seed));
+    signInWithAddress("u5", "ada@x.com", true);
+    const CloudDocumentSnapshot before = run(admin->get("global_users/u5"));
+    const CloudMap answer = run(database->call(TenantServerFunctions::kMatchLegacyAccount, {{"uid", "someone-else"}}));
+    EXPECT_FALSE(answer.value("matched").toBool());
+    EXPECT_EQ(run(admin->get("global_users/u5")).updateTime, before.updateTime);
+    EXPECT_FALSE(run(admin->get("global_users/someone-else")).exists);
+}
+
+TEST_F(TenantResolverServiceTest, TheServerSideAnswersOnlySignedInCallers)
+{
+    signInAs("");
+    EXPECT_EQ(codeOf(database->call(TenantServerFunctions::kMatchLegacyAccount, {})), "unauthenticated");
+    EXPECT_EQ(codeOf(database->call(TenantServerFunctions::kIsGreenfieldProject, {})), "unauthenticated");
 }

@@ -1,4 +1,5 @@
 #include "core/app/cloud_server_side.h"
+#include "features/auth/models/app_user.h"
 #include "platform/cloud/cloud_test_support.h"
 #include "platform/cloud/security/company_settings_rules.h"
 
@@ -105,9 +106,13 @@ TEST_F(CompanySettingsRulesTest, TheRootAddressComesOnlyFromTheDeployment)
 TEST_F(CompanySettingsRulesTest, ARegistrationWritesItsSettingsWithItsFirstMember)
 {
     signInAs("founder");
+    const AppUser founder = AppUser("founder", "Founder", "founder@x.com")
+                                .copyWith({.isRoot = true, .isManager = true, .viewAllRecords = true, .viewFinancialRecords = true,
+                                           .createQuotes = true, .createOrders = true, .approveOrders = true,
+                                           .enterProductionStages = true, .enterAssemblyAndDelivery = true});
     CloudWriteBatch registration;
     registration.set("companies/c9", {{"companyId", "c9"}})
-        .set("companies/c9/users/founder", {{"companyId", "c9"}, {"isActive", true}, {"isRoot", true}})
+        .set("companies/c9/users/founder", founder.toJson())
         .set("companies/c9/modular_tank/root/organization_settings/global", {{"settingsRevision", 0}})
         .set("companies/c9/app_config/global", {{"minVersion", "1.0.0"}})
         .set("global_users/founder", {{"companyId", "c9"}, {"isActive", true}});

@@ -1,4 +1,4 @@
-#include "features/auth/services/tenant_server_functions.h"
+#include "features/auth/server/tenant_server_functions.h"
 
 #include "core/firebase/firestore_path_resolver.h"
 #include "core/models/global_user.h"
