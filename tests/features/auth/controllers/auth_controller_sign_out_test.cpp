@@ -45,6 +45,8 @@ protected:
         run(sessions->claimAndBind(memberUid));
         processEvents();
         hookLog.clear();
+        // Events of one millisecond share their id: the later ones come a second after the login.
+        clock->advance(1s);
     }
     void TearDown() override
     {
