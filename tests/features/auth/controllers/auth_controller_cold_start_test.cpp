@@ -1,6 +1,7 @@
 #include "features/auth/controllers/auth_controller_test_support.h"
 #include "features/auth/models/tenant_resolution_exception.h"
 #include "features/auth/models/user_inactive_exception.h"
+#include "features/auth/services/auth_gate_status_reporter.h"
 #include "support/debug_log_capture.h"
 
 using namespace quorvalin;
@@ -32,7 +33,12 @@ TEST_F(AuthControllerColdStartTest, AMemberFoundIsSetAndTheSessionIsValidatedAft
 {
     const QString uid = signedInMember();
     run(installation->settings->setIsManager(false));
+    QStringList progress;
+    AuthGateStatusReporter::setListener([&](const QString &key) { progress.append(key); });
     run(controller->initialize());
+    AuthGateStatusReporter::setListener({});
+    EXPECT_EQ(progress, QStringList({"auth_gate_checking_session", "auth_gate_verifying_session",
+                                     "auth_gate_checking_email_verification", "auth_gate_loading_user_profile"}));
     ASSERT_TRUE(controller->currentUser());
     EXPECT_EQ(controller->currentUser()->id(), uid);
     EXPECT_TRUE(installation->settings->isManager());
