@@ -21,6 +21,7 @@
 #include "platform/cloud/auth/embedded_auth_backend.h"
 #include "platform/cloud/cloud_test_support.h"
 #include "platform/cloud/cloud_write_batch.h"
+#include "platform/errors/attempt.h"
 #include "platform/mail/outbox_mail_transport.h"
 #include "platform/secure_storage/memory_secure_storage.h"
 
@@ -41,6 +42,8 @@ public:
     explicit SlowReloadAuthBackend(std::shared_ptr<AuthBackend> inner) : m_inner(std::move(inner)) {}
 
     std::chrono::milliseconds reloadDelay{0};
+    // Reloads not answered yet: a test ends only after its held-back reload came back.
+    int reloadsInFlight = 0;
 
     QCoro::Task<AuthSignIn> createAccount(QString email, QString password) override { return m_inner->createAccount(email, password); }
     QCoro::Task<AuthSignIn> signIn(QString email, QString password) override { return m_inner->signIn(email, password); }
@@ -48,12 +51,17 @@ public:
     QCoro::Task<void> endSession(QString token) override { return m_inner->endSession(token); }
     QCoro::Task<AuthUser> reload(QString token) override
     {
+        ++reloadsInFlight;
         if (reloadDelay.count() > 0) {
             auto waiting = Clock::instance().sleep(reloadDelay);
             co_await waiting;
         }
-        auto reloading = m_inner->reload(token);
-        const AuthUser user = co_await reloading;
+        auto reloading = attempt(m_inner->reload(token));
+        const Attempt<AuthUser> reloaded = co_await reloading;
+        --reloadsInFlight;
+        if (reloaded.failure)
+            std::rethrow_exception(reloaded.failure);
+        const AuthUser user = *reloaded.value;
         co_return user;
     }
     QCoro::Task<AuthSessionRecord> reauthenticate(QString token, QString email, QString password) override
@@ -196,7 +204,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !postGate->isRunning(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !postGate->isRunning() && authBackend->reloadsInFlight == 0; }, 5000));
         controller.reset();
         postGate.reset();
         sessions.reset();
