@@ -1,6 +1,9 @@
 #include "features/auth/controllers/session_controller.h"
 
+#include "core/app/app_repository_registry.h"
+#include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
+#include "features/auth/services/device_identity_service.h"
 #include "features/auth/utils/session_rules.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_exception.h"
@@ -45,7 +48,40 @@ QCoro::Task<void> runReportingFailure(QCoro::Task<void> task)
         qDebug() << "Session work started by a listener failed:" << cloudErrorCodeOf(ran.failure).value_or(QStringLiteral("other"));
 }
 
+// The process-wide controller and the device identity its context service reads.
+struct SharedSessionController {
+    std::unique_ptr<DeviceIdentityService> identity;
+    std::unique_ptr<SessionController> controller;
+};
+
+SharedSessionController &sharedSessionController()
+{
+    static SharedSessionController shared;
+    return shared;
+}
+
 } // namespace
+
+SessionController &SessionController::instance()
+{
+    SharedSessionController &shared = sharedSessionController();
+    if (!shared.controller) {
+        SessionRepository *store = FirebaseBootstrap::isCloudAvailable() ? AppRepositoryRegistry::sessionRepository() : nullptr;
+        // The registry owns the store for the life of the process: the pointer is shared without ownership.
+        std::shared_ptr<SessionRepository> repository(std::shared_ptr<void>(), store);
+        if (!shared.identity)
+            shared.identity = std::make_unique<DeviceIdentityService>();
+        shared.controller = std::make_unique<SessionController>(repository, std::make_shared<DeviceContextService>(shared.identity.get()),
+                                                                std::make_shared<SessionIpService>(),
+                                                                &SessionRevocationNoticeStore::instance());
+    }
+    return *shared.controller;
+}
+
+void SessionController::resetInstanceForTests()
+{
+    sharedSessionController().controller.reset();
+}
 
 SessionController::SessionController(std::shared_ptr<SessionRepository> repository,
                                      std::shared_ptr<DeviceContextService> deviceContext,

@@ -34,6 +34,12 @@ public:
                       std::shared_ptr<SessionIpService> ipService, SessionRevocationNoticeStore *notices = nullptr);
     ~SessionController();
 
+    // The process-wide controller, made on first use: with the registry's session store when the
+    // cloud is available, else local-only.
+    static SessionController &instance();
+    // Drops the process-wide controller (tests); the next instance() makes a new one.
+    static void resetInstanceForTests();
+
     void setOnRemoteRevocation(RemoteRevocationCallback callback) { m_onRemoteRevocation = std::move(callback); }
     bool hasOnRemoteRevocation() const { return bool(m_onRemoteRevocation); }
 

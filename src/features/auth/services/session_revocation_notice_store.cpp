@@ -1,10 +1,19 @@
 #include "features/auth/services/session_revocation_notice_store.h"
 
+#include <QJSEngine>
+
 namespace quorvalin {
 
 SessionRevocationNoticeStore &SessionRevocationNoticeStore::instance()
 {
     static SessionRevocationNoticeStore store;
+    return store;
+}
+
+SessionRevocationNoticeStore *SessionRevocationNoticeStore::create(QQmlEngine *, QJSEngine *)
+{
+    SessionRevocationNoticeStore *store = &instance();
+    QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
     return store;
 }
 

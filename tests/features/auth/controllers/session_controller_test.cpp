@@ -1,4 +1,5 @@
 #include "core/app/cloud_server_side.h"
+#include "core/firebase/firebase_bootstrap.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/repositories/firestore_session_repository.h"
 #include "features/auth/utils/session_rules.h"
@@ -231,4 +232,15 @@ TEST(SessionControllerLocalOnlyTest, WithoutTheCloudNothingIsClaimed)
     run(controller.release(true));
     EXPECT_FALSE(controller.boundUid());
     EXPECT_FALSE(controller.isListening());
+}
+
+TEST(SessionControllerInstanceTest, TheProcessWideControllerIsOneAndLocalOnlyWithoutTheCloud)
+{
+    FirebaseBootstrap::resetForTests();
+    SessionController::resetInstanceForTests();
+    SessionController &controller = SessionController::instance();
+    EXPECT_EQ(&controller, &SessionController::instance());
+    run(controller.claimAndBind("u1"));
+    EXPECT_FALSE(controller.boundUid());
+    SessionController::resetInstanceForTests();
 }

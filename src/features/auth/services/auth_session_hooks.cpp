@@ -1,0 +1,16 @@
+#include "features/auth/services/auth_session_hooks.h"
+
+namespace quorvalin {
+
+AuthSessionHooks &AuthSessionHooks::instance()
+{
+    static AuthSessionHooks hooks;
+    return hooks;
+}
+
+void AuthSessionHooks::resetForTests()
+{
+    instance() = AuthSessionHooks{};
+}
+
+} // namespace quorvalin
