@@ -10,6 +10,7 @@
 #include "features/auth/models/tenant_bootstrap_exception.h"
 #include "features/auth/utils/app_user_lookup.h"
 #include "features/auth/utils/bootstrap_display_name.h"
+#include "features/settings/utils/user_edit_policy.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/cloud/cloud_value.h"
@@ -26,17 +27,9 @@ const QString kBootstrappedAt = QStringLiteral("bootstrappedAt");
 
 AppUser bootstrapFirstMember(const QString &uid, const QString &email)
 {
-    return AppUser(uid, deriveBootstrapDisplayName(email), email)
-        .copyWith({.isRoot = true,
-                   .isManager = true,
-                   .viewAllRecords = true,
-                   .viewFinancialRecords = true,
-                   .createQuotes = true,
-                   .createOrders = true,
-                   .approveOrders = true,
-                   .enterProductionStages = true,
-                   .enterAssemblyAndDelivery = true,
-                   .mustChangePassword = false});
+    // A root administrator and manager holds every permission.
+    const AppUser member(uid, deriveBootstrapDisplayName(email), email);
+    return UserEditPolicy::withManagerPermissions(member.copyWith({.isRoot = true, .isManager = true}));
 }
 
 } // namespace

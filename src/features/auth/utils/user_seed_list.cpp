@@ -2,6 +2,7 @@
 
 #include "core/app/deployment_settings.h"
 #include "features/auth/utils/app_user_lookup.h"
+#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::UserSeedList {
 
@@ -33,17 +34,7 @@ AppUser rootRecord(const QString &rootUserEmail)
     const AppUser root(QStringLiteral("1"), QStringLiteral("Root Admin"), email);
     if (normalizeEmail(email).isEmpty())
         return root;
-    return root.copyWith({
-        .isRoot = true,
-        .isManager = true,
-        .viewAllRecords = true,
-        .viewFinancialRecords = true,
-        .createQuotes = true,
-        .createOrders = true,
-        .approveOrders = true,
-        .enterProductionStages = true,
-        .enterAssemblyAndDelivery = true,
-    });
+    return UserEditPolicy::withManagerPermissions(root.copyWith({.isRoot = true, .isManager = true}));
 }
 
 std::vector<AppUser> seedUsers(const QString &rootUserEmail)
