@@ -24,20 +24,57 @@ const QString kPricingEur = QStringLiteral("EUR");
 
 double pricingVatFactor(const TankPricingSettings &settings) { return 1 + settings.kdvRate / 100; }
 
-double pricingParameterTl(const TankPricingSettings &settings, const QString &key)
+// The rounded rates, worked out once per pricing: rounding goes through text.
+struct PricingRates {
+    double usd = 0;
+    double eur = 0;
+
+    explicit PricingRates(const TankPricingSettings &settings)
+        : usd(settings.displayUsdRate()), eur(settings.displayEurRate())
+    {
+    }
+};
+
+double pricingParameterTl(const TankPricingSettings &settings, const PricingRates &rates, const QString &key)
 {
-    return settings.priceParams.byKey(key).toTl(settings.displayUsdRate(), settings.displayEurRate());
+    return settings.priceParams.byKey(key).toTl(rates.usd, rates.eur);
+}
+
+double pricingShippingTl(const TankPricingInput &input, const PricingRates &rates)
+{
+    const TankParametersModel &tank = input.tank;
+    return (tank.layerCount() * tank.perimeterInModules() + tank.footprintInModules())
+            * pricingParameterTl(input.settings, rates, QStringLiteral("transport"))
+        + pricingParameterTl(input.settings, rates, QStringLiteral("transport_base"));
+}
+
+double pricingAssemblyTl(const TankPricingInput &input, const PricingRates &rates, double volumeM3)
+{
+    const int walls = BomWallModuleTotals::wallModuleCount(input.tank);
+    return pricingParameterTl(input.settings, rates, QStringLiteral("montage")) * walls + volumeM3 * 10
+        + walls * pricingParameterTl(input.settings, rates, QStringLiteral("montage_bonus"));
+}
+
+double pricingTypedToTl(const TankPricingSettings &settings, const PricingRates &rates, double amountInclVat)
+{
+    double inTl = amountInclVat;
+    if (settings.displayCurrency == kPricingUsd)
+        inTl = amountInclVat * rates.usd;
+    else if (settings.displayCurrency == kPricingEur)
+        inTl = amountInclVat * rates.eur;
+    return inTl / pricingVatFactor(settings);
 }
 
 // What TL amounts are divided by to show them in the display currency: 1 for "TL"; none, with
 // a debug line, when the currency's rate is not above 0 (a division would give inf or NaN).
-std::optional<double> pricingDisplayDivisor(const TankPricingSettings &settings, const char *step)
+std::optional<double> pricingDisplayDivisor(const TankPricingSettings &settings, const PricingRates &rates,
+                                            const char *step)
 {
     double rate = 1;
     if (settings.displayCurrency == kPricingUsd)
-        rate = settings.displayUsdRate();
+        rate = rates.usd;
     else if (settings.displayCurrency == kPricingEur)
-        rate = settings.displayEurRate();
+        rate = rates.eur;
     else
         return 1.0;
     if (rate > 0)
@@ -48,14 +85,14 @@ std::optional<double> pricingDisplayDivisor(const TankPricingSettings &settings,
     return std::nullopt;
 }
 
-double pricingExcludedCostTl(const TankPricingInput &input, double volumeM3, bool isShippingExcluded,
-                             bool isAssemblyExcluded)
+double pricingExcludedCostTl(const TankPricingInput &input, const PricingRates &rates, double volumeM3,
+                             bool isShippingExcluded, bool isAssemblyExcluded)
 {
     double excluded = 0;
     if (isShippingExcluded)
-        excluded += TankPricing::shippingCostTl(input);
+        excluded += pricingShippingTl(input, rates);
     if (isAssemblyExcluded)
-        excluded += TankPricing::assemblyCostTl(input, volumeM3);
+        excluded += pricingAssemblyTl(input, rates, volumeM3);
     return excluded;
 }
 
@@ -84,13 +121,13 @@ struct PricingCostAndPrice {
     double finalPriceTl = 0;
 };
 
-PricingCostAndPrice pricingCostAndPrice(const TankPricingInput &input, const TankPricingBill &bill)
+// Without the hard block, which the callers check.
+PricingCostAndPrice pricingCostAndPrice(const TankPricingInput &input, const PricingRates &rates,
+                                        const TankPricingBill &bill)
 {
-    if (TankPricing::hardBlocksPricing(input))
-        return {};
     const TankPriceAdjustments &adjustments = input.adjustments;
     const VolumePricingPolicy policy = TankPricing::volumePricingPolicy(input, bill.volumeM3);
-    const double excluded = pricingExcludedCostTl(input, bill.volumeM3, adjustments.isShippingExcluded(),
+    const double excluded = pricingExcludedCostTl(input, rates, bill.volumeM3, adjustments.isShippingExcluded(),
                                                   adjustments.isAssemblyExcluded());
     const double totalCost = bill.totalCostTl - excluded;
     const double listPrice = pricingListPriceTl(input, bill, policy, excluded);
@@ -98,7 +135,7 @@ PricingCostAndPrice pricingCostAndPrice(const TankPricingInput &input, const Tan
     if (adjustments.manualPriceInclVat() > 0) {
         // The typed price is the final price: the excluded services are already left out of
         // it, so they are not taken off again.
-        const double manual = TankPricing::typedAmountToTl(input.settings, adjustments.manualPriceInclVat());
+        const double manual = pricingTypedToTl(input.settings, rates, adjustments.manualPriceInclVat());
         if (input.isManager)
             return {totalCost, manual};
         return {totalCost, pricingRaisedToFloor(manual, pricingStaffFloorTl(policy, listPrice, totalCost))};
@@ -106,8 +143,8 @@ PricingCostAndPrice pricingCostAndPrice(const TankPricingInput &input, const Tan
 
     const double adjusted = listPrice * (1 + adjustments.additionalMarginPercent() / 100)
             * (1 - adjustments.discountPercent() / 100)
-        - TankPricing::typedAmountToTl(input.settings, adjustments.discountAmountInclVat())
-        + TankPricing::typedAmountToTl(input.settings, adjustments.additionalAmountInclVat());
+        - pricingTypedToTl(input.settings, rates, adjustments.discountAmountInclVat())
+        + pricingTypedToTl(input.settings, rates, adjustments.additionalAmountInclVat());
     if (input.isManager)
         return {totalCost, adjusted};
     return {totalCost, pricingRaisedToFloor(adjusted, totalCost)};
@@ -153,17 +190,12 @@ bool TankPricing::hardBlocksPricing(const TankPricingInput &input)
 
 double TankPricing::shippingCostTl(const TankPricingInput &input)
 {
-    const TankParametersModel &tank = input.tank;
-    return (tank.layerCount() * tank.perimeterInModules() + tank.footprintInModules())
-            * pricingParameterTl(input.settings, QStringLiteral("transport"))
-        + pricingParameterTl(input.settings, QStringLiteral("transport_base"));
+    return pricingShippingTl(input, PricingRates(input.settings));
 }
 
 double TankPricing::assemblyCostTl(const TankPricingInput &input, double volumeM3)
 {
-    const int walls = BomWallModuleTotals::wallModuleCount(input.tank);
-    return pricingParameterTl(input.settings, QStringLiteral("montage")) * walls + volumeM3 * 10
-        + walls * pricingParameterTl(input.settings, QStringLiteral("montage_bonus"));
+    return pricingAssemblyTl(input, PricingRates(input.settings), volumeM3);
 }
 
 double TankPricing::totalCostTl(const TankPricingInput &input, const TankPricingBill &bill)
@@ -171,8 +203,8 @@ double TankPricing::totalCostTl(const TankPricingInput &input, const TankPricing
     if (hardBlocksPricing(input))
         return 0;
     return bill.totalCostTl
-        - pricingExcludedCostTl(input, bill.volumeM3, input.adjustments.isShippingExcluded(),
-                                input.adjustments.isAssemblyExcluded());
+        - pricingExcludedCostTl(input, PricingRates(input.settings), bill.volumeM3,
+                                input.adjustments.isShippingExcluded(), input.adjustments.isAssemblyExcluded());
 }
 
 double TankPricing::totalCostTl(const TankPricingInput &input) { return totalCostTl(input, billFor(input)); }
@@ -185,24 +217,22 @@ double TankPricing::staffMinSellingPriceTl(const TankPricingInput &input, const 
 
 double TankPricing::finalPriceTl(const TankPricingInput &input, const TankPricingBill &bill)
 {
-    return pricingCostAndPrice(input, bill).finalPriceTl;
+    if (hardBlocksPricing(input))
+        return 0;
+    return pricingCostAndPrice(input, PricingRates(input.settings), bill).finalPriceTl;
 }
 
 double TankPricing::finalPriceTl(const TankPricingInput &input) { return finalPriceTl(input, billFor(input)); }
 
 double TankPricing::typedAmountToTl(const TankPricingSettings &settings, double amountInclVat)
 {
-    double inTl = amountInclVat;
-    if (settings.displayCurrency == kPricingUsd)
-        inTl = amountInclVat * settings.displayUsdRate();
-    else if (settings.displayCurrency == kPricingEur)
-        inTl = amountInclVat * settings.displayEurRate();
-    return inTl / pricingVatFactor(settings);
+    return pricingTypedToTl(settings, PricingRates(settings), amountInclVat);
 }
 
 double TankPricing::displayPriceExclVat(const TankPricingSettings &settings, double finalPriceTl)
 {
-    const std::optional<double> divisor = pricingDisplayDivisor(settings, "Display price left at 0");
+    const std::optional<double> divisor =
+        pricingDisplayDivisor(settings, PricingRates(settings), "Display price left at 0");
     return divisor ? finalPriceTl / *divisor : 0;
 }
 
@@ -213,13 +243,16 @@ double TankPricing::displayPriceInclVat(const TankPricingSettings &settings, dou
 
 TankPricingResult TankPricing::price(const TankPricingInput &input, const TankPricingBill &bill)
 {
-    const PricingCostAndPrice amounts = pricingCostAndPrice(input, bill);
-    TankPricingResult result{.totalCostTl = amounts.totalCostTl, .finalPriceTl = amounts.finalPriceTl};
     if (hardBlocksPricing(input))
-        return result;
-    result.displayPriceExclVat = displayPriceExclVat(input.settings, amounts.finalPriceTl);
-    result.displayPriceInclVat = displayPriceInclVat(input.settings, result.displayPriceExclVat);
-    return result;
+        return {};
+    const PricingRates rates(input.settings);
+    const PricingCostAndPrice amounts = pricingCostAndPrice(input, rates, bill);
+    const std::optional<double> divisor = pricingDisplayDivisor(input.settings, rates, "Display price left at 0");
+    const double exclVat = divisor ? amounts.finalPriceTl / *divisor : 0;
+    return TankPricingResult{.totalCostTl = amounts.totalCostTl,
+                             .finalPriceTl = amounts.finalPriceTl,
+                             .displayPriceExclVat = exclVat,
+                             .displayPriceInclVat = displayPriceInclVat(input.settings, exclVat)};
 }
 
 TankPricingResult TankPricing::price(const TankPricingInput &input) { return price(input, billFor(input)); }
@@ -227,9 +260,12 @@ TankPricingResult TankPricing::price(const TankPricingInput &input) { return pri
 TankStaffPriceLimits TankPricing::staffPriceLimits(const TankPricingInput &input, const TankPricingBill &bill,
                                                    bool isAssemblyExcluded, bool isShippingExcluded)
 {
+    const PricingRates rates(input.settings);
     const VolumePricingPolicy policy = volumePricingPolicy(input, bill.volumeM3);
-    const double excluded = pricingExcludedCostTl(input, bill.volumeM3, isShippingExcluded, isAssemblyExcluded);
-    const std::optional<double> divisor = pricingDisplayDivisor(input.settings, "Staff price limits refuse every price");
+    const double excluded =
+        pricingExcludedCostTl(input, rates, bill.volumeM3, isShippingExcluded, isAssemblyExcluded);
+    const std::optional<double> divisor =
+        pricingDisplayDivisor(input.settings, rates, "Staff price limits refuse every price");
     if (!divisor)
         return {.minimumPrice = std::numeric_limits<double>::infinity(), .maximumDiscountAmount = 0};
     const double listPrice = pricingListPriceTl(input, bill, policy, excluded) / *divisor;
