@@ -73,19 +73,31 @@ QString titleCaseWord(const QString &word, const QString &language)
 
 QString LabelTranslation::translate(const QString &key)
 {
+    return translateIn(currentTexts(), key);
+}
+
+std::optional<const QHash<QString, QString> *> LabelTranslation::currentTexts()
+{
     try {
-        const QHash<QString, QString> *texts = TextTable::current().texts(TranslationLanguage::current());
-        if (!texts)
-            return {};
-        const auto found = texts->constFind(key);
-        if (found != texts->constEnd())
-            return found.value();
-        qDebug().noquote() << QStringLiteral("Translation not found: '") + key + QLatin1Char('\'');
-        return {};
+        return TextTable::current().texts(TranslationLanguage::current());
     } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+QString LabelTranslation::translateIn(std::optional<const QHash<QString, QString> *> texts, const QString &key)
+{
+    if (!texts) {
         qDebug().noquote() << QStringLiteral("Translation error for key: '") + key + QLatin1Char('\'');
         return {};
     }
+    if (!*texts)
+        return {};
+    const auto found = (*texts)->constFind(key);
+    if (found != (*texts)->constEnd())
+        return found.value();
+    qDebug().noquote() << QStringLiteral("Translation not found: '") + key + QLatin1Char('\'');
+    return {};
 }
 
 QString LabelTranslation::translateUpper(const QString &key)

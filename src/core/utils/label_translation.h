@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+
+#include <optional>
 
 namespace quorvalin {
 
@@ -13,6 +16,11 @@ namespace LabelTranslation {
 // for the caller). A missing key gives "" and one debug-log line; a language that the table
 // lacks gives "" silently. Never falls back to another language or to the key.
 QString translate(const QString &key);
+// The current language's texts for many lookups in a row (one bill of materials): nullopt when
+// the language or the table could not be read, nullptr when the table lacks the language.
+std::optional<const QHash<QString, QString> *> currentTexts();
+// translate() against texts from currentTexts(), with the same results and log lines.
+QString translateIn(std::optional<const QHash<QString, QString> *> texts, const QString &key);
 QString translateUpper(const QString &key);
 QString translateTitleCase(const QString &key);
 

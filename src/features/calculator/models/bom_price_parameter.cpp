@@ -52,6 +52,26 @@ ThicknessKeyedMap<PriceCurrency> parseCurrenciesByThicknessMm(const nlohmann::or
     return result;
 }
 
+// The value at the key that nearestSheetThicknessKey() picks for an already normalised thickness,
+// read in place: a bill asks this for every sheet line.
+template <typename V> const V &bomPriceValueNearest(const ThicknessKeyedMap<V> &map, double target)
+{
+    for (const auto &[key, value] : map.entries()) {
+        if (std::fabs(key - target) < kSheetThicknessSlotToleranceMm)
+            return value;
+    }
+    const auto *best = &map.entries().front();
+    double bestDistance = std::fabs(best->first - target);
+    for (const auto &entry : map.entries()) {
+        const double distance = std::fabs(entry.first - target);
+        if (distance < bestDistance) {
+            best = &entry;
+            bestDistance = distance;
+        }
+    }
+    return best->second;
+}
+
 } // namespace
 
 bool isSteelSheetPriceParameterKey(const QString &key)
@@ -159,21 +179,27 @@ double BomPriceParameter::priceForThicknessMm(double mm) const
 {
     if (!hasThicknessPrices() || m_valuesByThicknessMm.isEmpty())
         return m_value;
-    const std::optional<double> key = nearestSheetThicknessKey(m_valuesByThicknessMm.keys(), mm);
-    return *m_valuesByThicknessMm.find(*key);
+    return bomPriceValueNearest(m_valuesByThicknessMm, normalizeDynamicSheetThicknessPriceMm(mm));
 }
 
 PriceCurrency BomPriceParameter::currencyForThicknessMm(double mm) const
 {
     if (!hasThicknessPrices() || m_currenciesByThicknessMm.isEmpty())
         return m_currency;
-    const std::optional<double> key = nearestSheetThicknessKey(m_currenciesByThicknessMm.keys(), mm);
-    return *m_currenciesByThicknessMm.find(*key);
+    return bomPriceValueNearest(m_currenciesByThicknessMm, normalizeDynamicSheetThicknessPriceMm(mm));
 }
 
 double BomPriceParameter::toTlForThickness(double mm, double usdRate, double eurRate) const
 {
-    return convertToTl(priceForThicknessMm(mm), currencyForThicknessMm(mm), usdRate, eurRate);
+    if (!hasThicknessPrices())
+        return convertToTl(m_value, m_currency, usdRate, eurRate);
+    // Price and currency are looked up at the same thickness: normalise it once.
+    const double target = normalizeDynamicSheetThicknessPriceMm(mm);
+    const double price =
+        m_valuesByThicknessMm.isEmpty() ? m_value : bomPriceValueNearest(m_valuesByThicknessMm, target);
+    const PriceCurrency currency =
+        m_currenciesByThicknessMm.isEmpty() ? m_currency : bomPriceValueNearest(m_currenciesByThicknessMm, target);
+    return convertToTl(price, currency, usdRate, eurRate);
 }
 
 nlohmann::ordered_json BomPriceParameter::toJson() const

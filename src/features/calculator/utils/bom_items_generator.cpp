@@ -8,6 +8,7 @@
 #include "features/calculator/utils/bom_wall_module_totals.h"
 #include "features/calculator/utils/tank_calculator.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -26,7 +27,8 @@ public:
     BomLineWriter(const BomCalculatorService &calculator, double usdRate, double eurRate)
         : m_prices(calculator.priceParams()), m_usdRate(usdRate), m_eurRate(eurRate),
           m_steel(m_prices.byKey(calculator.tankParameters().isStainless() ? QStringLiteral("steel_stainless")
-                                                                           : QStringLiteral("steel_galvanized")))
+                                                                           : QStringLiteral("steel_galvanized"))),
+          m_texts(LabelTranslation::currentTexts())
     {
     }
 
@@ -34,7 +36,7 @@ public:
     void sheet(const QString &key, const QString &fallback, double thicknessMm, double quantity, double weightKg,
                std::optional<double> priceThicknessMm = std::nullopt)
     {
-        const QString text = translate(key);
+        const QString text = LabelTranslation::translateIn(m_texts, key);
         const double unitPrice = m_steel.toTlForThickness(priceThicknessMm.value_or(thicknessMm), m_usdRate, m_eurRate);
         m_items.emplace_back(BomItem::Fields{.nameKey = key,
                                              .name = text.isEmpty() ? fallback : text,
@@ -52,11 +54,11 @@ public:
         const BomPriceParameter &parameter = m_prices.byKey(parameterKey);
         const double unitPrice = customUnitPriceTl.value_or(parameter.toTl(m_usdRate, m_eurRate));
         QString nameKey = translationKey;
-        QString name = translationKey.isEmpty() ? QString() : translate(translationKey);
+        QString name = translationKey.isEmpty() ? QString() : LabelTranslation::translateIn(m_texts, translationKey);
         if (name.isEmpty()) {
             if (!parameter.key().isEmpty()) {
                 nameKey = QStringLiteral("bom_item_") + parameter.key();
-                name = translate(nameKey);
+                name = LabelTranslation::translateIn(m_texts, nameKey);
             }
             if (name.isEmpty())
                 name = parameter.name();
@@ -79,8 +81,41 @@ private:
     double m_usdRate;
     double m_eurRate;
     const BomPriceParameter &m_steel;
+    // The language is read once per bill, not once per line.
+    std::optional<const QHash<QString, QString> *> m_texts;
     std::vector<BomItem> m_items;
 };
+
+// The wall module lines' keys and fallback names per layer, built once instead of per bill.
+const std::array<QString, 4> &bomItemsFullModuleKeys()
+{
+    static const std::array<QString, 4> keys{
+        QStringLiteral("bom_item_tam_modul_1_kat"), QStringLiteral("bom_item_tam_modul_2_kat"),
+        QStringLiteral("bom_item_tam_modul_3_kat"), QStringLiteral("bom_item_tam_modul_4_kat")};
+    return keys;
+}
+
+const std::array<QString, 4> &bomItemsFullModuleNames()
+{
+    static const std::array<QString, 4> names{QStringLiteral("Tam Modül 1.Kat"), QStringLiteral("Tam Modül 2.Kat"),
+                                              QStringLiteral("Tam Modül 3.Kat"), QStringLiteral("Tam Modül 4.Kat")};
+    return names;
+}
+
+const std::array<QString, 4> &bomItemsHalfModuleKeys()
+{
+    static const std::array<QString, 4> keys{
+        QStringLiteral("bom_item_yarim_modul_1_kat"), QStringLiteral("bom_item_yarim_modul_2_kat"),
+        QStringLiteral("bom_item_yarim_modul_3_kat"), QStringLiteral("bom_item_yarim_modul_4_kat")};
+    return keys;
+}
+
+const std::array<QString, 4> &bomItemsHalfModuleNames()
+{
+    static const std::array<QString, 4> names{QStringLiteral("Yarım Modül 1.Kat"), QStringLiteral("Yarım Modül 2.Kat"),
+                                              QStringLiteral("Yarım Modül 3.Kat"), QStringLiteral("Yarım Modül 4.Kat")};
+    return names;
+}
 
 void writeWallModuleLines(BomLineWriter &lines, const TankParametersModel &tank, const std::vector<double> &layers)
 {
@@ -93,16 +128,15 @@ void writeWallModuleLines(BomLineWriter &lines, const TankParametersModel &tank,
         const double t = layerThickness(layer);
         const bool exists = layer <= tank.layerCount();
         const int quantity = exists && !tank.isHalfTopLayer(layer) ? sides : 0;
-        lines.sheet(QStringLiteral("bom_item_tam_modul_%1_kat").arg(layer), QStringLiteral("Tam Modül %1.Kat").arg(layer),
+        lines.sheet(bomItemsFullModuleKeys()[layer - 1], bomItemsFullModuleNames()[layer - 1],
                     quantity > 0 ? t : 0, quantity, quantity * kItemsFullModuleAreaM2 * t * kItemsKgPerM2Mm, t);
     }
     for (int layer = 1; layer <= 4; ++layer) {
         const double t = layerThickness(layer);
         const bool exists = layer <= tank.layerCount();
         const int quantity = !exists ? 0 : tank.isHalfTopLayer(layer) ? sides : halfSides;
-        lines.sheet(QStringLiteral("bom_item_yarim_modul_%1_kat").arg(layer),
-                    QStringLiteral("Yarım Modül %1.Kat").arg(layer), quantity > 0 ? t : 0, quantity,
-                    quantity * kItemsHalfModuleAreaM2 * t * kItemsKgPerM2Mm, t);
+        lines.sheet(bomItemsHalfModuleKeys()[layer - 1], bomItemsHalfModuleNames()[layer - 1], quantity > 0 ? t : 0,
+                    quantity, quantity * kItemsHalfModuleAreaM2 * t * kItemsKgPerM2Mm, t);
     }
 }
 
