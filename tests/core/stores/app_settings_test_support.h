@@ -81,4 +81,11 @@ struct Installation {
     std::unique_ptr<AppSettings> settings;
 };
 
+// Makes the installation's settings store the process-wide one (AppSettings::instance()); the
+// caller removes it again with AppSettings::replaceInstanceForTests(nullptr).
+inline void installProcessWideSettings(Installation &installation)
+{
+    AppSettings::replaceInstanceForTests(std::move(installation.settings));
+}
+
 } // namespace quorvalin::test

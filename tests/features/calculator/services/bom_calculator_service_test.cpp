@@ -18,12 +18,7 @@ protected:
     void SetUp() override
     {
         VirtualTimeTest::SetUp();
-        AppSettings::Environment environment;
-        environment.brightness = std::make_unique<SimulatedSystemBrightness>();
-        environment.deviceLocaleName = [] { return QStringLiteral("en_US"); };
-        environment.preferences = m_installation.preferences.get();
-        environment.organizationSettings = m_installation.service.get();
-        AppSettings::replaceInstanceForTests(std::make_unique<AppSettings>(std::move(environment)));
+        installProcessWideSettings(m_installation);
     }
     void TearDown() override
     {

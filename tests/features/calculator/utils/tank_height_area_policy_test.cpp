@@ -27,12 +27,7 @@ protected:
     {
         VirtualTimeTest::SetUp();
         installation = std::make_unique<Installation>();
-        AppSettings::Environment environment;
-        environment.brightness = std::make_unique<SimulatedSystemBrightness>();
-        environment.deviceLocaleName = [] { return QStringLiteral("en_US"); };
-        environment.preferences = installation->preferences.get();
-        environment.organizationSettings = installation->service.get();
-        AppSettings::replaceInstanceForTests(std::make_unique<AppSettings>(std::move(environment)));
+        installProcessWideSettings(*installation);
         deployment.rootUserEmail = QStringLiteral("root@example.com");
         DeploymentSettings::setInstanceForTests(&deployment);
         TranslationLanguage::set(QStringLiteral("en"));
