@@ -8,6 +8,7 @@
 #include "platform/cloud/cloud_database.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "support/virtual_time_test.h"
 
 #include <QLocale>
 
@@ -87,5 +88,22 @@ inline void installProcessWideSettings(Installation &installation)
 {
     AppSettings::replaceInstanceForTests(std::move(installation.settings));
 }
+
+// A test whose AppSettings::instance() is the settings store of its own installation.
+class ProcessWideSettingsTest : public VirtualTimeTest {
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        installProcessWideSettings(m_installation);
+    }
+    void TearDown() override
+    {
+        AppSettings::replaceInstanceForTests(nullptr);
+        VirtualTimeTest::TearDown();
+    }
+
+    Installation m_installation;
+};
 
 } // namespace quorvalin::test

@@ -19,6 +19,14 @@ QCoro::Task<CloudMap> callRestoreFunction(QString name, CloudMap data)
     co_return std::move(*answer);
 }
 
+// The request of both completing functions.
+CloudMap completionRequest(const QString &challengeId, const QString &origin, const QString &responseJson)
+{
+    return {{QStringLiteral("origin"), CloudValue(origin)},
+            {QStringLiteral("challengeId"), CloudValue(challengeId)},
+            {QStringLiteral("responseJson"), CloudValue(responseJson)}};
+}
+
 } // namespace
 
 RestoreCredentialChallenge RestoreCredentialsBackend::challengeFrom(const CloudMap &answer)
@@ -51,10 +59,7 @@ QCoro::Task<RestoreCredentialChallenge> RestoreCredentialsBackend::beginRegistra
 
 QCoro::Task<void> RestoreCredentialsBackend::completeRegistration(QString challengeId, QString origin, QString responseJson)
 {
-    CloudMap request;
-    request.insert(QStringLiteral("origin"), CloudValue(origin));
-    request.insert(QStringLiteral("challengeId"), CloudValue(challengeId));
-    request.insert(QStringLiteral("responseJson"), CloudValue(responseJson));
+    CloudMap request = completionRequest(challengeId, origin, responseJson);
     auto calling = callRestoreFunction(QStringLiteral("completeRestoreCredentialRegistration"), std::move(request));
     co_await calling;
 }
@@ -70,10 +75,7 @@ QCoro::Task<RestoreCredentialChallenge> RestoreCredentialsBackend::beginSignIn(Q
 
 QCoro::Task<QString> RestoreCredentialsBackend::completeSignIn(QString challengeId, QString origin, QString responseJson)
 {
-    CloudMap request;
-    request.insert(QStringLiteral("origin"), CloudValue(origin));
-    request.insert(QStringLiteral("challengeId"), CloudValue(challengeId));
-    request.insert(QStringLiteral("responseJson"), CloudValue(responseJson));
+    CloudMap request = completionRequest(challengeId, origin, responseJson);
     auto calling = callRestoreFunction(QStringLiteral("completeRestoreCredentialSignIn"), std::move(request));
     const CloudMap answer = co_await calling;
     const CloudValue *token = answer.find(QStringLiteral("customToken"));

@@ -60,17 +60,26 @@ QVariantMap requestJson(const QString &json)
 
 } // namespace
 
-RestoreCredentialsService::RestoreCredentialsService(bool enabled, AuthService &auth, RestoreCredentialsBackend &backend,
-                                                     PreferenceStore &preferences, BinaryMessenger &messenger)
+RestoreCredentialsService::RestoreCredentialsService(bool enabled, AuthService *auth, RestoreCredentialsBackend &backend,
+                                                     PreferenceStore *preferences, BinaryMessenger &messenger)
     : m_enabled(enabled), m_auth(auth), m_backend(backend), m_preferences(preferences), m_channel(kChannelName, messenger)
 {
 }
 
 RestoreCredentialsService &RestoreCredentialsService::instance()
 {
-    static RestoreCredentialsService service(false, AuthService::instance(), RestoreCredentialsBackend::instance(),
-                                             PreferenceStore::instance());
+    static RestoreCredentialsService service(false, nullptr, RestoreCredentialsBackend::instance(), nullptr);
     return service;
+}
+
+AuthService &RestoreCredentialsService::auth() const
+{
+    return m_auth ? *m_auth : AuthService::instance();
+}
+
+PreferenceStore &RestoreCredentialsService::preferences() const
+{
+    return m_preferences ? *m_preferences : PreferenceStore::instance();
 }
 
 QCoro::Task<bool> RestoreCredentialsService::isSupported()
@@ -96,7 +105,7 @@ QCoro::Task<bool> RestoreCredentialsService::tryRestoreSignIn()
     auto supporting = isSupported();
     if (!co_await supporting)
         co_return false;
-    if (m_auth.currentFirebaseUser())
+    if (auth().currentFirebaseUser())
         co_return true;
     auto restoring = attempt(restoreSignIn());
     const Attempt<bool> restored = co_await restoring;
@@ -121,9 +130,9 @@ QCoro::Task<bool> RestoreCredentialsService::restoreSignIn()
         co_return false;
     auto completing = m_backend.completeSignIn(challenge.challengeId, *origin, response.toString());
     const QString token = co_await completing;
-    auto signingIn = m_auth.signInWithCustomToken(token);
+    auto signingIn = auth().signInWithCustomToken(token);
     co_await signingIn;
-    co_return m_auth.currentFirebaseUser().has_value();
+    co_return auth().currentFirebaseUser().has_value();
 }
 
 QCoro::Task<void> RestoreCredentialsService::ensureRestoreCredentialSynced(QString uid, QString displayName, QString email)
@@ -131,7 +140,7 @@ QCoro::Task<void> RestoreCredentialsService::ensureRestoreCredentialSynced(QStri
     auto supporting = isSupported();
     if (!co_await supporting)
         co_return;
-    if (m_preferences.getBool(kSyncedKey).value_or(false) && m_preferences.getString(kSyncedUidKey) == uid)
+    if (preferences().getBool(kSyncedKey).value_or(false) && preferences().getString(kSyncedUidKey) == uid)
         co_return;
     auto registering = attempt(register_(uid, displayName, email));
     const Attempt<void> registered = co_await registering;
@@ -177,14 +186,14 @@ QCoro::Task<void> RestoreCredentialsService::clearRestoreCredential()
                 qDebug().noquote() << QStringLiteral("Restore credential clear skipped: ") + describeFailure(cleared.failure);
         }
     }
-    m_preferences.remove(kSyncedKey);
-    m_preferences.remove(kSyncedUidKey);
+    preferences().remove(kSyncedKey);
+    preferences().remove(kSyncedUidKey);
 }
 
 void RestoreCredentialsService::markSynced(const QString &uid)
 {
-    m_preferences.setBool(kSyncedKey, true);
-    m_preferences.setString(kSyncedUidKey, uid);
+    preferences().setBool(kSyncedKey, true);
+    preferences().setString(kSyncedUidKey, uid);
 }
 
 } // namespace quorvalin

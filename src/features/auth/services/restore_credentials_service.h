@@ -23,7 +23,9 @@ public:
     static inline const QString kSyncedKey = QStringLiteral("has_synced_restore_credential");
     static inline const QString kSyncedUidKey = QStringLiteral("has_synced_restore_credential_uid");
 
-    RestoreCredentialsService(bool enabled, AuthService &auth, RestoreCredentialsBackend &backend, PreferenceStore &preferences,
+    // auth or preferences null: the process-wide one at the time of each call, so that the
+    // long-lived instance() never holds on to a service that was replaced.
+    RestoreCredentialsService(bool enabled, AuthService *auth, RestoreCredentialsBackend &backend, PreferenceStore *preferences,
                               BinaryMessenger &messenger = BinaryMessenger::instance());
 
     // Switched off: this is the desktop host.
@@ -43,11 +45,13 @@ private:
     QCoro::Task<bool> restoreSignIn();
     QCoro::Task<void> register_(QString uid, QString displayName, QString email);
     void markSynced(const QString &uid);
+    AuthService &auth() const;
+    PreferenceStore &preferences() const;
 
     bool m_enabled;
-    AuthService &m_auth;
+    AuthService *m_auth;
     RestoreCredentialsBackend &m_backend;
-    PreferenceStore &m_preferences;
+    PreferenceStore *m_preferences;
     MethodChannel m_channel;
 };
 

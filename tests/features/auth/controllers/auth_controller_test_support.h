@@ -163,8 +163,8 @@ protected:
         recovery = std::make_unique<AuthKeychainRecovery>(false);
         authService = std::make_unique<AuthService>(cloudAuth.get(), *recovery, *clock);
         deletion->auth = authService.get();
-        restore = std::make_unique<RestoreCredentialsService>(false, *authService, RestoreCredentialsBackend::instance(),
-                                                              *installation->preferences);
+        restore = std::make_unique<RestoreCredentialsService>(false, authService.get(), RestoreCredentialsBackend::instance(),
+                                                              installation->preferences.get());
 
         identity = std::make_unique<DeviceIdentityService>(installation->preferences.get());
         installation->preferences->setString(DeviceIdentityService::kPreferenceKey, QStringLiteral("device-a"));

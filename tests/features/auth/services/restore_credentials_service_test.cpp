@@ -72,7 +72,7 @@ protected:
 
     RestoreCredentialsService make(bool enabled)
     {
-        return RestoreCredentialsService(enabled, auth, backend, preferences, messenger);
+        return RestoreCredentialsService(enabled, &auth, backend, &preferences, messenger);
     }
 
     BinaryMessenger messenger;

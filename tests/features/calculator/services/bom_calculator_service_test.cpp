@@ -12,22 +12,7 @@ using namespace quorvalin::test;
 
 namespace {
 
-// The process-wide settings of one installation, put in place for the test and removed after.
-class BomCalculatorServiceTest : public VirtualTimeTest {
-protected:
-    void SetUp() override
-    {
-        VirtualTimeTest::SetUp();
-        installProcessWideSettings(m_installation);
-    }
-    void TearDown() override
-    {
-        AppSettings::replaceInstanceForTests(nullptr);
-        VirtualTimeTest::TearDown();
-    }
-
-    Installation m_installation;
-};
+class BomCalculatorServiceTest : public ProcessWideSettingsTest {};
 
 } // namespace
 

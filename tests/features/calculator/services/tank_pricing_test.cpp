@@ -240,21 +240,7 @@ TEST(TankPricingTest, theExcludedServicesAreTheBillsOwnShippingAndAssemblyLines)
 
 namespace {
 
-class TankPricingSettingsTest : public VirtualTimeTest {
-protected:
-    void SetUp() override
-    {
-        VirtualTimeTest::SetUp();
-        installProcessWideSettings(m_installation);
-    }
-    void TearDown() override
-    {
-        AppSettings::replaceInstanceForTests(nullptr);
-        VirtualTimeTest::TearDown();
-    }
-
-    Installation m_installation;
-};
+class TankPricingSettingsTest : public ProcessWideSettingsTest {};
 
 } // namespace
 
