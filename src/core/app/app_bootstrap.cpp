@@ -4,6 +4,7 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
+#include "features/calculator/controllers/tank_configurator_controller.h"
 
 namespace quorvalin {
 
@@ -28,15 +29,10 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     auto loadingSettings = AppSettings::instance().loadSettings();
     co_await loadingSettings;
 
-    // The configurator restores the last configured tank here, after the settings (its
-    // thickness rules and prices) and before the first screen. The configurator state awaits
-    // its own start-up load, which clears its preferences-loaded flag, applies
-    // TankConfiguratorPreferencesService::instance().load() when it gives a layout (module
-    // counts first, then the half flags, then material and project kind, so that their reset
-    // effects run before anything else is set), and sets the flag again, from which on every
-    // change is saved:
-    //     auto restoringTank = TankConfigController::instance().loadTankConfiguratorPreferences();
-    //     co_await restoringTank;
+    // The last configured tank, after the settings (its thickness rules and prices) and before
+    // the first screen; from here on every layout change is saved.
+    auto restoringTank = TankConfiguratorController::instance().loadTankConfiguratorPreferences();
+    co_await restoringTank;
 }
 
 } // namespace quorvalin

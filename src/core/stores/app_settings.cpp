@@ -116,7 +116,14 @@ void AppSettings::replaceInstanceForTests(std::unique_ptr<AppSettings> settings)
 void AppSettings::driveTranslationLanguage()
 {
     TranslationLanguage::set(languageCode());
-    m_translationNotifier = m_locale.addNotifier([this] { TranslationLanguage::set(languageCode()); });
+    m_drivesTranslationLanguage = true;
+}
+
+void AppSettings::assignLocale(const QLocale &locale)
+{
+    if (m_drivesTranslationLanguage)
+        TranslationLanguage::set(LocaleCodes::languageOf(locale));
+    m_locale = locale;
 }
 
 QStringList AppSettings::defaultProductionStages()
@@ -157,10 +164,10 @@ QCoro::Task<void> AppSettings::loadSettings()
     PreferenceStore &store = preferences();
 
     if (const std::optional<QLocale> stored = storedLanguage(store.getString(kLocaleKey))) {
-        m_locale = QLocale(LocaleCodes::languageOf(*stored));
+        assignLocale(QLocale(LocaleCodes::languageOf(*stored)));
     } else {
         const QString resolved = AppSettingsInitialLocaleResolver::resolveFromLocaleName(m_deviceLocaleName.value());
-        m_locale = QLocale(resolved);
+        assignLocale(QLocale(resolved));
         store.setString(kLocaleKey, resolved);
     }
 
@@ -193,7 +200,7 @@ QCoro::Task<void> AppSettings::loadSettings()
 QCoro::Task<void> AppSettings::setLocale(QLocale locale)
 {
     const QString code = LocaleCodes::languageOf(locale);
-    m_locale = QLocale(code);
+    assignLocale(QLocale(code));
     preferences().setString(kLocaleKey, code);
     co_return;
 }

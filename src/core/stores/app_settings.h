@@ -227,6 +227,9 @@ private:
     OrganizationSettingsPersistenceService &organizationSettings() const;
     QCoro::Task<bool> saveOrganizationSettings();
     void driveTranslationLanguage();
+    // Sets the locale; the language texts are looked up in changes first, so that bindings that
+    // translate and run on the change already read the new language.
+    void assignLocale(const QLocale &locale);
     void writeLocale(const QLocale &locale);
     void writeThemeMode(ThemeMode mode);
     void writeAutoHideChromeOnScroll(bool value);
@@ -236,7 +239,7 @@ private:
     std::function<QString()> m_readDeviceLocaleName;
     PreferenceStore *m_preferences;
     OrganizationSettingsPersistenceService *m_organizationSettings;
-    QPropertyNotifier m_translationNotifier;
+    bool m_drivesTranslationLanguage = false;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AppSettings, QLocale, m_locale, QLocale(QLocale::English), &AppSettings::localeChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AppSettings, QString, m_deviceLocaleName, &AppSettings::deviceLocaleNameChanged)

@@ -19,6 +19,8 @@ public:
         int hHalf = 0;
         bool isOfficial = false;
         bool isStainless = false;
+
+        bool operator==(const Fields &other) const = default;
     };
 
     TankParametersModel() = default;
@@ -49,6 +51,8 @@ public:
     int perimeterInModules() const { return static_cast<int>(2 * lengthInModules() + 2 * widthInModules()); }
     // Layer `layer` counted from 1 at the bottom.
     bool isHalfTopLayer(int layer) const { return m_fields.hHalf == 1 && layer == layerCount(); }
+
+    bool operator==(const TankParametersModel &other) const = default;
 
 private:
     Fields m_fields;

@@ -9,6 +9,8 @@ struct TankPricingResult {
     double finalPriceTl = 0;
     double displayPriceExclVat = 0;
     double displayPriceInclVat = 0;
+
+    bool operator==(const TankPricingResult &other) const = default;
 };
 
 } // namespace quorvalin
