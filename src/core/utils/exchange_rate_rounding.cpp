@@ -2,15 +2,11 @@
 
 #include "core/utils/fixed_point_text.h"
 
-#include <cmath>
-
 namespace quorvalin {
 
 double ExchangeRateRounding::round(double value)
 {
-    if (!std::isfinite(value))
-        return value;
-    return FixedPointText::format(value, 2).toDouble();
+    return FixedPointText::round(value, 2);
 }
 
 } // namespace quorvalin

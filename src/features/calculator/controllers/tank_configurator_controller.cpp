@@ -156,11 +156,13 @@ void TankConfiguratorController::bindComputedValues()
     });
 
     m_bill.setBinding([this] {
-        TankPricingInput input;
-        input.tank = m_tankParams.value();
-        input.settings = *m_pricingSettings.value();
-        if (m_thicknessOverrides.value().isNotEmpty())
-            input.thicknessSnapshot = m_effectiveThicknessSnapshot.value();
+        // Built whole: a default pricing input would first make the default price parameters.
+        const TankPricingInput input{.tank = m_tankParams.value(),
+                                     .thicknessSnapshot = calculatorThicknessSnapshot(),
+                                     .settings = *m_pricingSettings.value(),
+                                     .adjustments = {},
+                                     .isManager = false,
+                                     .user = std::nullopt};
         return std::make_shared<const TankPricingBill>(TankPricing::billFor(input));
     });
     m_pricing.setBinding([this] { return TankPricing::price(pricingInput(), *m_bill.value()); });
@@ -182,15 +184,19 @@ void TankConfiguratorController::bindComputedValues()
 
 TankPricingInput TankConfiguratorController::pricingInput() const
 {
-    TankPricingInput input;
-    input.tank = m_tankParams.value();
-    input.settings = *m_pricingSettings.value();
-    input.adjustments = m_priceAdjustments.value();
-    input.isManager = m_settings.bindableIsManager().value();
-    input.user = signedInUser();
-    if (m_thicknessOverrides.value().isNotEmpty())
-        input.thicknessSnapshot = m_effectiveThicknessSnapshot.value();
-    return input;
+    return TankPricingInput{.tank = m_tankParams.value(),
+                            .thicknessSnapshot = calculatorThicknessSnapshot(),
+                            .settings = *m_pricingSettings.value(),
+                            .adjustments = m_priceAdjustments.value(),
+                            .isManager = m_settings.bindableIsManager().value(),
+                            .user = signedInUser()};
+}
+
+std::optional<ResolvedThicknessSnapshot> TankConfiguratorController::calculatorThicknessSnapshot() const
+{
+    if (m_thicknessOverrides.value().isEmpty())
+        return std::nullopt;
+    return m_effectiveThicknessSnapshot.value();
 }
 
 BomCalculatorService TankConfiguratorController::calculatorService() const

@@ -275,6 +275,8 @@ private:
     void runMaterialEffect();
     void runPersistenceEffect();
     std::optional<AppUser> signedInUser() const;
+    // The effective thicknesses when the user chose any; none: the rules decide.
+    std::optional<ResolvedThicknessSnapshot> calculatorThicknessSnapshot() const;
     // The value of the snapshot properties before their bindings first run.
     static ResolvedThicknessSnapshot noThicknessSnapshot() { return ResolvedThicknessSnapshot(0, 0, {}, 0, 0); }
 

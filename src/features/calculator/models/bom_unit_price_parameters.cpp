@@ -83,10 +83,16 @@ BomPriceParameter defaultBomPriceParameter(const QString &key)
     throw std::invalid_argument("unknown price parameter key: " + key.toStdString());
 }
 
-BomUnitPriceParameters::BomUnitPriceParameters() : m_parameters(resolved({})) {}
+BomUnitPriceParameters::BomUnitPriceParameters()
+{
+    // Made once: the default set is every store's and every calculator's starting value.
+    static const std::shared_ptr<const std::vector<BomPriceParameter>> defaults =
+        std::make_shared<const std::vector<BomPriceParameter>>(resolved({}));
+    m_parameters = defaults;
+}
 
 BomUnitPriceParameters::BomUnitPriceParameters(std::vector<BomPriceParameter> parameters)
-    : m_parameters(std::move(parameters))
+    : m_parameters(std::make_shared<const std::vector<BomPriceParameter>>(std::move(parameters)))
 {
 }
 
@@ -97,7 +103,7 @@ BomUnitPriceParameters BomUnitPriceParameters::fromList(const std::vector<BomPri
 
 const BomPriceParameter &BomUnitPriceParameters::byKey(const QString &key) const
 {
-    for (const BomPriceParameter &parameter : m_parameters) {
+    for (const BomPriceParameter &parameter : *m_parameters) {
         if (parameter.key() == key)
             return parameter;
     }
@@ -106,7 +112,7 @@ const BomPriceParameter &BomUnitPriceParameters::byKey(const QString &key) const
 
 BomUnitPriceParameters BomUnitPriceParameters::withParameter(const BomPriceParameter &parameter) const
 {
-    std::vector<BomPriceParameter> list = m_parameters;
+    std::vector<BomPriceParameter> list = *m_parameters;
     list.push_back(parameter);
     return fromList(list);
 }
@@ -114,7 +120,7 @@ BomUnitPriceParameters BomUnitPriceParameters::withParameter(const BomPriceParam
 nlohmann::ordered_json BomUnitPriceParameters::toJson() const
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const BomPriceParameter &parameter : m_parameters)
+    for (const BomPriceParameter &parameter : *m_parameters)
         list.push_back(parameter.toJson());
     return list;
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace quorvalin {
@@ -28,7 +29,7 @@ public:
     static BomUnitPriceParameters fromList(const std::vector<BomPriceParameter> &parameters);
 
     // The 23 parameters in storage order.
-    std::vector<BomPriceParameter> toList() const { return m_parameters; }
+    std::vector<BomPriceParameter> toList() const { return *m_parameters; }
 
     // The parameter of one of the 23 keys (std::invalid_argument for another key).
     const BomPriceParameter &byKey(const QString &key) const;
@@ -42,12 +43,16 @@ public:
     // readable element (or no list at all) gives the default set.
     static BomUnitPriceParameters fromJsonList(const nlohmann::ordered_json &list);
 
-    bool operator==(const BomUnitPriceParameters &other) const { return m_parameters == other.m_parameters; }
+    bool operator==(const BomUnitPriceParameters &other) const
+    {
+        return m_parameters == other.m_parameters || *m_parameters == *other.m_parameters;
+    }
 
 private:
     explicit BomUnitPriceParameters(std::vector<BomPriceParameter> parameters);
 
-    std::vector<BomPriceParameter> m_parameters;
+    // Shared between copies: a set never changes, and pricing copies it often.
+    std::shared_ptr<const std::vector<BomPriceParameter>> m_parameters;
 };
 
 } // namespace quorvalin

@@ -135,22 +135,22 @@ MaterialThicknessProfile MaterialThicknessProfile::withPostThicknessMm(VolumeAwa
 double MaterialThicknessProfile::resolveBaseMm(int k, double volumeM3) const
 {
     if (k <= 2)
-        return m_fields.baseForLowK.resolve(volumeM3);
+        return m_fields->baseForLowK.resolve(volumeM3);
     if (k == 3)
-        return m_fields.baseForK3Mm.resolve(volumeM3);
-    return m_fields.baseForK4Mm.resolve(volumeM3);
+        return m_fields->baseForK3Mm.resolve(volumeM3);
+    return m_fields->baseForK4Mm.resolve(volumeM3);
 }
 
 double MaterialThicknessProfile::layerThicknessMm(bool official, int k, int layerIndex, double volumeM3) const
 {
     const int tableK = std::clamp(k, 1, 4);
     if (official) {
-        const std::vector<double> *layers = m_fields.officialLayerMmByK.find(tableK);
+        const std::vector<double> *layers = m_fields->officialLayerMmByK.find(tableK);
         if (layers && layerIndex >= 1 && layerIndex <= static_cast<int>(layers->size()))
             return (*layers)[static_cast<size_t>(layerIndex - 1)];
         return 0;
     }
-    const std::vector<VolumeAwareThickness> *layers = m_fields.normalLayerMmByK.find(tableK);
+    const std::vector<VolumeAwareThickness> *layers = m_fields->normalLayerMmByK.find(tableK);
     if (layers && layerIndex >= 1 && layerIndex <= static_cast<int>(layers->size()))
         return (*layers)[static_cast<size_t>(layerIndex - 1)].resolve(volumeM3);
     return 0;
@@ -159,17 +159,17 @@ double MaterialThicknessProfile::layerThicknessMm(bool official, int k, int laye
 std::vector<double> MaterialThicknessProfile::collectThicknessMmValues() const
 {
     std::vector<double> values;
-    addOnce(values, m_fields.roofOfficialMm);
+    addOnce(values, m_fields->roofOfficialMm);
     for (const VolumeAwareThickness *thickness :
-         {&m_fields.roofNormalMm, &m_fields.baseForLowK, &m_fields.baseForK3Mm, &m_fields.baseForK4Mm,
-          &m_fields.tensionThicknessMm, &m_fields.postThicknessMm})
+         {&m_fields->roofNormalMm, &m_fields->baseForLowK, &m_fields->baseForK3Mm, &m_fields->baseForK4Mm,
+          &m_fields->tensionThicknessMm, &m_fields->postThicknessMm})
         addAll(values, thickness->collectMmValues());
-    for (const auto &[k, layers] : m_fields.normalLayerMmByK.entries()) {
+    for (const auto &[k, layers] : m_fields->normalLayerMmByK.entries()) {
         Q_UNUSED(k);
         for (const VolumeAwareThickness &layer : layers)
             addAll(values, layer.collectMmValues());
     }
-    for (const auto &[k, layers] : m_fields.officialLayerMmByK.entries()) {
+    for (const auto &[k, layers] : m_fields->officialLayerMmByK.entries()) {
         Q_UNUSED(k);
         addAll(values, layers);
     }
@@ -181,11 +181,11 @@ std::vector<double> MaterialThicknessProfile::collectThicknessMmValues() const
 nlohmann::ordered_json MaterialThicknessProfile::toJson() const
 {
     nlohmann::ordered_json map = nlohmann::ordered_json::object();
-    map["roofNormalMm"] = m_fields.roofNormalMm.toJson();
-    map["roofOfficialMm"] = m_fields.roofOfficialMm;
+    map["roofNormalMm"] = m_fields->roofNormalMm.toJson();
+    map["roofOfficialMm"] = m_fields->roofOfficialMm;
 
     nlohmann::ordered_json normal = nlohmann::ordered_json::object();
-    for (const auto &[k, layers] : m_fields.normalLayerMmByK.entries()) {
+    for (const auto &[k, layers] : m_fields->normalLayerMmByK.entries()) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const VolumeAwareThickness &layer : layers)
             list.push_back(layer.toJson());
@@ -194,7 +194,7 @@ nlohmann::ordered_json MaterialThicknessProfile::toJson() const
     map["normalLayerMmByK"] = std::move(normal);
 
     nlohmann::ordered_json official = nlohmann::ordered_json::object();
-    for (const auto &[k, layers] : m_fields.officialLayerMmByK.entries()) {
+    for (const auto &[k, layers] : m_fields->officialLayerMmByK.entries()) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const double layer : layers)
             list.push_back(layer);
@@ -203,13 +203,13 @@ nlohmann::ordered_json MaterialThicknessProfile::toJson() const
     map["officialLayerMmByK"] = std::move(official);
 
     // Older readers only know the base ladder as a bare rule array under its own key.
-    if (m_fields.baseForLowK.isLadder())
-        map["baseVolumeRules"] = m_fields.baseForLowK.rulesToJson();
-    map["baseForLowK"] = m_fields.baseForLowK.toJson();
-    map["baseForK3Mm"] = m_fields.baseForK3Mm.toJson();
-    map["baseForK4Mm"] = m_fields.baseForK4Mm.toJson();
-    map["tensionThicknessMm"] = m_fields.tensionThicknessMm.toJson();
-    map["postThicknessMm"] = m_fields.postThicknessMm.toJson();
+    if (m_fields->baseForLowK.isLadder())
+        map["baseVolumeRules"] = m_fields->baseForLowK.rulesToJson();
+    map["baseForLowK"] = m_fields->baseForLowK.toJson();
+    map["baseForK3Mm"] = m_fields->baseForK3Mm.toJson();
+    map["baseForK4Mm"] = m_fields->baseForK4Mm.toJson();
+    map["tensionThicknessMm"] = m_fields->tensionThicknessMm.toJson();
+    map["postThicknessMm"] = m_fields->postThicknessMm.toJson();
     return map;
 }
 

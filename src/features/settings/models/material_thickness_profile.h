@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace quorvalin {
@@ -32,18 +33,18 @@ public:
         bool operator==(const Fields &other) const = default;
     };
 
-    explicit MaterialThicknessProfile(Fields fields) : m_fields(std::move(fields)) {}
+    explicit MaterialThicknessProfile(Fields fields) : m_fields(std::make_shared<const Fields>(std::move(fields))) {}
 
-    const Fields &fields() const { return m_fields; }
-    const VolumeAwareThickness &roofNormalMm() const { return m_fields.roofNormalMm; }
-    double roofOfficialMm() const { return m_fields.roofOfficialMm; }
-    const NormalLayerTable &normalLayerMmByK() const { return m_fields.normalLayerMmByK; }
-    const OfficialLayerTable &officialLayerMmByK() const { return m_fields.officialLayerMmByK; }
-    const VolumeAwareThickness &baseForLowK() const { return m_fields.baseForLowK; }
-    const VolumeAwareThickness &baseForK3Mm() const { return m_fields.baseForK3Mm; }
-    const VolumeAwareThickness &baseForK4Mm() const { return m_fields.baseForK4Mm; }
-    const VolumeAwareThickness &tensionThicknessMm() const { return m_fields.tensionThicknessMm; }
-    const VolumeAwareThickness &postThicknessMm() const { return m_fields.postThicknessMm; }
+    const Fields &fields() const { return *m_fields; }
+    const VolumeAwareThickness &roofNormalMm() const { return m_fields->roofNormalMm; }
+    double roofOfficialMm() const { return m_fields->roofOfficialMm; }
+    const NormalLayerTable &normalLayerMmByK() const { return m_fields->normalLayerMmByK; }
+    const OfficialLayerTable &officialLayerMmByK() const { return m_fields->officialLayerMmByK; }
+    const VolumeAwareThickness &baseForLowK() const { return m_fields->baseForLowK; }
+    const VolumeAwareThickness &baseForK3Mm() const { return m_fields->baseForK3Mm; }
+    const VolumeAwareThickness &baseForK4Mm() const { return m_fields->baseForK4Mm; }
+    const VolumeAwareThickness &tensionThicknessMm() const { return m_fields->tensionThicknessMm; }
+    const VolumeAwareThickness &postThicknessMm() const { return m_fields->postThicknessMm; }
 
     MaterialThicknessProfile withRoofNormalMm(VolumeAwareThickness value) const;
     MaterialThicknessProfile withRoofOfficialMm(double value) const;
@@ -70,18 +71,22 @@ public:
     // is not an object gives the fallback itself. Never fails.
     static MaterialThicknessProfile fromJson(const nlohmann::ordered_json &map, const MaterialThicknessProfile &fallback);
 
-    bool operator==(const MaterialThicknessProfile &other) const = default;
+    bool operator==(const MaterialThicknessProfile &other) const
+    {
+        return m_fields == other.m_fields || *m_fields == *other.m_fields;
+    }
 
 private:
     // A copy with one field replaced.
     template <typename T> MaterialThicknessProfile with(T Fields::*field, T value) const
     {
-        MaterialThicknessProfile copy = *this;
-        copy.m_fields.*field = std::move(value);
-        return copy;
+        Fields fields = *m_fields;
+        fields.*field = std::move(value);
+        return MaterialThicknessProfile(std::move(fields));
     }
 
-    Fields m_fields;
+    // Shared between copies: a profile never changes, and pricing copies the rules often.
+    std::shared_ptr<const Fields> m_fields;
 };
 
 size_t qHash(const MaterialThicknessProfile &profile, size_t seed = 0) noexcept;
