@@ -4,8 +4,10 @@
 #include "core/firebase/firestore_scope.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
+#include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/firestore_user_repository.h"
 #include "features/auth/repositories/local_user_repository.h"
+#include "features/calculator/controllers/tank_configurator_controller.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/errors/state_error.h"
@@ -39,6 +41,9 @@ protected:
     }
     void TearDown() override
     {
+        // The configurator state reads the settings and the signed-in user: it goes first.
+        TankConfiguratorController::replaceInstanceForTests(nullptr);
+        AuthController::replaceInstanceForTests(nullptr);
         AppSettings::replaceInstanceForTests(nullptr);
         AppRepositoryRegistry::resetForTests();
         CompanyContext::resetInstanceForTests();
@@ -189,6 +194,7 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
 {
     PreferenceStore::instance().setString(QStringLiteral("tenant_company_id"), QStringLiteral("c1"));
     PreferenceStore::instance().setDouble(QStringLiteral("param_kdv_rate"), 18.0);
+    PreferenceStore::instance().setString(QStringLiteral("configurator_state"), QStringLiteral(R"({"aFull":4,"hFull":3})"));
     qputenv("QUORVALIN_CLOUD", R"({"mode": "off"})");
     run(AppBootstrap::initializeBeforeRunApp());
     qunsetenv("QUORVALIN_CLOUD");
@@ -201,5 +207,11 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_NE(dynamic_cast<LocalUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
     EXPECT_EQ(AppSettings::instance().kdvRate(), 18.0);
     EXPECT_TRUE(PreferenceStore::instance().containsKey(QStringLiteral("app_locale")));
+    // The last configured tank is restored, and later changes are saved.
+    TankConfiguratorController &configurator = TankConfiguratorController::instance();
+    EXPECT_EQ(configurator.aFull(), 4);
+    EXPECT_EQ(configurator.hFull(), 3);
+    configurator.setBFull(5);
+    EXPECT_TRUE(PreferenceStore::instance().getString(QStringLiteral("configurator_state"))->contains(QStringLiteral(R"("bFull":5)")));
     EXPECT_EQ(stateErrorText([] { FirestoreScope::active(); }), "Firebase is not initialized. Call FirebaseBootstrap.initialize() first.");
 }
