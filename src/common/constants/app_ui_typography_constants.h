@@ -45,7 +45,8 @@ public:
 
     // Button labels: 16, medium, -0.3; the button supplies the colour.
     static AppTextStyle buttonLabel();
-    // Input hints: the hint colour, light weight, -0.3.
+    // Input hints: the hint colour, light weight, -0.3. A QML binding that calls it does not
+    // follow a new typeface; the kit's textFieldStyle.hintStyle does.
     Q_INVOKABLE static quorvalin::AppTextStyle inputHintStyle(bool isDark, double fontSize = 15);
 
 Q_SIGNALS:
