@@ -1,0 +1,5 @@
+import QtQuick
+
+ThemeTokensPreview {
+    isDark: true
+}
