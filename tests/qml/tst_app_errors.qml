@@ -80,6 +80,10 @@ Item {
             var fallbackText = findChild(guarded, "appErrorFallbackText")
             verify(fallbackText.visible)
             compare(fallbackText.text, "This section could not be loaded.")
+            // Follows the language at once.
+            AppSettings.locale = Qt.locale("de_DE")
+            compare(fallbackText.text, "Dieser Bereich konnte nicht geladen werden.")
+            AppSettings.locale = Qt.locale("en_US")
             var dialog = openDialogWith(guarded.failure)
             verify(dialog.message.indexOf("NoSuchView.qml") >= 0)
         }

@@ -15,14 +15,14 @@ Dialog {
     property bool isDark: false
     property string message
     property list<Item> actions
-    property var result
+    property var closeValue
     readonly property var colors: tokens.resolve(isDark)
     readonly property real overlayWidth: Overlay.overlay ? Overlay.overlay.width : 560
 
     signal finished(var value)
 
     function closeWith(value) {
-        result = value
+        closeValue = value
         close()
     }
 
@@ -38,8 +38,8 @@ Dialog {
     header: null
     footer: null
 
-    onAboutToShow: result = undefined
-    onClosed: finished(result)
+    onAboutToShow: closeValue = undefined
+    onClosed: finished(closeValue)
 
     AppErrorTemporaryColourTokens { id: tokens }
 
@@ -88,8 +88,10 @@ Dialog {
     onActionsChanged: placeActions()
 
     function placeActions() {
-        // Last action at the end of the row.
-        for (var i = dialog.actions.length - 1; i >= 0; --i)
-            dialog.actions[i].parent = actionRow
+        // Right to left: the last action first, at the end of the row.
+        for (var i = 0; i < dialog.actions.length; ++i)
+            dialog.actions[i].parent = null
+        for (var j = dialog.actions.length - 1; j >= 0; --j)
+            dialog.actions[j].parent = actionRow
     }
 }

@@ -2,10 +2,11 @@
 
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/services/navigation_service.h"
+#include "core/stores/app_settings.h"
 #include "core/utils/app_error_dialog.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
-#include "core/utils/translation_language.h"
+#include "core/utils/text_table.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/session_controller.h"
 #include "platform/errors/attempt.h"
@@ -43,6 +44,22 @@ void appErrorHandlerLogEngineWarning(const QQmlError &warning)
     case QtWarningMsg:
         logger.warning().noquote().nospace() << text;
         break;
+    }
+}
+
+// The settings' language itself: a QML binding that reads AppSettings.locale runs before the
+// shared translation language has followed the change.
+QString appErrorHandlerLanguage()
+{
+    return AppSettings::instance().languageCode();
+}
+
+std::optional<const QHash<QString, QString> *> appErrorHandlerTexts()
+{
+    try {
+        return TextTable::current().texts(appErrorHandlerLanguage());
+    } catch (const std::exception &) {
+        return std::nullopt; // no table to read: the texts stay empty, as translate() gives them
     }
 }
 
@@ -179,23 +196,17 @@ void AppErrorHandler::reportFailedView(const QString &errorText)
 
 QString AppErrorHandler::text(const QString &key) const
 {
-    return LabelTranslation::translate(key);
+    return LabelTranslation::translateIn(appErrorHandlerTexts(), key);
 }
 
 QString AppErrorHandler::upperText(const QString &key) const
 {
-    return LabelTranslation::translateUpper(key);
+    return upperCase(text(key));
 }
 
 QString AppErrorHandler::upperCase(const QString &text) const
 {
-    QString language;
-    try {
-        language = TranslationLanguage::current();
-    } catch (const std::exception &) {
-        language.clear(); // no language to read: the default casing rules
-    }
-    return LabelTranslation::toUpperLocale(text, language);
+    return LabelTranslation::toUpperLocale(text, appErrorHandlerLanguage());
 }
 
 void AppErrorHandler::copyToClipboard(const QString &text) const
