@@ -69,6 +69,17 @@ Item {
             compare(ErrorTestDriver.loggedLines(), [])
         }
 
+        function test_copyPutsTheMessageOnTheClipboardAndSaysSo() {
+            ErrorTestDriver.raise("copy me")
+            var dialog = openDialogWith("copy me")
+            tryCompare(dialog, "opened", true)
+            var copy = findChild(dialog.contentItem, "appErrorDialogCopy")
+            mouseClick(copy)
+            var bars = ErrorTestDriver.shownViews("appSnackBar")
+            compare(bars.length, 1)
+            compare(bars[0].message, "Copied to clipboard")
+        }
+
         function test_permissionErrorWhileSignedInOpensTheDialog() {
             ErrorTestDriver.raise("permission-denied")
             openDialogWith("permission-denied")

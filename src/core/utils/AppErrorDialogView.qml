@@ -101,6 +101,7 @@ Dialog {
             Item { Layout.preferredHeight: 16 }
             AppErrorDialogButton {
                 id: copyButton
+                objectName: "appErrorDialogCopy"
                 Layout.fillWidth: true
                 primary: false
                 isDark: dialog.isDark

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace quorvalin;
 
@@ -89,6 +90,7 @@ TEST_F(AppErrorHandlerEngineTest, AScriptErrorIsLoggedAsBeforeAndPresented)
 }
 
 struct EngineWarningCase {
+    const char *name;
     const char *description;
     QtMsgType type;
     bool logged;
@@ -122,10 +124,11 @@ TEST_P(AppErrorHandlerEngineRuleTest, FiltersBeforeLoggingAndPresenting)
 
 INSTANTIATE_TEST_SUITE_P(
     Warnings, AppErrorHandlerEngineRuleTest,
-    ::testing::Values(EngineWarningCase{"TypeError: Cannot read property 'x' of null", QtWarningMsg, true, true},
-                      EngineWarningCase{"A row overflowed by 12 pixels", QtWarningMsg, false, false},
-                      EngineWarningCase{"MissingPluginException(share)", QtWarningMsg, false, false},
-                      EngineWarningCase{"setState() or markNeedsBuild() called during build", QtWarningMsg, true, false},
-                      EngineWarningCase{"a note of the engine", QtInfoMsg, true, false}));
+    ::testing::Values(EngineWarningCase{"scriptError", "TypeError: Cannot read property 'x' of null", QtWarningMsg, true, true},
+                      EngineWarningCase{"overflow", "A row overflowed by 12 pixels", QtWarningMsg, false, false},
+                      EngineWarningCase{"missingPlugin", "MissingPluginException(share)", QtWarningMsg, false, false},
+                      EngineWarningCase{"buildPhase", "setState() or markNeedsBuild() called during build", QtWarningMsg, true, false},
+                      EngineWarningCase{"info", "a note of the engine", QtInfoMsg, true, false}),
+    [](const ::testing::TestParamInfo<EngineWarningCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,11 +5,14 @@
 #include "features/auth/controllers/session_controller.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_exception.h"
+#include "platform/errors/state_error.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,19 @@ TEST_F(AppErrorHandlerTest, AViewThatIsNotShownIsNoRootView)
     test::run(std::move(presenting));
     NavigationService::instance().setNavigator(nullptr);
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("late")});
+}
+
+TEST_F(AppErrorHandlerTest, ADialogThatCannotOpenClearsTheFlagAndPassesTheFailureOn)
+{
+    // Shown in a window, but not made by a QML engine: the dialog cannot be made over it.
+    QQuickWindow window;
+    QQuickItem root;
+    root.setParentItem(window.contentItem());
+    NavigationService::instance().setNavigator(&root);
+    auto presenting = handler().present(AppErrorReport::fromText(QStringLiteral("boom")));
+    EXPECT_THROW(test::run(std::move(presenting)), StateError);
+    NavigationService::instance().setNavigator(nullptr);
+    EXPECT_FALSE(handler().isDialogOpen());
 }
 
 TEST(AppErrorHandlerFormatTest, TheStackTraceFollowsAfterABlankLineWhenKnown)

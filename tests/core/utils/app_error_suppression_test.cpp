@@ -89,6 +89,7 @@ TEST(AppErrorSuppressionLogTest, AMissingPluginLeavesOneLineAndOtherSuppressions
 }
 
 struct TextRuleCase {
+    const char *name;
     const char *text;
     bool overflow;
     bool buildPhase;
@@ -104,9 +105,10 @@ TEST_P(AppErrorTextRuleTest, RecognisesTheEngineReports)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AppErrorTextRuleTest,
-                         ::testing::Values(TextRuleCase{"A RenderFlex overflowed by 12 pixels on the right.", true, false},
-                                           TextRuleCase{"setState() or markNeedsBuild() called during build.", false, true},
-                                           TextRuleCase{"This widget cannot be marked as needing to build", false, true},
-                                           TextRuleCase{"file.qml:3: TypeError: Cannot read property 'x' of null", false, false}));
+                         ::testing::Values(TextRuleCase{"overflow", "A RenderFlex overflowed by 12 pixels on the right.", true, false},
+                                           TextRuleCase{"markNeedsBuild", "setState() or markNeedsBuild() called during build.", false, true},
+                                           TextRuleCase{"needingToBuild", "This widget cannot be marked as needing to build", false, true},
+                                           TextRuleCase{"scriptError", "file.qml:3: TypeError: Cannot read property 'x' of null", false, false}),
+                         [](const ::testing::TestParamInfo<TextRuleCase> &info) { return std::string(info.param.name); });
 
 } // namespace

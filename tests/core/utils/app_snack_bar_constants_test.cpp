@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace quorvalin;
 
 namespace {
@@ -25,7 +27,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AppSnackBarMarginTest,
                          ::testing::Values(SnackBarMarginCase{600, 900, 12}, SnackBarMarginCase{900, 600, 20},
                                            SnackBarMarginCase{639, 640, 12}, SnackBarMarginCase{640, 900, 20},
                                            SnackBarMarginCase{600, 600, 20}, SnackBarMarginCase{1280, 800, 20},
-                                           SnackBarMarginCase{390, 844, 12}));
+                                           SnackBarMarginCase{390, 844, 12}),
+                         [](const ::testing::TestParamInfo<SnackBarMarginCase> &info) {
+                             return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+                         });
 
 TEST(AppSnackBarConstantsTest, EachTypeHasItsAccent)
 {
