@@ -9,6 +9,7 @@
 #include "core/utils/text_table.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/session_controller.h"
+#include "features/auth/services/auth_post_gate_steps.h"
 #include "platform/errors/attempt.h"
 
 #include <QClipboard>
@@ -87,8 +88,11 @@ AppErrorHandler *AppErrorHandler::create(QQmlEngine *, QJSEngine *)
 void AppErrorHandler::install()
 {
     // The engine hook follows with the window's engine (attachEngine); fire-and-forget work
-    // reports through DetachedTask.
-    instance();
+    // reports through DetachedTask, the post-sign-in work through its step.
+    AppErrorHandler &handler = instance();
+    AuthPostGateSteps::instance().handleUnhandledError = [&handler](std::exception_ptr failure) {
+        handler.reportUncaught(std::move(failure));
+    };
 }
 
 void AppErrorHandler::attachEngine(QQmlEngine *engine)

@@ -33,7 +33,8 @@ public:
 
     static AppErrorHandler &instance();
     static AppErrorHandler *create(QQmlEngine *, QJSEngine *);
-    // Called once by the start-up sequence, before the cloud starts.
+    // Called once by the start-up sequence, before the cloud starts; also takes the failures of
+    // the post-sign-in work.
     static void install();
 
     // Takes over the engine's warning output: every warning still reaches the message log, as

@@ -3,6 +3,7 @@
 #include "core/utils/app_error_handler.h"
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/session_controller.h"
+#include "features/auth/services/auth_post_gate_steps.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/errors/state_error.h"
@@ -72,6 +73,17 @@ TEST_F(AppErrorHandlerTest, ASuppressedFailureOfDetachedWorkLeavesNothing)
     settle();
     EXPECT_TRUE(log.lines().isEmpty());
     EXPECT_FALSE(handler().isDialogOpen());
+}
+
+TEST_F(AppErrorHandlerTest, TheInstalledHandlerTakesTheFailuresOfThePostSignInWork)
+{
+    test::DebugLogCapture log;
+    AppErrorHandler::install();
+    ASSERT_TRUE(AuthPostGateSteps::instance().handleUnhandledError);
+    AuthPostGateSteps::instance().handleUnhandledError(std::make_exception_ptr(std::runtime_error("claim failed")));
+    AuthPostGateSteps::resetForTests();
+    settle();
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("claim failed")});
 }
 
 TEST_F(AppErrorHandlerTest, ACallerCanHandleItsOwnDetachedFailures)
