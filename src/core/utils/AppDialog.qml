@@ -16,7 +16,7 @@ Dialog {
     property string message
     property list<Item> actions
     property var closeValue
-    readonly property var colors: tokens.resolve(isDark)
+    readonly property var colors: MosaroColorTokens.resolve(isDark)
     readonly property real overlayWidth: Overlay.overlay ? Overlay.overlay.width : 560
 
     signal finished(var value)
@@ -41,7 +41,6 @@ Dialog {
     onAboutToShow: closeValue = undefined
     onClosed: finished(closeValue)
 
-    AppErrorTemporaryColourTokens { id: tokens }
 
     Overlay.modal: Rectangle { color: dialog.colors.scrim }
 

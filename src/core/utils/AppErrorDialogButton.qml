@@ -10,7 +10,7 @@ Button {
     property bool primary: false
     property bool isDark: false
     property bool showCopyIcon: false
-    readonly property var colors: tokens.resolve(isDark)
+    readonly property var colors: MosaroColorTokens.resolve(isDark)
     readonly property color foreground: primary ? "#FFFFFF" : colors.textPrimary
 
     implicitHeight: Math.max(44, contentItem.implicitHeight + topPadding + bottomPadding)
@@ -19,7 +19,6 @@ Button {
     topPadding: 10
     bottomPadding: 10
 
-    AppErrorTemporaryColourTokens { id: tokens }
 
     background: Rectangle {
         radius: 14

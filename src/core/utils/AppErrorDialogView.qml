@@ -10,7 +10,7 @@ Dialog {
 
     required property string message
     property bool isDark: false
-    readonly property var colors: tokens.resolve(isDark)
+    readonly property var colors: MosaroColorTokens.resolve(isDark)
     readonly property real overlayWidth: Overlay.overlay ? Overlay.overlay.width : 560
     readonly property real overlayHeight: Overlay.overlay ? Overlay.overlay.height : 600
 
@@ -26,7 +26,6 @@ Dialog {
     leftPadding: 20
     rightPadding: 20
 
-    AppErrorTemporaryColourTokens { id: tokens }
 
     function escaped(plain) {
         return plain.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")

@@ -10,7 +10,6 @@ Item {
     implicitWidth: label.implicitWidth + 48
     implicitHeight: label.implicitHeight + 48
 
-    AppErrorTemporaryColourTokens { id: tokens }
 
     Text {
         id: label
@@ -22,7 +21,7 @@ Item {
         wrapMode: Text.WordWrap
         font.family: "Inter"
         font.pixelSize: 12
-        color: tokens.resolve(fallback.isDark).textMuted
+        color: AppUiColorConstants.textMuted(fallback.isDark)
         // Reads the language first, so that the text follows it.
         text: { AppSettings.locale; return AppErrorHandler.text("error_dialog_fallback") }
     }

@@ -16,7 +16,6 @@ Popup {
     // Linear progress of the motion: 0 below its place, 1 in place.
     property real progress: 0
     property bool dismissing: false
-    readonly property var surface: tokens.resolve(!isDark)
     readonly property real overlayWidth: Overlay.overlay ? Overlay.overlay.width : 0
     readonly property real overlayHeight: Overlay.overlay ? Overlay.overlay.height : 0
     readonly property real sideMargin: AppSnackBar.sideMarginFor(overlayWidth, overlayHeight)
@@ -53,7 +52,6 @@ Popup {
         return (1 - shown) * height
     }
 
-    AppErrorTemporaryColourTokens { id: tokens }
 
     Component.onCompleted: {
         // Placed on the window's overlay, whatever item made it.
@@ -115,7 +113,7 @@ Popup {
             Rectangle {
                 anchors.fill: parent
                 radius: 10
-                color: host.surface.card
+                color: AppSurfaceColors.card(!host.isDark)
                 border.width: 1
                 // The border of the opposite surface: dark on a light theme, light on a dark one.
                 border.color: host.isDark ? "#E2E4EC" : "#2E3550"
@@ -156,7 +154,7 @@ Popup {
                     font.family: "Inter"
                     font.pixelSize: 13
                     font.weight: Font.Medium
-                    color: host.surface.textPrimary
+                    color: AppUiColorConstants.textPrimary(!host.isDark)
                 }
             }
 
