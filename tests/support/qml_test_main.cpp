@@ -1,5 +1,13 @@
 #include "core/app/bundled_fonts.h"
+#include "core/firebase/firebase_connectivity_guard.h"
+#include "core/services/navigation_service.h"
 #include "core/stores/app_settings.h"
+#include "core/utils/app_error_handler.h"
+#include "core/utils/app_snack_bar.h"
+#include "core/utils/detached_task.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/cloud/cloud_exception.h"
+#include "support/debug_log_capture.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "support/qml_warning_guard.h"
@@ -12,6 +20,8 @@
 #include <QtQuickTest>
 
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 int qmlProblems = 0;
@@ -67,6 +77,67 @@ private:
     QString m_deviceLocaleName = QStringLiteral("en_US");
 };
 
+QCoro::Task<void> qmlTestFailingWork(std::exception_ptr failure)
+{
+    std::rethrow_exception(failure);
+    co_return;
+}
+
+// What the tests of the error handler and the snack bar drive: QuorvalinTest.ErrorTestDriver.
+// Failures are raised as fire-and-forget work that throws; time is virtual once the test asks.
+class ErrorTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void setSession(bool cloudAvailable, bool signedIn, bool closing)
+    {
+        quorvalin::AppErrorHandler::instance().setSessionReaderForTests(
+            [=] { return quorvalin::AppErrorSuppression::SessionState{cloudAvailable, signedIn, closing}; });
+    }
+    // "connectivity", "permission-denied", or any other text for a plain failure with that text.
+    Q_INVOKABLE void raise(const QString &kind)
+    {
+        std::exception_ptr failure;
+        if (kind == QLatin1String("connectivity"))
+            failure = std::make_exception_ptr(quorvalin::FirebaseConnectivityBlockedException());
+        else if (kind == QLatin1String("permission-denied"))
+            failure = std::make_exception_ptr(quorvalin::CloudException::permissionDenied());
+        else
+            failure = std::make_exception_ptr(std::runtime_error(kind.toStdString()));
+        quorvalin::DetachedTask::start(qmlTestFailingWork(failure));
+    }
+    Q_INVOKABLE void startLogCapture()
+    {
+        m_log.reset(); // one capture at a time: the old one puts its handler back first
+        m_log = std::make_unique<quorvalin::test::DebugLogCapture>();
+    }
+    Q_INVOKABLE QStringList loggedLines() const { return m_log ? m_log->lines() : QStringList(); }
+    // The shown views of a kind ("appErrorDialog", "appSnackBar") made over the root view.
+    Q_INVOKABLE QVariantList shownViews(const QString &objectName) const
+    {
+        QVariantList views;
+        QObject *navigator = quorvalin::NavigationService::instance().navigator();
+        if (!navigator)
+            return views;
+        for (QObject *view : navigator->findChildren<QObject *>(objectName))
+            if (view->property("visible").toBool())
+                views.append(QVariant::fromValue(view));
+        return views;
+    }
+    Q_INVOKABLE void useVirtualClock()
+    {
+        if (!m_clock) {
+            m_clock = std::make_shared<quorvalin::VirtualClock>();
+            quorvalin::Clock::setInstance(m_clock);
+        }
+    }
+    Q_INVOKABLE void advance(int milliseconds) { m_clock->advance(std::chrono::milliseconds(milliseconds)); }
+
+private:
+    std::unique_ptr<quorvalin::test::DebugLogCapture> m_log;
+    std::shared_ptr<quorvalin::VirtualClock> m_clock;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -79,6 +150,8 @@ public Q_SLOTS:
         quorvalin::test::installQmlWarningGuard([](const QString &) { ++qmlProblems; });
         static AppSettingsDriver *driver = new AppSettingsDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AppSettingsDriver", driver);
+        static ErrorTestDriver *errors = new ErrorTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ErrorTestDriver", errors);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };

@@ -1,10 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvalin
 
 // The application's root view. Until the start-up screens exist it shows a plain page.
 Rectangle {
     id: root
     color: "#F4F6F9"
+
+    // Dialogs and snack bars of code without a view of its own open over the root view.
+    Component.onCompleted: NavigationService.navigator = root
 
     Column {
         anchors.centerIn: parent

@@ -4,6 +4,7 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
+#include "core/utils/app_error_handler.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 
 namespace quorvalin {
@@ -12,6 +13,7 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
 {
     // The application's error handler is installed here, first, so that everything below is
     // covered by it.
+    AppErrorHandler::install();
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

@@ -1,6 +1,7 @@
 #include "core/app/app_entry_point.h"
 
 #include "core/app/bundled_fonts.h"
+#include "core/utils/app_error_handler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,8 @@ void runApplication(QQuickView &view)
     if (installedModules.exists())
         view.engine()->addImportPath(installedModules.canonicalPath());
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Errors of the screens reach the error dialog.
+    AppErrorHandler::instance().attachEngine(view.engine());
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvalin/core/app/QuorvalinApp.qml")));
 }
 

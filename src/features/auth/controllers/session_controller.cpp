@@ -3,6 +3,7 @@
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
+#include "core/utils/detached_task.h"
 #include "features/auth/services/device_identity_service.h"
 #include "features/auth/utils/session_rules.h"
 #include "platform/clock/clock.h"
@@ -40,12 +41,11 @@ QString newSessionId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QCoro::Task<void> runReportingFailure(QCoro::Task<void> task)
+// Failures of the session's own listener work are expected (a revoked session, no network):
+// a debug line, not the error dialog.
+void logSessionWorkFailure(std::exception_ptr failure)
 {
-    auto running = attempt(std::move(task));
-    const Attempt<void> ran = co_await running;
-    if (ran.failure)
-        qDebug() << "Session work started by a listener failed:" << cloudErrorCodeOf(ran.failure).value_or(QStringLiteral("other"));
+    qDebug() << "Session work started by a listener failed:" << cloudErrorCodeOf(failure).value_or(QStringLiteral("other"));
 }
 
 // The process-wide controller and the device identity its context service reads.
@@ -103,8 +103,7 @@ bool SessionController::isSuspended() const
 
 void SessionController::startDetached(QCoro::Task<void> task)
 {
-    // Dropping the task lets it run to its end on its own.
-    runReportingFailure(std::move(task));
+    DetachedTask::start(std::move(task), logSessionWorkFailure);
 }
 
 QCoro::Task<SessionDeviceContext> SessionController::deviceContext()

@@ -1,0 +1,29 @@
+#include "core/services/navigation_service.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace quorvalin {
+
+NavigationService *NavigationService::create(QQmlEngine *, QJSEngine *)
+{
+    NavigationService *service = &instance();
+    QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
+    return service;
+}
+
+void NavigationService::setNavigator(QObject *navigator)
+{
+    if (m_navigator == navigator)
+        return;
+    m_navigator = navigator;
+    Q_EMIT navigatorChanged();
+}
+
+QQuickItem *NavigationService::mountedNavigator() const
+{
+    auto *item = qobject_cast<QQuickItem *>(m_navigator.data());
+    return item && item->window() ? item : nullptr;
+}
+
+} // namespace quorvalin
