@@ -14,6 +14,13 @@ Item {
         Rectangle { id: page; anchors.fill: parent; color: "#ddeeff" }
     }
 
+    AndroidPhoneLandscapeSystemUi {
+        id: systemUi
+        width: 120
+        height: 80
+        Rectangle { id: app; anchors.fill: parent }
+    }
+
     TestCase {
         name: "AppSystemEdgeScrubLayer"
         when: windowShown
@@ -65,6 +72,12 @@ Item {
             layer.keyboardLift = 300
             compare(fill.y + fill.height, 900)
             verify(!layer.clip)
+        }
+
+        function test_desktopSystemUiShowsTheApplicationAsItIs() {
+            compare(app.width, 120)
+            compare(app.height, 80)
+            compare(app.parent.parent, systemUi)
         }
 
         function test_frostLayerPaintsOnceTheTileExists() {
