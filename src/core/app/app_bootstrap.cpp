@@ -4,6 +4,8 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
+#include "features/auth/services/auth_session_hooks.h"
+#include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
 
@@ -11,6 +13,9 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
 {
     // The application's error handler is installed here, first, so that everything below is
     // covered by it.
+
+    // Sign-in and sign-out open the shell on its default tab again.
+    AppShellController::registerSessionHooks(AuthSessionHooks::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();
