@@ -9,14 +9,14 @@ namespace quorvalin::AppShellLayout {
 
 namespace {
 
-bool isPortrait(QSizeF size)
+bool shellLayoutIsPortrait(QSizeF size)
 {
     return size.height() > size.width();
 }
 
 // A feature that makes the toolkit open dialogs on one side of it: it spans the window from top
 // to bottom strictly inside it, and is either wider than nothing or half-opened.
-bool splitsDialogs(const AppShellDisplayFeature &feature, QSizeF window)
+bool shellLayoutSplitsDialogs(const AppShellDisplayFeature &feature, QSizeF window)
 {
     const QRectF &bounds = feature.bounds;
     const bool hasExtent = qMin(bounds.width(), bounds.height()) > 0;
@@ -142,14 +142,14 @@ bool clearsDuoTitleCornerOf(const AppShellMediaQuery &query)
     const double left = query.viewPadding.left();
     if (right >= kSideStatusRailPadding && right > left)
         return true;
-    if (!isPortrait(query.size))
+    if (!shellLayoutIsPortrait(query.size))
         return false;
     return navigationModeOf(query) == ShellNavigationMode::FoldRightRail || usesSideStatusRailOf(query);
 }
 
 bool suppressesDuoPortraitTitleTopInsetOf(const AppShellMediaQuery &query)
 {
-    return isPortrait(query.size) && clearsDuoTitleCornerOf(query);
+    return shellLayoutIsPortrait(query.size) && clearsDuoTitleCornerOf(query);
 }
 
 AppShellMediaQuery mediaQueryPinningDialogsToLeadingPane(const AppShellMediaQuery &query)
@@ -163,7 +163,7 @@ AppShellMediaQuery mediaQueryPinningDialogsToLeadingPane(const AppShellMediaQuer
         AppShellMediaQuery flattened = query;
         bool replaced = false;
         for (AppShellDisplayFeature &feature : flattened.displayFeatures) {
-            if (!splitsDialogs(feature, window))
+            if (!shellLayoutSplitsDialogs(feature, window))
                 continue;
             feature.bounds = QRectF(feature.bounds.left(), feature.bounds.top(), 0, feature.bounds.height());
             feature.posture = AppShellDisplayFeature::Posture::Flat;
@@ -172,7 +172,7 @@ AppShellMediaQuery mediaQueryPinningDialogsToLeadingPane(const AppShellMediaQuer
         return replaced ? flattened : query;
     }
     const std::optional<AppShellDisplayFeature> hinge = AppShellDisplayFeatures::verticalHinge(query);
-    if (hinge && splitsDialogs(*hinge, window))
+    if (hinge && shellLayoutSplitsDialogs(*hinge, window))
         return query;
     AppShellMediaQuery pinned = query;
     AppShellDisplayFeature split;

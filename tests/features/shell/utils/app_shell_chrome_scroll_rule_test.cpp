@@ -9,7 +9,7 @@
 namespace quorvalin {
 namespace {
 
-using Action = AppShellChromeScrollAction;
+using ShellScrollAction = AppShellChromeScrollAction;
 
 // Covered extent E = 100 throughout: content is tall enough from a maximum extent of 236.
 constexpr double kScrollRuleE = 100;
@@ -17,10 +17,10 @@ constexpr double kScrollRuleE = 100;
 struct ChromeScrollCase {
     std::string name;
     AppShellScrollNotification notification;
-    Action expected;
+    ShellScrollAction expected;
 };
 
-AppShellScrollNotification scrollUpdate(double offset, double maxExtent, std::optional<double> delta, bool dragging)
+AppShellScrollNotification chromeScrollUpdate(double offset, double maxExtent, std::optional<double> delta, bool dragging)
 {
     AppShellScrollNotification n;
     n.offset = offset;
@@ -30,7 +30,7 @@ AppShellScrollNotification scrollUpdate(double offset, double maxExtent, std::op
     return n;
 }
 
-AppShellScrollNotification nested(AppShellScrollNotification n, int depth, bool vertical)
+AppShellScrollNotification chromeScrollNested(AppShellScrollNotification n, int depth, bool vertical)
 {
     n.depth = depth;
     n.vertical = vertical;
@@ -41,29 +41,29 @@ std::vector<ChromeScrollCase> chromeScrollCases()
 {
     return {
         // Tall content: 136 + E exactly counts as tall.
-        {"tall at exact extent hides", scrollUpdate(150, 236, 4, true), Action::Hide},
-        {"just short of extent never hides", scrollUpdate(150, 235.9, 4, true), Action::None},
-        {"offset 4 shows", scrollUpdate(4, 1000, 10, true), Action::Show},
-        {"offset just above 4 goes on", scrollUpdate(4.1, 1000, 10, true), Action::None},
-        {"overscroll at the end", scrollUpdate(1000.5, 1000, -10, true), Action::None},
-        {"end zone without drag", scrollUpdate(952, 1000, -10, false), Action::None},
-        {"just above end zone without drag", scrollUpdate(951.9, 1000, -10, false), Action::Show},
-        {"end zone while dragging", scrollUpdate(990, 1000, -10, true), Action::Show},
-        {"no delta", scrollUpdate(500, 1000, std::nullopt, true), Action::None},
-        {"delta 3 does nothing", scrollUpdate(500, 1000, 3, true), Action::None},
-        {"delta -3 does nothing", scrollUpdate(500, 1000, -3, true), Action::None},
-        {"delta above 3 hides past E", scrollUpdate(100, 1000, 3.5, true), Action::Hide},
-        {"delta above 3 before E keeps", scrollUpdate(99.9, 1000, 3.5, true), Action::None},
-        {"delta below -3 shows", scrollUpdate(500, 1000, -3.5, false), Action::Show},
+        {"tall at exact extent hides", chromeScrollUpdate(150, 236, 4, true), ShellScrollAction::Hide},
+        {"just short of extent never hides", chromeScrollUpdate(150, 235.9, 4, true), ShellScrollAction::None},
+        {"offset 4 shows", chromeScrollUpdate(4, 1000, 10, true), ShellScrollAction::Show},
+        {"offset just above 4 goes on", chromeScrollUpdate(4.1, 1000, 10, true), ShellScrollAction::None},
+        {"overscroll at the end", chromeScrollUpdate(1000.5, 1000, -10, true), ShellScrollAction::None},
+        {"end zone without drag", chromeScrollUpdate(952, 1000, -10, false), ShellScrollAction::None},
+        {"just above end zone without drag", chromeScrollUpdate(951.9, 1000, -10, false), ShellScrollAction::Show},
+        {"end zone while dragging", chromeScrollUpdate(990, 1000, -10, true), ShellScrollAction::Show},
+        {"no delta", chromeScrollUpdate(500, 1000, std::nullopt, true), ShellScrollAction::None},
+        {"delta 3 does nothing", chromeScrollUpdate(500, 1000, 3, true), ShellScrollAction::None},
+        {"delta -3 does nothing", chromeScrollUpdate(500, 1000, -3, true), ShellScrollAction::None},
+        {"delta above 3 hides past E", chromeScrollUpdate(100, 1000, 3.5, true), ShellScrollAction::Hide},
+        {"delta above 3 before E keeps", chromeScrollUpdate(99.9, 1000, 3.5, true), ShellScrollAction::None},
+        {"delta below -3 shows", chromeScrollUpdate(500, 1000, -3.5, false), ShellScrollAction::Show},
         // Short content shows only on an upward drag.
-        {"short, upward drag shows", scrollUpdate(50, 100, -4, true), Action::Show},
-        {"short, upward fling keeps", scrollUpdate(50, 100, -4, false), Action::None},
-        {"short, drag of -3 keeps", scrollUpdate(50, 100, -3, true), Action::None},
-        {"short, downward drag keeps", scrollUpdate(50, 100, 10, true), Action::None},
-        {"short, at top keeps", scrollUpdate(0, 100, std::nullopt, false), Action::None},
+        {"short, upward drag shows", chromeScrollUpdate(50, 100, -4, true), ShellScrollAction::Show},
+        {"short, upward fling keeps", chromeScrollUpdate(50, 100, -4, false), ShellScrollAction::None},
+        {"short, drag of -3 keeps", chromeScrollUpdate(50, 100, -3, true), ShellScrollAction::None},
+        {"short, downward drag keeps", chromeScrollUpdate(50, 100, 10, true), ShellScrollAction::None},
+        {"short, at top keeps", chromeScrollUpdate(0, 100, std::nullopt, false), ShellScrollAction::None},
         // Only the nearest vertical view counts.
-        {"depth 1 ignored", nested(scrollUpdate(4, 1000, 10, true), 1, true), Action::None},
-        {"horizontal ignored", nested(scrollUpdate(500, 1000, 10, true), 0, false), Action::None},
+        {"depth 1 ignored", chromeScrollNested(chromeScrollUpdate(4, 1000, 10, true), 1, true), ShellScrollAction::None},
+        {"horizontal ignored", chromeScrollNested(chromeScrollUpdate(500, 1000, 10, true), 0, false), ShellScrollAction::None},
     };
 }
 

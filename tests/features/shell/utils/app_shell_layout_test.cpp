@@ -12,7 +12,7 @@
 namespace quorvalin {
 namespace {
 
-using Mode = ShellNavigationMode::Mode;
+using ShellMode = ShellNavigationMode::Mode;
 
 AppShellDisplayFeature layoutFeature(QRectF bounds, AppShellDisplayFeature::Type type = AppShellDisplayFeature::Type::Hinge,
                                      AppShellDisplayFeature::Posture posture = AppShellDisplayFeature::Posture::Flat)
@@ -37,27 +37,27 @@ struct NavigationModeCase {
     double height;
     bool hinge;
     bool desktop;
-    Mode expected;
+    ShellMode expected;
 };
 
 TEST(AppShellLayoutTest, NavigationModeAtEveryBoundary)
 {
     const std::vector<NavigationModeCase> cases = {
-        {1024, 768, false, true, Mode::DesktopSidebar},
-        {1024, 768, false, false, Mode::TabletLeftRail},
-        {1024, 768, true, true, Mode::DesktopSidebar},
-        {1023, 768, false, true, Mode::FoldRightRail},
-        {1023, 499, false, true, Mode::PhoneLandscapeLeftRail},
-        {844, 390, false, true, Mode::PhoneLandscapeLeftRail},
-        {844, 390, true, true, Mode::FoldRightRail},
-        {390, 844, false, true, Mode::PhoneBottomDock},
-        {390, 844, true, true, Mode::FoldRightRail},
-        {599, 900, false, true, Mode::PhoneBottomDock},
-        {600, 900, false, true, Mode::FoldRightRail},
-        {800, 500, false, true, Mode::FoldRightRail},
-        {800, 499.9, false, true, Mode::PhoneLandscapeLeftRail},
-        {480, 470, false, true, Mode::PhoneLandscapeLeftRail},
-        {470, 470, false, true, Mode::PhoneBottomDock},
+        {1024, 768, false, true, ShellMode::DesktopSidebar},
+        {1024, 768, false, false, ShellMode::TabletLeftRail},
+        {1024, 768, true, true, ShellMode::DesktopSidebar},
+        {1023, 768, false, true, ShellMode::FoldRightRail},
+        {1023, 499, false, true, ShellMode::PhoneLandscapeLeftRail},
+        {844, 390, false, true, ShellMode::PhoneLandscapeLeftRail},
+        {844, 390, true, true, ShellMode::FoldRightRail},
+        {390, 844, false, true, ShellMode::PhoneBottomDock},
+        {390, 844, true, true, ShellMode::FoldRightRail},
+        {599, 900, false, true, ShellMode::PhoneBottomDock},
+        {600, 900, false, true, ShellMode::FoldRightRail},
+        {800, 500, false, true, ShellMode::FoldRightRail},
+        {800, 499.9, false, true, ShellMode::PhoneLandscapeLeftRail},
+        {480, 470, false, true, ShellMode::PhoneLandscapeLeftRail},
+        {470, 470, false, true, ShellMode::PhoneBottomDock},
     };
     for (const NavigationModeCase &c : cases) {
         EXPECT_EQ(AppShellLayout::resolveNavigationMode(c.hinge, c.desktop, QSizeF(c.width, c.height)), c.expected)
@@ -69,10 +69,10 @@ TEST(AppShellLayoutTest, TheWindowFormsUseTheDesktopFlagAndOnlyTheOfFormSeesHing
 {
     const AppShellDisplayFeature hinge = layoutFeature(QRectF(190, 0, 10, 844));
     const AppShellMediaQuery narrowWithHinge = layoutWindow(390, 844, {hinge});
-    EXPECT_EQ(AppShellLayout::navigationModeOf(narrowWithHinge), Mode::FoldRightRail);
-    EXPECT_EQ(AppShellLayout::navigationMode(QSizeF(390, 844)), Mode::PhoneBottomDock);
+    EXPECT_EQ(AppShellLayout::navigationModeOf(narrowWithHinge), ShellMode::FoldRightRail);
+    EXPECT_EQ(AppShellLayout::navigationMode(QSizeF(390, 844)), ShellMode::PhoneBottomDock);
     EXPECT_FALSE(AppShellLayout::usesVerticalTabTransitionOf(narrowWithHinge));
-    EXPECT_EQ(AppShellLayout::navigationModeOf(layoutWindow(1024, 768)), Mode::DesktopSidebar);
+    EXPECT_EQ(AppShellLayout::navigationModeOf(layoutWindow(1024, 768)), ShellMode::DesktopSidebar);
     EXPECT_TRUE(AppShellLayout::usesSideNavigation(QSizeF(600, 900)));
     EXPECT_FALSE(AppShellLayout::usesSideNavigation(QSizeF(599, 900)));
 }
