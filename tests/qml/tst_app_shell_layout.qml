@@ -50,4 +50,18 @@ TestCase {
         AppShellController.resetToDefaultTab()
         compare(AppShellController.selectedTab, 1)
     }
+
+    // No cloud and nobody signed in here: local-only mode.
+    function test_theAccessRulesReachQml() {
+        const entries = AppShellController.navEntries()
+        compare(entries.length, 1)
+        compare(entries[0].tabId, 2)
+        compare(entries[0].destination.labelKey, "nav_configurator")
+        compare(entries[0].destination.selectedIcon, String.fromCodePoint(0xF01A6))
+        compare(AppShellController.navIndexForShellTab(2), 0)
+        compare(AppShellController.navIndexForShellTab(1), -1)
+        compare(AppShellController.canAccessShellTab(2), true)
+        compare(AppShellController.canAccessShellTab(4), false)
+        compare(AppShellController.defaultShellTab(), 2)
+    }
 }

@@ -5,6 +5,7 @@
 #include "features/shell/models/app_shell_tab.h"
 #include "features/shell/utils/app_shell_access_policy.h"
 #include "features/shell/utils/app_shell_chrome_scroll_rule.h"
+#include "features/shell/utils/app_shell_nav_destinations.h"
 
 #include <QJSEngine>
 
@@ -105,6 +106,30 @@ void AppShellController::activateDefaultTabFor(const std::optional<AppUser> &use
 void AppShellController::activateDefaultTab()
 {
     activateDefaultTabFor(AuthController::instance().currentUser());
+}
+
+QVariantList AppShellController::navEntries() const
+{
+    QVariantList entries;
+    for (const AppShellNavEntry &entry : AppShellNavDestinations::entriesFor(AuthController::instance().currentUser()))
+        entries.append(QVariant::fromValue(entry));
+    return entries;
+}
+
+int AppShellController::navIndexForShellTab(int tabId) const
+{
+    return AppShellNavDestinations::navIndexForShellTab(AppShellNavDestinations::entriesFor(AuthController::instance().currentUser()),
+                                                        tabId);
+}
+
+bool AppShellController::canAccessShellTab(int tabId) const
+{
+    return AppShellAccessPolicy::canAccessShellTab(tabId, AuthController::instance().currentUser());
+}
+
+int AppShellController::defaultShellTab() const
+{
+    return AppShellAccessPolicy::defaultShellTab(AuthController::instance().currentUser());
 }
 
 void AppShellController::showChrome(bool animate)

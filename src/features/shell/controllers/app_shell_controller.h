@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QProperty>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -69,6 +70,14 @@ public:
     void activateDefaultTabFor(const std::optional<AppUser> &user);
     // The same for the signed-in member.
     Q_INVOKABLE void activateDefaultTab();
+
+    // The access rules for the signed-in member, for QML. Bindings that call them read one of
+    // AuthController's member properties first, so that they follow every change of the member.
+    // The navigation entries (appShellNavEntry values) in display order.
+    Q_INVOKABLE QVariantList navEntries() const;
+    Q_INVOKABLE int navIndexForShellTab(int tabId) const;
+    Q_INVOKABLE bool canAccessShellTab(int tabId) const;
+    Q_INVOKABLE int defaultShellTab() const;
 
     Q_INVOKABLE void showChrome(bool animate = true);
     Q_INVOKABLE void hideChrome();
