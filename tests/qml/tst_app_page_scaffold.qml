@@ -127,6 +127,18 @@ Item {
             verify(bar.enabled)
         }
 
+        function test_showWithoutAnimationJumpsBack() {
+            const page = makePage(200)
+            page.hidingSupported = true
+            scrollBy(page.list, 200)
+            const bar = findChild(page, "glassBar")
+            tryCompare(bar, "y", -56)
+            AppShellController.showChrome(false)
+            wait(0)
+            compare(bar.y, 0)
+            verify(bar.enabled)
+        }
+
         function test_smallStepsAndShortContentKeepTheBar() {
             const page = makePage(200)
             page.hidingSupported = true

@@ -82,7 +82,8 @@ Item {
         animationTime = barVisible ? 1 : 0
         Qt.callLater(measureBar)
     }
-    onBarVisibleChanged: applyVisibility()
+    // After the current event, so that an animate flag changed with the visibility is read.
+    onBarVisibleChanged: Qt.callLater(applyVisibility)
     onProgressChanged: {
         if (!isTop)
             Qt.callLater(keepScrollInBounds)
