@@ -13,6 +13,7 @@ Item {
         AppPageScaffold {
             id: page
             property alias list: list
+            property alias probe: probe
             property int rows: 200
             width: window.width
             height: window.height
@@ -25,7 +26,28 @@ Item {
                 model: page.rows
                 delegate: Rectangle { width: ListView.view.width; height: 40; color: index % 2 ? "#ddd" : "#eee" }
             }
+            Item {
+                id: probe
+                function extent() { return AppGlassTopChromeScope.maybeExtent() }
+            }
         }
+    }
+
+    Component {
+        id: bottomHostComponent
+        AppGlassOverlayHost {
+            width: 400
+            height: 600
+            edge: AppGlassEdge.Bottom
+            animate: false
+            bar: Item { implicitHeight: 64 }
+            Rectangle { anchors.fill: parent; color: "#eee" }
+        }
+    }
+
+    Item {
+        id: outsideProbe
+        function extent() { return AppGlassTopChromeScope.maybeExtent() }
     }
 
     Component {
@@ -99,6 +121,29 @@ Item {
             page.list.contentY = -20
             const firstRow = page.list.itemAtIndex(0)
             verify(firstRow.mapToItem(page, 0, 0).y < bar.height)
+        }
+
+        function test_bodyLearnsTheBarsExtentAndOthersNone() {
+            const page = makePage(200)
+            compare(page.probe.extent(), 56)
+            compare(outsideProbe.extent(), undefined)
+        }
+
+        function test_bottomBarInsetFollowsTheBarAndTallPaddingGetsAFill() {
+            const host = createTemporaryObject(bottomHostComponent, window, { bottomPadding: 39 })
+            tryCompare(host, "measuredBarHeight", 64)
+            compare(host.contentBottomInset, 64)
+            const bar = findChild(host, "glassBar")
+            compare(bar.y, 600 - 64)
+            verify(!findChild(host, "navigationFill").visible)
+            host.bottomPadding = 40
+            verify(findChild(host, "navigationFill").visible)
+            compare(findChild(host, "navigationFill").height, 40)
+            host.barVisible = false
+            tryCompare(host, "contentBottomInset", 40)
+            compare(bar.y, 600)
+            // The content's bottom padding is not published as a top chrome extent.
+            compare(AppGlassOverlayGeometry.topChromeExtentOf(host.chromeContent.children[0]), undefined)
         }
 
         function test_layoutModePutsContentBelowTheBar() {

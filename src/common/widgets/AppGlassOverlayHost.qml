@@ -116,6 +116,7 @@ Item {
     }
 
     AppSystemNavigationFill {
+        objectName: "navigationFill"
         visible: !host.isTop && host.hasBar && host.bottomPadding >= 40
         bottomInset: host.isTop || !host.hasBar ? 0 : host.bottomPadding
         keyboardLift: AppKeyboardContentLift.lift

@@ -32,6 +32,9 @@ Rectangle {
     // ends above the bottom inset, while scrolling under the bar.
     readonly property real contentTopPadding: chromeHost.contentTopInset
     readonly property real contentBottomPadding: chromeHost.contentBottomInset
+    // The top padding the bar content keeps above itself: the window's, or 12 where the shell
+    // layout gives the title a fixed inset.
+    readonly property real titleTopPadding: chromeHost.titleTopPadding
     readonly property alias chromeHost: chromeHost
     readonly property alias keyboardGuard: guard
 
