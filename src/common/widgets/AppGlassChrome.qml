@@ -70,7 +70,6 @@ Item {
     AppFrostNoiseLayer {
         anchors.fill: parent
         isDark: chrome.isDark
-        baseColor: chrome.scaffoldColor
     }
 
     Item {

@@ -112,7 +112,6 @@ Item {
         anchors.top: parent.top
         topInset: host.topPadding
         isDark: host.isDark
-        baseColor: MosaroColorTokens.resolve(host.isDark).scaffold
     }
 
     AppSystemNavigationFill {
@@ -121,7 +120,6 @@ Item {
         bottomInset: host.isTop || !host.hasBar ? 0 : host.bottomPadding
         keyboardLift: AppKeyboardContentLift.lift
         isDark: host.isDark
-        baseColor: MosaroColorTokens.resolve(host.isDark).scaffold
     }
 
     AppGlassChrome {

@@ -66,7 +66,6 @@ Rectangle {
         AppSystemEdgeScrubLayer {
             anchors.fill: parent
             isDark: scaffold.isDark
-            baseColor: MosaroColorTokens.resolve(scaffold.isDark).scaffold
             topScrub: scaffold.topBar === null
             bottomFill: true
             topPadding: scaffold.topPadding
