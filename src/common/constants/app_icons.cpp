@@ -1,0 +1,53 @@
+#include "common/constants/app_icons.h"
+
+#include <array>
+
+namespace quorvalin {
+
+namespace {
+constexpr std::array kAppIconsTable{
+    AppIcons::Glyph{"check", AppIcons::kCheck},
+    AppIcons::Glyph{"fieldError", AppIcons::kFieldError},
+    AppIcons::Glyph{"alert", AppIcons::kAlert},
+    AppIcons::Glyph{"info", AppIcons::kInfo},
+    AppIcons::Glyph{"warning", AppIcons::kWarning},
+    AppIcons::Glyph{"showPassword", AppIcons::kShowPassword},
+    AppIcons::Glyph{"hidePassword", AppIcons::kHidePassword},
+    AppIcons::Glyph{"resizeGripTall", AppIcons::kResizeGripTall},
+    AppIcons::Glyph{"resizeGripWide", AppIcons::kResizeGripWide},
+    AppIcons::Glyph{"avatar", AppIcons::kAvatar},
+    AppIcons::Glyph{"clear", AppIcons::kClear},
+    AppIcons::Glyph{"copy", AppIcons::kCopy},
+    AppIcons::Glyph{"chevronDown", AppIcons::kChevronDown},
+    AppIcons::Glyph{"chevronLeft", AppIcons::kChevronLeft},
+    AppIcons::Glyph{"chevronRight", AppIcons::kChevronRight},
+    AppIcons::Glyph{"chevronUp", AppIcons::kChevronUp},
+    AppIcons::Glyph{"navOrders", AppIcons::kNavOrders},
+    AppIcons::Glyph{"navOrdersSelected", AppIcons::kNavOrdersSelected},
+    AppIcons::Glyph{"navOffers", AppIcons::kNavOffers},
+    AppIcons::Glyph{"navOffersSelected", AppIcons::kNavOffersSelected},
+    AppIcons::Glyph{"navConfigurator", AppIcons::kNavConfigurator},
+    AppIcons::Glyph{"navConfiguratorSelected", AppIcons::kNavConfiguratorSelected},
+    AppIcons::Glyph{"navReports", AppIcons::kNavReports},
+    AppIcons::Glyph{"navReportsSelected", AppIcons::kNavReportsSelected},
+    AppIcons::Glyph{"navSettings", AppIcons::kNavSettings},
+    AppIcons::Glyph{"navSettingsSelected", AppIcons::kNavSettingsSelected},
+};
+} // namespace
+
+AppIcons::AppIcons(QObject *parent)
+    : QObject(parent)
+{
+}
+
+std::span<const AppIcons::Glyph> AppIcons::table()
+{
+    return kAppIconsTable;
+}
+
+QString AppIcons::glyph(char32_t codePoint)
+{
+    return QString::fromUcs4(&codePoint, 1);
+}
+
+} // namespace quorvalin

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <span>
+
+namespace quorvalin {
+
+// The icon font's glyphs by role, the one place that names code points. QML reads them as
+// texts (AppIcons.check) and draws them with AppFontIcon; C++ uses the code points.
+// The glyphs lie above U+FFFF, so each text is a surrogate pair built from its code point.
+class AppIcons : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString check READ check CONSTANT)
+    Q_PROPERTY(QString fieldError READ fieldError CONSTANT)
+    Q_PROPERTY(QString alert READ alert CONSTANT)
+    Q_PROPERTY(QString info READ info CONSTANT)
+    Q_PROPERTY(QString warning READ warning CONSTANT)
+    Q_PROPERTY(QString showPassword READ showPassword CONSTANT)
+    Q_PROPERTY(QString hidePassword READ hidePassword CONSTANT)
+    Q_PROPERTY(QString resizeGripTall READ resizeGripTall CONSTANT)
+    Q_PROPERTY(QString resizeGripWide READ resizeGripWide CONSTANT)
+    Q_PROPERTY(QString avatar READ avatar CONSTANT)
+    Q_PROPERTY(QString clear READ clear CONSTANT)
+    Q_PROPERTY(QString copy READ copy CONSTANT)
+    Q_PROPERTY(QString chevronDown READ chevronDown CONSTANT)
+    Q_PROPERTY(QString chevronLeft READ chevronLeft CONSTANT)
+    Q_PROPERTY(QString chevronRight READ chevronRight CONSTANT)
+    Q_PROPERTY(QString chevronUp READ chevronUp CONSTANT)
+    Q_PROPERTY(QString navOrders READ navOrders CONSTANT)
+    Q_PROPERTY(QString navOrdersSelected READ navOrdersSelected CONSTANT)
+    Q_PROPERTY(QString navOffers READ navOffers CONSTANT)
+    Q_PROPERTY(QString navOffersSelected READ navOffersSelected CONSTANT)
+    Q_PROPERTY(QString navConfigurator READ navConfigurator CONSTANT)
+    Q_PROPERTY(QString navConfiguratorSelected READ navConfiguratorSelected CONSTANT)
+    Q_PROPERTY(QString navReports READ navReports CONSTANT)
+    Q_PROPERTY(QString navReportsSelected READ navReportsSelected CONSTANT)
+    Q_PROPERTY(QString navSettings READ navSettings CONSTANT)
+    Q_PROPERTY(QString navSettingsSelected READ navSettingsSelected CONSTANT)
+
+public:
+    // One role of the table: its property name and its code point.
+    struct Glyph {
+        const char *role;
+        char32_t codePoint;
+    };
+
+    // The family of the bundled icon font (assets/fonts/MaterialDesignIcons).
+    static inline const QString kFontFamily = QStringLiteral("Material Design Icons");
+
+    static constexpr char32_t kCheck = 0xF012C;
+    static constexpr char32_t kFieldError = 0xF0028;
+    static constexpr char32_t kAlert = 0xF0028;
+    static constexpr char32_t kInfo = 0xF02FC;
+    static constexpr char32_t kWarning = 0xF0026;
+    static constexpr char32_t kShowPassword = 0xF0208;
+    static constexpr char32_t kHidePassword = 0xF0209;
+    // Grips of a 10 × 20 and a 20 × 10 resize handle.
+    static constexpr char32_t kResizeGripTall = 0xF01DD;
+    static constexpr char32_t kResizeGripWide = 0xF01DC;
+    static constexpr char32_t kAvatar = 0xF0004;
+    static constexpr char32_t kClear = 0xF0156;
+    static constexpr char32_t kCopy = 0xF018F;
+    static constexpr char32_t kChevronDown = 0xF0140;
+    static constexpr char32_t kChevronLeft = 0xF0141;
+    static constexpr char32_t kChevronRight = 0xF0142;
+    static constexpr char32_t kChevronUp = 0xF0143;
+    // Navigation entries: outline while unselected, filled when selected.
+    static constexpr char32_t kNavOrders = 0xF10D5;
+    static constexpr char32_t kNavOrdersSelected = 0xF10D4;
+    static constexpr char32_t kNavOffers = 0xF09EE;
+    static constexpr char32_t kNavOffersSelected = 0xF0219;
+    static constexpr char32_t kNavConfigurator = 0xF01A7;
+    static constexpr char32_t kNavConfiguratorSelected = 0xF01A6;
+    static constexpr char32_t kNavReports = 0xF154E;
+    static constexpr char32_t kNavReportsSelected = 0xF154D;
+    static constexpr char32_t kNavSettings = 0xF08BB;
+    static constexpr char32_t kNavSettingsSelected = 0xF0493;
+
+    explicit AppIcons(QObject *parent = nullptr);
+
+    // Every role with its code point, in the order of the properties.
+    static std::span<const Glyph> table();
+    // The one-character text of a code point, as the icon font draws it.
+    static QString glyph(char32_t codePoint);
+
+    static QString fontFamily() { return kFontFamily; }
+    static QString check() { return glyph(kCheck); }
+    static QString fieldError() { return glyph(kFieldError); }
+    static QString alert() { return glyph(kAlert); }
+    static QString info() { return glyph(kInfo); }
+    static QString warning() { return glyph(kWarning); }
+    static QString showPassword() { return glyph(kShowPassword); }
+    static QString hidePassword() { return glyph(kHidePassword); }
+    static QString resizeGripTall() { return glyph(kResizeGripTall); }
+    static QString resizeGripWide() { return glyph(kResizeGripWide); }
+    static QString avatar() { return glyph(kAvatar); }
+    static QString clear() { return glyph(kClear); }
+    static QString copy() { return glyph(kCopy); }
+    static QString chevronDown() { return glyph(kChevronDown); }
+    static QString chevronLeft() { return glyph(kChevronLeft); }
+    static QString chevronRight() { return glyph(kChevronRight); }
+    static QString chevronUp() { return glyph(kChevronUp); }
+    static QString navOrders() { return glyph(kNavOrders); }
+    static QString navOrdersSelected() { return glyph(kNavOrdersSelected); }
+    static QString navOffers() { return glyph(kNavOffers); }
+    static QString navOffersSelected() { return glyph(kNavOffersSelected); }
+    static QString navConfigurator() { return glyph(kNavConfigurator); }
+    static QString navConfiguratorSelected() { return glyph(kNavConfiguratorSelected); }
+    static QString navReports() { return glyph(kNavReports); }
+    static QString navReportsSelected() { return glyph(kNavReportsSelected); }
+    static QString navSettings() { return glyph(kNavSettings); }
+    static QString navSettingsSelected() { return glyph(kNavSettingsSelected); }
+};
+
+} // namespace quorvalin
