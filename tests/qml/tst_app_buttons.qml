@@ -25,6 +25,14 @@ Item {
         AppSecondaryButton { text: "More" }
     }
     Component {
+        id: outlineColumnComponent
+        ColumnLayout {
+            width: 300
+            property alias button: copyButton
+            AppSecondaryButton { id: copyButton; expand: true; text: "Copy"; iconGlyph: AppIcons.copy }
+        }
+    }
+    Component {
         id: holdComponent
         AppRetrySpinnerHold {}
     }
@@ -132,6 +140,11 @@ Item {
             const centre = shortLabel.mapToItem(shortButton, shortLabel.width / 2, 0).x
             // Centred together with its icon (18 + 8 to its left).
             fuzzyCompare(centre - 13, shortButton.width / 2, 1)
+            // A short label of fractional width in a layout keeps its one line.
+            const copy = createTemporaryObject(outlineColumnComponent, root).button
+            compare(labelOf(copy).lineCount, 1)
+            verify(!labelOf(copy).truncated)
+            compare(copy.height, 44)
         }
 
         function test_retrySpinnerStaysAtLeastTheMinimumInVirtualTime() {

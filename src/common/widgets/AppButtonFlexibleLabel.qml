@@ -6,7 +6,9 @@ import Quorvalin
 // centred, at most two lines, cut with an ellipsis.
 Text {
     Layout.fillWidth: true
-    Layout.maximumWidth: implicitWidth
+    // Whole pixels: the layout rounds a fractional width down, which would wrap the last letter.
+    Layout.preferredWidth: Math.ceil(implicitWidth)
+    Layout.maximumWidth: Math.ceil(implicitWidth)
     Layout.alignment: Qt.AlignVCenter
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

@@ -20,6 +20,9 @@ Rectangle {
 
     function noop() {}
 
+    // Opened once the page is in its window.
+    Timer { interval: 300; running: true; onTriggered: openMenu.toggle() }
+
     RowLayout {
         anchors.fill: parent
         anchors.margins: 32
@@ -80,7 +83,6 @@ Rectangle {
                     iconGlyph: AppIcons.navReports
                     options: ["Newest first", "Oldest first", "Total"]
                     selectedOption: "Oldest first"
-                    Component.onCompleted: toggle()
                 }
             }
             Caption { text: "Spinners 16 / 24 / 32"; Layout.topMargin: 150 }
