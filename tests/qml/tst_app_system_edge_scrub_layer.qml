@@ -10,7 +10,6 @@ Item {
     AppSystemEdgeScrubLayer {
         id: layer
         anchors.fill: parent
-        baseColor: "#F4F6FA"
         Rectangle { id: page; anchors.fill: parent; color: "#ddeeff" }
     }
 

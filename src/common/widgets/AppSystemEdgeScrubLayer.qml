@@ -8,8 +8,6 @@ Item {
     id: root
 
     property bool isDark: false
-    // The appearance's scaffold colour.
-    property color baseColor: "white"
     property bool topScrub: true
     property bool bottomFill: true
     // The window's top and bottom view paddings and the keyboard lift of the content.
@@ -37,7 +35,6 @@ Item {
         anchors.top: parent.top
         topInset: root.topPadding
         isDark: root.isDark
-        baseColor: root.baseColor
     }
 
     AppSystemNavigationFill {
@@ -46,6 +43,5 @@ Item {
         bottomInset: root.bottomFillWanted ? root.bottomPadding : 0
         keyboardLift: root.keyboardLift
         isDark: root.isDark
-        baseColor: root.baseColor
     }
 }

@@ -7,11 +7,10 @@ Item {
     id: root
 
     property bool isDark: false
-    // The appearance's scaffold colour.
-    property color baseColor: "white"
     property real bottomInset: 0
     property real keyboardLift: 0
     readonly property bool shown: bottomInset >= 40
+    readonly property color scaffold: MosaroColorTokens.resolve(isDark).scaffold
 
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
@@ -23,8 +22,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(root.baseColor.r, root.baseColor.g, root.baseColor.b, 0.45) }
-            GradientStop { position: 1; color: Qt.rgba(root.baseColor.r, root.baseColor.g, root.baseColor.b, 0.82) }
+            GradientStop { position: 0; color: Qt.rgba(root.scaffold.r, root.scaffold.g, root.scaffold.b, 0.45) }
+            GradientStop { position: 1; color: Qt.rgba(root.scaffold.r, root.scaffold.g, root.scaffold.b, 0.82) }
         }
     }
 }

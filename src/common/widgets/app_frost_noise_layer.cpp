@@ -1,5 +1,7 @@
 #include "common/widgets/app_frost_noise_layer.h"
 
+#include "common/constants/color_opacity.h"
+#include "common/constants/mosaro_color_tokens.h"
 #include "common/widgets/app_frost_noise_cache.h"
 
 #include <QBrush>
@@ -39,26 +41,14 @@ void AppFrostNoiseLayer::setIsDark(bool isDark)
     update();
 }
 
-void AppFrostNoiseLayer::setBaseColor(const QColor &color)
-{
-    if (color == m_baseColor)
-        return;
-    m_baseColor = color;
-    retint();
-    Q_EMIT baseColorChanged();
-    update();
-}
-
 void AppFrostNoiseLayer::paint(QPainter *painter)
 {
     paintGrain(painter, boundingRect());
 }
 
-QColor AppFrostNoiseLayer::grainColor(const QColor &base, bool isDark)
+QColor AppFrostNoiseLayer::grainColor(bool isDark)
 {
-    QColor color = base;
-    color.setAlphaF(isDark ? 0.12f : 0.14f);
-    return color;
+    return ColorOpacity::withOpacity(MosaroColorTokens::resolve(isDark).scaffold(), isDark ? 0.12 : 0.14);
 }
 
 QImage AppFrostNoiseLayer::tintedTile(const QImage &tile, const QColor &color)
@@ -81,7 +71,7 @@ void AppFrostNoiseLayer::paintGrain(QPainter *painter, const QRectF &rect) const
 void AppFrostNoiseLayer::retint()
 {
     // Made here, on the UI thread; paint() may run on the render thread and only reads it.
-    m_tinted = m_tile.isNull() ? QImage() : tintedTile(m_tile, grainColor(m_baseColor, m_isDark));
+    m_tinted = m_tile.isNull() ? QImage() : tintedTile(m_tile, grainColor(m_isDark));
 }
 
 } // namespace quorvalin

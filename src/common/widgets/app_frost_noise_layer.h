@@ -9,13 +9,12 @@
 namespace quorvalin {
 
 // The faint fixed grain over glass bars: the frost tile repeated from the top-left corner, of
-// which only the alpha shows, in the base colour (the appearance's scaffold colour) at opacity
-// 0.12 (dark) or 0.14 (light). Draws nothing until the tile exists; takes no input.
+// which only the alpha shows, in the appearance's scaffold colour at opacity 0.12 (dark) or
+// 0.14 (light). Draws nothing until the tile exists; takes no input.
 class AppFrostNoiseLayer : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isDark READ isDark WRITE setIsDark NOTIFY isDarkChanged)
-    Q_PROPERTY(QColor baseColor READ baseColor WRITE setBaseColor NOTIFY baseColorChanged)
     Q_PROPERTY(bool tileReady READ tileReady NOTIFY tileReadyChanged)
 
 public:
@@ -23,20 +22,17 @@ public:
 
     bool isDark() const { return m_isDark; }
     void setIsDark(bool isDark);
-    QColor baseColor() const { return m_baseColor; }
-    void setBaseColor(const QColor &color);
     bool tileReady() const { return !m_tile.isNull(); }
 
     void paint(QPainter *painter) override;
 
-    // The colour the grain takes: the base colour with its alpha replaced.
-    static QColor grainColor(const QColor &base, bool isDark);
+    // The colour the grain takes: the scaffold token with its alpha replaced.
+    static QColor grainColor(bool isDark);
     // The tile with its colour replaced by colour, keeping the tile's alpha (source-in).
     static QImage tintedTile(const QImage &tile, const QColor &color);
 
 Q_SIGNALS:
     void isDarkChanged();
-    void baseColorChanged();
     void tileReadyChanged();
 
 protected:
@@ -47,7 +43,6 @@ private:
     void retint();
 
     bool m_isDark = false;
-    QColor m_baseColor = Qt::white;
     QImage m_tile;
     QImage m_tinted;
     QFutureWatcher<QImage> m_tileWatcher;

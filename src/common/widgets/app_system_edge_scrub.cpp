@@ -1,5 +1,8 @@
 #include "common/widgets/app_system_edge_scrub.h"
 
+#include "common/constants/color_opacity.h"
+#include "common/constants/mosaro_color_tokens.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -29,9 +32,7 @@ void AppSystemEdgeScrub::setTopInset(qreal inset)
 void AppSystemEdgeScrub::paint(QPainter *painter)
 {
     const QRectF bounds = boundingRect();
-    QColor fill = baseColor();
-    fill.setAlphaF(0.88f);
-    painter->fillRect(bounds, fill);
+    painter->fillRect(bounds, ColorOpacity::withOpacity(MosaroColorTokens::resolve(isDark()).scaffold(), 0.88));
     paintGrain(painter, bounds);
 
     QLinearGradient mask(bounds.topLeft(), bounds.bottomLeft());

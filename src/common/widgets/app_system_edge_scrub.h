@@ -7,8 +7,8 @@
 
 namespace quorvalin {
 
-// The band under the window's top inset where no glass bar covers it: the base colour at 0.88
-// with the frost grain, solid at the window edge and fading out downward. Its height is the
+// The band under the window's top inset where no glass bar covers it: the scaffold colour at
+// 0.88 with the frost grain, solid at the window edge and fading out downward. Its height is the
 // inset + 8; anchor it to the top across the full width. Takes no input.
 class AppSystemEdgeScrub : public AppFrostNoiseLayer {
     Q_OBJECT

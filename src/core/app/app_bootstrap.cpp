@@ -5,7 +5,9 @@
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
+#include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
+#include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
 
@@ -14,6 +16,9 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     // The application's error handler is installed here, first, so that everything below is
     // covered by it.
     AppErrorHandler::install();
+
+    // Sign-in and sign-out open the shell on its default tab again.
+    AppShellController::registerSessionHooks(AuthSessionHooks::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

@@ -1,5 +1,7 @@
 #include "common/widgets/app_system_edge_scrub.h"
 
+#include "common/constants/mosaro_color_tokens.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,10 +35,10 @@ TEST(AppSystemEdgeScrub, MaskHas24EvenStopsFallingSteadily)
 
 TEST(AppFrostNoiseLayer, GrainKeepsTheTileAlphaInTheBaseColour)
 {
-    const QColor base(QStringLiteral("#F4F6FA"));
-    EXPECT_NEAR(AppFrostNoiseLayer::grainColor(base, true).alphaF(), 0.12, 1e-4);
-    EXPECT_NEAR(AppFrostNoiseLayer::grainColor(base, false).alphaF(), 0.14, 1e-4);
-    EXPECT_EQ(AppFrostNoiseLayer::grainColor(base, false).rgb(), base.rgb());
+    EXPECT_NEAR(AppFrostNoiseLayer::grainColor(true).alphaF(), 0.12, 1.0 / 255);
+    EXPECT_NEAR(AppFrostNoiseLayer::grainColor(false).alphaF(), 0.14, 1.0 / 255);
+    EXPECT_EQ(AppFrostNoiseLayer::grainColor(false).rgb(), MosaroColorTokens::light().scaffold().rgb());
+    EXPECT_EQ(AppFrostNoiseLayer::grainColor(true).rgb(), MosaroColorTokens::dark().scaffold().rgb());
 
     QImage tile(3, 1, QImage::Format_RGBA8888);
     tile.setPixelColor(0, 0, QColor(250, 250, 250, 200));

@@ -12,7 +12,7 @@ Row {
     component Half: Item {
         id: half
         property bool isDark
-        property color scaffold: isDark ? "#0B1020" : "#E6E8F2"
+        property color scaffold: MosaroColorTokens.resolve(isDark).scaffold
         property color ink: isDark ? "#E8ECF6" : "#1A2033"
         width: root.width / 2
         height: root.height
@@ -23,7 +23,6 @@ Row {
         AppSystemEdgeScrubLayer {
             anchors.fill: parent
             isDark: half.isDark
-            baseColor: half.scaffold
             topPadding: 24
             bottomPadding: 48
 
@@ -57,7 +56,7 @@ Row {
             width: parent.width
             height: 64
             color: Qt.rgba(half.scaffold.r, half.scaffold.g, half.scaffold.b, 0.8)
-            AppFrostNoiseLayer { anchors.fill: parent; isDark: half.isDark; baseColor: half.scaffold }
+            AppFrostNoiseLayer { anchors.fill: parent; isDark: half.isDark }
             Row {
                 anchors.centerIn: parent
                 spacing: 10
@@ -76,7 +75,7 @@ Row {
             width: parent.width
             height: 64
             color: Qt.rgba(half.scaffold.r, half.scaffold.g, half.scaffold.b, 0.8)
-            AppFrostNoiseLayer { anchors.fill: parent; isDark: half.isDark; baseColor: half.scaffold }
+            AppFrostNoiseLayer { anchors.fill: parent; isDark: half.isDark }
             Row {
                 anchors.centerIn: parent
                 spacing: 10
@@ -96,7 +95,7 @@ Row {
             width: parent.width
             height: 90
             color: "#808080"
-            AppFrostNoiseLayer { anchors.fill: parent; isDark: half.isDark; baseColor: half.scaffold }
+            AppFrostNoiseLayer { anchors.fill: parent; isDark: half.isDark }
         }
 
         AppBrandIcon { size: 72; x: 12; y: 420 }

@@ -1,0 +1,15 @@
+#include "features/reporting/utils/reporting_access_policy.h"
+
+#include "features/settings/utils/user_edit_policy.h"
+
+namespace quorvalin::ReportingAccessPolicy {
+
+bool canAccessReporting(const std::optional<AppUser> &user)
+{
+    if (!user)
+        return false;
+    return UserEditPolicy::isRootUser(*user) || user->isManager() || user->viewAllRecords() || user->approveOrders() ||
+           user->enterProductionStages() || user->enterAssemblyAndDelivery() || user->createQuotes() || user->createOrders();
+}
+
+} // namespace quorvalin::ReportingAccessPolicy
