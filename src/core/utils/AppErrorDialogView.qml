@@ -98,29 +98,26 @@ Dialog {
                 }
             }
             Item { Layout.preferredHeight: 16 }
-            AppErrorDialogButton {
+            AppSecondaryButton {
                 id: copyButton
                 objectName: "appErrorDialogCopy"
-                Layout.fillWidth: true
-                primary: false
+                expand: true
                 isDark: dialog.isDark
-                showCopyIcon: true
+                iconGlyph: AppIcons.copy
                 text: { AppSettings.locale; return AppErrorHandler.text("error_dialog_copy") }
-                onClicked: {
+                pressAction: function () {
                     AppErrorHandler.copyToClipboard(dialog.message)
                     if (dialog.opened)
                         AppSnackBar.show(dialog.contentItem, AppErrorHandler.text("error_dialog_copied"), AppSnackBarType.Info)
                 }
             }
             Item { Layout.preferredHeight: 8 }
-            AppErrorDialogButton {
+            AppPrimaryButton {
                 id: closeButton
                 objectName: "appErrorDialogClose"
-                Layout.fillWidth: true
-                primary: true
                 isDark: dialog.isDark
                 text: { AppSettings.locale; return AppErrorHandler.text("error_dialog_close") }
-                onClicked: dialog.close()
+                pressAction: function () { dialog.close() }
             }
         }
     }

@@ -124,22 +124,14 @@ Popup {
                 anchors.centerIn: parent
                 spacing: 8
 
-                // TEMPORARY symbol drawn in the accent colour, until the icon font's glyphs are
-                // available (information, warning, alert).
-                Rectangle {
-                    width: 18
-                    height: 18
-                    radius: 9
+                AppFontIcon {
+                    objectName: "appSnackBarIcon"
                     anchors.verticalCenter: parent.verticalCenter
+                    glyph: host.snackType === AppSnackBarType.Info ? AppIcons.info
+                         : host.snackType === AppSnackBarType.Warning ? AppIcons.warning
+                         : AppIcons.alert
+                    size: 18
                     color: host.accent
-                    Text {
-                        anchors.centerIn: parent
-                        text: host.snackType === AppSnackBarType.Info ? "i" : "!"
-                        font.family: "Inter"
-                        font.pixelSize: 12
-                        font.weight: Font.Bold
-                        color: "#FFFFFF"
-                    }
                 }
                 Text {
                     id: messageLabel
