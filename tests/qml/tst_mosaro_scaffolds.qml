@@ -100,4 +100,17 @@ TestCase {
         compare(host.rootViewName, "OffersListPage")
         verify(host.rootView !== desktopRoot)
     }
+
+    function test_aDesktopPaneChromeNeverHides() {
+        const chrome = createTemporaryQmlObject(
+            "import QtQuick; import Quorvalin; MosaroPaneAutoHideChrome { width: 400; height: 600; "
+            + "metrics: ({ width: 1280, height: 800 }); bar: Rectangle { width: 400; height: 70 } }", testCase)
+        compare(chrome.extent, 70)
+        chrome.chromeVisible = false
+        chrome.handleScroll({ depth: 1, offset: 300, maxScrollExtent: 2000, delta: -10, dragging: true })
+        compare(chrome.chromeVisible, false)
+        chrome.handleScroll({ offset: 300, maxScrollExtent: 2000, delta: 10, dragging: true })
+        compare(chrome.chromeVisible, true)
+        compare(chrome.shown, true)
+    }
 }
