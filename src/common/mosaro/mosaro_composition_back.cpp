@@ -9,6 +9,8 @@
 #include <QJSValue>
 #include <QQmlEngine>
 
+#include <utility>
+
 namespace quorvalin {
 
 MosaroCompositionBack::MosaroCompositionBack(QObject *parent) : QObject(parent) {}
@@ -19,10 +21,16 @@ MosaroCompositionBack &MosaroCompositionBack::instance()
     return back;
 }
 
-MosaroCompositionBack *MosaroCompositionBack::create(QQmlEngine *, QJSEngine *)
+MosaroCompositionBack *MosaroCompositionBack::create(QQmlEngine *engine, QJSEngine *)
 {
     MosaroCompositionBack *back = &instance();
     QJSEngine::setObjectOwnership(back, QJSEngine::CppOwnership);
+    // Rules written in QML hold functions of this engine; none may outlive it.
+    QObject::connect(engine, &QObject::destroyed, back, [back] {
+        const QSet<int> tabs = std::exchange(back->m_qmlRuleTabs, {});
+        for (int tab : tabs)
+            back->registerPaneBack(tab, QJSValue());
+    });
     return back;
 }
 
@@ -52,6 +60,10 @@ void MosaroCompositionBack::registerPaneBack(int tabId, const QJSValue &popCompo
     if (popCompositionPane.isCallable()) {
         rule = [popCompositionPane]() { return popCompositionPane.call().toBool(); };
     }
+    if (rule)
+        m_qmlRuleTabs.insert(tabId);
+    else
+        m_qmlRuleTabs.remove(tabId);
     switch (tabId) {
     case AppShellTab::kOffers:
         setOffersPaneBack(std::move(rule));
@@ -76,6 +88,7 @@ void MosaroCompositionBack::clearRules()
     m_ordersPaneBack = {};
     m_settingsPaneBack.reset();
     m_userDetailBack.reset();
+    m_qmlRuleTabs.clear();
 }
 
 bool MosaroCompositionBack::tryPopTab(int tabId) const

@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -87,6 +88,8 @@ private:
     std::function<bool()> m_ordersPaneBack;
     std::optional<SettingsPaneBack> m_settingsPaneBack;
     std::optional<UserDetailBack> m_userDetailBack;
+    // Tabs whose rule came from QML: dropped with the engine, whose functions they call.
+    QSet<int> m_qmlRuleTabs;
 };
 
 } // namespace quorvalin
