@@ -1,0 +1,5 @@
+import QtQuick
+
+PageScaffoldPreview {
+    isDark: true
+}
