@@ -21,8 +21,45 @@ AppShellPage {
         entry(3, "nav_reporting", AppIcons.navReports, AppIcons.navReportsSelected),
         entry(4, "nav_settings", AppIcons.navSettings, AppIcons.navSettingsSelected)
     ]
+    // The orders tab gets rows that run under the dock, so that the glass has something to blur.
+    tabRoots: ({ 1: fixtureRows })
     canAccessTab: () => true
     activateDefaultTab: () => AppShellController.selectTab(1)
 
     Component.onCompleted: AppSettings.locale = Qt.locale("tr")
+
+    Component {
+        id: fixtureRows
+        ListView {
+            topMargin: 24
+            bottomMargin: 24
+            spacing: 8
+            model: 30
+            // Upper case comes from the translation bridge: "SİPARİŞLER", dotted capitals.
+            header: Text {
+                x: 24
+                height: 32
+                text: LabelTranslation.translateUpper("nav_orders") + " · " + LabelTranslation.translateUpper("nav_configurator")
+                color: MosaroColorTokens.resolve(preview.isDark).textMuted
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                font.capitalization: Font.MixedCase
+            }
+            delegate: Rectangle {
+                required property int index
+                x: 24
+                width: ListView.view.width - 48
+                height: 52
+                radius: 18
+                color: Qt.hsla((index * 0.09) % 1, 0.55, preview.isDark ? 0.32 : 0.7, 1)
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 16
+                    text: LabelTranslation.translate("nav_orders") + " " + (index + 1)
+                    color: MosaroColorTokens.resolve(preview.isDark).textPrimary
+                    font.pixelSize: 15
+                }
+            }
+        }
+    }
 }

@@ -133,6 +133,7 @@ FocusScope {
 
     // The whole shell stands on the page background of the current brightness.
     Rectangle {
+        id: background
         anchors.fill: parent
         color: AppSurfaceColors.pageDecoration(page.isDark).color
     }
@@ -166,6 +167,7 @@ FocusScope {
             return AppShellController.chromeAnimates()
         }
         content: tabArea
+        backdrop: background
         onSelected: position => page.selectPosition(position)
     }
 

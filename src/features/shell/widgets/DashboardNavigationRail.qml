@@ -4,8 +4,7 @@ import Quorvalin
 // The navigation rail of medium windows (trailing, with labels) and of phones held sideways
 // (leading, icons only). The rail grows by the window's padding on its side so that its items
 // stay clear of system insets.
-// TODO: glass chrome along the leading edge once AppGlassChrome lands; a plain rail surface
-// until then.
+// Its glass is tinted from the leading edge and stands on the rail surface colour.
 Item {
     id: rail
 
@@ -20,6 +19,9 @@ Item {
     property real topPadding: 0
     // Portrait windows push the trailing rail's brand lower under a side status bar.
     property bool portrait: false
+    // What the glass blurs: the shell's backdrop, and the rail's place in it.
+    property Item backdrop: null
+    property rect backdropRect: Qt.rect(0, 0, width, height)
 
     readonly property bool trailing: edge === DashboardNavigationRailEdge.Trailing
     readonly property bool showsLabels: mode === ShellNavigationMode.FoldRightRail
@@ -41,6 +43,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: rail.tokens.railSurface
+    }
+
+    AppGlassChrome {
+        anchors.fill: parent
+        edge: AppGlassEdge.Leading
+        isDark: rail.isDark
+        backdrop: rail.backdrop
+        backdropRect: rail.backdropRect
     }
 
     // The rail border colour at 35 %, on the side that faces the content.

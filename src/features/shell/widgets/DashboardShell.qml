@@ -22,6 +22,8 @@ Item {
     property bool dockVisible: true
     property bool dockAnimates: true
     property Component content
+    // The page background that the sidebar's and the rails' glass blurs.
+    property Item backdrop: null
 
     readonly property bool usesSidebar: mode === ShellNavigationMode.DesktopSidebar || mode === ShellNavigationMode.TabletLeftRail
     readonly property bool usesTrailingRail: mode === ShellNavigationMode.FoldRightRail
@@ -56,6 +58,8 @@ Item {
             selectedIndex: shell.selectedIndex
             isDark: shell.isDark
             topPadding: shell.paddingTop
+            backdrop: shell.backdrop
+            backdropRect: Qt.rect(0, 0, width, height)
             onSelected: position => shell.selected(position)
         }
     }
@@ -73,6 +77,8 @@ Item {
             sidePadding: shell.paddingLeft
             topPadding: shell.paddingTop
             portrait: shell.portrait
+            backdrop: shell.backdrop
+            backdropRect: Qt.rect(0, 0, width, height)
             onSelected: position => shell.selected(position)
         }
     }
@@ -91,12 +97,14 @@ Item {
             sidePadding: shell.paddingRight
             topPadding: shell.paddingTop
             portrait: shell.portrait
+            backdrop: shell.backdrop
+            backdropRect: Qt.rect(shell.width - width, 0, width, height)
             onSelected: position => shell.selected(position)
         }
     }
 
-    // The dock floats over the content and slides below the window's edge when hidden.
-    // TODO: a glass overlay (AppGlassOverlayHost) once it lands; a plain rail surface until then.
+    // The dock floats over the content as a glass bar that blurs the tab below it, and slides
+    // below the window's edge when hidden (200 ms, ease-out cubic, as the glass overlays do).
     Item {
         id: dock
 
@@ -114,9 +122,12 @@ Item {
             NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
         }
 
-        Rectangle {
+        AppGlassChrome {
             anchors.fill: parent
-            color: MosaroColorTokens.resolve(shell.isDark).railSurface
+            edge: AppGlassEdge.Bottom
+            isDark: shell.isDark
+            backdrop: contentLoader
+            backdropRect: Qt.rect(0, dock.y, dock.width, dock.height)
         }
 
         Rectangle {

@@ -3,8 +3,6 @@ import Quorvalin
 
 // The 200-wide sidebar of wide windows: the brand and the product name, then one item per
 // navigation entry. Item backgrounds stay transparent; only colour marks the selection.
-// TODO: glass chrome along the leading edge once AppGlassChrome lands; a plain rail surface
-// until then.
 Item {
     id: sidebar
 
@@ -12,6 +10,9 @@ Item {
     property int selectedIndex: 0
     property bool isDark: false
     property real topPadding: 0
+    // What the glass blurs: the shell's backdrop, and the sidebar's place in it.
+    property Item backdrop: null
+    property rect backdropRect: Qt.rect(0, 0, width, height)
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
     readonly property color accent: AppUiColorConstants.actionBg(isDark)
     readonly property color inactive: AppUiColorConstants.navInactiveFg(isDark)
@@ -21,9 +22,12 @@ Item {
     objectName: "dashboardSidebar"
     width: 200
 
-    Rectangle {
+    AppGlassChrome {
         anchors.fill: parent
-        color: sidebar.tokens.railSurface
+        edge: AppGlassEdge.Leading
+        isDark: sidebar.isDark
+        backdrop: sidebar.backdrop
+        backdropRect: sidebar.backdropRect
     }
 
     // The rail border colour at 35 %, on the side that faces the content.
