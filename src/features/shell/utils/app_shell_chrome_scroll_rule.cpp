@@ -2,13 +2,13 @@
 
 namespace quorvalin::AppShellChromeScrollRule {
 
-AppShellChromeScrollAction actionFor(const AppShellScrollNotification &notification, double coveredExtent)
+AppShellChromeScrollAction actionFor(const AppShellScrollNotification &notification, double coveredExtent, double tallContentExtent)
 {
     if (notification.depth != 0 || !notification.vertical)
         return AppShellChromeScrollAction::None;
     const double offset = notification.offset;
     const double maxExtent = notification.maxScrollExtent;
-    if (maxExtent < kTallContentExtent + coveredExtent) {
+    if (maxExtent < tallContentExtent + coveredExtent) {
         const bool upwardDrag = notification.dragging && notification.delta && *notification.delta < -kDeltaThreshold;
         return upwardDrag ? AppShellChromeScrollAction::Show : AppShellChromeScrollAction::None;
     }

@@ -17,8 +17,10 @@ inline constexpr double kTopOffset = 4;
 inline constexpr double kEndZone = 48;
 inline constexpr double kDeltaThreshold = 3;
 
-// coveredExtent: the scroll offset that the top chrome covers.
-AppShellChromeScrollAction actionFor(const AppShellScrollNotification &notification, double coveredExtent);
+// coveredExtent: the scroll offset that the top chrome covers. tallContentExtent: how far past
+// it the content must reach to count as tall (a pane's own chrome counts from 0).
+AppShellChromeScrollAction actionFor(const AppShellScrollNotification &notification, double coveredExtent,
+                                     double tallContentExtent = kTallContentExtent);
 
 } // namespace AppShellChromeScrollRule
 

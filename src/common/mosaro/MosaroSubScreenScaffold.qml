@@ -1,0 +1,145 @@
+import QtQuick
+import Quorvalin
+
+// A page opened from another: back button, title, an optional trailing text or action, in top
+// chrome over the body. Inside a composition pane the chrome hides pane by pane; elsewhere, where
+// hiding is allowed, with the shell's chrome (which the page shows again when it opens and when
+// it leaves); otherwise the bar sits above the body.
+Rectangle {
+    id: scaffold
+
+    property bool isDark: false
+    property string title
+    property string trailingText: ""
+    property var backAction: null
+    property bool showBack: true
+    property bool allowChromeHiding: true
+    // {left, top, right, bottom} around the body.
+    property var bodyInsets: ({})
+    property var metrics: ({})
+    property Flickable scrollView: null
+    property alias trailingAction: trailingSlot.data
+    default property alias body: bodySlot.data
+
+    readonly property bool inPane: paneScope
+    readonly property bool hidingSupported: AppShellLayout.supportsChromeAutoHideOf(metrics)
+    readonly property bool settingOn: AppSettings.autoHideChromeOnScroll
+    readonly property bool paneHiding: inPane && hidingSupported
+    readonly property bool shellHiding: allowChromeHiding && !paneHiding
+    readonly property bool anyHiding: paneHiding || shellHiding
+    readonly property bool titleInsetSuppressed: AppShellLayout.suppressesDuoPortraitTitleTopInsetOf(metrics)
+    // Over the body while the chrome may hide; above it otherwise.
+    readonly property real contentTopInset: anyHiding ? overlay.extent : 0
+    property bool paneChromeVisible: true
+    property bool paneScope: false
+
+    signal backRequested()
+
+    function insetOf(side) {
+        const inset = bodyInsets ? bodyInsets[side] : 0
+        return typeof inset === "number" && isFinite(inset) ? inset : 0
+    }
+
+    function goBack() {
+        if (backAction)
+            backAction()
+        backRequested()
+    }
+
+    function handleScroll(notification) {
+        if (paneHiding) {
+            const next = MosaroMultiPaneRules.paneChromeVisibleAfter(notification, overlay.extent, settingOn,
+                                                                     hidingSupported, paneChromeVisible)
+            if (next !== paneChromeVisible)
+                paneChromeVisible = next
+        } else if (shellHiding) {
+            if (hidingSupported && settingOn)
+                AppShellController.handleChromeScrollNotification(
+                    notification, AppShellLayout.chromeHideMinScrollExtentOf(metrics, overlay.extent))
+            else
+                AppShellController.showChrome(true)
+        }
+    }
+
+    color: MosaroColorTokens.resolve(isDark).scaffold
+    Behavior on color { ColorAnimation { duration: 200 } }
+    Component.onCompleted: {
+        paneScope = MosaroMultiPaneRules.insideCompositionPane(scaffold)
+        // A sub-screen never opens with the shell's chrome hidden.
+        if (shellHiding && settingOn)
+            Qt.callLater(() => AppShellController.showChrome(true))
+    }
+    Component.onDestruction: {
+        if (shellHiding)
+            AppShellController.showChrome(false)
+    }
+
+    MosaroScrollNotifier {
+        target: scaffold.scrollView
+        onScrolled: notification => scaffold.handleScroll(notification)
+    }
+
+    AppSystemEdgeScrubLayer {
+        anchors.fill: parent
+        isDark: scaffold.isDark
+        topScrub: !scaffold.anyHiding
+        topPadding: overlay.topPadding
+        bottomFill: true
+        bottomPadding: overlay.paddingOf("bottom")
+
+        MosaroTopGlassOverlay {
+            id: overlay
+            anchors.fill: parent
+            isDark: scaffold.isDark
+            metrics: scaffold.metrics
+            shown: {
+                if (scaffold.paneHiding)
+                    return scaffold.paneChromeVisible
+                if (scaffold.shellHiding && scaffold.hidingSupported && scaffold.settingOn)
+                    return AppShellController.chromeVisible
+                return true
+            }
+            animate: scaffold.paneHiding ? true : (AppShellController.chromeVisible, AppShellController.chromeAnimates())
+
+            bar: Item {
+                width: overlay.width - overlay.paddingOf("left") - overlay.paddingOf("right")
+                height: header.height + header.y
+
+                QuorvalinKitHeader {
+                    id: header
+                    y: scaffold.titleInsetSuppressed ? 12 : overlay.topPadding
+                    width: parent.width
+                    isDark: scaffold.isDark
+                    title: scaffold.title
+                    leading: QuorvalinKitHeaderAction.Back {
+                        visible: scaffold.showBack
+                        width: scaffold.showBack ? implicitWidth : 0
+                        isDark: scaffold.isDark
+                        pressAction: () => scaffold.goBack()
+                    }
+                    trailing: Row {
+                        id: trailingSlot
+                        Text {
+                            visible: scaffold.trailingText !== ""
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: scaffold.trailingText
+                            color: MosaroColorTokens.resolve(scaffold.isDark).accent
+                            font.pixelSize: 15
+                            font.weight: Font.DemiBold
+                            font.capitalization: Font.MixedCase
+                        }
+                    }
+                }
+            }
+
+            Item {
+                id: bodySlot
+                x: overlay.paddingOf("left") + scaffold.insetOf("left")
+                y: (scaffold.anyHiding ? 0 : overlay.extent) + scaffold.insetOf("top")
+                width: parent.width - x - overlay.paddingOf("right") - scaffold.insetOf("right")
+                height: parent.height - y - scaffold.insetOf("bottom")
+                    - (scaffold.anyHiding ? 0 : overlay.paddingOf("bottom"))
+            }
+        }
+    }
+}
