@@ -180,6 +180,18 @@ TestCase {
         compare(paneAsked, 2)
     }
 
+    // Without a rule of its own the page asks the rule that the selected tab registered.
+    function test_backClosesThePaneOfTheSelectedTabsRegisteredRule() {
+        const page = makePage(1280, 800)
+        compare(AppShellController.selectedTab, 1)
+        let closed = 0
+        MosaroCompositionBack.registerPaneBack(1, () => { ++closed; return closed === 1 })
+        compare(page.handleBack(false), AppShellBack.ClosedPane)
+        compare(page.handleBack(false), AppShellBack.SentToBackground)
+        compare(closed, 2)
+        MosaroCompositionBack.clearRules()
+    }
+
     function test_withoutEntriesOnlyTheProgressShowsAndBackDoesNothing() {
         const page = makePage(1280, 800, { navEntries: [] })
         compare(findChild(page, "shellProgress").visible, true)

@@ -28,14 +28,14 @@ FocusScope {
     property var tabRoots: ({})
     // The nearest navigator (a StackView or anything with depth and pop()); none: nothing pops.
     property var navigator: null
-    // Closes the selected tab's last open pane (true when one closed); null: the rule that the
-    // composition layer registered with AppShellBack.
+    // Closes the selected tab's last open pane (true when one closed); null: the rules that the
+    // tabs registered with MosaroCompositionBack.
     property var paneBack: null
 
     readonly property int selectedTab: AppShellController.selectedTab
     readonly property int navigationMode: AppShellLayout.navigationModeOf(windowMetrics)
     readonly property bool verticalTabs: AppShellLayout.usesVerticalTabTransitionOf(windowMetrics)
-    readonly property bool multiPane: AppShellLayout.usesMultiPaneCompositionOf(windowMetrics)
+    readonly property bool multiPane: MosaroMultiPaneRules.shouldUse(page, windowMetrics)
     readonly property bool chromeHidesOnScroll: AppShellLayout.supportsChromeAutoHideOf(windowMetrics)
                                                 && AppSettings.autoHideChromeOnScroll
     // The selected tab's entry, or -1 when the member has none for it.

@@ -1,5 +1,6 @@
 #include "features/shell/utils/app_shell_back_handler.h"
 
+#include "common/mosaro/mosaro_composition_back.h"
 #include "core/services/app_task_service.h"
 #include "core/utils/detached_task.h"
 
@@ -22,6 +23,11 @@ AppShellBackHandler &AppShellBackHandler::instance()
 {
     static AppShellBackHandler *handler = new AppShellBackHandler();
     return *handler;
+}
+
+AppShellBackHandler::AppShellBackHandler()
+    : m_compositionBack([] { return MosaroCompositionBack::instance().tryPopActiveTab(); })
+{
 }
 
 AppShellBackHandler *AppShellBackHandler::create(QQmlEngine *, QJSEngine *)

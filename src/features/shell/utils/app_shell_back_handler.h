@@ -46,7 +46,8 @@ public:
     // The pane rule is asked only on multi-pane windows and only when no route can pop.
     static Outcome decide(const Request &request, const CompositionBack &compositionBack);
 
-    // Where the Mosaro composition layer hooks its pane-back rule in; empty: no pane closes.
+    // The pane-back rule; MosaroCompositionBack's (the selected tab's registered rule) unless
+    // replaced. Empty: no pane closes.
     void setCompositionBack(CompositionBack compositionBack) { m_compositionBack = std::move(compositionBack); }
 
     // For the page: paneBack, when callable, replaces the registered rule (a composition that
@@ -54,7 +55,7 @@ public:
     Q_INVOKABLE int handle(bool didPop, bool navigatorCanPop, bool multiPane, const QJSValue &paneBack = QJSValue());
 
 private:
-    AppShellBackHandler() = default;
+    AppShellBackHandler();
 
     CompositionBack m_compositionBack;
 };
