@@ -5,6 +5,9 @@
 #include "core/utils/app_error_handler.h"
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/detached_task.h"
+#include "features/auth/models/app_user.h"
+#include "features/shell/utils/app_shell_access_policy.h"
+#include "features/shell/utils/app_shell_nav_destinations.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/cloud/cloud_exception.h"
 #include "support/debug_log_capture.h"
@@ -138,6 +141,42 @@ private:
     std::shared_ptr<quorvalin::VirtualClock> m_clock;
 };
 
+// The shell's access rules for a member made from flags ({isRoot, isManager, createQuotes, ...}),
+// so that a shell page under test shows what that member would see: QuorvalinTest.ShellTestDriver.
+class ShellTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QVariantList navEntriesFor(const QVariantMap &flags) const
+    {
+        QVariantList entries;
+        for (const quorvalin::AppShellNavEntry &entry : quorvalin::AppShellNavDestinations::entriesFor(member(flags)))
+            entries.append(QVariant::fromValue(entry));
+        return entries;
+    }
+    Q_INVOKABLE bool canAccessShellTab(int tabId, const QVariantMap &flags) const
+    {
+        return quorvalin::AppShellAccessPolicy::canAccessShellTab(tabId, member(flags));
+    }
+    Q_INVOKABLE int defaultShellTab(const QVariantMap &flags) const
+    {
+        return quorvalin::AppShellAccessPolicy::defaultShellTab(member(flags));
+    }
+
+private:
+    static quorvalin::AppUser member(const QVariantMap &flags)
+    {
+        const auto flag = [&flags](const char *name) { return std::optional<bool>(flags.value(QLatin1String(name)).toBool()); };
+        return quorvalin::AppUser(QStringLiteral("shell-member"), QStringLiteral("Shell Member"), QStringLiteral("member@firma.test"))
+            .copyWith({.isRoot = flag("isRoot"),
+                       .isManager = flag("isManager"),
+                       .viewAllRecords = flag("viewAllRecords"),
+                       .createQuotes = flag("createQuotes"),
+                       .createOrders = flag("createOrders"),
+                       .approveOrders = flag("approveOrders")});
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -152,6 +191,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AppSettingsDriver", driver);
         static ErrorTestDriver *errors = new ErrorTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ErrorTestDriver", errors);
+        static ShellTestDriver *shell = new ShellTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShellTestDriver", shell);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };

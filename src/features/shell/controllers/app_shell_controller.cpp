@@ -1,6 +1,7 @@
 #include "features/shell/controllers/app_shell_controller.h"
 
 #include "features/auth/controllers/auth_controller.h"
+#include "features/auth/controllers/auth_post_gate_controller.h"
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/shell/models/app_shell_tab.h"
 #include "features/shell/utils/app_shell_access_policy.h"
@@ -106,6 +107,11 @@ void AppShellController::activateDefaultTabFor(const std::optional<AppUser> &use
 void AppShellController::activateDefaultTab()
 {
     activateDefaultTabFor(AuthController::instance().currentUser());
+}
+
+void AppShellController::startPostSignInWork()
+{
+    AuthPostGateController::instance().startScheduled();
 }
 
 QVariantList AppShellController::navEntries() const

@@ -70,6 +70,8 @@ public:
     void activateDefaultTabFor(const std::optional<AppUser> &user);
     // The same for the signed-in member.
     Q_INVOKABLE void activateDefaultTab();
+    // The shell page's first frame starts the post-sign-in work that sign-in scheduled.
+    Q_INVOKABLE void startPostSignInWork();
 
     // The access rules for the signed-in member, for QML. Bindings that call them read one of
     // AuthController's member properties first, so that they follow every change of the member.

@@ -1,39 +1,40 @@
 #include "features/shell/utils/app_shell_nav_destinations.h"
 
+#include "common/constants/app_icons.h"
 #include "features/reporting/utils/reporting_access_policy.h"
 #include "features/shell/models/app_shell_tab.h"
 #include "features/shell/utils/app_shell_access_policy.h"
 
 namespace quorvalin::AppShellNavDestinations {
 
-// Outline and filled glyph pairs of the bundled icon font (Material Design Icons).
+// The glyph pairs (outline, filled) come from the one table of icon-font code points.
 const DashboardNavDestination &orders()
 {
-    static const DashboardNavDestination destination(0xF10D5, 0xF10D4, QStringLiteral("nav_orders"));
+    static const DashboardNavDestination destination(AppIcons::kNavOrders, AppIcons::kNavOrdersSelected, QStringLiteral("nav_orders"));
     return destination;
 }
 
 const DashboardNavDestination &offers()
 {
-    static const DashboardNavDestination destination(0xF09EE, 0xF0219, QStringLiteral("nav_offers"));
+    static const DashboardNavDestination destination(AppIcons::kNavOffers, AppIcons::kNavOffersSelected, QStringLiteral("nav_offers"));
     return destination;
 }
 
 const DashboardNavDestination &configurator()
 {
-    static const DashboardNavDestination destination(0xF01A7, 0xF01A6, QStringLiteral("nav_configurator"));
+    static const DashboardNavDestination destination(AppIcons::kNavConfigurator, AppIcons::kNavConfiguratorSelected, QStringLiteral("nav_configurator"));
     return destination;
 }
 
 const DashboardNavDestination &reporting()
 {
-    static const DashboardNavDestination destination(0xF154E, 0xF154D, QStringLiteral("nav_reporting"));
+    static const DashboardNavDestination destination(AppIcons::kNavReports, AppIcons::kNavReportsSelected, QStringLiteral("nav_reporting"));
     return destination;
 }
 
 const DashboardNavDestination &settings()
 {
-    static const DashboardNavDestination destination(0xF08BB, 0xF0493, QStringLiteral("nav_settings"));
+    static const DashboardNavDestination destination(AppIcons::kNavSettings, AppIcons::kNavSettingsSelected, QStringLiteral("nav_settings"));
     return destination;
 }
 

@@ -1,0 +1,3 @@
+import QtQuick
+
+ShellPagePreview { isDark: false }
