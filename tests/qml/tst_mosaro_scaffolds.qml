@@ -104,13 +104,86 @@ TestCase {
     function test_aDesktopPaneChromeNeverHides() {
         const chrome = createTemporaryQmlObject(
             "import QtQuick; import Quorvalin; MosaroPaneAutoHideChrome { width: 400; height: 600; "
-            + "metrics: ({ width: 1280, height: 800 }); bar: Rectangle { width: 400; height: 70 } }", testCase)
-        compare(chrome.extent, 70)
+            + "metrics: ({ width: 1280, height: 800 }); bar: Rectangle { implicitHeight: 70 } }", testCase)
+        tryCompare(chrome, "extent", 70)
         chrome.chromeVisible = false
         chrome.handleScroll({ depth: 1, offset: 300, maxScrollExtent: 2000, delta: -10, dragging: true })
         compare(chrome.chromeVisible, false)
         chrome.handleScroll({ offset: 300, maxScrollExtent: 2000, delta: 10, dragging: true })
         compare(chrome.chromeVisible, true)
-        compare(chrome.shown, true)
+        compare(chrome.barVisible, true)
+    }
+
+    Component {
+        id: paddedPanes
+        MosaroMultiPaneLayout {
+            width: 1280
+            height: 800
+            animationsEnabled: false
+            metrics: ({ width: 1280, height: 800, padding: { left: 30, right: 40 } })
+            primaryPane: MosaroPane { key: "list"; component: listPage }
+            secondaryPane: MosaroPane {
+                key: "detail"
+                component: Component {
+                    MosaroNestedPageHost {
+                        title: "Detay"
+                        metrics: ({ width: 1280, height: 800, padding: { left: 30, right: 40 } })
+                    }
+                }
+            }
+        }
+    }
+
+    function test_eachPaneHasItsOwnGlassBarOverItsOwnContent() {
+        const layout = createTemporaryObject(paneComponent, testCase)
+        for (let i = 0; i < 2; ++i) {
+            const host = layout.paneContent(i).chromeHost
+            const bar = findChild(host, "glassBar")
+            verify(bar !== null)
+            compare(bar.backdrop, findChild(host, "glassContent"))
+            verify(findChild(bar, "glassTint") !== null)
+        }
+        verify(findChild(layout.paneContent(0).chromeHost, "glassBar")
+               !== findChild(layout.paneContent(1).chromeHost, "glassBar"))
+        const list = layout.paneContent(0)
+        tryVerify(() => list.chromeHost.measuredBarHeight !== undefined)
+        compare(list.contentTopInset, list.chromeHost.extent)
+    }
+
+    function test_aPaneBarKeepsOnlyThePaddingOfTheWindowEdgeItTouches() {
+        const layout = createTemporaryObject(paddedPanes, testCase)
+        const leading = layout.paneContent(0).chromeHost
+        const trailing = layout.paneContent(1).chromeHost
+        compare(leading.leftPadding, 30)
+        compare(leading.rightPadding, 0)
+        compare(trailing.leftPadding, 0)
+        compare(trailing.rightPadding, 40)
+        compare(findChild(trailing, "glassBar").x, 0)
+        compare(findChild(trailing, "glassBar").width, trailing.width - 40)
+    }
+
+    function test_aSubScreenKeepsItsContentAboveTheKeyboard() {
+        const page = createTemporaryQmlObject(
+            "import QtQuick; import Quorvalin; MosaroSubScreenScaffold { width: 400; height: 600; title: 'Detay'; "
+            + "Item { objectName: 'probe'; anchors.fill: parent; "
+            + "readonly property real lift: AppKeyboardContentLift.lift } }", testCase)
+        const probe = findChild(page, "probe")
+        const bottomBefore = probe.mapToItem(page, 0, probe.height).y
+        page.keyboardGuard.keyboardInset = 300
+        compare(probe.lift, 300)
+        compare(probe.mapToItem(page, 0, probe.height).y, bottomBefore - 300)
+    }
+
+    function test_aSubScreenWithoutHidingPutsTheBarAboveTheBody() {
+        const page = createTemporaryQmlObject(
+            "import QtQuick; import Quorvalin; MosaroSubScreenScaffold { width: 400; height: 600; title: 'Detay'; "
+            + "allowChromeHiding: false; metrics: ({ width: 400, height: 600, padding: { top: 20 } }); "
+            + "Item { objectName: 'probe'; anchors.fill: parent } }", testCase)
+        const host = page.chromeHost
+        tryVerify(() => host.measuredBarHeight !== undefined)
+        const probe = findChild(page, "probe")
+        compare(probe.mapToItem(page, 0, 0).y, host.extent)
+        verify(host.extent >= 20 + 44)
+        compare(page.contentTopInset, 0)
     }
 }

@@ -1,18 +1,26 @@
 import QtQuick
 import Quorvalin
 
-// The title chrome of one composition pane: it slides away while the pane's own content scrolls
-// down and returns when it scrolls back, independently of the shell's chrome. Hides only where
-// the window allows it (phone-sized windows of mobile builds) and the setting is on.
-MosaroTopGlassOverlay {
+// The title chrome of one composition pane: a glass bar that slides away while the pane's own
+// content scrolls down and returns when it scrolls back, independently of the shell's chrome.
+// Hides only where the window allows it (phone-sized windows of mobile builds) and the setting
+// is on.
+AppGlassOverlayHost {
     id: chrome
 
+    // The window map (width, height, padding) the shell's layout rules read.
+    property var metrics: ({})
     // The pane's scrolling view; its notifications drive the flag.
     property Flickable scrollView: null
     property var fallbackExtent: undefined
     property bool chromeVisible: true
     readonly property bool hidingSupported: AppShellLayout.supportsChromeAutoHideOf(metrics)
     readonly property bool settingOn: AppSettings.autoHideChromeOnScroll
+
+    function paddingOf(side) {
+        const padding = metrics && metrics.padding ? metrics.padding[side] : 0
+        return typeof padding === "number" && isFinite(padding) ? padding : 0
+    }
 
     // Applies one scroll notification ({depth, offset, maxScrollExtent, delta, dragging}).
     function handleScroll(notification) {
@@ -22,9 +30,15 @@ MosaroTopGlassOverlay {
             chromeVisible = next
     }
 
+    edge: AppGlassEdge.Top
+    insetMode: AppGlassInsetMode.MediaQuery
     explicitExtent: fallbackExtent
-    shown: hidingSupported && settingOn ? chromeVisible : true
+    barVisible: hidingSupported && settingOn ? chromeVisible : true
     animate: true
+    topPadding: paddingOf("top")
+    bottomPadding: paddingOf("bottom")
+    leftPadding: paddingOf("left")
+    rightPadding: paddingOf("right")
 
     MosaroScrollNotifier {
         target: chrome.scrollView

@@ -22,14 +22,29 @@ Rectangle {
     readonly property bool hidingSupported: AppShellLayout.supportsChromeAutoHideOf(metrics)
     readonly property bool settingOn: AppSettings.autoHideChromeOnScroll
     readonly property bool titleInsetSuppressed: AppShellLayout.suppressesDuoPortraitTitleTopInsetOf(metrics)
-    readonly property real chromeTopInset: titleInsetSuppressed ? 12 : overlay.topPadding
+    readonly property real chromeTopInset: titleInsetSuppressed ? 12 : paddingOf("top")
     readonly property var fallbackExtent: accessorySlot.children.length > 0 ? chromeTopInset + 140 : undefined
-    readonly property real contentTopInset: overlay.extent
+    readonly property real contentTopInset: overlay.contentTopInset
     property bool paneChromeVisible: true
     // The scope marker never changes while the page lives, so it is read once.
     property bool paneScope: false
+    // The pane frame around the page, which says which window paddings the pane keeps.
+    property Item paneFrame: null
+
+    readonly property alias chromeHost: overlay
 
     signal scrolled(var notification)
+
+    function paddingOf(side) {
+        const padding = metrics && metrics.padding ? metrics.padding[side] : 0
+        return typeof padding === "number" && isFinite(padding) ? padding : 0
+    }
+    // A pane keeps a side's window padding only where it touches the window edge.
+    function sidePadding(side) {
+        if (paneFrame)
+            return side === "left" ? paneFrame.paneLeftPadding : paneFrame.paneRightPadding
+        return paddingOf(side)
+    }
 
     function handleScroll(notification) {
         if (inPane && hidingSupported) {
@@ -43,7 +58,10 @@ Rectangle {
 
     color: MosaroColorTokens.resolve(isDark).scaffold
     Behavior on color { ColorAnimation { duration: 200 } }
-    Component.onCompleted: paneScope = MosaroMultiPaneRules.insideCompositionPane(scaffold)
+    Component.onCompleted: {
+        paneScope = MosaroMultiPaneRules.insideCompositionPane(scaffold)
+        paneFrame = MosaroMultiPaneRules.paneFrameOf(scaffold)
+    }
 
     MosaroScrollNotifier {
         target: scaffold.scrollView
@@ -55,15 +73,20 @@ Rectangle {
         isDark: scaffold.isDark
         topScrub: false
         bottomFill: AppShellLayout.usesSideStatusRailOf(scaffold.metrics)
-        bottomPadding: overlay.paddingOf("bottom")
+        bottomPadding: scaffold.paddingOf("bottom")
 
-        MosaroTopGlassOverlay {
+        AppGlassOverlayHost {
             id: overlay
             anchors.fill: parent
+            edge: AppGlassEdge.Top
             isDark: scaffold.isDark
-            metrics: scaffold.metrics
+            insetMode: AppGlassInsetMode.MediaQuery
             explicitExtent: scaffold.fallbackExtent
-            shown: {
+            topPadding: scaffold.paddingOf("top")
+            bottomPadding: scaffold.paddingOf("bottom")
+            leftPadding: scaffold.sidePadding("left")
+            rightPadding: scaffold.sidePadding("right")
+            barVisible: {
                 if (scaffold.inPane && scaffold.hidingSupported)
                     return scaffold.paneChromeVisible
                 if (scaffold.hidingSupported && scaffold.settingOn)
@@ -74,7 +97,6 @@ Rectangle {
                 : (AppShellController.chromeVisible, AppShellController.chromeAnimates())
 
             bar: Column {
-                width: overlay.width - overlay.paddingOf("left") - overlay.paddingOf("right")
                 topPadding: scaffold.chromeTopInset
 
                 QuorvalinKitHeader {
@@ -93,8 +115,8 @@ Rectangle {
 
             Item {
                 id: bodySlot
-                x: overlay.paddingOf("left")
-                width: parent.width - overlay.paddingOf("left") - overlay.paddingOf("right")
+                x: overlay.leftPadding
+                width: parent.width - overlay.leftPadding - overlay.rightPadding
                 height: parent.height
             }
         }

@@ -29,15 +29,33 @@ Rectangle {
     readonly property bool anyHiding: paneHiding || shellHiding
     readonly property bool titleInsetSuppressed: AppShellLayout.suppressesDuoPortraitTitleTopInsetOf(metrics)
     // Over the body while the chrome may hide; above it otherwise.
-    readonly property real contentTopInset: anyHiding ? overlay.extent : 0
+    readonly property real contentTopInset: overlay.contentTopInset
+    // The top of the title: the window's top padding, or 12 where the shell layout fixes it.
+    readonly property real titleTopInset: titleInsetSuppressed ? 12 : paddingOf("top")
     property bool paneChromeVisible: true
     property bool paneScope: false
+    // The pane frame around the page, which says which window paddings the pane keeps.
+    property Item paneFrame: null
+
+    readonly property alias keyboardGuard: keyboardGuard
+    readonly property alias chromeHost: overlay
 
     signal backRequested()
 
     function insetOf(side) {
         const inset = bodyInsets ? bodyInsets[side] : 0
         return typeof inset === "number" && isFinite(inset) ? inset : 0
+    }
+
+    function paddingOf(side) {
+        const padding = metrics && metrics.padding ? metrics.padding[side] : 0
+        return typeof padding === "number" && isFinite(padding) ? padding : 0
+    }
+    // A pane keeps a side's window padding only where it touches the window edge.
+    function sidePadding(side) {
+        if (paneFrame)
+            return side === "left" ? paneFrame.paneLeftPadding : paneFrame.paneRightPadding
+        return paddingOf(side)
     }
 
     function goBack() {
@@ -65,6 +83,7 @@ Rectangle {
     Behavior on color { ColorAnimation { duration: 200 } }
     Component.onCompleted: {
         paneScope = MosaroMultiPaneRules.insideCompositionPane(scaffold)
+        paneFrame = MosaroMultiPaneRules.paneFrameOf(scaffold)
         // A sub-screen never opens with the shell's chrome hidden.
         if (shellHiding && settingOn)
             Qt.callLater(() => AppShellController.showChrome(true))
@@ -79,66 +98,80 @@ Rectangle {
         onScrolled: notification => scaffold.handleScroll(notification)
     }
 
-    AppSystemEdgeScrubLayer {
+    // Keeps the content above the on-screen keyboard.
+    AppScaffoldKeyboardGuard {
+        id: keyboardGuard
         anchors.fill: parent
-        isDark: scaffold.isDark
-        topScrub: !scaffold.anyHiding
-        topPadding: overlay.topPadding
-        bottomFill: true
-        bottomPadding: overlay.paddingOf("bottom")
 
-        MosaroTopGlassOverlay {
-            id: overlay
+        AppSystemEdgeScrubLayer {
             anchors.fill: parent
             isDark: scaffold.isDark
-            metrics: scaffold.metrics
-            shown: {
-                if (scaffold.paneHiding)
-                    return scaffold.paneChromeVisible
-                if (scaffold.shellHiding && scaffold.hidingSupported && scaffold.settingOn)
-                    return AppShellController.chromeVisible
-                return true
-            }
-            animate: scaffold.paneHiding ? true : (AppShellController.chromeVisible, AppShellController.chromeAnimates())
+            topScrub: !scaffold.anyHiding
+            topPadding: scaffold.paddingOf("top")
+            bottomFill: true
+            bottomPadding: scaffold.paddingOf("bottom")
+            keyboardLift: AppKeyboardContentLift.lift
 
-            bar: Item {
-                width: overlay.width - overlay.paddingOf("left") - overlay.paddingOf("right")
-                height: header.height + header.y
+            // Over the body while the chrome may hide; without hiding the bar sits above the body
+            // (layout mode) and the layer above gives the top scrub.
+            AppGlassOverlayHost {
+                id: overlay
+                anchors.fill: parent
+                edge: AppGlassEdge.Top
+                isDark: scaffold.isDark
+                insetMode: scaffold.anyHiding ? AppGlassInsetMode.MediaQuery : AppGlassInsetMode.Layout
+                topPadding: scaffold.anyHiding ? scaffold.paddingOf("top") : 0
+                bottomPadding: scaffold.paddingOf("bottom")
+                leftPadding: scaffold.sidePadding("left")
+                rightPadding: scaffold.sidePadding("right")
+                barVisible: {
+                    if (scaffold.paneHiding)
+                        return scaffold.paneChromeVisible
+                    if (scaffold.shellHiding && scaffold.hidingSupported && scaffold.settingOn)
+                        return AppShellController.chromeVisible
+                    return true
+                }
+                animate: scaffold.paneHiding ? true
+                    : (AppShellController.chromeVisible, AppShellController.chromeAnimates())
 
-                QuorvalinKitHeader {
-                    id: header
-                    y: scaffold.titleInsetSuppressed ? 12 : overlay.topPadding
-                    width: parent.width
-                    isDark: scaffold.isDark
-                    title: scaffold.title
-                    leading: QuorvalinKitHeaderAction.Back {
-                        visible: scaffold.showBack
-                        width: scaffold.showBack ? implicitWidth : 0
+                bar: Item {
+                    implicitHeight: header.height + header.y
+
+                    QuorvalinKitHeader {
+                        id: header
+                        y: scaffold.titleTopInset
+                        width: parent.width
                         isDark: scaffold.isDark
-                        pressAction: () => scaffold.goBack()
-                    }
-                    trailing: Row {
-                        id: trailingSlot
-                        Text {
-                            visible: scaffold.trailingText !== ""
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: scaffold.trailingText
-                            color: MosaroColorTokens.resolve(scaffold.isDark).accent
-                            font.pixelSize: 15
-                            font.weight: Font.DemiBold
-                            font.capitalization: Font.MixedCase
+                        title: scaffold.title
+                        leading: QuorvalinKitHeaderAction.Back {
+                            visible: scaffold.showBack
+                            width: scaffold.showBack ? implicitWidth : 0
+                            isDark: scaffold.isDark
+                            pressAction: () => scaffold.goBack()
+                        }
+                        trailing: Row {
+                            id: trailingSlot
+                            Text {
+                                visible: scaffold.trailingText !== ""
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: scaffold.trailingText
+                                color: MosaroColorTokens.resolve(scaffold.isDark).accent
+                                font.pixelSize: 15
+                                font.weight: Font.DemiBold
+                                font.capitalization: Font.MixedCase
+                            }
                         }
                     }
                 }
-            }
 
-            Item {
-                id: bodySlot
-                x: overlay.paddingOf("left") + scaffold.insetOf("left")
-                y: (scaffold.anyHiding ? 0 : overlay.extent) + scaffold.insetOf("top")
-                width: parent.width - x - overlay.paddingOf("right") - scaffold.insetOf("right")
-                height: parent.height - y - scaffold.insetOf("bottom")
-                    - (scaffold.anyHiding ? 0 : overlay.paddingOf("bottom"))
+                Item {
+                    id: bodySlot
+                    x: overlay.leftPadding + scaffold.insetOf("left")
+                    y: scaffold.insetOf("top")
+                    width: parent.width - x - overlay.rightPadding - scaffold.insetOf("right")
+                    height: parent.height - y - scaffold.insetOf("bottom")
+                        - (scaffold.anyHiding ? 0 : scaffold.paddingOf("bottom"))
+                }
             }
         }
     }

@@ -11,6 +11,15 @@ bool MosaroCompositionPaneScope::contains(const QQuickItem *item)
     return false;
 }
 
+MosaroCompositionPaneScope *MosaroCompositionPaneScope::enclosing(QQuickItem *item)
+{
+    for (QQuickItem *it = item; it; it = it->parentItem()) {
+        if (auto *scope = qobject_cast<MosaroCompositionPaneScope *>(it))
+            return scope;
+    }
+    return nullptr;
+}
+
 void MosaroCompositionPaneScope::setPaneLeftPadding(double padding)
 {
     if (m_leftPadding == padding)

@@ -18,6 +18,8 @@ public:
     explicit MosaroCompositionPaneScope(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 
     static bool contains(const QQuickItem *item);
+    // The nearest scope at or above item, or null.
+    static MosaroCompositionPaneScope *enclosing(QQuickItem *item);
 
     double paneLeftPadding() const { return m_leftPadding; }
     void setPaneLeftPadding(double padding);

@@ -53,6 +53,11 @@ bool MosaroMultiPaneRules::insideCompositionPane(QQuickItem *context) const
     return MosaroCompositionPaneScope::contains(context);
 }
 
+QQuickItem *MosaroMultiPaneRules::paneFrameOf(QQuickItem *context) const
+{
+    return MosaroCompositionPaneScope::enclosing(context);
+}
+
 bool MosaroMultiPaneRules::insideSinglePaneScope(QQuickItem *context) const
 {
     return MosaroSinglePaneScope::contains(context);

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE bool shouldUse(QQuickItem *context, const QVariantMap &metrics) const;
     Q_INVOKABLE bool windowShouldUse(const QVariantMap &metrics) const;
     Q_INVOKABLE bool insideCompositionPane(QQuickItem *context) const;
+    // The pane frame around context (its paneLeftPadding, paneRightPadding), or null.
+    Q_INVOKABLE QQuickItem *paneFrameOf(QQuickItem *context) const;
     Q_INVOKABLE bool insideSinglePaneScope(QQuickItem *context) const;
 
     Q_INVOKABLE int columnCapacity(int paneCount, bool allowThreePanes, double rowWidth) const;

@@ -3,7 +3,8 @@ import Quorvalin
 
 // Review page for the pane row: a placeholder shell strip (sidebar, trailing rail or bottom
 // dock, as the window class asks) around an offers list, an offer and a linked order. Three
-// panes from 1280 wide, two at 900, the phone form at 500.
+// panes from 1280 wide, two at 900, the phone form at 500. The list is scrolled so that rows
+// pass under its glass title bar (blurred, tinted, with the grain).
 //   scripts/screenshot --page tests/preview/pages/MosaroPanesPreview.qml --size 1280x800
 Rectangle {
     id: root
@@ -90,6 +91,13 @@ Rectangle {
                     detail: ["İSTANBUL ŞUBESİ", "İZMİR DEPO", "ÇORUM İNŞAAT", "ŞIK YAPI A.Ş."][index % 4]
                     amount: (12500 + index * 735).toLocaleString(Qt.locale("tr_TR"), "f", 0) + " ₺"
                 }
+
+                // After the bar has been measured: a row boundary sits under the title.
+                Timer {
+                    interval: 300
+                    running: true
+                    onTriggered: list.contentY = 2 * 72 - 40 - list.topMargin
+                }
             }
         }
     }
@@ -102,20 +110,34 @@ Rectangle {
             title: "TKL-2026-0007"
             trailingText: "Düzenle"
             metrics: root.metrics
+            scrollView: facts
 
-            Column {
+            // Scrolled a little, so that the first row passes under the title bar.
+            Flickable {
+                id: facts
                 anchors.fill: parent
-                anchors.margins: 16
-                anchors.topMargin: detail.contentTopInset + 8
-                spacing: 10
-                Repeater {
-                    model: [["Müşteri", "ŞIK YAPI A.Ş."], ["Tank", "20 m³ modüler"], ["Tutar", "184.250 ₺"],
-                        ["Durum", "Onay bekliyor"]]
-                    Row2 {
-                        width: parent.width
-                        isDark: root.isDark
-                        title: modelData[0]
-                        detail: modelData[1]
+                topMargin: detail.contentTopInset + 8
+                contentHeight: factColumn.height
+                Timer {
+                    interval: 300
+                    running: true
+                    onTriggered: facts.contentY = 36 - facts.topMargin
+                }
+
+                Column {
+                    id: factColumn
+                    x: 16
+                    width: facts.width - 32
+                    spacing: 10
+                    Repeater {
+                        model: [["Müşteri", "ŞIK YAPI A.Ş."], ["Tank", "20 m³ modüler"], ["Tutar", "184.250 ₺"],
+                            ["Durum", "Onay bekliyor"], ["Şube", "İSTANBUL ŞUBESİ"]]
+                        Row2 {
+                            width: parent.width
+                            isDark: root.isDark
+                            title: modelData[0]
+                            detail: modelData[1]
+                        }
                     }
                 }
             }
