@@ -44,6 +44,8 @@ TestCase {
         verify(slot(pager, 2).z > slot(pager, 1).z)
         // A higher page enters from the right.
         compare(pager.tabState.incomingFrom, Qt.point(1, 0))
+        // The other pages are built on idle time, and the warm-up ends with the last one.
+        tryCompare(pager.tabState.mountedIndices, "length", 3)
     }
 
     function test_aSelectionOutsideThePagesChangesNothing() {
@@ -52,5 +54,6 @@ TestCase {
         compare(pager.tabState.currentIndex, 0)
         compare(pager.tabState.previousIndex, -1)
         compare(slot(pager, 0).shown, true)
+        tryCompare(pager.tabState.mountedIndices, "length", 3)
     }
 }

@@ -194,6 +194,9 @@ QCoro::Task<void> AppShellTabPagerState::warmUp(QPointer<AppShellTabPagerState> 
         if (!self)
             co_return;
         self->mount(*next);
+        // Nothing follows the last page: no frame or pause to wait for.
+        if (self->allMounted())
+            break;
         auto drawing = pagerWait(frames.endOfFrame);
         co_await drawing;
         if (!self)
