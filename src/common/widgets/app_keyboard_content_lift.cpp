@@ -14,12 +14,14 @@ AppKeyboardContentLiftAttached::AppKeyboardContentLiftAttached(QObject *attachee
 
 double AppKeyboardContentLiftAttached::lift() const
 {
-    return m_source ? m_source->lift() : 0.0;
+    const auto *source = qobject_cast<const AppKeyboardContentLift *>(m_source.data());
+    return source ? source->lift() : 0.0;
 }
 
 bool AppKeyboardContentLiftAttached::insetConsumed() const
 {
-    return m_source && m_source->consumesInset();
+    const auto *source = qobject_cast<const AppKeyboardContentLift *>(m_source.data());
+    return source && source->consumesInset();
 }
 
 // Follows the item to its new place; a move of an ancestor is not seen (pages do not move
@@ -27,7 +29,7 @@ bool AppKeyboardContentLiftAttached::insetConsumed() const
 void AppKeyboardContentLiftAttached::resolve()
 {
     AppKeyboardContentLift *source = AppKeyboardContentLift::nearestAbove(m_item);
-    if (source == m_source)
+    if (source == m_source.data())
         return;
     disconnect(m_sourceConnection);
     m_source = source;

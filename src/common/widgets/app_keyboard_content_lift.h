@@ -31,7 +31,8 @@ private:
     void resolve();
 
     QQuickItem *m_item = nullptr;
-    QPointer<AppKeyboardContentLift> m_source;
+    // Held untyped: the source may be our own item in its destructor, no longer a lift.
+    QPointer<QObject> m_source;
     QMetaObject::Connection m_sourceConnection;
 };
 
