@@ -6,6 +6,7 @@
 #include "core/app/bundled_fonts.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -46,9 +47,9 @@ void printLine(const char *name, const std::vector<double> &values)
 }
 
 // Every vertically scrollable view of the page, so that all panes move at once.
-QList<QQuickItem *> scrollableViews(QQuickItem *root)
+QList<QPointer<QQuickItem>> scrollableViews(QQuickItem *root)
 {
-    QList<QQuickItem *> views;
+    QList<QPointer<QQuickItem>> views;
     for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
         if (item->inherits("QQuickFlickable") && item->property("contentHeight").toDouble() > item->height())
             views.append(item);
@@ -56,9 +57,12 @@ QList<QQuickItem *> scrollableViews(QQuickItem *root)
     return views;
 }
 
-void scrollOneStep(const QList<QQuickItem *> &views)
+void scrollOneStep(const QList<QPointer<QQuickItem>> &views)
 {
     for (QQuickItem *view : views) {
+        // Pages may replace their lists while they scroll.
+        if (!view)
+            continue;
         const double top = view->property("originY").toDouble() - view->property("topMargin").toDouble();
         const double bottom = top + view->property("contentHeight").toDouble() - view->height()
             + view->property("topMargin").toDouble() + view->property("bottomMargin").toDouble();
@@ -96,7 +100,7 @@ int main(int argc, char **argv)
     view.resize(size);
     view.show();
 
-    const QList<QQuickItem *> views = scrollableViews(view.rootObject());
+    const QList<QPointer<QQuickItem>> views = scrollableViews(view.rootObject());
     if (views.isEmpty()) {
         std::fprintf(stderr, "the page has no list that scrolls\n");
         return 1;
