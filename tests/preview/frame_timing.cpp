@@ -3,14 +3,12 @@
 //   quorvalin_frame_timing PAGE.qml WIDTH HEIGHT [FRAMES]
 // "work" is the time from the start of a frame (animations advanced) to its swap: what one frame
 // costs. "interval" is the time between two swaps, which the display's refresh may stretch.
-#include "core/app/bundled_fonts.h"
+#include "preview/preview_page.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -86,17 +84,9 @@ int main(int argc, char **argv)
     const QSize size(args.at(2).toInt(), args.at(3).toInt());
     const int frames = args.size() == 5 ? args.at(4).toInt() : 300;
 
-    quorvalin::BundledFonts::loadAll();
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl::fromLocalFile(args.at(1)));
-    if (view.status() != QQuickView::Ready) {
-        for (const QQmlError &error : view.errors())
-            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+    if (!loadPreviewPage(view, args.at(1)))
         return 1;
-    }
     view.resize(size);
     view.show();
 

@@ -1,10 +1,8 @@
 // Renders one QML page (usually a small wrapper that fills the page with fixture data) to a PNG.
 //   quorvalin_page_preview PAGE.qml OUT.png [WIDTH HEIGHT]
-#include "core/app/bundled_fonts.h"
+#include "preview/preview_page.h"
 
 #include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QTimer>
 
@@ -22,18 +20,10 @@ int main(int argc, char **argv)
     const QString out = args.at(2);
     const QSize size = args.size() == 5 ? QSize(args.at(3).toInt(), args.at(4).toInt()) : QSize(1280, 820);
 
-    quorvalin::BundledFonts::loadAll();
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::white);
-    view.setSource(QUrl::fromLocalFile(page));
-    if (view.status() != QQuickView::Ready) {
-        for (const QQmlError &error : view.errors())
-            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+    if (!loadPreviewPage(view, page))
         return 1;
-    }
     view.resize(size);
     view.show();
 
