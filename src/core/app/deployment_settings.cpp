@@ -73,6 +73,13 @@ DeploymentSettings DeploymentSettings::fromJson(const QByteArray &json, const QS
     };
     settings.rootUserEmail = text("rootUserEmail").value_or(QString());
     settings.publicIpEchoUrl = text("publicIpEchoUrl").value_or(QString());
+    const auto keep = [&](const char *key, QString &value) { value = text(key).value_or(value); };
+    keep("reachabilityHost", settings.reachabilityHost);
+    keep("supportPageUrl", settings.supportPageUrl);
+    keep("privacyPolicyUrl", settings.privacyPolicyUrl);
+    keep("termsOfUseUrl", settings.termsOfUseUrl);
+    keep("tcmbExchangeRatesBaseUrl", settings.tcmbExchangeRatesBaseUrl);
+    keep("frankfurterExchangeRatesBaseUrl", settings.frankfurterExchangeRatesBaseUrl);
     return settings;
 }
 

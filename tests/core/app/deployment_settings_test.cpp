@@ -33,3 +33,18 @@ TEST(DeploymentSettingsTest, PublicIpEchoUrlIsEmptyUnlessGivenAsText)
     for (const auto &c : cases)
         EXPECT_EQ(DeploymentSettings::fromJson(c.json, QStringLiteral("test")).publicIpEchoUrl, c.url) << c.json;
 }
+
+TEST(DeploymentSettingsTest, AddressesKeepTheirDefaultsUnlessGivenAsText)
+{
+    const DeploymentSettings defaults;
+    const DeploymentSettings read = DeploymentSettings::fromJson(
+        R"({"reachabilityHost": "localhost", "tcmbExchangeRatesBaseUrl": "http://127.0.0.1:8080",
+            "supportPageUrl": 7, "termsOfUseUrl": null})",
+        QStringLiteral("test"));
+    EXPECT_EQ(read.reachabilityHost, "localhost");
+    EXPECT_EQ(read.tcmbExchangeRatesBaseUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(read.supportPageUrl, defaults.supportPageUrl);
+    EXPECT_EQ(read.termsOfUseUrl, defaults.termsOfUseUrl);
+    EXPECT_EQ(read.frankfurterExchangeRatesBaseUrl, defaults.frankfurterExchangeRatesBaseUrl);
+    EXPECT_FALSE(defaults.reachabilityHost.isEmpty());
+}
