@@ -2,9 +2,11 @@
 
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/services/app_version_gate_service.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
+#include "features/auth/services/auth_post_gate_steps.h"
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/shell/controllers/app_shell_controller.h"
@@ -19,6 +21,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
 
     // Sign-in and sign-out open the shell on its default tab again.
     AppShellController::registerSessionHooks(AuthSessionHooks::instance());
+    // The minimum-version gate runs in the post-sign-in work.
+    AppVersionGateService::registerPostGateSteps(AuthPostGateSteps::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();
