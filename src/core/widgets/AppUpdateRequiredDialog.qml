@@ -19,6 +19,9 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     width: Math.max(280, Math.min(560, overlayWidth - 48))
     padding: 16
+    // Qt puts a line's extra height below it; the message shares it above and below instead.
+    bottomPadding: 16 - halfLeading
+    readonly property real halfLeading: Math.round(messageMetrics.height * 0.45 / 2)
     header: null
     footer: null
 
@@ -31,8 +34,14 @@ Dialog {
         border.color: dialog.colors.outline
     }
 
+    FontMetrics {
+        id: messageMetrics
+        font: dialog.contentItem.font
+    }
+
     contentItem: Text {
         objectName: "appUpdateRequiredMessage"
+        topPadding: dialog.halfLeading
         text: LabelTranslation.translate("app_update_required_message")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -39,6 +39,7 @@ Rectangle {
 
     Component.onCompleted: {
         AppSettings.themeMode = dark ? AppSettings.Dark : AppSettings.Light
-        dialog.open()
+        // Once the page is in its window.
+        Qt.callLater(dialog.open)
     }
 }
