@@ -12,6 +12,8 @@ Dialog {
     readonly property var colors: MosaroColorTokens.resolve(isDark)
     readonly property var kit: isDark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
     readonly property real overlayWidth: Overlay.overlay ? Overlay.overlay.width : 560
+    // Half the extra height of the message's 1.45 line.
+    readonly property real halfLeading: Math.round(messageMetrics.height * 0.45 / 2)
 
     objectName: "appUpdateRequiredDialog"
     modal: true
@@ -21,7 +23,6 @@ Dialog {
     padding: 16
     // Qt puts a line's extra height below it; the message shares it above and below instead.
     bottomPadding: 16 - halfLeading
-    readonly property real halfLeading: Math.round(messageMetrics.height * 0.45 / 2)
     header: null
     footer: null
 
