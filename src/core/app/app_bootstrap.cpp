@@ -2,14 +2,27 @@
 
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/firebase/firebase_connectivity_guard.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
+#include "features/auth/services/auth_post_gate_steps.h"
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
+#include "features/network/controllers/network_controller.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
+
+namespace {
+
+QCoro::Task<void> checkConnectivityAfterSignIn()
+{
+    auto checking = NetworkController::instance().checkNow();
+    co_await checking;
+}
+
+} // namespace
 
 QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
 {
@@ -19,6 +32,9 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
 
     // Sign-in and sign-out open the shell on its default tab again.
     AppShellController::registerSessionHooks(AuthSessionHooks::instance());
+    // Sign-out forgets the last verified cloud access; the post-sign-in work ends with a check.
+    FirebaseConnectivityGuard::registerSessionHooks(AuthSessionHooks::instance());
+    AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();
