@@ -20,7 +20,7 @@ namespace quorvalin::ConnectivityService {
 
 namespace {
 
-bool hasDeviceNetwork()
+bool deviceHasNetwork()
 {
     return DeviceNetworkMonitor::hasNetwork(DeviceNetworkMonitor::instance().connectionKinds());
 }
@@ -106,7 +106,7 @@ QCoro::Task<bool> hasInternetReachability()
 
 QCoro::Task<ConnectivityCheckResult> check(bool requireFirebase, std::optional<int> firebaseProbeMaxAttempts)
 {
-    if (!hasDeviceNetwork())
+    if (!deviceHasNetwork())
         co_return ConnectivityCheckResult::noNetwork();
     if (requireFirebase && FirebaseBootstrap::isCloudAvailable()) {
         auto probing = FirebaseReachabilityService::isReachable(firebaseProbeMaxAttempts.value_or(FirebaseReachabilityService::kDefaultMaxAttempts));
@@ -125,7 +125,7 @@ QCoro::Task<bool> waitForDeviceNetworkReady()
     Clock &clock = Clock::instance();
     const qint64 deadline = clock.nowMicrosecondsSinceEpoch() + std::chrono::microseconds(kDeviceNetworkWait).count();
     while (clock.nowMicrosecondsSinceEpoch() < deadline) {
-        if (hasDeviceNetwork())
+        if (deviceHasNetwork())
             co_return true;
         const std::chrono::microseconds left{deadline - clock.nowMicrosecondsSinceEpoch()};
         if (left < std::chrono::microseconds(1))
@@ -134,7 +134,7 @@ QCoro::Task<bool> waitForDeviceNetworkReady()
         if (co_await waiting)
             co_return true;
     }
-    co_return hasDeviceNetwork();
+    co_return deviceHasNetwork();
 }
 
 QCoro::Task<ConnectivityCheckResult> checkForStartup()
