@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace quorvalin::test {
@@ -47,6 +48,8 @@ class FakeHostLookup final : public HostLookup {
 public:
     QStringList addresses{QStringLiteral("127.0.0.1")};
     bool fails = false;
+    // A fault of the program rather than the resolver's no.
+    bool breaks = false;
     std::chrono::milliseconds delay{0};
     int lookups = 0;
     int aborts = 0;
@@ -58,6 +61,7 @@ public:
         names.append(hostName);
         auto call = std::make_shared<Call>();
         call->fails = fails;
+        call->breaks = breaks;
         call->addresses = addresses;
         if (delay.count() > 0)
             call->timer = Clock::instance().singleShot(delay, [call] { call->settle(); });
@@ -74,6 +78,7 @@ public:
 private:
     struct Call {
         bool fails = false;
+        bool breaks = false;
         bool aborted = false;
         bool settled = false;
         QStringList addresses;
@@ -100,6 +105,8 @@ private:
         co_await settled;
         if (call->aborted)
             throw HostLookupException(QStringLiteral("lookup aborted"));
+        if (call->breaks)
+            throw std::logic_error("resolver state broken");
         if (call->fails)
             throw HostLookupException(QStringLiteral("Host not found"));
         co_return call->addresses;

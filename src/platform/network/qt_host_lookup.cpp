@@ -1,10 +1,10 @@
 #include "platform/network/qt_host_lookup.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QFuture>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QObject>
 #include <QPromise>
 
 namespace quorvalin {
@@ -14,7 +14,6 @@ namespace {
 // Settles once, from the lookup's answer or from abort(), whichever comes first.
 struct HostLookupCall {
     QPromise<QStringList> promise;
-    QObject context;
     int lookupId = -1;
     bool settled = false;
 
@@ -50,7 +49,9 @@ HostLookup::Pending QtHostLookup::start(const QString &hostName)
     auto call = std::make_shared<HostLookupCall>();
     call->promise.start();
     QFuture<QStringList> future = call->promise.future();
-    call->lookupId = QHostInfo::lookupHost(hostName, &call->context, [call](const QHostInfo &info) {
+    // The answer is delivered on the application's thread; the call lives as long as the answer
+    // or the abort needs it.
+    call->lookupId = QHostInfo::lookupHost(hostName, QCoreApplication::instance(), [call](const QHostInfo &info) {
         if (info.error() != QHostInfo::NoError) {
             call->fail(info.errorString());
             return;

@@ -224,17 +224,31 @@ TEST_F(ConnectivityServiceTest, WithoutTheCloudTheHostLookupDecides)
         EXPECT_EQ(lookup().aborts, c.lookupDelay > 5s ? 1 : 0) << "a lookup past its limit is given up";
         EXPECT_TRUE(recording->probeTimes.empty());
     }
+    // Only the resolver's no is an answer; a fault of the program reaches the caller.
+    lookup().delay = 0ms;
+    lookup().breaks = true;
+    EXPECT_THROW(run(ConnectivityService::check(false)), std::logic_error);
     DeploymentSettings::setInstanceForTests(nullptr);
 }
 
-TEST_F(ConnectivityServiceTest, TheSystemResolverFindsLocalhost)
+TEST_F(ConnectivityServiceTest, TheSystemResolverFindsLocalhostAndRefusesAnEmptyName)
 {
-    DeploymentSettings settings;
-    settings.reachabilityHost = QStringLiteral("localhost");
-    DeploymentSettings::setInstanceForTests(&settings);
     HostLookup::setInstance(std::make_shared<QtHostLookup>());
-    EXPECT_TRUE(run(ConnectivityService::hasInternetReachability()));
-    DeploymentSettings::setInstanceForTests(nullptr);
+    const struct {
+        const char *host;
+        bool reachable;
+    } cases[] = {
+        {"localhost", true},
+        {"", false}, // a setting left empty: the resolver's refusal, not a failure of the check
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.host);
+        DeploymentSettings settings;
+        settings.reachabilityHost = QString::fromLatin1(c.host);
+        DeploymentSettings::setInstanceForTests(&settings);
+        EXPECT_EQ(run(ConnectivityService::hasInternetReachability()), c.reachable);
+        DeploymentSettings::setInstanceForTests(nullptr);
+    }
 }
 
 TEST_F(ConnectivityServiceTest, WaitingForTheNetworkEndsAtTheEventThatBringsOne)
