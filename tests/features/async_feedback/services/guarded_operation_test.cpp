@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,24 @@ TEST_F(GuardedOperationTest, AFailureGoesToTheErrorDialogOnce)
     EXPECT_EQ(busyCalls, (std::vector<bool>{true, false}));
     // Without a root view the dialog's text goes to the debug log.
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("report query failed")});
+}
+
+TEST_F(GuardedOperationTest, OnARootViewTheFailureWaitsForItsDialogToClose)
+{
+    showRootView();
+    window->show();
+    auto running = start(&guardedFailAtOnce);
+    ASSERT_TRUE(QTest::qWaitFor([] { return AppErrorHandler::instance().isDialogOpen(); }, 5000));
+    const QList<QObject *> dialogs = root->findChildren<QObject *>(QStringLiteral("appErrorDialog"));
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs.first()->property("message").toString(), "report query failed");
+    EXPECT_EQ(busyCalls, std::vector<bool>{true}) << "busy until the dialog has closed";
+    EXPECT_FALSE(running.finished());
+    QMetaObject::invokeMethod(dialogs.first(), "close");
+    ASSERT_TRUE(QTest::qWaitFor([&running] { return running.finished(); }, 5000));
+    EXPECT_EQ(*running.outcome->value, std::nullopt);
+    EXPECT_EQ(busyCalls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(AppErrorHandler::instance().isDialogOpen());
 }
 
 TEST_F(GuardedOperationTest, AFailureOfTheDialogItselfEndsTheBusyStateAndIsPassedOn)
