@@ -9,6 +9,7 @@
 #include "features/auth/services/auth_post_gate_steps.h"
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
+#include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/network/controllers/network_controller.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
@@ -35,6 +36,9 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     // Sign-out forgets the last verified cloud access; the post-sign-in work ends with a check.
     FirebaseConnectivityGuard::registerSessionHooks(AuthSessionHooks::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
+    // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
+    // when the step first runs.
+    ExchangeRateController::registerPostGateStep(AuthPostGateSteps::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

@@ -97,12 +97,52 @@ struct SleepAwaiter {
     }
     void await_resume() noexcept {}
 };
+
+// Resumed by the timer or by a stop request, whichever comes first. A stop request resumes the
+// coroutine from inside request_stop(); the awaiter (and with it the stop callback that runs)
+// may be gone when resume() returns, so nothing follows it.
+struct StoppableSleepAwaiter {
+    Clock &clock;
+    std::chrono::milliseconds delay;
+    std::stop_token stop;
+    TimerHandle timer;
+    // Held by pointer: the awaiter is moved into the coroutine before it suspends.
+    std::unique_ptr<std::stop_callback<std::function<void()>>> onStop;
+    bool stopped = false;
+
+    bool await_ready() noexcept
+    {
+        stopped = stop.stop_requested();
+        return stopped;
+    }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        timer = clock.singleShot(delay, [handle] { handle.resume(); });
+        onStop = std::make_unique<std::stop_callback<std::function<void()>>>(stop, [this, handle] {
+            stopped = true;
+            timer.cancel();
+            handle.resume();
+        });
+    }
+    bool await_resume() noexcept
+    {
+        onStop.reset();
+        return !stopped;
+    }
+};
 } // namespace
 
 QCoro::Task<void> Clock::sleep(std::chrono::milliseconds delay)
 {
     SleepAwaiter sleeping{*this, delay, {}};
     co_await std::move(sleeping);
+}
+
+QCoro::Task<bool> Clock::sleep(std::chrono::milliseconds delay, std::stop_token stop)
+{
+    StoppableSleepAwaiter sleeping{*this, delay, std::move(stop), {}, {}, false};
+    const bool slept = co_await std::move(sleeping);
+    co_return slept;
 }
 
 } // namespace quorvalin

@@ -9,6 +9,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 namespace quorvalin {
 
@@ -57,6 +58,10 @@ public:
     // Resumes the awaiting coroutine after the delay. Destroying the coroutine while it sleeps
     // stops the timer.
     QCoro::Task<void> sleep(std::chrono::milliseconds delay);
+    // The same wait, ended early when stop is requested: true after the whole delay, false when
+    // stopped. Work that runs on by itself waits this way, so that its owner can end it (and
+    // free it) when it goes away instead of leaving it asleep on a timer.
+    QCoro::Task<bool> sleep(std::chrono::milliseconds delay, std::stop_token stop);
 
 protected:
     virtual void startTimer(quint64 id, std::chrono::milliseconds interval, bool repeating,

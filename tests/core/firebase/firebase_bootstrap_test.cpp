@@ -41,6 +41,7 @@ protected:
         CloudService::resetInstanceForTests();
         CompanyContext::resetInstanceForTests();
         AppRepositoryRegistry::resetForTests();
+        AuthPostGateSteps::resetForTests();
         PreferenceStore::replaceInstance(std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>()));
     }
     void TearDown() override
@@ -53,6 +54,7 @@ protected:
         CompanyContext::resetInstanceForTests();
         CloudService::resetInstanceForTests();
         FirebaseBootstrap::resetForTests();
+        AuthPostGateSteps::resetForTests();
         PreferenceStore::replaceInstance(nullptr);
         VirtualTimeTest::TearDown();
     }
@@ -205,6 +207,8 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_FALSE(FirebaseBootstrap::isCloudAvailable());
     EXPECT_TRUE(CompanyContext::instance().isResolved());
     EXPECT_EQ(CompanyContext::instance().companyId(), "c1");
+    // The guest and post-sign-in work reach the exchange rates through their step.
+    EXPECT_TRUE(bool(AuthPostGateSteps::instance().refreshExchangeRates));
     EXPECT_TRUE(AppRepositoryRegistry::isInitialized());
     EXPECT_EQ(AppRepositoryRegistry::globalUserRepository(), nullptr);
     EXPECT_EQ(AppRepositoryRegistry::sessionRepository(), nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
+#include <utility>
 #include <vector>
 
 using namespace quorvalin;
@@ -16,7 +18,44 @@ QCoro::Task<void> sleepThenRecord(Clock &clock, std::chrono::milliseconds delay,
     log.push_back(clock.nowMicrosecondsSinceEpoch());
 }
 
+QCoro::Task<void> stoppableSleepThenRecord(Clock &clock, std::chrono::milliseconds delay, std::stop_token stop,
+                                           std::vector<std::pair<bool, qint64>> &log)
+{
+    const qint64 start = clock.nowMicrosecondsSinceEpoch();
+    auto sleeping = clock.sleep(delay, std::move(stop));
+    const bool slept = co_await sleeping;
+    log.emplace_back(slept, clock.nowMicrosecondsSinceEpoch() - start);
+}
+
 } // namespace
+
+TEST(VirtualClockTest, stoppableSleepEndsAtItsDelayOrAtOnceWhenStopped)
+{
+    VirtualClock clock;
+    std::vector<std::pair<bool, qint64>> log;
+
+    std::stop_source untouched;
+    auto full = stoppableSleepThenRecord(clock, 100ms, untouched.get_token(), log);
+    clock.advance(100ms);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.back(), std::make_pair(true, qint64(100000)));
+
+    // Stopped midway: resumed inside request_stop(), and its timer is gone with it.
+    std::stop_source midway;
+    auto stopped = stoppableSleepThenRecord(clock, 700ms, midway.get_token(), log);
+    clock.advance(300ms);
+    EXPECT_EQ(log.size(), 1u);
+    midway.request_stop();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.back(), std::make_pair(false, qint64(300000)));
+    EXPECT_EQ(clock.pendingTimerCount(), 0);
+
+    // Stopped before it began: no wait at all.
+    auto already = stoppableSleepThenRecord(clock, 700ms, midway.get_token(), log);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.back(), std::make_pair(false, qint64(0)));
+    EXPECT_EQ(clock.pendingTimerCount(), 0);
+}
 
 TEST(VirtualClockTest, timeStandsStillUntilAdvanced)
 {

@@ -64,6 +64,11 @@ NetworkController::NetworkController()
     });
 }
 
+NetworkController::~NetworkController()
+{
+    m_stop.request_stop();
+}
+
 void NetworkController::bind()
 {
     if (!m_observesLifecycle) {
@@ -122,16 +127,17 @@ QCoro::Task<void> NetworkController::retryBlockedState()
         co_return;
     }
     m_isChecking = true;
-    Clock &clock = Clock::instance();
-    const qint64 startedAt = clock.nowMicrosecondsSinceEpoch();
+    const qint64 startedAt = Clock::instance().nowMicrosecondsSinceEpoch();
     auto checking = attempt(ConnectivityService::check());
     const Attempt<ConnectivityCheckResult> checked = co_await checking;
     if (checked.value)
         applyCheckResult(*checked.value);
     const auto elapsed = std::chrono::milliseconds((Clock::instance().nowMicrosecondsSinceEpoch() - startedAt) / 1000);
     if (elapsed < kRetryMinimumChecking) {
-        auto holding = Clock::instance().sleep(kRetryMinimumChecking - elapsed);
-        co_await holding;
+        auto holding = Clock::instance().sleep(kRetryMinimumChecking - elapsed, m_stop.get_token());
+        const bool held = co_await holding;
+        if (!held)
+            co_return; // the controller is going away: touch nothing of it
     }
     m_isChecking = false;
     if (checked.failure)

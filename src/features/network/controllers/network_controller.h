@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stop_token>
 
 class QJSEngine;
 class QQmlEngine;
@@ -42,6 +43,8 @@ public:
     static NetworkController *create(QQmlEngine *, QJSEngine *);
     // Puts a fresh controller in place (tests), before any QML engine has taken the old one.
     static void resetInstanceForTests();
+    // Ends the retry's hold, so that no wait outlives the controller.
+    ~NetworkController() override;
 
     bool isOnline() const { return m_isOnline.value(); }
     QBindable<bool> bindableIsOnline() { return &m_isOnline; }
@@ -86,6 +89,7 @@ Q_SIGNALS:
 private:
     NetworkController();
 
+    std::stop_source m_stop;
     bool m_observesLifecycle = false;
     QMetaObject::Connection m_connectivitySubscription;
 

@@ -23,7 +23,11 @@ QCoro::Task<void> pagerWait(const std::function<QCoro::Task<void>()> &wait)
 
 AppShellTabPagerState::AppShellTabPagerState(QObject *parent) : QObject(parent) {}
 
-AppShellTabPagerState::~AppShellTabPagerState() = default;
+AppShellTabPagerState::~AppShellTabPagerState()
+{
+    // A sleeping warm-up wakes, sees the stop and ends here, so that nothing of it outlives us.
+    m_warmUpStop.request_stop();
+}
 
 void AppShellTabPagerState::componentComplete()
 {
@@ -171,18 +175,20 @@ void AppShellTabPagerState::schedulePrewarm()
         return;
     m_prewarmScheduled = true;
     // Runs on by itself; it checks after every wait that this state still exists.
-    auto warming = warmUp(QPointer<AppShellTabPagerState>(this), m_frames);
+    auto warming = warmUp(QPointer<AppShellTabPagerState>(this), m_frames, m_warmUpStop.get_token());
     Q_UNUSED(warming);
 }
 
-QCoro::Task<void> AppShellTabPagerState::warmUp(QPointer<AppShellTabPagerState> self, Frames frames)
+QCoro::Task<void> AppShellTabPagerState::warmUp(QPointer<AppShellTabPagerState> self, Frames frames, std::stop_token stop)
 {
     auto framing = pagerWait(frames.afterFrame);
     co_await framing;
     if (!self)
         co_return;
-    auto settling = Clock::instance().sleep(kWarmUpDelay);
-    co_await settling;
+    auto settling = Clock::instance().sleep(kWarmUpDelay, stop);
+    const bool settled = co_await settling;
+    if (!settled)
+        co_return;
     while (self) {
         if (self->allMounted())
             break;
@@ -201,8 +207,10 @@ QCoro::Task<void> AppShellTabPagerState::warmUp(QPointer<AppShellTabPagerState> 
         co_await drawing;
         if (!self)
             co_return;
-        auto pausing = Clock::instance().sleep(kWarmUpInterval);
-        co_await pausing;
+        auto pausing = Clock::instance().sleep(kWarmUpInterval, stop);
+        const bool paused = co_await pausing;
+        if (!paused)
+            co_return;
     }
     if (self)
         self->m_prewarmScheduled = false;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace quorvalin {
 
@@ -101,7 +102,7 @@ private:
     void schedulePrewarm();
     std::optional<int> nextUnmountedIndex();
     bool allMounted() const;
-    static QCoro::Task<void> warmUp(QPointer<AppShellTabPagerState> self, Frames frames);
+    static QCoro::Task<void> warmUp(QPointer<AppShellTabPagerState> self, Frames frames, std::stop_token stop);
 
     Frames m_frames;
     bool m_started = false;
@@ -115,6 +116,8 @@ private:
     int m_prewarmCursor = 0;
     bool m_prewarmScheduled = false;
     TimerHandle m_slide;
+    // Ends the warm-up's waits when this state goes away.
+    std::stop_source m_warmUpStop;
 };
 
 } // namespace quorvalin

@@ -238,3 +238,14 @@ TEST_F(NetworkControllerTest, CheckNowPublishesAndReportsCheckingWhileItRuns)
     EXPECT_TRUE(controller().isBlocked());
     EXPECT_FALSE(controller().overlayShown()) << "the splash is still up";
 }
+
+TEST_F(NetworkControllerTest, AControllerThatGoesAwayEndsTheRetryHold)
+{
+    cloudOn();
+    device().report({"none"});
+    TimedTask<void> retrying(controller().retryBlockedState());
+    ASSERT_TRUE(controller().isChecking());
+    NetworkController::resetInstanceForTests();
+    EXPECT_TRUE(retrying.finished()) << "no wait is left on the clock for a controller that is gone";
+    EXPECT_EQ(clock->pendingTimerCount(), 0);
+}
