@@ -58,7 +58,7 @@ Dialog {
             Layout.fillWidth: true
             text: { AppSettings.locale; return AppErrorHandler.upperCase(dialog.title) }
             wrapMode: Text.WordWrap
-            font.family: "Inter"
+            font.family: AppUiTypographyConstants.platformFontFamily
             font.pixelSize: 17
             font.weight: Font.DemiBold
             font.capitalization: Font.MixedCase
@@ -69,7 +69,7 @@ Dialog {
             Layout.fillWidth: true
             text: dialog.message
             wrapMode: Text.WordWrap
-            font.family: "Inter"
+            font.family: AppUiTypographyConstants.platformFontFamily
             font.pixelSize: 14
             color: dialog.colors.textPrimary
         }

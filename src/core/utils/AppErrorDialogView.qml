@@ -61,7 +61,7 @@ Dialog {
             Text {
                 id: title
                 Layout.fillWidth: true
-                font.family: "Inter"
+                font.family: AppUiTypographyConstants.platformFontFamily
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 font.capitalization: Font.MixedCase
@@ -88,7 +88,7 @@ Dialog {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    font.family: "Inter"
+                    font.family: AppUiTypographyConstants.platformFontFamily
                     font.pixelSize: 12
                     color: dialog.colors.textPrimary
                     selectionColor: dialog.colors.accent

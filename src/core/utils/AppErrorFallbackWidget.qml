@@ -19,7 +19,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        font.family: "Inter"
+        font.family: AppUiTypographyConstants.platformFontFamily
         font.pixelSize: 12
         color: AppUiColorConstants.textMuted(fallback.isDark)
         // Reads the language first, so that the text follows it.

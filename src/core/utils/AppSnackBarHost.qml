@@ -143,7 +143,7 @@ Popup {
                     maximumLineCount: 8
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: "Inter"
+                    font.family: AppUiTypographyConstants.platformFontFamily
                     font.pixelSize: 13
                     font.weight: Font.Medium
                     color: AppUiColorConstants.textPrimary(!host.isDark)
