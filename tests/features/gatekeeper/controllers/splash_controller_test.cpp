@@ -186,8 +186,9 @@ TEST_P(SplashControllerBlockedTest, AFailedCheckEndsTheRunWithTheBlockingResult)
     ASSERT_NE(blocked, nullptr);
     EXPECT_EQ(blocked->result, row.expected);
     EXPECT_TRUE(fakes.log.isEmpty()) << fakes.log.join(QLatin1Char(',')).toStdString();
-    if (!row.expectedLogLine.isEmpty())
+    if (!row.expectedLogLine.isEmpty()) {
         EXPECT_TRUE(logs.lines().contains(row.expectedLogLine)) << logs.lines().join(QLatin1Char('\n')).toStdString();
+    }
     // Runs that end at the cap leave the check running on; let it end.
     clock->advance(30s);
 }
