@@ -5,8 +5,10 @@
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
+#include "features/auth/services/auth_post_gate_steps.h"
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
+#include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
@@ -19,6 +21,9 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
 
     // Sign-in and sign-out open the shell on its default tab again.
     AppShellController::registerSessionHooks(AuthSessionHooks::instance());
+    // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
+    // when the step first runs.
+    ExchangeRateController::registerPostGateStep(AuthPostGateSteps::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

@@ -28,7 +28,7 @@ struct DeploymentSettings {
     QString termsOfUseUrl = QStringLiteral("https://velmoradev.com");
     // The central bank's public web host (daily rates document) and the public JSON rate service.
     QString tcmbExchangeRatesBaseUrl = QStringLiteral("https://www.tcmb.gov.tr");
-    QString frankfurterExchangeRatesBaseUrl = QStringLiteral("https://api.frankfurter.app");
+    QString frankfurterExchangeRatesBaseUrl = QStringLiteral("https://api.frankfurter.dev");
 
     static const DeploymentSettings &instance();
     // Puts other settings in place (tests); nothing: read them again on next use.

@@ -29,6 +29,12 @@ public:
     // company is resolved, or `companyId` is given and another company is the active one by the
     // time the guard has passed.
     QCoro::Task<bool> save(OrganizationSettings value, QString companyId = {}) const;
+    // Writes only the value's "usdRate" and "eurRate", a raised "settingsRevision" and
+    // "updatedAt", in a transaction, so that the other fields another device saved meanwhile
+    // stay. The revision written is the higher of the value's and one above the document's; a
+    // missing document is written whole. The revision written, or nothing when nothing was
+    // written (as for save).
+    QCoro::Task<std::optional<qint64>> saveExchangeRates(OrganizationSettings value, QString companyId = {}) const;
     // Live values of the document, on the UI thread, until the registration goes. Without a
     // resolved company nothing is delivered. Does not pass the connectivity guard; errors end
     // the listen silently.

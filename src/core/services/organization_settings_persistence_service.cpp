@@ -146,6 +146,24 @@ QCoro::Task<bool> OrganizationSettingsPersistenceService::save(AppSettings &sett
     co_return saved.succeeded() && *saved.value;
 }
 
+QCoro::Task<bool> OrganizationSettingsPersistenceService::saveExchangeRates(AppSettings &settings)
+{
+    const QString company = resolvedCompanyId();
+    raiseKnownRevision(m_knownRevision + 1);
+    const OrganizationSettings value = OrganizationSettings::fromAppSettings(settings).withRevision(m_knownRevision);
+    writeLocalCopy(settings, m_knownRevision);
+    if (!isCloudAvailable())
+        co_return true;
+    auto saving = attempt(m_cloud->saveExchangeRates(value, company));
+    const Attempt<std::optional<qint64>> saved = co_await saving;
+    if (!saved.succeeded() || !*saved.value)
+        co_return false; // refused, blocked or without a company: only the local copy holds the rates
+    // The document may have been ahead of this device: its snapshot of the write then carries
+    // this revision and the other fields, which the listener applies as another device's save.
+    raiseKnownRevision(**saved.value);
+    co_return true;
+}
+
 QCoro::Task<void> OrganizationSettingsPersistenceService::saveLocalCache(AppSettings &settings)
 {
     writeLocalCopy(settings, m_knownRevision);

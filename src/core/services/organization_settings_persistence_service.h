@@ -52,6 +52,10 @@ public:
     // the cloud. True when the cloud document holds the value or the cloud is off; false when
     // it reached only the local copy.
     QCoro::Task<bool> save(AppSettings &settings);
+    // After an exchange-rate refresh on a manager's device: the local copy whole, as save does,
+    // and only the two rates with a raised revision in the cloud document, so that prices
+    // another manager saved meanwhile stay. Its result is save's.
+    QCoro::Task<bool> saveExchangeRates(AppSettings &settings);
     // The local copy only, at the known revision.
     QCoro::Task<void> saveLocalCache(AppSettings &settings);
     QCoro::Task<void> startRemoteSync(AppSettings &settings);

@@ -7,6 +7,7 @@
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/firestore_user_repository.h"
 #include "features/auth/repositories/local_user_repository.h"
+#include "features/auth/services/auth_post_gate_steps.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
@@ -37,6 +38,7 @@ protected:
         CloudService::resetInstanceForTests();
         CompanyContext::resetInstanceForTests();
         AppRepositoryRegistry::resetForTests();
+        AuthPostGateSteps::resetForTests();
         PreferenceStore::replaceInstance(std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>()));
     }
     void TearDown() override
@@ -49,6 +51,7 @@ protected:
         CompanyContext::resetInstanceForTests();
         CloudService::resetInstanceForTests();
         FirebaseBootstrap::resetForTests();
+        AuthPostGateSteps::resetForTests();
         PreferenceStore::replaceInstance(nullptr);
         VirtualTimeTest::TearDown();
     }
@@ -201,6 +204,8 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_FALSE(FirebaseBootstrap::isCloudAvailable());
     EXPECT_TRUE(CompanyContext::instance().isResolved());
     EXPECT_EQ(CompanyContext::instance().companyId(), "c1");
+    // The guest and post-sign-in work reach the exchange rates through their step.
+    EXPECT_TRUE(bool(AuthPostGateSteps::instance().refreshExchangeRates));
     EXPECT_TRUE(AppRepositoryRegistry::isInitialized());
     EXPECT_EQ(AppRepositoryRegistry::globalUserRepository(), nullptr);
     EXPECT_EQ(AppRepositoryRegistry::sessionRepository(), nullptr);
