@@ -7,6 +7,7 @@
 #include "features/auth/controllers/auth_post_gate_controller.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/services/auth_gate_status_reporter.h"
+#include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/gatekeeper/constants/splash_constants.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/time_limit.h"
@@ -95,8 +96,10 @@ SplashController::Collaborators SplashController::applicationCollaborators()
     collaborators.setSplashVisible = [](bool) {};
     // STAND-IN until the connectivity checks land: a network is taken as present.
     collaborators.waitForDeviceNetworkReady = []() -> QCoro::Task<bool> { co_return true; };
-    // STAND-IN until the exchange-rate controller lands: nothing to bind.
-    collaborators.bindExchangeRates = []() -> QCoro::Task<void> { co_return; };
+    collaborators.bindExchangeRates = []() -> QCoro::Task<void> {
+        ExchangeRateController::instance().bind();
+        co_return;
+    };
     collaborators.bindSession = [] { SessionController::instance().bind(); };
     collaborators.authInitialize = [] { return AuthController::instance().initialize(); };
     collaborators.isSignedIn = [] { return AuthController::instance().isSignedIn(); };
