@@ -2,6 +2,7 @@
 
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/services/app_version_gate_service.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
@@ -24,6 +25,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.
     ExchangeRateController::registerPostGateStep(AuthPostGateSteps::instance());
+    // The minimum-version gate runs in the post-sign-in work.
+    AppVersionGateService::registerPostGateSteps(AuthPostGateSteps::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

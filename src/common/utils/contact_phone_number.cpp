@@ -1,0 +1,188 @@
+#include "common/utils/contact_phone_number.h"
+
+#include <phonenumbers/asyoutypeformatter.h>
+#include <phonenumbers/phonemetadata.pb.h>
+#include <phonenumbers/phonenumber.pb.h>
+#include <phonenumbers/phonenumberutil.h>
+
+#include <memory>
+#include <string>
+
+namespace quorvalin {
+
+namespace {
+
+using i18n::phonenumbers::AsYouTypeFormatter;
+using i18n::phonenumbers::PhoneNumber;
+using i18n::phonenumbers::PhoneNumberUtil;
+
+PhoneNumberUtil &phoneUtil()
+{
+    return *PhoneNumberUtil::GetInstance();
+}
+
+std::optional<PhoneNumber> parseWithLibrary(const QString &text, const QString &region)
+{
+    PhoneNumber number;
+    if (phoneUtil().Parse(text.toStdString(), region.toUpper().toStdString(), &number) != PhoneNumberUtil::NO_PARSING_ERROR)
+        return std::nullopt;
+    return number;
+}
+
+ParsedContactPhone toParsedContactPhone(const PhoneNumber &number)
+{
+    std::string region;
+    phoneUtil().GetRegionCodeForNumber(number, &region);
+    if (region.empty() || region == "ZZ")
+        phoneUtil().GetRegionCodeForCountryCode(number.country_code(), &region);
+    std::string national;
+    phoneUtil().GetNationalSignificantNumber(number, &national);
+    return {QString::fromStdString(region), QString::number(number.country_code()), QString::fromStdString(national)};
+}
+
+std::optional<PhoneNumber> libraryNumberOf(const ParsedContactPhone &parsed)
+{
+    return parseWithLibrary(QStringLiteral("+") + parsed.callingCode + parsed.nationalNumber, QStringLiteral("ZZ"));
+}
+
+// The national form without a trunk prefix: the library's international form after "+cc ".
+// (Its national form adds the trunk prefix: "0532 ...", "(0212) ...".)
+QString nationalFormOf(const ParsedContactPhone &parsed)
+{
+    const std::optional<PhoneNumber> number = libraryNumberOf(parsed);
+    if (!number)
+        return parsed.nationalNumber;
+    std::string formatted;
+    phoneUtil().Format(*number, PhoneNumberUtil::INTERNATIONAL, &formatted);
+    const QString text = QString::fromStdString(formatted);
+    const QString prefix = QStringLiteral("+") + parsed.callingCode;
+    if (!text.startsWith(prefix))
+        return parsed.nationalNumber;
+    return text.mid(prefix.size()).trimmed();
+}
+
+QString formatBareDigits(const QString &text, const QString &country)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    if (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.isEmpty())
+        return QString();
+    const std::unique_ptr<AsYouTypeFormatter> formatter(phoneUtil().GetAsYouTypeFormatter(country.toUpper().toStdString()));
+    std::string result;
+    for (const QChar digit : std::as_const(digits))
+        formatter->InputDigit(static_cast<i18n::phonenumbers::char32>(digit.unicode()), &result);
+    return QString::fromStdString(result);
+}
+
+} // namespace
+
+std::optional<ParsedContactPhone> ContactPhoneNumber::tryParse(const QString &text, const QString &destinationCountry)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    // A "+" text names its country by the calling code.
+    const QString region = trimmed.startsWith(QLatin1Char('+')) ? QStringLiteral("ZZ") : destinationCountry;
+    const std::optional<PhoneNumber> number = parseWithLibrary(trimmed, region);
+    if (!number)
+        return std::nullopt;
+    return toParsedContactPhone(*number);
+}
+
+bool ContactPhoneNumber::isValid(const ParsedContactPhone &number)
+{
+    const std::optional<PhoneNumber> parsed = libraryNumberOf(number);
+    return parsed && phoneUtil().IsValidNumber(*parsed);
+}
+
+QString ContactPhoneNumber::toE164(const ParsedContactPhone &number)
+{
+    return QStringLiteral("+") + number.callingCode + number.nationalNumber;
+}
+
+QString ContactPhoneNumber::normalizeInputToE164(const QString &text, const QString &country)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    const std::optional<ParsedContactPhone> parsed = tryParse(trimmed, country);
+    if (parsed && isValid(*parsed))
+        return toE164(*parsed);
+    return trimmed;
+}
+
+std::optional<QString> ContactPhoneNumber::validateOptional(const std::optional<QString> &text, const QString &country)
+{
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<ParsedContactPhone> parsed = tryParse(*text, country);
+    if (!parsed || !isValid(*parsed))
+        return kFormatErrorKey;
+    return std::nullopt;
+}
+
+std::optional<ParsedContactPhone> ContactPhoneNumber::tryParseStored(const QString &stored)
+{
+    const QString trimmed = stored.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (!trimmed.startsWith(QLatin1Char('+'))) {
+        for (const QString &country : ContactPhoneCountryOrder::supportedCountries()) {
+            const std::optional<PhoneNumber> number = parseWithLibrary(trimmed, country);
+            if (number && phoneUtil().IsValidNumberForRegion(*number, country.toStdString()))
+                return toParsedContactPhone(*number);
+        }
+    }
+    return tryParse(trimmed, ContactPhoneCountryOrder::kDefaultCountry);
+}
+
+QString ContactPhoneNumber::resolveCountryForStored(const QString &stored)
+{
+    const std::optional<ParsedContactPhone> parsed = tryParseStored(stored);
+    return parsed ? parsed->country : ContactPhoneCountryOrder::kDefaultCountry;
+}
+
+QString ContactPhoneNumber::formatForDisplay(const QString &stored)
+{
+    const QString trimmed = stored.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    const std::optional<ParsedContactPhone> parsed = tryParseStored(trimmed);
+    if (!parsed)
+        return trimmed;
+    return QStringLiteral("+") + parsed->callingCode + QLatin1Char(' ') + nationalFormOf(*parsed);
+}
+
+QString ContactPhoneNumber::formatForNationalInput(const QString &stored, const QString &country)
+{
+    const QString trimmed = stored.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    std::optional<ParsedContactPhone> parsed = tryParseStored(trimmed);
+    if (!parsed)
+        parsed = tryParse(trimmed, country);
+    if (!parsed)
+        return trimmed;
+    return nationalFormOf(*parsed);
+}
+
+QString ContactPhoneNumber::formatPartialNationalInput(const QString &text, const QString &country)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    if (trimmed.startsWith(QLatin1Char('+'))) {
+        if (const std::optional<ParsedContactPhone> parsed = tryParse(trimmed, country))
+            return nationalFormOf(*parsed);
+    }
+    if (const std::optional<PhoneNumber> number = parseWithLibrary(trimmed, country))
+        return nationalFormOf(toParsedContactPhone(*number));
+    return formatBareDigits(trimmed, country);
+}
+
+} // namespace quorvalin
