@@ -10,7 +10,9 @@
 #include "features/shell/utils/app_shell_nav_destinations.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/cloud/cloud_exception.h"
+#include "features/network/controllers/network_controller.h"
 #include "support/debug_log_capture.h"
+#include "support/fake_network.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "support/qml_warning_guard.h"
@@ -177,6 +179,26 @@ private:
     }
 };
 
+// What the tests of the connectivity gate publish: QuorvalinTest.ConnectivityTestDriver.
+class ConnectivityTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    // "noNetwork", "lookupFailed", "probeFailed", or anything else for a passed check.
+    Q_INVOKABLE void publish(const QString &outcome)
+    {
+        using quorvalin::ConnectivityCheckResult;
+        ConnectivityCheckResult result = ConnectivityCheckResult::passed();
+        if (outcome == QLatin1String("noNetwork"))
+            result = ConnectivityCheckResult::noNetwork();
+        else if (outcome == QLatin1String("lookupFailed"))
+            result = ConnectivityCheckResult::lookupFailed();
+        else if (outcome == QLatin1String("probeFailed"))
+            result = ConnectivityCheckResult::probeFailed();
+        quorvalin::NetworkController::instance().applyCheckResult(result);
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -193,6 +215,10 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ErrorTestDriver", errors);
         static ShellTestDriver *shell = new ShellTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShellTestDriver", shell);
+        // No test reaches the platform's network status or the resolver.
+        quorvalin::test::FakeNetworkScope::installDefaultFakeNetwork();
+        static ConnectivityTestDriver *connectivity = new ConnectivityTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConnectivityTestDriver", connectivity);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };

@@ -1,3 +1,4 @@
+#include "support/fake_network.h"
 #include "support/qml_warning_guard.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,9 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("QuorvalinTests"));
+    // Every test runs on a device with a network where host names resolve; tests of the checks
+    // put their own fakes in place.
+    quorvalin::test::FakeNetworkScope::installDefaultFakeNetwork();
     quorvalin::test::installQmlWarningGuard([](const QString &message) {
         ADD_FAILURE() << "QML problem: " << message.toStdString();
     });

@@ -32,6 +32,8 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"navReportsSelected", AppIcons::kNavReportsSelected},
     AppIcons::Glyph{"navSettings", AppIcons::kNavSettings},
     AppIcons::Glyph{"navSettingsSelected", AppIcons::kNavSettingsSelected},
+    AppIcons::Glyph{"connectionLost", AppIcons::kConnectionLost},
+    AppIcons::Glyph{"retry", AppIcons::kRetry},
 };
 } // namespace
 

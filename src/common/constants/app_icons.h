@@ -42,6 +42,8 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString navReportsSelected READ navReportsSelected CONSTANT)
     Q_PROPERTY(QString navSettings READ navSettings CONSTANT)
     Q_PROPERTY(QString navSettingsSelected READ navSettingsSelected CONSTANT)
+    Q_PROPERTY(QString connectionLost READ connectionLost CONSTANT)
+    Q_PROPERTY(QString retry READ retry CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -81,6 +83,9 @@ public:
     static constexpr char32_t kNavReportsSelected = 0xF154D;
     static constexpr char32_t kNavSettings = 0xF08BB;
     static constexpr char32_t kNavSettingsSelected = 0xF0493;
+    // The connectivity overlay: a crossed-out network and the retry arrow.
+    static constexpr char32_t kConnectionLost = 0xF05AA;
+    static constexpr char32_t kRetry = 0xF0450;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -116,6 +121,8 @@ public:
     static QString navReportsSelected() { return glyph(kNavReportsSelected); }
     static QString navSettings() { return glyph(kNavSettings); }
     static QString navSettingsSelected() { return glyph(kNavSettingsSelected); }
+    static QString connectionLost() { return glyph(kConnectionLost); }
+    static QString retry() { return glyph(kRetry); }
 };
 
 } // namespace quorvalin

@@ -2,6 +2,7 @@
 
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/firebase/firebase_connectivity_guard.h"
 #include "core/services/app_version_gate_service.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
@@ -10,9 +11,20 @@
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
+#include "features/network/controllers/network_controller.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
+
+namespace {
+
+QCoro::Task<void> checkConnectivityAfterSignIn()
+{
+    auto checking = NetworkController::instance().checkNow();
+    co_await checking;
+}
+
+} // namespace
 
 QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
 {
@@ -22,6 +34,9 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
 
     // Sign-in and sign-out open the shell on its default tab again.
     AppShellController::registerSessionHooks(AuthSessionHooks::instance());
+    // Sign-out forgets the last verified cloud access; the post-sign-in work ends with a check.
+    FirebaseConnectivityGuard::registerSessionHooks(AuthSessionHooks::instance());
+    AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.
     ExchangeRateController::registerPostGateStep(AuthPostGateSteps::instance());

@@ -28,8 +28,9 @@ public:
     // Merges the configuration with "updatedAt" into the document; writes nothing while no company
     // is resolved. Fails with FirebaseConnectivityBlockedException or a CloudException.
     QCoro::Task<void> save(AppConfig config) const;
-    // The minimum version of the platform in the company's configuration, or nothing.
-    QCoro::Task<std::optional<QString>> fetchMinRequiredVersion(QString platform = QStringLiteral("mac")) const;
+    // The minimum version of the platform (this desktop: "linux") in the company's configuration,
+    // or nothing.
+    QCoro::Task<std::optional<QString>> fetchMinRequiredVersion(QString platform = QStringLiteral("linux")) const;
 
 private:
     std::optional<FirestorePathResolver> documentForActiveTenant() const;

@@ -1,11 +1,13 @@
 #include "core/services/network_service.h"
 
+#include "core/services/connectivity_service.h"
+
 namespace quorvalin::NetworkService {
 
-// Until the connectivity checks answer here, every fetch may try.
 QCoro::Task<bool> isConnected()
 {
-    co_return true;
+    auto checking = ConnectivityService::canFetchExchangeRates();
+    co_return co_await checking;
 }
 
 } // namespace quorvalin::NetworkService

@@ -37,9 +37,15 @@ QCoro::Task<void> endOfNextFrame()
     QQuickWindow *window = windowOnScreen();
     if (!window)
         co_return;
+    // The render thread announces the swap through a queued call. That call is bound to this
+    // wait's own timer, so one that arrives after the limit has ended the wait is dropped with
+    // the timer; a signal awaiter with a limit of its own would still be called, and crash.
+    QTimer ending;
+    ending.setSingleShot(true);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &ending, [&ending] { ending.start(0); });
+    ending.start(kFrameWaitLimit);
     window->update();
-    auto swapped = qCoro(window, &QQuickWindow::frameSwapped, kFrameWaitLimit);
-    co_await swapped;
+    co_await ending;
 }
 
 } // namespace

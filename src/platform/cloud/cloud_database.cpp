@@ -2,6 +2,11 @@
 
 namespace quorvalin {
 
+QCoro::Task<void> CloudDatabase::enableNetwork()
+{
+    co_return;
+}
+
 QCoro::Task<void> CloudDatabase::set(QString documentPath, CloudMap data)
 {
     CloudWriteBatch batch;

@@ -108,6 +108,9 @@ public:
 
     // Whether the database answers; returns no data. Open to callers who are not signed in.
     virtual QCoro::Task<void> probeReachability() = 0;
+    // Lets the client reach the server again after its network was switched off. No backend
+    // switches it off yet, so by default there is nothing to do.
+    virtual QCoro::Task<void> enableNetwork();
     // A callable function by name; "not-found" for an unknown one.
     virtual QCoro::Task<CloudMap> call(QString functionName, CloudMap data) = 0;
 

@@ -27,7 +27,8 @@ const std::map<std::string, char32_t> kAppIconsExpected{
     {"chevronUp", 0xF0143},       {"navOrders", 0xF10D5},          {"navOrdersSelected", 0xF10D4},
     {"navOffers", 0xF09EE},       {"navOffersSelected", 0xF0219},  {"navConfigurator", 0xF01A7},
     {"navConfiguratorSelected", 0xF01A6}, {"navReports", 0xF154E}, {"navReportsSelected", 0xF154D},
-    {"navSettings", 0xF08BB},     {"navSettingsSelected", 0xF0493},
+    {"navSettings", 0xF08BB},     {"navSettingsSelected", 0xF0493}, {"connectionLost", 0xF05AA},
+    {"retry", 0xF0450},
 };
 
 // The glyph texts QML reads, by property name (every QString property but the family).

@@ -1,6 +1,7 @@
 #include "core/app/app_bootstrap.h"
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/firebase/firebase_connectivity_guard.h"
 #include "core/firebase/firestore_scope.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
@@ -8,7 +9,9 @@
 #include "features/auth/repositories/firestore_user_repository.h"
 #include "features/auth/repositories/local_user_repository.h"
 #include "features/auth/services/auth_post_gate_steps.h"
+#include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
+#include "features/network/controllers/network_controller.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/errors/state_error.h"
@@ -219,4 +222,30 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     configurator.setBFull(5);
     EXPECT_TRUE(PreferenceStore::instance().getString(QStringLiteral("configurator_state"))->contains(QStringLiteral(R"("bFull":5)")));
     EXPECT_EQ(stateErrorText([] { FirestoreScope::active(); }), "Firebase is not initialized. Call FirebaseBootstrap.initialize() first.");
+}
+
+// Start-up hands the connectivity work to sign-in and sign-out: the post-sign-in work ends with
+// the controller's check, and the session clear forgets the last verified cloud access.
+TEST_F(FirebaseBootstrapTest, StartUpWiresTheConnectivityStepsOfSignInAndSignOut)
+{
+    AuthSessionHooks::resetForTests();
+    AuthPostGateSteps::resetForTests();
+    NetworkController::resetInstanceForTests();
+    qputenv("QUORVALIN_CLOUD", R"({"mode": "off"})");
+    run(AppBootstrap::initializeBeforeRunApp());
+    qunsetenv("QUORVALIN_CLOUD");
+
+    ASSERT_TRUE(AuthSessionHooks::instance().forgetConnectivityVerification);
+    FirebaseConnectivityGuard::cacheVerifiedAccess();
+    run(AuthSessionHooks::instance().forgetConnectivityVerification());
+    EXPECT_FALSE(FirebaseConnectivityGuard::lastVerifiedAccessAt());
+
+    ASSERT_TRUE(AuthPostGateSteps::instance().checkConnectivity);
+    NetworkController::instance().applyCheckResult(ConnectivityCheckResult::noNetwork());
+    run(AuthPostGateSteps::instance().checkConnectivity());
+    EXPECT_FALSE(NetworkController::instance().isBlocked()) << "local-only: the check publishes a passed result";
+
+    AuthSessionHooks::resetForTests();
+    AuthPostGateSteps::resetForTests();
+    NetworkController::resetInstanceForTests();
 }

@@ -1,0 +1,46 @@
+import QtQuick
+import Quorvalin
+
+// Wraps the whole application: its content fills the window, and while a connectivity failure
+// is published (and the splash is gone) the blocking overlay lies over it, taking every tap and
+// key, so that neither back nor Escape leaves the page underneath.
+//     ConnectivityGate { anchors.fill: parent; RootNavigator { anchors.fill: parent } }
+Item {
+    id: gate
+
+    default property alias content: contentSlot.data
+    property bool isDark: AppSettings.isDark
+    property bool overlayShown: NetworkController.overlayShown
+    property string titleKey: NetworkController.titleKey
+    property string messageKey: NetworkController.messageKey
+    property bool checking: NetworkController.isChecking
+    property var retryAction: function() { NetworkController.retry() }
+    // The root view asks before it pops a route.
+    readonly property bool backNavigationAllowed: !overlayShown
+
+    Item {
+        id: contentSlot
+        objectName: "connectivityGateContent"
+        anchors.fill: parent
+        // Keys of the page underneath are cut off while the overlay is up.
+        enabled: !gate.overlayShown
+    }
+
+    ConnectivityBlockingOverlay {
+        id: overlay
+        objectName: "connectivityBlockingOverlay"
+        anchors.fill: parent
+        visible: gate.overlayShown
+        isDark: gate.isDark
+        titleKey: gate.titleKey
+        messageKey: gate.messageKey
+        checking: gate.checking
+        retryAction: gate.retryAction
+        onVisibleChanged: {
+            if (visible)
+                forceActiveFocus()
+        }
+    }
+
+    Component.onCompleted: NetworkController.bind()
+}

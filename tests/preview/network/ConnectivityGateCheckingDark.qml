@@ -1,0 +1,3 @@
+import QtQuick
+
+ConnectivityGatePreview { dark: true; checking: true; reason: "connectivity_no_network" }

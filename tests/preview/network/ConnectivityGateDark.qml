@@ -1,0 +1,3 @@
+import QtQuick
+
+ConnectivityGatePreview { dark: true }
