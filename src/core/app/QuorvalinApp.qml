@@ -34,8 +34,8 @@ Item {
         AndroidPhoneLandscapeSystemUi {
             anchors.fill: parent
 
-            // STAND-IN until the connectivity gate lands: passes its content through unchanged.
-            Item {
+            // The blocking overlay lies over every page once the splash is gone.
+            ConnectivityGate {
                 id: connectivityGate
                 objectName: "connectivityGate"
                 anchors.fill: parent

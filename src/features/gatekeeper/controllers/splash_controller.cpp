@@ -1,6 +1,8 @@
 #include "features/gatekeeper/controllers/splash_controller.h"
 
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/firebase/firebase_connectivity_guard.h"
+#include "core/services/connectivity_service.h"
 #include "core/utils/app_error_report.h"
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/auth_controller.h"
@@ -9,6 +11,7 @@
 #include "features/auth/services/auth_gate_status_reporter.h"
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/gatekeeper/constants/splash_constants.h"
+#include "features/network/controllers/network_controller.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/time_limit.h"
 #include "platform/errors/attempt.h"
@@ -88,14 +91,10 @@ SplashController::SplashController(Collaborators collaborators, QObject *parent)
 SplashController::Collaborators SplashController::applicationCollaborators()
 {
     Collaborators collaborators;
-    // STAND-IN until the connectivity checks land: the start-up check passes at once.
-    collaborators.checkForStartup = []() -> QCoro::Task<ConnectivityCheckResult> { co_return ConnectivityCheckResult::passed(); };
-    // STAND-IN until the connectivity guard keeps its verification: nothing to remember.
-    collaborators.cacheVerifiedAccess = [] {};
-    // STAND-IN until the network controller lands: no blocking overlay waits for the splash.
-    collaborators.setSplashVisible = [](bool) {};
-    // STAND-IN until the connectivity checks land: a network is taken as present.
-    collaborators.waitForDeviceNetworkReady = []() -> QCoro::Task<bool> { co_return true; };
+    collaborators.checkForStartup = [] { return ConnectivityService::checkForStartup(); };
+    collaborators.cacheVerifiedAccess = [] { FirebaseConnectivityGuard::cacheVerifiedAccess(); };
+    collaborators.setSplashVisible = [](bool visible) { NetworkController::instance().setSplashVisible(visible); };
+    collaborators.waitForDeviceNetworkReady = [] { return ConnectivityService::waitForDeviceNetworkReady(); };
     collaborators.bindExchangeRates = []() -> QCoro::Task<void> {
         ExchangeRateController::instance().bind();
         co_return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/gatekeeper/models/connectivity_check_stand_in.h"
+#include "core/models/connectivity_check_result.h"
 
 #include <QString>
 

@@ -32,12 +32,13 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
-        // STAND-IN until the connectivity retry button lands: the same action on the primary button.
-        AppPrimaryButton {
+        // Without the checking spinner: the whole notice gives way to the splash's own while a
+        // retry runs.
+        ConnectivityRetryButton {
             objectName: "splashRetryButton"
+            Layout.fillWidth: true
             isDark: notice.isDark
-            text: LabelTranslation.translate("connectivity_retry_button")
-            pressAction: notice.retryAction
+            retryAction: notice.retryAction
         }
     }
 }
