@@ -2,32 +2,64 @@ import QtQuick
 import QtQuick.Controls
 import Quorvalin
 
-// The application's root view. Until the start-up screens exist it shows a plain page.
-Rectangle {
+// The application's root view: the root navigator with the splash as its first page, inside the
+// page wrappers (text-scale limit, kit theme, landscape system UI, connectivity gate). A change
+// of dark mode, language or font reaches the pages through their bindings; the navigator and
+// its pages stay.
+Item {
     id: root
-    color: "#F4F6F9"
 
-    // Dialogs and snack bars of code without a view of its own open over the root view.
-    Component.onCompleted: NavigationService.navigator = root
+    readonly property bool isDark: AppSettings.isDark
+    // The system's text scale; nothing asks for one on the desktop (unset counts as 1).
+    property var requestedTextScale: undefined
+    readonly property real textScale: AppTextScaleLimit.clampedFactor(requestedTextScale)
+    readonly property alias navigator: navigator
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 8
+    // The page background; theme changes fade over 200 ms.
+    Rectangle {
+        anchors.fill: parent
+        color: root.isDark ? "#0B1020" : "#E6E8F2"
+        Behavior on color { ColorAnimation { duration: 200 } }
+    }
 
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Quorvalin"
-            font.family: "Inter"
-            font.pixelSize: 32
-            font.weight: Font.DemiBold
-            color: "#13223A"
-        }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Qt.application.version
-            font.family: "Inter"
-            font.pixelSize: 14
-            color: "#5B6B82"
+    // The kit theme of the current brightness, its motion 200 ms and linear.
+    Item {
+        id: kitThemeScope
+        objectName: "kitThemeScope"
+        readonly property var kitTheme: root.isDark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
+        readonly property int motionDuration: 200
+        readonly property int motionEasing: Easing.Linear
+        anchors.fill: parent
+
+        AndroidPhoneLandscapeSystemUi {
+            anchors.fill: parent
+
+            // The blocking overlay lies over every page once the splash is gone.
+            ConnectivityGate {
+                id: connectivityGate
+                objectName: "connectivityGate"
+                anchors.fill: parent
+
+                StackView {
+                    id: navigator
+                    objectName: "rootNavigator"
+                    anchors.fill: parent
+                    initialItem: splashPage
+
+                    Component {
+                        id: splashPage
+                        SplashScreen {}
+                    }
+                }
+            }
         }
     }
+
+    AppFocusClearingNavigatorObserver {
+        id: focusObserver
+        navigator: navigator
+    }
+
+    // Dialogs and snack bars of code without a view of its own open over the root navigator.
+    Component.onCompleted: NavigationService.navigator = navigator
 }

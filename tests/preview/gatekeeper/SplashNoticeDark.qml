@@ -1,0 +1,7 @@
+import QtQuick
+
+SplashPreview {
+    isDark: true
+    showsNotice: true
+    noticeMessageKey: "splash_connectivity_database_unreachable_message"
+}
