@@ -61,7 +61,7 @@ FocusScope {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: LabelTranslation.translate(overlay.titleKey)
+            text: overlay.titleKey ? LabelTranslation.translate(overlay.titleKey) : ""
             font.family: AppUiTypographyConstants.platformFontFamily
             font.pixelSize: 18
             font.weight: Font.DemiBold
@@ -76,7 +76,7 @@ FocusScope {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: LabelTranslation.translate(overlay.messageKey)
+            text: overlay.messageKey ? LabelTranslation.translate(overlay.messageKey) : ""
             font.family: AppUiTypographyConstants.platformFontFamily
             font.pixelSize: 14
             lineHeight: 1.45
