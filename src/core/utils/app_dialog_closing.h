@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <QCoroTask>
+
+class QQuickItem;
 
 namespace quorvalin {
 
@@ -25,5 +31,11 @@ Q_SIGNALS:
 private:
     bool m_closed = false;
 };
+
+// Makes the dialog of the QML file at viewUrl over the view `context` (with `parent` and `isDark`
+// added to the given properties), opens it and completes when it has closed; the dialog is then
+// deleted. Fails with StateError, naming `what`, when the view has no QML engine or the dialog
+// cannot be made.
+QCoro::Task<void> showAppDialogAndWait(QQuickItem *context, QString viewUrl, QVariantMap properties, QString what);
 
 } // namespace quorvalin
