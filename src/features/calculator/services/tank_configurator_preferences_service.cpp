@@ -1,14 +1,11 @@
 #include "features/calculator/services/tank_configurator_preferences_service.h"
 
+#include "core/utils/call_stack_trace.h"
 #include "platform/preferences/preference_store.h"
 
 #include <QDebug>
 #include <QString>
-#include <QStringList>
 
-#include <execinfo.h>
-
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -16,26 +13,10 @@ namespace quorvalin {
 
 namespace {
 
-// The frames of the current call stack, one per line; the failure is caught where it happens,
-// so this is where the failing operation ran.
-QString preferencesServiceStackTrace()
-{
-    void *frames[32];
-    const int count = backtrace(frames, 32);
-    char **symbols = backtrace_symbols(frames, count);
-    if (!symbols)
-        return QStringLiteral("<no stack trace>");
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(QStringLiteral("#%1 %2").arg(i).arg(QString::fromLocal8Bit(symbols[i])));
-    std::free(symbols);
-    return lines.join(QLatin1Char('\n'));
-}
-
 void preferencesServiceLogFailure(const char *prefix, const QString &error)
 {
     qDebug().noquote() << QString::fromLatin1(prefix) + error;
-    qDebug().noquote() << preferencesServiceStackTrace();
+    qDebug().noquote() << callStackTrace();
 }
 
 QString preferencesServiceKey()

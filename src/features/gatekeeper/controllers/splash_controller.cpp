@@ -4,6 +4,7 @@
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/services/connectivity_service.h"
 #include "core/utils/app_error_report.h"
+#include "core/utils/call_stack_trace.h"
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/auth_post_gate_controller.h"
@@ -18,11 +19,7 @@
 
 #include <QDebug>
 #include <QQmlEngine>
-#include <QStringList>
 
-#include <execinfo.h>
-
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -31,25 +28,10 @@ namespace quorvalin {
 
 namespace {
 
-// The frames of the current call stack, one per line: where the splash met the failure.
-QString splashControllerStackTrace()
-{
-    void *frames[32];
-    const int count = backtrace(frames, 32);
-    char **symbols = backtrace_symbols(frames, count);
-    if (!symbols)
-        return QStringLiteral("<no stack trace>");
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(QStringLiteral("#%1 %2").arg(i).arg(QString::fromLocal8Bit(symbols[i])));
-    std::free(symbols);
-    return lines.join(QLatin1Char('\n'));
-}
-
 void splashControllerLogFailure(const QString &prefix, const std::exception_ptr &failure)
 {
     qDebug().noquote() << prefix + AppErrorReport::fromException(failure).text();
-    qDebug().noquote() << splashControllerStackTrace();
+    qDebug().noquote() << callStackTrace();
 }
 
 // Removes the sign-in progress listener when the wait ends, however it ends.
