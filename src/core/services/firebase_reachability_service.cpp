@@ -6,6 +6,7 @@
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/errors/attempt.h"
+#include "platform/errors/failure_text.h"
 
 #include <QDebug>
 
@@ -23,17 +24,6 @@ std::shared_ptr<CloudDatabase> probedDatabase()
 {
     const DatabaseSource &source = databaseSource();
     return source ? source() : FirebaseBootstrap::requireDatabase();
-}
-
-QString describeProbeFailure(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 QCoro::Task<void> enableNetworkOf(std::shared_ptr<CloudDatabase> database)
@@ -54,7 +44,7 @@ QCoro::Task<void> ensureFirestoreNetworkEnabled()
     }
     // The probe that follows tells whether the server answers; this step only logs.
     if (failure)
-        qDebug().noquote() << "Firestore enableNetwork failed: " + describeProbeFailure(failure);
+        qDebug().noquote() << "Firestore enableNetwork failed: " + failureText(failure);
 }
 
 QCoro::Task<void> probeDatabase()
@@ -73,7 +63,7 @@ QCoro::Task<bool> probeOnce()
             qDebug().noquote() << "Firestore reachability probe: " + *code;
             co_return isFirebaseResponseReachable(*code);
         }
-        qDebug().noquote() << "Firestore reachability probe failed: " + describeProbeFailure(outcome.failure);
+        qDebug().noquote() << "Firestore reachability probe failed: " + failureText(outcome.failure);
         co_return false;
     }
     if (!outcome.value->has_value()) {

@@ -5,6 +5,7 @@
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_value.h"
 #include "platform/errors/attempt.h"
+#include "platform/errors/failure_text.h"
 
 #include <QDebug>
 
@@ -12,21 +13,6 @@
 #include <utility>
 
 namespace quorvalin {
-
-namespace {
-
-QString appConfigFailureText(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
-
-} // namespace
 
 FirestoreAppConfigService::FirestoreAppConfigService(ScopeResolver scope)
     : m_scope(scope ? std::move(scope) : ScopeResolver(&FirestoreScope::tryActive))
@@ -49,7 +35,7 @@ QCoro::Task<std::optional<AppConfig>> FirestoreAppConfigService::fetch() const
     const Attempt<CloudDocumentSnapshot> read = co_await reading;
     if (read.failure) {
         // A configuration that cannot be read blocks nobody.
-        qDebug().noquote() << QStringLiteral("App config fetch failed: ") + appConfigFailureText(read.failure);
+        qDebug().noquote() << QStringLiteral("App config fetch failed: ") + failureText(read.failure);
         co_return std::nullopt;
     }
     const CloudDocumentSnapshot &snapshot = *read.value;

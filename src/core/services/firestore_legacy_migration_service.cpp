@@ -5,6 +5,7 @@
 #include "core/services/firestore_legacy_migration_constants.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/errors/attempt.h"
+#include "platform/errors/failure_text.h"
 
 #include <QDebug>
 
@@ -44,18 +45,6 @@ bool isTargetRefusal(const std::exception_ptr &failure)
     } catch (...) {
         // Any other failure: not this one.
         return false;
-    }
-}
-
-// The text of a failure that is not a cloud error, for the debug log.
-QString legacyMigrationFailureText(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
     }
 }
 
@@ -124,7 +113,7 @@ QCoro::Task<bool> FirestoreLegacyMigrationService::runMigrationStep(NamedStep st
     if (const std::optional<QString> code = cloudErrorCodeOf(outcome.failure))
         qDebug().noquote() << prefix + *code;
     else
-        qDebug().noquote() << prefix + legacyMigrationFailureText(outcome.failure);
+        qDebug().noquote() << prefix + failureText(outcome.failure);
     co_return false;
 }
 

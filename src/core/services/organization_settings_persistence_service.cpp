@@ -132,12 +132,17 @@ QCoro::Task<void> OrganizationSettingsPersistenceService::loadInto(AppSettings &
     writeLocalCopy(settings, m_knownRevision);
 }
 
+OrganizationSettings OrganizationSettingsPersistenceService::saveLocallyAsNextRevision(const AppSettings &settings)
+{
+    raiseKnownRevision(m_knownRevision + 1);
+    writeLocalCopy(settings, m_knownRevision);
+    return OrganizationSettings::fromAppSettings(settings).withRevision(m_knownRevision);
+}
+
 QCoro::Task<bool> OrganizationSettingsPersistenceService::save(AppSettings &settings)
 {
     const QString company = resolvedCompanyId();
-    raiseKnownRevision(m_knownRevision + 1);
-    const OrganizationSettings value = OrganizationSettings::fromAppSettings(settings).withRevision(m_knownRevision);
-    writeLocalCopy(settings, m_knownRevision);
+    const OrganizationSettings value = saveLocallyAsNextRevision(settings);
     if (!isCloudAvailable())
         co_return true;
     auto saving = attempt(m_cloud->save(value, company));
@@ -149,9 +154,7 @@ QCoro::Task<bool> OrganizationSettingsPersistenceService::save(AppSettings &sett
 QCoro::Task<bool> OrganizationSettingsPersistenceService::saveExchangeRates(AppSettings &settings)
 {
     const QString company = resolvedCompanyId();
-    raiseKnownRevision(m_knownRevision + 1);
-    const OrganizationSettings value = OrganizationSettings::fromAppSettings(settings).withRevision(m_knownRevision);
-    writeLocalCopy(settings, m_knownRevision);
+    const OrganizationSettings value = saveLocallyAsNextRevision(settings);
     if (!isCloudAvailable())
         co_return true;
     auto saving = attempt(m_cloud->saveExchangeRates(value, company));

@@ -82,6 +82,9 @@ private:
     QString resolvedCompanyId() const;
     void raiseKnownRevision(qint64 revision);
     void writeLocalCopy(const AppSettings &settings, qint64 revision);
+    // Raises the known revision by one, writes the local copy with it and answers the document
+    // to send: the first half of every save.
+    OrganizationSettings saveLocallyAsNextRevision(const AppSettings &settings);
     void applyRemoteSettings(const OrganizationSettings &value, const RemoteListener &listener);
     void onCompanyChanged();
 

@@ -7,6 +7,7 @@
 #include "features/auth/services/auth_post_gate_steps.h"
 #include "features/settings/utils/user_edit_policy.h"
 #include "platform/errors/attempt.h"
+#include "platform/errors/failure_text.h"
 
 #include <QDebug>
 
@@ -39,17 +40,6 @@ AuthPostGateController::Collaborators withPostGateDefaults(AuthPostGateControlle
     if (!given.isRootUser)
         given.isRootUser = [](const AppUser &user) { return UserEditPolicy::isRootUser(user); };
     return given;
-}
-
-QString postGateFailureText(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
 }
 
 } // namespace
@@ -281,7 +271,7 @@ void AuthPostGateController::reportFailure(const std::exception_ptr &failure) co
         m_steps.handleUnhandledError(failure);
         return;
     }
-    qDebug().noquote() << "Post-sign-in work failed:" << postGateFailureText(failure);
+    qDebug().noquote() << "Post-sign-in work failed:" << failureText(failure);
 }
 
 } // namespace quorvalin

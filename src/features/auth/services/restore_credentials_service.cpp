@@ -4,6 +4,7 @@
 #include "features/auth/services/auth_service.h"
 #include "features/auth/services/restore_credentials_backend.h"
 #include "platform/errors/attempt.h"
+#include "platform/errors/failure_text.h"
 #include "platform/preferences/preference_store.h"
 
 #include <QDebug>
@@ -40,17 +41,6 @@ QCoro::Task<QVariant> invokeRestoreChannel(const MethodChannel &channel, QString
     if (!result.isSuccess())
         throw RestoreChannelError(result);
     co_return result.value();
-}
-
-QString describeFailure(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 QVariantMap requestJson(const QString &json)
@@ -110,7 +100,7 @@ QCoro::Task<bool> RestoreCredentialsService::tryRestoreSignIn()
     auto restoring = attempt(restoreSignIn());
     const Attempt<bool> restored = co_await restoring;
     if (restored.failure) {
-        qDebug().noquote() << QStringLiteral("Restore credential sign-in skipped: ") + describeFailure(restored.failure);
+        qDebug().noquote() << QStringLiteral("Restore credential sign-in skipped: ") + failureText(restored.failure);
         co_return false;
     }
     co_return *restored.value;
@@ -154,7 +144,7 @@ QCoro::Task<void> RestoreCredentialsService::ensureRestoreCredentialSynced(QStri
         else
             qDebug().noquote() << QStringLiteral("Restore credential sync skipped: ") + channelError.message;
     } catch (...) {
-        qDebug().noquote() << QStringLiteral("Restore credential sync skipped: ") + describeFailure(registered.failure);
+        qDebug().noquote() << QStringLiteral("Restore credential sync skipped: ") + failureText(registered.failure);
     }
 }
 
@@ -183,7 +173,7 @@ QCoro::Task<void> RestoreCredentialsService::clearRestoreCredential()
             auto clearing = attempt(invokeRestoreChannel(m_channel, QStringLiteral("clearRestoreCredential")));
             const Attempt<QVariant> cleared = co_await clearing;
             if (cleared.failure)
-                qDebug().noquote() << QStringLiteral("Restore credential clear skipped: ") + describeFailure(cleared.failure);
+                qDebug().noquote() << QStringLiteral("Restore credential clear skipped: ") + failureText(cleared.failure);
         }
     }
     preferences().remove(kSyncedKey);

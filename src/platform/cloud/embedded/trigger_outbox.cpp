@@ -8,6 +8,7 @@
 #include "platform/cloud/security/cloud_secret_cipher.h"
 #include "platform/cloud/server/cloud_server_module.h"
 #include "platform/errors/attempt.h"
+#include "platform/errors/failure_text.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -143,17 +144,6 @@ CommitWriter::Work postponeWork(qint64 id, QString claimant, qint64 retryAt)
 CommitWriter::Work renewWork(QString claimant, qint64 until)
 {
     return [claimant, until](SqliteDocumentStore &store, const CloudSecretCipher &) { store.triggerEvents().renew(claimant, until); };
-}
-
-QString failureText(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("an exception of another kind");
-    }
 }
 
 } // namespace
