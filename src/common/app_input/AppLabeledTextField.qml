@@ -146,6 +146,7 @@ Item {
 
             Accessible.name: root.label
             Accessible.passwordEdit: root.obscureText
+            AppUnfocusOnTapOutside.enabled: true
 
             onTextChanged: root.changed(text)
             onAccepted: root.submitted(text)

@@ -104,6 +104,7 @@ Item {
                                                                     true, true, true, false, true)
                 EnterKey.type: root.textInputAction
                 Accessible.name: root.label
+                AppUnfocusOnTapOutside.enabled: true
 
                 Text {
                     x: area.leftPadding
