@@ -4,7 +4,7 @@
 #include "common/haptics/app_haptics.h"
 #include "common/widgets/app_shake.h"
 
-#include "support/virtual_time_test.h"
+#include "support/haptics_recording_test.h"
 
 #include <QJSEngine>
 #include <QQuickItem>
@@ -21,12 +21,11 @@ namespace {
 
 // A form inside a shake area with fields whose validators are script functions, as QML gives
 // them.
-class AppFormTest : public test::VirtualTimeTest {
+class AppFormTest : public test::HapticsRecordingTest {
 protected:
     void SetUp() override
     {
-        test::VirtualTimeTest::SetUp();
-        haptics = std::make_unique<AppHaptics>([this](AppHaptics::Feedback feedback) { delivered.push_back(feedback); });
+        test::HapticsRecordingTest::SetUp();
         shake = std::make_unique<AppShake>();
         shake->setHaptics(haptics.get());
         form = std::make_unique<AppForm>();
@@ -38,8 +37,7 @@ protected:
         items.clear();
         form.reset();
         shake.reset();
-        haptics.reset();
-        test::VirtualTimeTest::TearDown();
+        test::HapticsRecordingTest::TearDown();
     }
 
     AppFormField *addField(QQuickItem *parent, const QString &validatorSource, const QString &text)
@@ -60,8 +58,6 @@ protected:
     static inline const QString required = QStringLiteral("(function (t) { return t.length ? null : 'required' })");
 
     QJSEngine engine;
-    std::unique_ptr<AppHaptics> haptics;
-    std::vector<AppHaptics::Feedback> delivered;
     std::unique_ptr<AppShake> shake;
     std::unique_ptr<AppForm> form;
     std::vector<std::unique_ptr<QQuickItem>> items;

@@ -1,7 +1,7 @@
 #include "common/haptics/app_haptics.h"
 #include "common/widgets/app_press_scale_motion.h"
 
-#include "support/virtual_time_test.h"
+#include "support/haptics_recording_test.h"
 
 #include <QJSEngine>
 #include <QQuickItem>
@@ -28,26 +28,18 @@ TEST(AppPressScaleMotionTest, pressedAndEnabledShrinksTo93PercentWithItsCurves)
 
 namespace {
 
-class AppPressScaleTapTest : public test::VirtualTimeTest {
+class AppPressScaleTapTest : public test::HapticsRecordingTest {
 protected:
     void SetUp() override
     {
-        test::VirtualTimeTest::SetUp();
-        haptics = std::make_unique<AppHaptics>([this](AppHaptics::Feedback feedback) { delivered.push_back(feedback); });
+        test::HapticsRecordingTest::SetUp();
         engine.globalObject().setProperty(QStringLiteral("taps"), 0);
         action = engine.evaluate(QStringLiteral("(function () { taps += 1 })"));
-    }
-    void TearDown() override
-    {
-        haptics.reset();
-        test::VirtualTimeTest::TearDown();
     }
     int taps() { return engine.globalObject().property(QStringLiteral("taps")).toInt(); }
 
     QJSEngine engine;
     QJSValue action;
-    std::unique_ptr<AppHaptics> haptics;
-    std::vector<AppHaptics::Feedback> delivered;
 };
 
 } // namespace

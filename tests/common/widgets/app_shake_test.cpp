@@ -5,7 +5,7 @@
 #include "common/widgets/trigger_validation_feedback.h"
 
 #include "support/timed_task.h"
-#include "support/virtual_time_test.h"
+#include "support/haptics_recording_test.h"
 
 #include <QQuickItem>
 
@@ -65,22 +65,7 @@ TEST(AppCubicCurveTest, curvesRunFromZeroToOneAndEaseOutBackOvershoots)
 
 namespace {
 
-class AppShakeTest : public test::VirtualTimeTest {
-protected:
-    void SetUp() override
-    {
-        test::VirtualTimeTest::SetUp();
-        haptics = std::make_unique<AppHaptics>([this](AppHaptics::Feedback feedback) { delivered.push_back(feedback); });
-    }
-    void TearDown() override
-    {
-        haptics.reset();
-        test::VirtualTimeTest::TearDown();
-    }
-
-    std::unique_ptr<AppHaptics> haptics;
-    std::vector<AppHaptics::Feedback> delivered;
-};
+class AppShakeTest : public test::HapticsRecordingTest {};
 
 } // namespace
 
