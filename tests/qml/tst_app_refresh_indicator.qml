@@ -53,13 +53,13 @@ Item {
         }
 
         function test_aShortPullShowsTheIndicatorAndRefreshesNothing() {
-            const pulled = dragDown(90)
+            const pulled = dragDown(60)
             verify(pulled >= 12 && pulled < 80, "pulled " + pulled)
             verify(indicator().visible)
             compare(indicator().opacity, refresher.tracker.progress)
             compare(indicator().y, 10 + 40 * refresher.tracker.progress)
             compare(refresher.tracker.thresholdSignalled, false)
-            mouseRelease(list, 200, 190)
+            mouseRelease(list, 200, 160)
             compare(refresher.gesture.status, AppPullToRefreshGesture.Canceled)
             tryCompare(indicator(), "visible", false)
             compare(page.refreshes, 0)

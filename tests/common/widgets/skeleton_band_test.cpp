@@ -158,7 +158,9 @@ TEST_F(SkeletonShimmerTest, BlocksUnderOneScopeShareItsSweep)
 TEST_F(SkeletonShimmerTest, ABlockWithoutAScopeRunsItsOwnSweepOnceShownAndKeepsIt)
 {
     QQuickWindow window;
-    auto *block = new SkeletonBlockAnimation();
+    // Destroyed before the window, which owns the other items.
+    auto owned = std::make_unique<SkeletonBlockAnimation>();
+    SkeletonBlockAnimation *block = owned.get();
     // Not shown yet: it may still be placed under a scope, so it makes nothing.
     block->resolve();
     EXPECT_EQ(block->animation(), nullptr);
