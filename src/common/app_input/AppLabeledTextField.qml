@@ -25,6 +25,14 @@ Item {
     property bool enablePersonalizedLearning: true
     property bool enableSuggestions: true
     property list<QtObject> inputFormatters
+
+    // Qt 6.4 does not pass a QML list property where C++ takes a list of objects; an array it does.
+    function formatterArray(list) {
+        const objects = []
+        for (let i = 0; i < list.length; ++i)
+            objects.push(list[i])
+        return objects
+    }
     // Negative: no limit.
     property int maxLength: -1
     property string prefixText
@@ -87,7 +95,7 @@ Item {
 
     AppInputFormatterBridge {
         target: field
-        formatters: root.inputFormatters
+        formatters: root.formatterArray(root.inputFormatters)
         maxLength: root.maxLength
     }
 
@@ -138,6 +146,7 @@ Item {
 
             Accessible.name: root.label
             Accessible.passwordEdit: root.obscureText
+            AppUnfocusOnTapOutside.enabled: true
 
             onTextChanged: root.changed(text)
             onAccepted: root.submitted(text)

@@ -16,6 +16,14 @@ Item {
     property string hint
     property int textCapitalization: AppInputKeyboard.Sentences
     property list<QtObject> inputFormatters
+
+    // Qt 6.4 does not pass a QML list property where C++ takes a list of objects; an array it does.
+    function formatterArray(list) {
+        const objects = []
+        for (let i = 0; i < list.length; ++i)
+            objects.push(list[i])
+        return objects
+    }
     property int maxLength: -1
     property int minLines: 4
     // Negative: no limit, the area grows with its text.
@@ -43,7 +51,7 @@ Item {
 
     AppInputFormatterBridge {
         target: area
-        formatters: upperCase.appendedWhenNeeded(root.inputFormatters, root.textCapitalization === AppInputKeyboard.Characters)
+        formatters: upperCase.appendedWhenNeeded(root.formatterArray(root.inputFormatters), root.textCapitalization === AppInputKeyboard.Characters)
         maxLength: root.maxLength
     }
 
@@ -96,6 +104,7 @@ Item {
                                                                     true, true, true, false, true)
                 EnterKey.type: root.textInputAction
                 Accessible.name: root.label
+                AppUnfocusOnTapOutside.enabled: true
 
                 Text {
                     x: area.leftPadding

@@ -2,11 +2,21 @@
 
 #include "common/app_input/app_form_field.h"
 
+#include <utility>
+
 namespace quorvalin {
 
 AppForm::AppForm(QQuickItem *parent) : QQuickItem(parent) {}
 
-AppForm::~AppForm() = default;
+AppForm::~AppForm()
+{
+    // Tell the fields first: while the item base is destroyed below, their items leave this
+    // form, and a field that still knew it would unregister from a half-destroyed form.
+    for (const QPointer<AppFormField> &field : std::exchange(m_fields, {})) {
+        if (field)
+            field->forgetForm(this);
+    }
+}
 
 bool AppForm::validate()
 {

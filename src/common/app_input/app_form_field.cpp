@@ -75,6 +75,12 @@ void AppFormField::componentComplete()
     findForm();
 }
 
+void AppFormField::forgetForm(const AppForm *form)
+{
+    if (m_form == form)
+        m_form = nullptr;
+}
+
 void AppFormField::findForm()
 {
     AppForm *form = m_item ? AppScopeLookup::enclosing<AppForm>(m_item) : nullptr;

@@ -32,6 +32,9 @@ public:
     explicit AppFormField(QObject *parent = nullptr);
     ~AppFormField() override;
 
+    // Called by a form that is going away.
+    void forgetForm(const AppForm *form);
+
     // Runs the validator: true when the text passes (or there is no validator).
     Q_INVOKABLE bool validate();
     Q_INVOKABLE void reset();

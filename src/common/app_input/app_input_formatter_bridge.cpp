@@ -158,6 +158,7 @@ void AppInputFormatterBridge::detach()
     if (m_target)
         m_target->removeEventFilter(this);
     m_userEventDepth = 0;
+    m_editedDuringEvent = false;
 }
 
 bool AppInputFormatterBridge::eventFilter(QObject *watched, QEvent *event)
@@ -165,10 +166,12 @@ bool AppInputFormatterBridge::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_target || m_targetReportsEdits || !isUserEditEvent(event->type()))
         return QObject::eventFilter(watched, event);
     // The item handles the event here, so that the text changes it makes are known as the
-    // user's; returning true keeps it from handling the event a second time.
+    // user's; returning true keeps it from handling the event a second time. The edit is
+    // formatted once the item has finished with the event, not in the middle of its handling.
     ++m_userEventDepth;
     watched->event(event);
-    --m_userEventDepth;
+    if (--m_userEventDepth == 0 && std::exchange(m_editedDuringEvent, false))
+        onUserEdit();
     return true;
 }
 
@@ -209,7 +212,7 @@ void AppInputFormatterBridge::onTextChanged()
     if (m_installing || !m_target)
         return;
     if (!m_targetReportsEdits && m_userEventDepth > 0) {
-        onUserEdit();
+        m_editedDuringEvent = true;
         return;
     }
     // The program set the text (or a reported edit echoes what was just installed).

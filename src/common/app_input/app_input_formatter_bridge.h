@@ -84,6 +84,7 @@ private:
     // TextInput reports edits itself; TextEdit's edits are found through its events.
     bool m_targetReportsEdits = false;
     int m_userEventDepth = 0;
+    bool m_editedDuringEvent = false;
     bool m_installing = false;
     // The value last installed, by the bridge or by the program; the "old" value of an edit.
     TextEditValue m_installed;

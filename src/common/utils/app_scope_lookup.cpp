@@ -1,11 +1,31 @@
 #include "common/utils/app_scope_lookup.h"
 
+#include <QByteArrayView>
+
 namespace quorvalin {
+namespace {
+
+// Whether the object's class or a base of it is called name, with or without its namespace
+// (QML callers name our classes without "quorvalin::").
+bool isOfClass(const QObject *object, QByteArrayView name)
+{
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArrayView className(meta->className());
+        if (className == name)
+            return true;
+        if (className.endsWith(name) && className.size() > name.size() + 2 &&
+            className.sliced(0, className.size() - name.size()).endsWith("::"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QQuickItem *AppScopeLookup::enclosingOfClass(const QQuickItem *from, const char *className)
 {
     for (auto *it = const_cast<QQuickItem *>(from); it; it = it->parentItem()) {
-        if (it->inherits(className))
+        if (isOfClass(it, className))
             return it;
     }
     return nullptr;

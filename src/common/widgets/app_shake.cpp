@@ -7,9 +7,17 @@
 #include <QMatrix4x4>
 #include <QQuickTransform>
 
-#include <QCoroSignal>
+#include <utility>
 
 namespace quorvalin {
+
+struct AppShake::EndOfShake {
+    AppShake *shake;
+
+    bool await_ready() const noexcept { return !shake->m_running; }
+    void await_suspend(std::coroutine_handle<> waiter) { shake->m_waiters.push_back(waiter); }
+    void await_resume() const noexcept {}
+};
 
 // Translates the shake area by its offset; at exactly 0 it leaves the matrix alone.
 class AppShakeTranslate : public QQuickTransform {
@@ -43,6 +51,7 @@ AppShake::~AppShake()
     m_frames.cancel();
     if (m_running)
         Q_EMIT finished();
+    releaseWaiters();
 }
 
 void AppShake::shake()
@@ -59,9 +68,16 @@ void AppShake::shake()
 
 QCoro::Task<void> AppShake::shakeToEnd()
 {
-    auto ended = qCoro(this, &AppShake::finished);
     shake();
+    EndOfShake ended{this};
     co_await ended;
+}
+
+void AppShake::releaseWaiters()
+{
+    // A waiter may start the next shake; it waits in a fresh list.
+    for (std::coroutine_handle<> waiter : std::exchange(m_waiters, {}))
+        waiter.resume();
 }
 
 void AppShake::step()
@@ -74,6 +90,7 @@ void AppShake::step()
     m_running = false;
     Q_EMIT runningChanged();
     Q_EMIT finished();
+    releaseWaiters();
 }
 
 void AppShake::setOffset(double offset)

@@ -6,6 +6,9 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <coroutine>
+#include <vector>
+
 namespace quorvalin {
 
 class AppHaptics;
@@ -49,7 +52,10 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    struct EndOfShake;
+
     void step();
+    void releaseWaiters();
     void setOffset(double offset);
     void followImplicitSize();
 
@@ -61,6 +67,9 @@ private:
     TimerHandle m_frames;
     QMetaObject::Connection m_widthFollow;
     QMetaObject::Connection m_heightFollow;
+    // Resumed directly, not through a queued signal: a queued resume would be dropped with the
+    // shake area when it is destroyed mid-shake, leaving its waiters suspended for good.
+    std::vector<std::coroutine_handle<>> m_waiters;
 };
 
 } // namespace quorvalin

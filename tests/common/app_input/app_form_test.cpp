@@ -118,6 +118,19 @@ TEST_F(AppFormTest, aFieldMovedIntoTheFormJoinsIt)
     EXPECT_FALSE(form->validate());
 }
 
+TEST_F(AppFormTest, aFormDestroyedUnderItsFieldsLeavesThemWithoutAForm)
+{
+    // The form's item base hands its child items back while it is destroyed; the fields must not
+    // reach into the half-destroyed form then (the sanitizer run catches a read of its list).
+    AppFormField *field = addField(form.get(), required, QString());
+    form.reset();
+    EXPECT_EQ(field->form(), nullptr);
+    EXPECT_FALSE(field->validate());
+    AppForm next;
+    items.back()->setParentItem(&next);
+    EXPECT_EQ(field->form(), &next);
+}
+
 TEST_F(AppFormTest, aValidatorThatThrowsFailsTheForm)
 {
     AppFormField *field = addField(form.get(), QStringLiteral("(function (t) { throw new Error('boom') })"), "a");
