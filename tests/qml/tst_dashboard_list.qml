@@ -86,7 +86,8 @@ Item {
             compare(block.implicitHeight, 0)
             compare(block.implicitWidth, 0)
             block.itemCount = 2
-            verify(block.implicitHeight > 0)
+            // The column lays its rows out at the next polish.
+            tryVerify(() => block.implicitHeight > 0)
             verify(findChild(block, "row1"))
             block.itemCount = 0
             compare(block.implicitHeight, 0)

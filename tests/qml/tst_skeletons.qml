@@ -99,7 +99,7 @@ Item {
         function test_blocksInADelegateFindTheScopeAbove() {
             const scope = createTemporaryObject(scopedPair, page)
             const column = repeatedBlocks.createObject(scope)
-            const blocks = column.children.filter((child) => child.blockHeight !== undefined)
+            const blocks = Array.from(column.children).filter((child) => child.blockHeight !== undefined)
             compare(blocks.length, 3)
             for (const block of blocks) {
                 compare(sweepOf(block).animation, scope.animation)

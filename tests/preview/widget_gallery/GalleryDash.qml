@@ -52,6 +52,8 @@ Item {
         property bool armed: false
         property bool refreshing: false
         Layout.fillWidth: true
+        // The stages share the row equally whatever their captions.
+        Layout.preferredWidth: 1
         spacing: 6
         Caption { text: stage.caption }
         Rectangle {
@@ -143,26 +145,26 @@ Item {
                         isDark: gallery.dark
                         inkRadius: isFirstRow || isLastRow ? 18 : 0
                         leadingGap: 12
-                        leading: Component { LeadingIcon { glyph: [AppIcons.navOrders, AppIcons.navOffers, AppIcons.info][index] } }
+                        leading: Component { LeadingIcon { glyph: [AppIcons.navOrders, AppIcons.navOffers, AppIcons.info][index] ?? "" } }
                         title: Component {
                             RowLayout {
                                 spacing: 8
                                 RowTitle {
                                     Layout.fillWidth: true
                                     text: ["ORD-2026-0142 · Aqua Panel 4×3", "OFF-2026-0981 · Hotel Demir",
-                                           "Revision 3"][index]
+                                           "Revision 3"][index] ?? ""
                                 }
                                 DashboardListRowChip {
-                                    label: ["In production", "Discount requested", "Draft"][index]
-                                    textColor: [gallery.colors.accent, gallery.colors.warningText, gallery.colors.textMuted][index]
+                                    label: ["In production", "Discount requested", "Draft"][index] ?? ""
+                                    textColor: [gallery.colors.accent, gallery.colors.warningText, gallery.colors.textMuted][index] ?? "transparent"
                                     fillColor: [gallery.colors.accentSoft, gallery.colors.warningSoft,
-                                                AppUiColorConstants.groupedListDivider(gallery.dark)][index]
+                                                AppUiColorConstants.groupedListDivider(gallery.dark)][index] ?? "transparent"
                                     fontWeight: Font.Medium
                                 }
                             }
                         }
                         subtitle: ["Delivery 12 Jan 2027 · 96 m³", "Sent 3 days ago · € 48,200.00",
-                                   "Panel thickness changed"][index]
+                                   "Panel thickness changed"][index] ?? ""
                         thirdLine: index === 0 ? "Assembly crew: Kaya, Öztürk" : undefined
                         fourthLine: index === 0 ? "Panels cut: 112 of 148" : undefined
                         tapAction: index === 2 ? null : function () {}
@@ -236,6 +238,7 @@ Item {
             spacing: 12
             DashboardListCard {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: 1
                 isDark: gallery.dark
                 DashboardEmptyState {
@@ -247,6 +250,7 @@ Item {
             }
             DashboardListCard {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: 1
                 isDark: gallery.dark
                 DashboardEmptyState {
@@ -321,7 +325,7 @@ Item {
                     childBuilder: Component {
                         ListView {
                             model: 40
-                            contentY: 400
+                            Component.onCompleted: positionViewAtIndex(11, ListView.Beginning)
                             delegate: Item {
                                 width: ListView.view.width
                                 height: 36

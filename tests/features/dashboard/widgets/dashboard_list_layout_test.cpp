@@ -58,12 +58,14 @@ TEST(DashboardListLayout, RowInkShowsOnlyUnderThePointerAndDoublesWhenPressed)
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark);
         const double hover = dark ? 0.08 : 0.05;
+        // Alpha is kept in 8 bits; doubling a rounded alpha may be off by one and a half steps.
+        constexpr double kAlphaStep = 1.5 / 255;
         EXPECT_EQ(DashboardListLayout::rowInk(dark, false, false).alpha(), 0);
         const QColor hovered = DashboardListLayout::rowInk(dark, true, false);
-        EXPECT_NEAR(hovered.alphaF(), hover, 1e-3);
+        EXPECT_NEAR(hovered.alphaF(), hover, kAlphaStep);
         EXPECT_EQ(hovered.rgb(), AppUiColorConstants::textPrimary(dark).rgb());
-        EXPECT_NEAR(DashboardListLayout::rowInk(dark, true, true).alphaF(), 2 * hover, 1e-3);
-        EXPECT_NEAR(DashboardListLayout::rowInk(dark, false, true).alphaF(), 2 * hover, 1e-3);
+        EXPECT_NEAR(DashboardListLayout::rowInk(dark, true, true).alphaF(), 2 * hover, kAlphaStep);
+        EXPECT_NEAR(DashboardListLayout::rowInk(dark, false, true).alphaF(), 2 * hover, kAlphaStep);
     }
 }
 
@@ -75,7 +77,7 @@ TEST(VededDashboardConstants, PhoneLandscapeIsAShortWideWindow)
         bool phoneLandscape;
     };
     const std::vector<Case> cases{
-        {599, 500, true}, {600, 500, false}, {500, 599, false}, {844, 390, true},
+        {599, 500, true}, {600, 500, true}, {700, 600, false}, {700, 599, true}, {500, 599, false}, {844, 390, true},
         {390, 844, false}, {500, 500, false}, {1280, 800, false}, {1280, 599, true},
     };
     for (const Case &c : cases)
