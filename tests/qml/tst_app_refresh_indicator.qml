@@ -34,7 +34,8 @@ Item {
         function indicator() { return findChild(refresher, "refreshIndicator") }
 
         // Presses, drags down by the given distance in small steps and reports the tracker's
-        // largest pull; the caller releases.
+        // largest pull; the caller releases. Past its top the list follows the finger at half
+        // its travel beyond the drag threshold: 60 px pull it about 20, 300 px about 140.
         function dragDown(distance) {
             mousePress(list, 200, 100)
             let largest = 0
