@@ -34,6 +34,8 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"navSettingsSelected", AppIcons::kNavSettingsSelected},
     AppIcons::Glyph{"connectionLost", AppIcons::kConnectionLost},
     AppIcons::Glyph{"retry", AppIcons::kRetry},
+    AppIcons::Glyph{"refresh", AppIcons::kRefresh},
+    AppIcons::Glyph{"arrowUp", AppIcons::kArrowUp},
 };
 } // namespace
 

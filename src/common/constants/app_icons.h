@@ -44,6 +44,8 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString navSettingsSelected READ navSettingsSelected CONSTANT)
     Q_PROPERTY(QString connectionLost READ connectionLost CONSTANT)
     Q_PROPERTY(QString retry READ retry CONSTANT)
+    Q_PROPERTY(QString refresh READ refresh CONSTANT)
+    Q_PROPERTY(QString arrowUp READ arrowUp CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -86,6 +88,9 @@ public:
     // The connectivity overlay: a crossed-out network and the retry arrow.
     static constexpr char32_t kConnectionLost = 0xF05AA;
     static constexpr char32_t kRetry = 0xF0450;
+    // The pull-to-refresh indicator and the scroll-to-top buttons.
+    static constexpr char32_t kRefresh = 0xF0450;
+    static constexpr char32_t kArrowUp = 0xF005D;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -123,6 +128,8 @@ public:
     static QString navSettingsSelected() { return glyph(kNavSettingsSelected); }
     static QString connectionLost() { return glyph(kConnectionLost); }
     static QString retry() { return glyph(kRetry); }
+    static QString refresh() { return glyph(kRefresh); }
+    static QString arrowUp() { return glyph(kArrowUp); }
 };
 
 } // namespace quorvalin

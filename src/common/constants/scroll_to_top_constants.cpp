@@ -10,4 +10,24 @@ QList<BoxShadow> ScrollToTopConstants::halo(bool isDark)
     return {BoxShadow(shadow, 14, 1)};
 }
 
+bool ScrollToTopConstants::showsButton(double scrollOffset)
+{
+    return scrollOffset > kShowAfterOffset;
+}
+
+double ScrollToTopConstants::buttonOpacity(bool visible)
+{
+    return visible ? 1 : 0;
+}
+
+double ScrollToTopConstants::buttonScale(bool visible)
+{
+    return visible ? 1 : kHiddenScale;
+}
+
+double ScrollToTopConstants::bottomGap(double bottomSafeInset)
+{
+    return bottomSafeInset + edgeGap();
+}
+
 } // namespace quorvalin

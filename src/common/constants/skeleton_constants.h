@@ -14,6 +14,8 @@ class SkeletonConstants : public QObject {
     QML_SINGLETON
 
 public:
+    // The placeholder's own colour, outside the sweeping band.
+    Q_INVOKABLE static QColor baseFill(bool isDark);
     Q_INVOKABLE static QColor highlightFill(bool isDark);
     // The corner radius of a block of the given height: 8 from 32 up, else 6.
     Q_INVOKABLE static double tallBlockBorderRadius(double blockHeight);

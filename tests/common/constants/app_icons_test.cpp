@@ -28,7 +28,7 @@ const std::map<std::string, char32_t> kAppIconsExpected{
     {"navOffers", 0xF09EE},       {"navOffersSelected", 0xF0219},  {"navConfigurator", 0xF01A7},
     {"navConfiguratorSelected", 0xF01A6}, {"navReports", 0xF154E}, {"navReportsSelected", 0xF154D},
     {"navSettings", 0xF08BB},     {"navSettingsSelected", 0xF0493}, {"connectionLost", 0xF05AA},
-    {"retry", 0xF0450},
+    {"retry", 0xF0450},           {"refresh", 0xF0450},            {"arrowUp", 0xF005D},
 };
 
 // The glyph texts QML reads, by property name (every QString property but the family).
