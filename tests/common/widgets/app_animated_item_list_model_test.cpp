@@ -49,6 +49,7 @@ protected:
     void makeModel()
     {
         events.clear();
+        start = clock->nowMicrosecondsSinceEpoch();
         model = std::make_unique<AppAnimatedItemListModel>();
         const auto range = [this](const char *what, int first, int last) {
             events.append(QStringLiteral("%1 %2-%3 @%4").arg(QLatin1String(what)).arg(first).arg(last).arg(elapsedMs()));
@@ -69,6 +70,8 @@ protected:
         clock->advance(1s);
         ASSERT_EQ(shownIds(), idsOfRecords(records));
         events.clear();
+        start = clock->nowMicrosecondsSinceEpoch(); // event times count from here
+
     }
     void syncTo(const QVariantList &records)
     {
@@ -235,7 +238,7 @@ TEST_F(AnimatedListModelTest, aCppIdFunctionDecidesIdentity)
     clock->advance(1s);
     events.clear();
     syncTo({keyed(QStringLiteral("k2"), QStringLiteral("same"))});
-    EXPECT_EQ(events, QStringList{QStringLiteral("remove 0-0 @0")});
+    EXPECT_EQ(events, QStringList{QStringLiteral("remove 0-0 @1000")});
 }
 
 TEST_F(AnimatedListModelTest, aModelDestroyedDuringTheFillLeavesNoTimers)

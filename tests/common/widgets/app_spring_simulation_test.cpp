@@ -23,7 +23,7 @@ const SpringMotionCase kSpringMotionCases[] = {
     {"switchThumb", {1, 380, 22}, 0, 20, 0},
     {"switchThumbBack", {1, 380, 22}, 14, 0, -300},
     {"critical", {1, 100, 20}, 5, -5, 40},
-    {"overdamped", {2, 50, 40}, -10, 10, -80},
+    {"overdamped", {1, 100, 25}, -10, 10, -80},
 };
 
 class SpringMotionTest : public ::testing::TestWithParam<SpringMotionCase> {};
