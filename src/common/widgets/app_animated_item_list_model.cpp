@@ -59,6 +59,17 @@ QHash<int, QByteArray> AppAnimatedItemListModel::roleNames() const
     return {{ItemRole, QByteArrayLiteral("record")}};
 }
 
+namespace {
+// Records that share their data are the same record; only the others are compared by content.
+bool sameListRecord(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() == b.metaType() && a.metaType().id() == QMetaType::QVariantMap
+        && static_cast<const QVariantMap *>(a.constData())->isSharedWith(*static_cast<const QVariantMap *>(b.constData())))
+        return true;
+    return a == b;
+}
+} // namespace
+
 QString AppAnimatedItemListModel::idOfItem(const QVariant &item) const
 {
     if (m_idFunction)
@@ -103,8 +114,7 @@ void AppAnimatedItemListModel::replaceChangedRows(const QVariantList &newItems, 
         runStart = -1;
     };
     for (qsizetype i = 0; i < count; ++i) {
-        // Unchanged records share their data, so this is a pointer comparison for most rows.
-        if (m_shown.at(i) != newItems.at(i)) {
+        if (!sameListRecord(m_shown.at(i), newItems.at(i))) {
             m_shown[i] = newItems.at(i);
             if (runStart < 0)
                 runStart = i;
@@ -174,7 +184,7 @@ void AppAnimatedItemListModel::syncItems(const QVariantList &newItems)
 
     qsizetype runStart = -1;
     for (qsizetype i = 0; i <= m_shown.size(); ++i) {
-        const bool changed = i < m_shown.size() && m_shown.at(i) != newItems.at(newIndex.value(m_shownIds.at(i)));
+        const bool changed = i < m_shown.size() && !sameListRecord(m_shown.at(i), newItems.at(newIndex.value(m_shownIds.at(i))));
         if (changed) {
             m_shown[i] = newItems.at(newIndex.value(m_shownIds.at(i)));
             if (runStart < 0)
