@@ -42,6 +42,13 @@ Item {
             ErrorTestDriver.useVirtualClock()
         }
 
+        // Each case starts from an empty list, so its first records are a first fill.
+        function init() {
+            list.items = []
+            ErrorTestDriver.advance(1000)
+            compare(list.count, 0)
+        }
+
         function test_rowsArriveAndSettleFullyOpaque() {
             list.items = root.rowsOf(["a", "b", "c"])
             ErrorTestDriver.advance(0)
