@@ -110,7 +110,9 @@ Item {
 
         Card {
             Caption { text: "Switch: off, on, pressed, disabled off, disabled on" }
-            RowLayout {
+            // Wraps on a narrow window instead of pushing the card's rows past its edge.
+            Flow {
+                Layout.fillWidth: true
                 spacing: 20
                 AppSwitch { id: plain; isDark: gallery.dark; value: false; changeAction: (v) => plain.value = v }
                 AppSwitch { id: onSwitch; isDark: gallery.dark; value: true; changeAction: (v) => onSwitch.value = v }
