@@ -2,7 +2,6 @@
 
 #include <QJSEngine>
 #include <QObject>
-#include <QSet>
 #include <QtQml>
 
 #include <algorithm>
@@ -81,8 +80,16 @@ QString AppAnimatedItemListModel::idOfItem(const QVariant &item) const
             return idOf.call({engine->toScriptValue(item)}).toString();
         }
     }
-    if (item.metaType().id() == QMetaType::QVariantMap)
-        return item.toMap().value(QStringLiteral("id")).toString();
+    if (item.metaType().id() == QMetaType::QVariantMap) {
+        // Read in place: a sync asks every record for its id.
+        const auto &record = *static_cast<const QVariantMap *>(item.constData());
+        const auto id = record.constFind(QStringLiteral("id"));
+        if (id == record.cend())
+            return {};
+        if (id->metaType().id() == QMetaType::QString)
+            return *static_cast<const QString *>(id->constData());
+        return id->toString();
+    }
     if (QObject *object = item.value<QObject *>())
         return object->property("id").toString();
     return item.toString();
@@ -128,12 +135,18 @@ void AppAnimatedItemListModel::replaceChangedRows(const QVariantList &newItems, 
 void AppAnimatedItemListModel::removeRowRange(qsizetype first, qsizetype last)
 {
     beginRemoveRows({}, int(first), int(last));
+    for (qsizetype i = first; i <= last; ++i) {
+        const auto count = m_shownIdCounts.find(m_shownIds.at(i));
+        if (--count.value() == 0)
+            m_shownIdCounts.erase(count);
+    }
     m_shown.remove(first, last - first + 1);
     m_shownIds.remove(first, last - first + 1);
     endRemoveRows();
 }
 
-void AppAnimatedItemListModel::insertRowRange(qsizetype at, const QVariantList &items, const QStringList &ids)
+void AppAnimatedItemListModel::insertRowRange(qsizetype at, const QVariantList &items, const QStringList &ids,
+                                               bool countIds)
 {
     if (items.isEmpty())
         return;
@@ -141,6 +154,8 @@ void AppAnimatedItemListModel::insertRowRange(qsizetype at, const QVariantList &
     for (qsizetype k = 0; k < items.size(); ++k) {
         m_shown.insert(at + k, items.at(k));
         m_shownIds.insert(at + k, ids.at(k));
+        if (countIds)
+            ++m_shownIdCounts[ids.at(k)];
     }
     endInsertRows();
 }
@@ -200,7 +215,9 @@ void AppAnimatedItemListModel::syncItems(const QVariantList &newItems)
         return;
     }
 
-    const QSet<QString> stayed(m_shownIds.cbegin(), m_shownIds.cend());
+    // The shown rows are now those that stay.
+    const QHash<QString, int> &stayed = m_shownIdCounts;
+    QStringList added;
     qsizetype j = 0;
     while (j < ids.size()) {
         if (j < m_shownIds.size() && m_shownIds.at(j) == ids.at(j)) {
@@ -215,9 +232,14 @@ void AppAnimatedItemListModel::syncItems(const QVariantList &newItems)
         qsizetype end = j + 1;
         while (end < ids.size() && !stayed.contains(ids.at(end)))
             ++end;
-        insertRowRange(j, newItems.mid(j, end - j), ids.mid(j, end - j));
+        // Counted once the new rows are all in: until then the counts tell which records stayed.
+        insertRowRange(j, newItems.mid(j, end - j), ids.mid(j, end - j), false);
+        for (qsizetype k = j; k < end; ++k)
+            added.append(ids.at(k));
         j = end;
     }
+    for (const QString &id : std::as_const(added))
+        ++m_shownIdCounts[id];
 }
 
 void AppAnimatedItemListModel::scheduleStaggeredPopulate(int generation, const QStringList &targetIds)
@@ -274,6 +296,10 @@ void AppAnimatedItemListModel::remountWithItems(const QVariantList &items)
     beginResetModel();
     m_shown = items;
     m_shownIds = idsOf(items);
+    m_shownIdCounts.clear();
+    m_shownIdCounts.reserve(m_shownIds.size());
+    for (const QString &id : std::as_const(m_shownIds))
+        ++m_shownIdCounts[id];
     endResetModel();
 }
 

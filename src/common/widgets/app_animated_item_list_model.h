@@ -76,7 +76,8 @@ private:
     // first rows only (count).
     void replaceChangedRows(const QVariantList &newItems, qsizetype count);
     void removeRowRange(qsizetype first, qsizetype last);
-    void insertRowRange(qsizetype at, const QVariantList &items, const QStringList &ids);
+    // countIds false leaves m_shownIdCounts to the caller.
+    void insertRowRange(qsizetype at, const QVariantList &items, const QStringList &ids, bool countIds = true);
     void scheduleStaggeredPopulate(int generation, const QStringList &targetIds);
     // The rows first..last of a fill whose delay has ended.
     void populateRows(int generation, qsizetype first, qsizetype last, const QStringList &targetIds);
@@ -88,6 +89,8 @@ private:
 
     QVariantList m_shown;
     QStringList m_shownIds;
+    // How many shown rows carry each id, kept across syncs so a sync need not hash the shown ids.
+    QHash<QString, int> m_shownIdCounts;
     TimerHandle m_syncTimer;
     int m_generation = 0;
     std::optional<QStringList> m_pendingFillIds;

@@ -157,6 +157,34 @@ TEST_F(AnimatedListModelTest, laterListsAnimateOnlyWhatChanged)
     }
 }
 
+// Each step syncs from where the one before left the rows: what a sync knows about the shown
+// records must follow removals, insertions and resets, or a returning record reads as moved.
+TEST_F(AnimatedListModelTest, successiveSyncsTellReturningRecordsFromMovedOnes)
+{
+    struct Step {
+        QStringList ids;
+        QStringList expected;
+    };
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"), x = QStringLiteral("x");
+    const Step steps[] = {
+        {{a, c}, {QStringLiteral("remove 1-1 @0")}},
+        {{b, a, c}, {QStringLiteral("insert 0-0 @0")}},   // b is back: new again
+        {{a, c, b}, {QStringLiteral("reset @0")}},        // b moved
+        {{x, a, c, b}, {QStringLiteral("insert 0-0 @0")}}, // after the reset
+        {{a, c}, {QStringLiteral("remove 3-3 @0"), QStringLiteral("remove 0-0 @0")}},
+        {{x, a, b, c}, {QStringLiteral("insert 0-0 @0"), QStringLiteral("insert 2-2 @0")}},
+    };
+    showFilled(listRecords({a, b, c}));
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.ids.join(QLatin1Char(',')).toStdString());
+        events.clear();
+        start = clock->nowMicrosecondsSinceEpoch();
+        syncTo(listRecords(step.ids));
+        EXPECT_EQ(events, step.expected);
+        EXPECT_EQ(shownIds(), step.ids);
+    }
+}
+
 TEST_F(AnimatedListModelTest, aWhollyNewSetLeavesAnimatedAndFillsInStaggered)
 {
     showFilled(listRecords({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
