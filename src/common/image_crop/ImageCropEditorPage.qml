@@ -170,7 +170,6 @@ Item {
                         visible: cropArea.ready
                         frameRect: page.lastFrame
                         frameShape: page.config.frameShape
-                        surroundColor: ImageCropOverlayPainter.defaultSurroundColor()
                         outlineColor: AppUiColorConstants.actionBg(page.isDark)
                     }
 
@@ -190,7 +189,7 @@ Item {
                         target: null
                         property real previousScale: 1
                         onActiveChanged: previousScale = 1
-                        onActiveScaleChanged: {
+                        onUpdated: {
                             if (!active || previousScale <= 0)
                                 return
                             controller.zoomBy(activeScale / previousScale, centroid.position)
@@ -199,7 +198,7 @@ Item {
                     }
                     WheelHandler {
                         target: null
-                        onWheel: (event) => controller.zoomBy(ImageCropEditorController.wheelZoomFactor(event.angleDelta.y),
+                        onWheel: (event) => controller.zoomBy(controller.wheelZoomFactor(event.angleDelta.y),
                                                               Qt.point(event.x, event.y))
                     }
                 }
