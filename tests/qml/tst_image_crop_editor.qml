@@ -15,6 +15,12 @@ Item {
         id: stack
         anchors.fill: parent
         initialItem: Item { objectName: "cropTestHome" }
+        // Animations wait on the virtual clock here: a page popped with a transition would stay
+        // on screen, above the next test's page.
+        pushEnter: Transition {}
+        pushExit: Transition {}
+        popEnter: Transition {}
+        popExit: Transition {}
     }
 
     Component {

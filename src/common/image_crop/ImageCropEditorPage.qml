@@ -177,7 +177,8 @@ Item {
                         id: drag
                         target: null
                         property vector2d previous: Qt.vector2d(0, 0)
-                        onActiveChanged: previous = Qt.vector2d(0, 0)
+                        // Pans from where the drag took over, so no step is applied twice.
+                        onActiveChanged: previous = translation
                         onTranslationChanged: {
                             if (!active)
                                 return

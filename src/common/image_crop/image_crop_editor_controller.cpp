@@ -124,7 +124,9 @@ QRectF ImageCropEditorController::frameRectFor(const ImageCropExportConfig &conf
             height = ratio > 0 ? availableWidth / ratio : 0;
         }
     }
-    return QRectF((areaSize.width() - width) / 2, (areaSize.height() - height) / 2, width, height);
+    // With no height to spare the frame hangs from the top margin instead of centring above it.
+    const double top = availableHeight > 0 ? (areaSize.height() - height) / 2 : std::min(kFrameMargin, areaSize.height() / 2);
+    return QRectF((areaSize.width() - width) / 2, top, width, height);
 }
 
 ImageCropEditorController::InitialViewport ImageCropEditorController::initialViewportFor(const QRectF &frame, const QSizeF &imageSize)

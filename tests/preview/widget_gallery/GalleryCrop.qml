@@ -7,8 +7,8 @@ Item {
     id: gallery
 
     property bool dark: false
-    readonly property bool twoColumns: width >= 840
-    readonly property real editorWidth: twoColumns ? (width - 48 - 16) / 2 : width - 32
+    readonly property bool twoColumns: gallery.width >= 840
+    readonly property real editorWidth: twoColumns ? (gallery.width - 48 - 16) / 2 : gallery.width - 32
     readonly property real editorHeight: twoColumns ? 640 : 370
 
     implicitHeight: column.implicitHeight + 32
@@ -103,23 +103,35 @@ Item {
                         color: AppUiColorConstants.textMuted(gallery.dark)
                     }
                     Rectangle {
-                        width: gallery.editorWidth
-                        height: gallery.editorHeight
-                        radius: 18
+                        width: gallery.width >= 840 ? (gallery.width - 64) / 2 : gallery.width - 32
+                        height: gallery.width >= 840 ? 640 : 370
+                        radius: 0
                         clip: true
                         color: "transparent"
                         border.width: 1
                         border.color: AppUiColorConstants.textMuted(gallery.dark)
 
-                        ImageCropEditorPage {
+                        // The editor keeps the viewport of its first layout: it starts once
+                        // the gallery has its width.
+                        Loader {
                             anchors.fill: parent
                             anchors.margins: 1
+                            active: parent.width > 100
+                            sourceComponent: ImageCropEditorPage {
                             isDark: gallery.dark
                             sourceBytes: modelData.logo ? gallery.logoPpm(900, 300) : gallery.photoPpm(640, 480)
                             config: modelData.logo ? ImageCropEditorPresets.companyLogoConfig()
                                                    : ImageCropEditorPresets.userProfilePhotoConfig()
                             labels: modelData.logo ? ImageCropEditorPresets.companyLogoLabels()
                                                    : ImageCropEditorPresets.userProfilePhotoLabels()
+                            }
+                        }
+                        // The border above the page, which is opaque.
+                        Rectangle {
+                            anchors.fill: parent
+                            color: "transparent"
+                            border.width: 1
+                            border.color: AppUiColorConstants.textMuted(gallery.dark)
                         }
                     }
                 }
