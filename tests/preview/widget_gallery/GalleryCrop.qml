@@ -7,9 +7,6 @@ Item {
     id: gallery
 
     property bool dark: false
-    readonly property bool twoColumns: gallery.width >= 840
-    readonly property real editorWidth: twoColumns ? (gallery.width - 48 - 16) / 2 : gallery.width - 32
-    readonly property real editorHeight: twoColumns ? 640 : 370
 
     implicitHeight: column.implicitHeight + 32
 
