@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,13 @@ void expectRectNear(const QRectF &actual, const QRectF &expected, const std::str
     EXPECT_NEAR(actual.y(), expected.y(), 1e-9) << name;
     EXPECT_NEAR(actual.width(), expected.width(), 1e-9) << name;
     EXPECT_NEAR(actual.height(), expected.height(), 1e-9) << name;
+}
+
+// A result that is ready when the controller awaits it arrives at once, before a spy's wait()
+// would start: wait for the count instead.
+bool cropSpyReaches(const QSignalSpy &spy, qsizetype count)
+{
+    return QTest::qWaitFor([&] { return spy.count() >= count; }, 10000);
 }
 
 bool cropControllerFailsToCrop(QCoro::Task<QByteArray> &&task)
@@ -233,7 +241,7 @@ TEST_F(ImageCropEditorControllerFlow, OneExportRunsAtATime)
     photo.confirmCrop(circleFrame);
     EXPECT_TRUE(photo.exporting());
     photo.confirmCrop(circleFrame);
-    ASSERT_TRUE(exported.wait(10000));
+    ASSERT_TRUE(cropSpyReaches(exported, 1));
     EXPECT_FALSE(photo.exporting());
     QCoreApplication::processEvents();
     EXPECT_EQ(exported.count(), 1);
@@ -242,7 +250,7 @@ TEST_F(ImageCropEditorControllerFlow, OneExportRunsAtATime)
 
     photo.panBy(0, 9000);
     photo.confirmCrop(circleFrame);
-    ASSERT_TRUE(failed.wait(10000));
+    ASSERT_TRUE(cropSpyReaches(failed, 1));
     EXPECT_TRUE(failed.at(0).at(0).toBool()) << "a frame off the image is a crop failure";
     EXPECT_FALSE(photo.exporting());
 }
@@ -253,13 +261,12 @@ TEST_F(ImageCropEditorControllerFlow, OnlyTheLatestLoadIsShown)
     QSignalSpy finished(&photo, &ImageCropEditorController::loadingFinished);
     photo.startLoading(test::encodeCropTestImage(test::cropTestQuadrants(900, 300), "png"));
     photo.startLoading(test::encodeCropTestImage(test::cropTestQuadrants(30, 20), "png"));
-    while (finished.count() < 2)
-        ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(cropSpyReaches(finished, 2));
     EXPECT_EQ(photo.imagePixelSize(), QSize(30, 20));
 
     photo.startLoading(square);
     photo.dispose();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(cropSpyReaches(finished, 3));
     EXPECT_FALSE(photo.hasImage());
 }
 
