@@ -57,8 +57,9 @@ AppGlassOverlayHost {
         }
     }
 
+    // The page may be gone by the time the deferred call runs.
     Component.onCompleted: Qt.callLater(() => {
-        if (autoHide.hasBar && AppSettings.autoHideChromeOnScroll)
+        if (autoHide && autoHide.hasBar && AppSettings.autoHideChromeOnScroll)
             AppShellController.showChrome(true)
     })
     // A page that hid the chrome never leaves it hidden.
