@@ -36,6 +36,11 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"retry", AppIcons::kRetry},
     AppIcons::Glyph{"refresh", AppIcons::kRefresh},
     AppIcons::Glyph{"arrowUp", AppIcons::kArrowUp},
+    AppIcons::Glyph{"trash", AppIcons::kTrash},
+    AppIcons::Glyph{"arrowLeft", AppIcons::kArrowLeft},
+    AppIcons::Glyph{"search", AppIcons::kSearch},
+    AppIcons::Glyph{"phone", AppIcons::kPhone},
+    AppIcons::Glyph{"pdfDocument", AppIcons::kPdfDocument},
 };
 } // namespace
 

@@ -46,6 +46,11 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString retry READ retry CONSTANT)
     Q_PROPERTY(QString refresh READ refresh CONSTANT)
     Q_PROPERTY(QString arrowUp READ arrowUp CONSTANT)
+    Q_PROPERTY(QString trash READ trash CONSTANT)
+    Q_PROPERTY(QString arrowLeft READ arrowLeft CONSTANT)
+    Q_PROPERTY(QString search READ search CONSTANT)
+    Q_PROPERTY(QString phone READ phone CONSTANT)
+    Q_PROPERTY(QString pdfDocument READ pdfDocument CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -91,6 +96,14 @@ public:
     // The pull-to-refresh indicator and the scroll-to-top buttons.
     static constexpr char32_t kRefresh = 0xF0450;
     static constexpr char32_t kArrowUp = 0xF005D;
+    // Confirmations of a deletion.
+    static constexpr char32_t kTrash = 0xF01B4;
+    // The back button of sub-screen bars.
+    static constexpr char32_t kArrowLeft = 0xF004D;
+    // The search fields, the dial icon of phone rows and the PDF shortcut tile.
+    static constexpr char32_t kSearch = 0xF0349;
+    static constexpr char32_t kPhone = 0xF03F2;
+    static constexpr char32_t kPdfDocument = 0xF0226;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -130,6 +143,11 @@ public:
     static QString retry() { return glyph(kRetry); }
     static QString refresh() { return glyph(kRefresh); }
     static QString arrowUp() { return glyph(kArrowUp); }
+    static QString trash() { return glyph(kTrash); }
+    static QString arrowLeft() { return glyph(kArrowLeft); }
+    static QString search() { return glyph(kSearch); }
+    static QString phone() { return glyph(kPhone); }
+    static QString pdfDocument() { return glyph(kPdfDocument); }
 };
 
 } // namespace quorvalin

@@ -29,6 +29,8 @@ const std::map<std::string, char32_t> kAppIconsExpected{
     {"navConfiguratorSelected", 0xF01A6}, {"navReports", 0xF154E}, {"navReportsSelected", 0xF154D},
     {"navSettings", 0xF08BB},     {"navSettingsSelected", 0xF0493}, {"connectionLost", 0xF05AA},
     {"retry", 0xF0450},           {"refresh", 0xF0450},            {"arrowUp", 0xF005D},
+    {"trash", 0xF01B4},           {"arrowLeft", 0xF004D},          {"search", 0xF0349},
+    {"phone", 0xF03F2},           {"pdfDocument", 0xF0226},
 };
 
 // The glyph texts QML reads, by property name (every QString property but the family).
