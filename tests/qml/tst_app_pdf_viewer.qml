@@ -1,0 +1,157 @@
+import QtQuick
+import QtTest
+import Quorvalin
+import QuorvalinTest
+
+// The PDF viewer on a generated two-page document: the fit, double taps in and out, a double tap
+// before the document is ready, the banner for files that cannot be shown, and the scaffold's
+// title-bar inset.
+Item {
+    id: rootView
+    width: 420
+    height: 860
+
+    Component {
+        id: viewerComponent
+        AppDeferredPdfViewer {
+            width: rootView.width
+            height: rootView.height
+            chromeTopInset: 56
+        }
+    }
+
+    Component {
+        id: scaffoldComponent
+        AppPdfViewerScaffold {
+            width: rootView.width
+            height: rootView.height
+            header: Rectangle {
+                objectName: "testHeader"
+                implicitHeight: 56
+                color: "transparent"
+            }
+        }
+    }
+
+    TestCase {
+        name: "AppPdfViewer"
+        when: windowShown
+
+        function initTestCase() {
+            // Zoom animations run on the virtual clock; the frames they wait for are real.
+            ErrorTestDriver.useVirtualClock()
+        }
+
+        function fittedViewer(properties) {
+            const viewer = createTemporaryObject(viewerComponent, rootView, properties)
+            verify(viewer)
+            tryVerify(() => viewer.controller.ready, 5000, "the document loads")
+            tryVerify(() => viewer.controller.pageFitBaseline > 0, 5000, "the initial fit runs")
+            return viewer
+        }
+
+        // Where a document point shows in the viewer.
+        function viewPoint(viewer, x, y) {
+            const c = viewer.controller
+            return Qt.point((x - c.centre.x) * c.zoom + viewer.width / 2, (y - c.centre.y) * c.zoom + viewer.height / 2)
+        }
+
+        function finishZoom(viewer) {
+            ErrorTestDriver.advance(250)
+            tryVerify(() => !viewer.controller.doubleTapBusy, 5000, "the double tap's last step runs after a frame")
+        }
+
+        function test_fitsTheFirstPageAcrossATallWindow() {
+            const viewer = fittedViewer({ pdfPath: PdfTestDriver.twoPagePdfPath() })
+            compare(viewer.controller.pageCount, 2)
+            fuzzyCompare(viewer.controller.zoom, 420 / 595 * 0.96, 1e-3)
+            const page = findChild(viewer, "pdfViewerPage0")
+            fuzzyCompare(page.width, 595 * viewer.controller.zoom, 0.5)
+            verify(!viewer.controller.freePan)
+        }
+
+        function test_doubleTapZoomsToTwiceTheFitAndASecondOneReturns() {
+            const viewer = fittedViewer({ pdfPath: PdfTestDriver.twoPagePdfPath() })
+            const fit = viewer.controller.zoom
+            const generation = viewer.controller.zoomGeneration
+
+            mouseDoubleClickSequence(viewer, 150, 300)
+            compare(viewer.controller.zoomGeneration, generation + 1, "the tap reached the viewer")
+            verify(viewer.controller.doubleTapBusy)
+            finishZoom(viewer)
+            fuzzyCompare(viewer.controller.zoom, 2 * fit, 1e-9)
+            verify(viewer.controller.freePan)
+            const flick = findChild(viewer, "pdfViewerFlickable")
+            compare(flick.flickableDirection, Flickable.HorizontalAndVerticalFlick)
+            fuzzyCompare(flick.contentY, viewer.controller.contentY, 0.01)
+
+            mouseDoubleClickSequence(viewer, 150, 300)
+            finishZoom(viewer)
+            fuzzyCompare(viewer.controller.zoom, fit, 1e-9)
+            verify(!viewer.controller.freePan)
+            compare(flick.flickableDirection, Flickable.VerticalFlick)
+        }
+
+        function test_doubleTapBeforeTheDocumentIsReadyIsNotHandled() {
+            const viewer = createTemporaryObject(viewerComponent, rootView, { pdfPath: PdfTestDriver.twoPagePdfPath() })
+            verify(!viewer.controller.ready)
+            const generation = viewer.controller.zoomGeneration
+            verify(!viewer.controller.doubleTap(Qt.point(100, 100)))
+            mouseDoubleClickSequence(viewer, 100, 100)
+            compare(viewer.controller.zoomGeneration, generation)
+            verify(!viewer.controller.doubleTapBusy)
+        }
+
+        function test_blankPaperIsWhiteOnADarkPage() {
+            const viewer = fittedViewer({ pdfPath: PdfTestDriver.twoPagePdfPath(), isDark: true })
+            const image = findChild(viewer, "pdfViewerPageImage")
+            tryVerify(() => image.status === Image.Ready, 5000, "the page renders")
+            // Left of the drawn band, inside the page: paper the renderer leaves unpainted.
+            const paper = viewPoint(viewer, 8 + 20, 8 + 20)
+            const shot = grabImage(viewer)
+            compare(String(shot.pixel(Math.round(paper.x), Math.round(paper.y))), "#ffffff")
+            // Beside the page: the dark background.
+            const beside = viewPoint(viewer, 4, 8 + 400)
+            verify(String(shot.pixel(Math.max(0, Math.floor(beside.x)), Math.round(beside.y))) !== "#ffffff")
+        }
+
+        function test_fileThatCannotBeShownGivesTheBanner_data() {
+            return [
+                { tag: "missing", path: PdfTestDriver.missingPdfPath() },
+                { tag: "damaged", path: PdfTestDriver.damagedPdfPath() },
+            ]
+        }
+
+        function test_fileThatCannotBeShownGivesTheBanner(data) {
+            ErrorTestDriver.startLogCapture()
+            const viewer = createTemporaryObject(viewerComponent, rootView, { pdfPath: data.path })
+            const banner = findChild(viewer, "pdfViewerBanner")
+            tryVerify(() => banner.visible, 5000, "the banner shows")
+            compare(banner.text, LabelTranslation.translate("pdf_viewer_load_error"))
+            verify(banner.text.length > 0)
+            compare(banner.font.pixelSize, 12)
+            compare(String(banner.color), String(AppUiColorConstants.textMuted(false)))
+            compare(banner.anchors.margins, 24)
+            verify(!findChild(viewer, "pdfViewerFlickable").visible)
+            const lines = ErrorTestDriver.loggedLines().filter(line => line.startsWith("PDF viewer load failed: "))
+            compare(lines.length, 1, ErrorTestDriver.loggedLines().join(" | "))
+        }
+
+        function test_scaffoldGivesTheViewerTheTitleBarsRoom_data() {
+            return [
+                { tag: "tall window", height: 860, inset: 56 },
+                { tag: "short window: half its height", height: 90, inset: 45 },
+            ]
+        }
+
+        function test_scaffoldGivesTheViewerTheTitleBarsRoom(data) {
+            rootView.height = data.height
+            const scaffold = createTemporaryObject(scaffoldComponent, rootView, { pdfPath: PdfTestDriver.twoPagePdfPath() })
+            compare(scaffold.chromeTopInset, data.inset)
+            compare(scaffold.viewer.chromeTopInset, data.inset)
+            const header = findChild(scaffold, "testHeader")
+            compare(header.width, rootView.width)
+            rootView.height = 860
+        }
+    }
+}
