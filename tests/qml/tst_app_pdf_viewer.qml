@@ -21,6 +21,13 @@ Item {
     }
 
     Component {
+        id: unsizedViewerComponent
+        AppDeferredPdfViewer {
+            chromeTopInset: 56
+        }
+    }
+
+    Component {
         id: scaffoldComponent
         AppPdfViewerScaffold {
             width: rootView.width
@@ -40,6 +47,7 @@ Item {
         function initTestCase() {
             // Zoom animations run on the virtual clock; the frames they wait for are real.
             ErrorTestDriver.useVirtualClock()
+            PdfTestDriver.lengthenDoubleClickInterval()
         }
 
         function fittedViewer(properties) {
@@ -93,13 +101,19 @@ Item {
         }
 
         function test_doubleTapBeforeTheDocumentIsReadyIsNotHandled() {
-            const viewer = createTemporaryObject(viewerComponent, rootView, { pdfPath: PdfTestDriver.twoPagePdfPath() })
+            // Not laid out yet: the document cannot be fitted to a view.
+            const viewer = createTemporaryObject(unsizedViewerComponent, rootView, { pdfPath: PdfTestDriver.twoPagePdfPath() })
             verify(!viewer.controller.ready)
             const generation = viewer.controller.zoomGeneration
             verify(!viewer.controller.doubleTap(Qt.point(100, 100)))
-            mouseDoubleClickSequence(viewer, 100, 100)
             compare(viewer.controller.zoomGeneration, generation)
             verify(!viewer.controller.doubleTapBusy)
+
+            viewer.width = rootView.width
+            viewer.height = rootView.height
+            tryVerify(() => viewer.controller.ready, 5000, "the document fits once laid out")
+            verify(viewer.controller.doubleTap(Qt.point(100, 100)))
+            finishZoom(viewer)
         }
 
         function test_blankPaperIsWhiteOnADarkPage() {
@@ -107,18 +121,20 @@ Item {
             const image = findChild(viewer, "pdfViewerPageImage")
             tryVerify(() => image.status === Image.Ready, 5000, "the page renders")
             // Left of the drawn band, inside the page: paper the renderer leaves unpainted.
-            const paper = viewPoint(viewer, 8 + 20, 8 + 20)
+            const page = viewer.controller.pageRect(0)
+            const paper = viewPoint(viewer, page.x + 20, page.y + 20)
             const shot = grabImage(viewer)
             compare(String(shot.pixel(Math.round(paper.x), Math.round(paper.y))), "#ffffff")
             // Beside the page: the dark background.
-            const beside = viewPoint(viewer, 4, 8 + 400)
-            verify(String(shot.pixel(Math.max(0, Math.floor(beside.x)), Math.round(beside.y))) !== "#ffffff")
+            const beside = viewPoint(viewer, page.x - 4, page.y + 400)
+            compare(String(shot.pixel(Math.floor(beside.x), Math.round(beside.y))), String(AppSurfaceColors.scaffold(true)))
         }
 
         function test_fileThatCannotBeShownGivesTheBanner_data() {
             return [
                 { tag: "missing", path: PdfTestDriver.missingPdfPath() },
                 { tag: "damaged", path: PdfTestDriver.damagedPdfPath() },
+                { tag: "no path", path: "" },
             ]
         }
 

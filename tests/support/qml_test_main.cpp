@@ -20,6 +20,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QFile>
@@ -216,6 +218,10 @@ public:
         return path;
     }
     Q_INVOKABLE QString missingPdfPath() const { return m_folder.filePath(QStringLiteral("missing.pdf")); }
+    // Qt Quick Test moves its clock 500 ms on after every release, past the usual double-click
+    // interval, so TapHandler never sees its double clicks as double taps. Called before the
+    // first TapHandler is made (it reads the interval once).
+    Q_INVOKABLE void lengthenDoubleClickInterval() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(1000); }
     // A file named .pdf that holds no PDF.
     Q_INVOKABLE QString damagedPdfPath()
     {

@@ -18,7 +18,7 @@ Item {
     property real devicePixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
 
     readonly property alias controller: controller
-    readonly property alias document: document
+    readonly property alias document: pdfDocument
     readonly property bool showsBanner: controller.engineError !== "" || controller.loadFailed
     // The zoom the pages are rendered for: it follows the view only once it rests, so that an
     // animation or a flick does not render every step.
@@ -47,31 +47,22 @@ Item {
     Component.onCompleted: controller.prepareEngine()
 
     function reportStatus() {
-        if (document.status === PdfDocument.Ready) {
+        if (pdfDocument.status === PdfDocument.Ready) {
             const sizes = []
-            for (let i = 0; i < document.pageCount; ++i)
-                sizes.push(document.pagePointSize(i))
+            for (let i = 0; i < pdfDocument.pageCount; ++i)
+                sizes.push(pdfDocument.pagePointSize(i))
             controller.setPageSizes(sizes)
-        } else if (document.status === PdfDocument.Error) {
-            controller.reportLoadFailure(document.error)
+        } else if (pdfDocument.status === PdfDocument.Error) {
+            controller.reportLoadFailure(pdfDocument.error)
         } else {
             controller.setPageSizes([])
         }
     }
 
     PdfDocument {
-        id: document
+        id: pdfDocument
         source: controller.documentUrl
         onStatusChanged: viewer.reportStatus()
-    }
-
-    Connections {
-        target: controller
-        // A path that is empty once the engine is up names no file to show.
-        function onEngineChanged() {
-            if (controller.engineReady && viewer.pdfPath === "")
-                controller.reportLoadFailure("no file path")
-        }
     }
 
     Rectangle {
@@ -173,7 +164,7 @@ Item {
                 PdfPageImage {
                     objectName: "pdfViewerPageImage"
                     anchors.fill: parent
-                    document: document
+                    document: pdfDocument
                     currentFrame: pageItem.index
                     asynchronous: true
                     cache: false
@@ -182,25 +173,31 @@ Item {
                                         Math.ceil(pageItem.pageRect.height * pageItem.wholeScale * viewer.devicePixelRatio))
                 }
 
-                PdfPageImage {
-                    objectName: "pdfViewerPageDetail"
+                // Made only while needed: a PdfPageImage without a document crashes when it
+                // loads (Qt 6.4).
+                Loader {
                     readonly property real stretch: controller.zoom / viewer.renderZoom
-                    visible: pageItem.showsDetail && status === Image.Ready
+                    active: pageItem.showsDetail
                     x: pageItem.detailRect.x * stretch
                     y: pageItem.detailRect.y * stretch
                     width: pageItem.detailRect.width * stretch
                     height: pageItem.detailRect.height * stretch
-                    document: pageItem.showsDetail ? document : null
-                    currentFrame: pageItem.index
-                    asynchronous: true
-                    cache: false
-                    fillMode: Image.Stretch
-                    sourceSize: Qt.size(Math.ceil(pageItem.pageRect.width * viewer.renderZoom * viewer.devicePixelRatio),
-                                        Math.ceil(pageItem.pageRect.height * viewer.renderZoom * viewer.devicePixelRatio))
-                    sourceClipRect: Qt.rect(pageItem.detailRect.x * viewer.devicePixelRatio,
-                                            pageItem.detailRect.y * viewer.devicePixelRatio,
-                                            pageItem.detailRect.width * viewer.devicePixelRatio,
-                                            pageItem.detailRect.height * viewer.devicePixelRatio)
+
+                    sourceComponent: PdfPageImage {
+                        objectName: "pdfViewerPageDetail"
+                        visible: status === Image.Ready
+                        document: pdfDocument
+                        currentFrame: pageItem.index
+                        asynchronous: true
+                        cache: false
+                        fillMode: Image.Stretch
+                        sourceSize: Qt.size(Math.ceil(pageItem.pageRect.width * viewer.renderZoom * viewer.devicePixelRatio),
+                                            Math.ceil(pageItem.pageRect.height * viewer.renderZoom * viewer.devicePixelRatio))
+                        sourceClipRect: Qt.rect(pageItem.detailRect.x * viewer.devicePixelRatio,
+                                                pageItem.detailRect.y * viewer.devicePixelRatio,
+                                                pageItem.detailRect.width * viewer.devicePixelRatio,
+                                                pageItem.detailRect.height * viewer.devicePixelRatio)
+                    }
                 }
             }
         }
@@ -214,7 +211,12 @@ Item {
 
         TapHandler {
             objectName: "pdfViewerDoubleTap"
-            onDoubleTapped: (eventPoint) => controller.doubleTap(eventPoint.position)
+            // Every second tap of a quick series, so that a second double tap right after the
+            // first (taps three and four) zooms back.
+            onTapped: (eventPoint) => {
+                if (tapCount >= 2 && tapCount % 2 === 0)
+                    controller.doubleTap(eventPoint.position)
+            }
         }
 
         PinchHandler {

@@ -92,6 +92,13 @@ QCoro::Task<void> AppPdfViewerController::prepareEngineNow()
     }
     Q_EMIT engineChanged();
     Q_EMIT documentUrlChanged();
+    reportMissingPath();
+}
+
+void AppPdfViewerController::reportMissingPath()
+{
+    if (m_engineReady && m_pdfPath.isEmpty())
+        reportLoadFailure(QStringLiteral("no file path"));
 }
 
 QUrl AppPdfViewerController::documentUrl() const
@@ -153,6 +160,7 @@ void AppPdfViewerController::setPdfPath(const QString &path)
     syncFreePanEnabled();
     Q_EMIT pdfPathChanged();
     Q_EMIT documentUrlChanged();
+    reportMissingPath();
     Q_EMIT viewChanged();
 }
 

@@ -161,6 +161,8 @@ private:
         QPointF focusView;
     };
 
+    // An empty path names no file: the banner, once the engine is up.
+    void reportMissingPath();
     void setView(double zoom, const QPointF &centre);
     void updateReady();
     void setReady(bool ready);

@@ -52,8 +52,9 @@ TEST(AppPdfViewerSizeRulesTest, zoomIsAwayFromTheFitOnlyBeyondFivePercentOfAPosi
     for (const auto &row : rows) {
         EXPECT_EQ(AppPdfViewerSizeRules::isAwayFromFit(row.zoom, row.reference), row.away)
             << row.zoom << " " << row.reference.value_or(-99);
-        if (row.reference && *row.reference > 0)
+        if (row.reference && *row.reference > 0) {
             EXPECT_EQ(AppPdfViewerSizeRules::isAtFit(row.zoom, *row.reference), !row.away) << row.zoom;
+        }
     }
     EXPECT_FALSE(AppPdfViewerSizeRules::isAtFit(0, 0));
 }
