@@ -40,6 +40,27 @@ Item {
         }
     }
 
+    Component {
+        id: headerComponent
+        AppPdfViewerHeader {
+            width: rootView.width
+            title: "Offer 2026-0142"
+            property var pressed: []
+            actions: [
+                AppPdfViewerHeaderAction { icon: AppIcons.copy; tooltip: "Copy"; tapAction: (button) => pressed.push(["copy", button]) },
+                AppPdfViewerHeaderAction { icon: AppIcons.pdfDocument; tooltip: "Open"; tapAction: (button) => pressed.push(["open", button]) }
+            ]
+        }
+    }
+
+    Component {
+        id: bareHeaderComponent
+        AppPdfViewerHeader {
+            width: rootView.width
+            title: "Work order 7"
+        }
+    }
+
     TestCase {
         name: "AppPdfViewer"
         when: windowShown
@@ -119,7 +140,7 @@ Item {
         function test_blankPaperIsWhiteOnADarkPage() {
             const viewer = fittedViewer({ pdfPath: PdfTestDriver.twoPagePdfPath(), isDark: true })
             const image = findChild(viewer, "pdfViewerPageImage")
-            tryVerify(() => image.status === Image.Ready, 5000, "the page renders")
+            tryVerify(() => image.rendered, 5000, "the page renders")
             // Left of the drawn band, inside the page: paper the renderer leaves unpainted.
             const page = viewer.controller.pageRect(0)
             const paper = viewPoint(viewer, page.x + 20, page.y + 20)
@@ -168,6 +189,30 @@ Item {
             const header = findChild(scaffold, "testHeader")
             compare(header.width, rootView.width)
             rootView.height = 860
+        }
+
+        function test_headerShowsOneButtonPerActionAndHandsTheButtonToIt() {
+            const header = createTemporaryObject(headerComponent, rootView)
+            tryVerify(() => findChild(header, "pdfViewerHeaderActions") !== null)
+            const row = findChild(header, "pdfViewerHeaderActions")
+            const buttons = []
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].objectName === "pdfViewerHeaderAction")
+                    buttons.push(row.children[i])
+            }
+            compare(buttons.length, 2)
+            mouseClick(buttons[1])
+            compare(header.pressed.length, 1)
+            compare(header.pressed[0][0], "open")
+            compare(header.pressed[0][1], buttons[1])
+            compare(findChild(header, "subScreenTitle").text, "Offer 2026-0142")
+            verify(findChild(header, "subScreenBack").visible)
+        }
+
+        function test_headerWithoutActionsHasNoTrailingElement() {
+            const header = createTemporaryObject(bareHeaderComponent, rootView)
+            verify(!findChild(header, "subScreenTrailingElement").active)
+            compare(findChild(header, "pdfViewerHeaderActions"), null)
         }
     }
 }

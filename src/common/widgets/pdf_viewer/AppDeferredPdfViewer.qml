@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Pdf
 import QtQuick.Window
 import Quorvalin
 
@@ -18,7 +17,6 @@ Item {
     property real devicePixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
 
     readonly property alias controller: controller
-    readonly property alias document: pdfDocument
     readonly property bool showsBanner: controller.engineError !== "" || controller.loadFailed
     // The zoom the pages are rendered for: it follows the view only once it rests, so that an
     // animation or a flick does not render every step.
@@ -45,25 +43,6 @@ Item {
     }
 
     Component.onCompleted: controller.prepareEngine()
-
-    function reportStatus() {
-        if (pdfDocument.status === PdfDocument.Ready) {
-            const sizes = []
-            for (let i = 0; i < pdfDocument.pageCount; ++i)
-                sizes.push(pdfDocument.pagePointSize(i))
-            controller.setPageSizes(sizes)
-        } else if (pdfDocument.status === PdfDocument.Error) {
-            controller.reportLoadFailure(pdfDocument.error)
-        } else {
-            controller.setPageSizes([])
-        }
-    }
-
-    PdfDocument {
-        id: pdfDocument
-        source: controller.documentUrl
-        onStatusChanged: viewer.reportStatus()
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -161,43 +140,32 @@ Item {
                     color: "#FFFFFF"
                 }
 
-                PdfPageImage {
+                AppPdfPageImage {
                     objectName: "pdfViewerPageImage"
                     anchors.fill: parent
-                    document: pdfDocument
-                    currentFrame: pageItem.index
-                    asynchronous: true
-                    cache: false
-                    fillMode: Image.Stretch
-                    sourceSize: Qt.size(Math.ceil(pageItem.pageRect.width * pageItem.wholeScale * viewer.devicePixelRatio),
+                    controller: viewer.controller
+                    pageIndex: pageItem.index
+                    renderSize: Qt.size(Math.ceil(pageItem.pageRect.width * pageItem.wholeScale * viewer.devicePixelRatio),
                                         Math.ceil(pageItem.pageRect.height * pageItem.wholeScale * viewer.devicePixelRatio))
                 }
 
-                // Made only while needed: a PdfPageImage without a document crashes when it
-                // loads (Qt 6.4).
-                Loader {
+                // Beyond the whole-page limit only the part on screen is rendered sharper.
+                AppPdfPageImage {
+                    objectName: "pdfViewerPageDetail"
                     readonly property real stretch: controller.zoom / viewer.renderZoom
-                    active: pageItem.showsDetail
+                    visible: pageItem.showsDetail && rendered
                     x: pageItem.detailRect.x * stretch
                     y: pageItem.detailRect.y * stretch
                     width: pageItem.detailRect.width * stretch
                     height: pageItem.detailRect.height * stretch
-
-                    sourceComponent: PdfPageImage {
-                        objectName: "pdfViewerPageDetail"
-                        visible: status === Image.Ready
-                        document: pdfDocument
-                        currentFrame: pageItem.index
-                        asynchronous: true
-                        cache: false
-                        fillMode: Image.Stretch
-                        sourceSize: Qt.size(Math.ceil(pageItem.pageRect.width * viewer.renderZoom * viewer.devicePixelRatio),
-                                            Math.ceil(pageItem.pageRect.height * viewer.renderZoom * viewer.devicePixelRatio))
-                        sourceClipRect: Qt.rect(pageItem.detailRect.x * viewer.devicePixelRatio,
-                                                pageItem.detailRect.y * viewer.devicePixelRatio,
-                                                pageItem.detailRect.width * viewer.devicePixelRatio,
-                                                pageItem.detailRect.height * viewer.devicePixelRatio)
-                    }
+                    controller: pageItem.showsDetail ? viewer.controller : null
+                    pageIndex: pageItem.index
+                    renderSize: Qt.size(Math.ceil(pageItem.pageRect.width * viewer.renderZoom * viewer.devicePixelRatio),
+                                        Math.ceil(pageItem.pageRect.height * viewer.renderZoom * viewer.devicePixelRatio))
+                    renderClip: Qt.rect(pageItem.detailRect.x * viewer.devicePixelRatio,
+                                        pageItem.detailRect.y * viewer.devicePixelRatio,
+                                        pageItem.detailRect.width * viewer.devicePixelRatio,
+                                        pageItem.detailRect.height * viewer.devicePixelRatio)
                 }
             }
         }

@@ -50,16 +50,25 @@ MosaroSubScreenAppBar {
                     AppItemRipple {
                         anchors.fill: parent
                         isDark: header.isDark
+                        cornerRadius: width / 2
+                        foreground: MosaroColorTokens.resolve(header.isDark).textPrimary
                     }
                     AppFontIcon {
                         anchors.centerIn: parent
                         glyph: button.modelData.icon
-                        size: 22
+                        size: 24
                         color: MosaroColorTokens.resolve(header.isDark).textPrimary
                         semanticsLabel: button.modelData.tooltip
                     }
-                    HoverHandler { id: hover }
-                    TapHandler { onTapped: button.press() }
+                    Accessible.onPressAction: press()
+                    HoverHandler {
+                        id: hover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    TapHandler {
+                        objectName: "pdfViewerHeaderActionTap"
+                        onTapped: button.press()
+                    }
                     ToolTip.visible: hover.hovered && button.modelData.tooltip.length > 0
                     ToolTip.text: button.modelData.tooltip
                     ToolTip.delay: 600

@@ -10,6 +10,8 @@
 
 #include <QDebug>
 #include <QEasingCurve>
+#include <QPdfDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <QCoroTimer>
@@ -37,6 +39,27 @@ QCoro::Task<void> pdfViewerFrameEnd(std::stop_token)
 {
     auto yielding = yieldToUi();
     co_await yielding;
+}
+
+QString pdfViewerLoadErrorText(QPdfDocument::Error error)
+{
+    switch (error) {
+    case QPdfDocument::Error::FileNotFound:
+        return QStringLiteral("file not found");
+    case QPdfDocument::Error::InvalidFileFormat:
+        return QStringLiteral("invalid file format");
+    case QPdfDocument::Error::IncorrectPassword:
+        return QStringLiteral("incorrect password");
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+        return QStringLiteral("unsupported security scheme");
+    case QPdfDocument::Error::DataNotYetAvailable:
+        return QStringLiteral("data not yet available");
+    case QPdfDocument::Error::None:
+        return QStringLiteral("no pages");
+    case QPdfDocument::Error::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown error");
 }
 
 QString pdfViewerFailureText(std::exception_ptr failure)
@@ -91,33 +114,34 @@ QCoro::Task<void> AppPdfViewerController::prepareEngineNow()
         m_engineError.clear();
     }
     Q_EMIT engineChanged();
-    Q_EMIT documentUrlChanged();
-    reportMissingPath();
+    loadDocument();
 }
 
-void AppPdfViewerController::reportMissingPath()
+void AppPdfViewerController::loadDocument()
 {
-    if (m_engineReady && m_pdfPath.isEmpty())
+    if (!m_engineReady)
+        return;
+    if (m_pdfPath.isEmpty()) {
         reportLoadFailure(QStringLiteral("no file path"));
-}
-
-QUrl AppPdfViewerController::documentUrl() const
-{
-    if (!m_engineReady || m_pdfPath.isEmpty())
-        return {};
-    return QUrl::fromLocalFile(m_pdfPath);
-}
-
-void AppPdfViewerController::setPageSizes(const QVariantList &sizes)
-{
-    if (sizes.isEmpty()) {
-        setLayout(std::nullopt);
+        return;
+    }
+    // Dropped where its last render ends; a QObject goes on the thread it lives on.
+    std::shared_ptr<QPdfDocument> document(new QPdfDocument(), [](QPdfDocument *doomed) {
+        if (doomed->thread() == QThread::currentThread())
+            delete doomed;
+        else
+            doomed->deleteLater();
+    });
+    const QPdfDocument::Error error = document->load(m_pdfPath);
+    if (error != QPdfDocument::Error::None || document->pageCount() <= 0) {
+        reportLoadFailure(pdfViewerLoadErrorText(error));
         return;
     }
     QList<QSizeF> pageSizes;
-    pageSizes.reserve(sizes.size());
-    for (const QVariant &size : sizes)
-        pageSizes.append(size.toSizeF());
+    for (int page = 0; page < document->pageCount(); ++page)
+        pageSizes.append(document->pagePointSize(page));
+    m_document = std::move(document);
+    Q_EMIT documentChanged();
     setLayout(AppPdfViewerLayout::stacked(pageSizes, Rules::kPageMargin));
 }
 
@@ -157,10 +181,13 @@ void AppPdfViewerController::setPdfPath(const QString &path)
     }
     // The new document brings its own layout; the old one must not be fitted meanwhile.
     setLayout(std::nullopt);
+    if (m_document) {
+        m_document.reset();
+        Q_EMIT documentChanged();
+    }
     syncFreePanEnabled();
     Q_EMIT pdfPathChanged();
-    Q_EMIT documentUrlChanged();
-    reportMissingPath();
+    loadDocument();
     Q_EMIT viewChanged();
 }
 

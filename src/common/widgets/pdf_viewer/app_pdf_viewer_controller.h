@@ -8,7 +8,6 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
-#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,8 +15,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
+
+class QPdfDocument;
 
 namespace quorvalin {
 
@@ -32,7 +34,6 @@ class AppPdfViewerController : public QObject {
     Q_PROPERTY(QString pdfPath READ pdfPath WRITE setPdfPath NOTIFY pdfPathChanged)
     Q_PROPERTY(double chromeTopInset READ chromeTopInset WRITE setChromeTopInset NOTIFY chromeTopInsetChanged)
     Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
-    Q_PROPERTY(QUrl documentUrl READ documentUrl NOTIFY documentUrlChanged)
     Q_PROPERTY(bool engineReady READ engineReady NOTIFY engineChanged)
     Q_PROPERTY(QString engineError READ engineError NOTIFY engineChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
@@ -72,8 +73,7 @@ public:
     Q_INVOKABLE void prepareEngine();
     QCoro::Task<void> prepareEngineNow();
 
-    // The document's pages (sizes in points) once it has loaded; an empty list while none is.
-    Q_INVOKABLE void setPageSizes(const QVariantList &sizes);
+    // The pages of a loaded document (sizes in points); nothing while none is loaded.
     void setLayout(std::optional<AppPdfViewerLayout> layout);
     // The document could not be opened: one debug-log line, and the banner replaces the view.
     Q_INVOKABLE void reportLoadFailure(const QString &error);
@@ -99,8 +99,8 @@ public:
     QSizeF viewSize() const { return m_viewSize; }
     void setViewSize(const QSizeF &size);
 
-    // The file to open: nothing until the engine is ready and while there is no path.
-    QUrl documentUrl() const;
+    // The open document, shared with the page renders that still run; none until loaded.
+    std::shared_ptr<QPdfDocument> document() const { return m_document; }
     bool engineReady() const { return m_engineReady; }
     QString engineError() const { return m_engineError; }
     bool loadFailed() const { return m_loadFailed; }
@@ -138,7 +138,7 @@ public:
 
 Q_SIGNALS:
     void pdfPathChanged();
-    void documentUrlChanged();
+    void documentChanged();
     void chromeTopInsetChanged();
     void viewSizeChanged();
     void engineChanged();
@@ -162,7 +162,8 @@ private:
     };
 
     // An empty path names no file: the banner, once the engine is up.
-    void reportMissingPath();
+    // Opens the path once the engine is ready: the layout, or the banner.
+    void loadDocument();
     void setView(double zoom, const QPointF &centre);
     void updateReady();
     void setReady(bool ready);
@@ -191,6 +192,7 @@ private:
     bool m_loadFailed = false;
     bool m_ready = false;
     std::optional<AppPdfViewerLayout> m_layout;
+    std::shared_ptr<QPdfDocument> m_document;
     double m_zoom = 1;
     QPointF m_centre;
     std::optional<double> m_baseline;
