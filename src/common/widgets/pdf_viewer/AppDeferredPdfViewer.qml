@@ -152,7 +152,7 @@ Item {
                 // Beyond the whole-page limit only the part on screen is rendered sharper.
                 AppPdfPageImage {
                     objectName: "pdfViewerPageDetail"
-                    readonly property real stretch: controller.zoom / viewer.renderZoom
+                    readonly property real stretch: viewer.controller.zoom / viewer.renderZoom
                     visible: pageItem.showsDetail && rendered
                     x: pageItem.detailRect.x * stretch
                     y: pageItem.detailRect.y * stretch
