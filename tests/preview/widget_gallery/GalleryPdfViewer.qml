@@ -27,8 +27,9 @@ Item {
 
         Repeater {
             model: [
-                { caption: "Generated offer, fitted below the title bar", path: PreviewFixtures.twoPagePdfPath(), height: 620 },
-                { caption: "File that cannot be shown", path: PreviewFixtures.missingPdfPath(), height: 200 }
+                { caption: "Generated offer, fitted below the title bar", path: PreviewFixtures.twoPagePdfPath(), height: 620, zoom: 1 },
+                { caption: "Zoomed in four times: the part on screen rendered sharper", path: PreviewFixtures.twoPagePdfPath(), height: 420, zoom: 4 },
+                { caption: "File that cannot be shown", path: PreviewFixtures.missingPdfPath(), height: 200, zoom: 1 }
             ]
             delegate: Column {
                 required property var modelData
@@ -47,6 +48,7 @@ Item {
                     color: "transparent"
 
                     AppPdfViewerScaffold {
+                        id: scaffold
                         anchors.fill: parent
                         anchors.margins: 1
                         isDark: gallery.dark
@@ -59,6 +61,22 @@ Item {
                                 AppPdfViewerHeaderAction { icon: AppIcons.copy; tooltip: "Copy"; tapAction: (button) => {} },
                                 AppPdfViewerHeaderAction { icon: AppIcons.pdfDocument; tooltip: "Open on computer"; tapAction: (button) => {} }
                             ]
+                        }
+                    }
+                    // Zooms once the initial fit has settled.
+                    Timer {
+                        property bool done: false
+                        running: !done && modelData.zoom !== 1 && scaffold.viewer.controller.pageFitBaseline > 0
+                        interval: 300
+                        onTriggered: {
+                            done = true
+                            const controller = scaffold.viewer.controller
+                            const page = controller.pageRect(0)
+                            // About the top left of the band on the first page.
+                            const x = (page.x + 60 - controller.centre.x) * controller.zoom + scaffold.width / 2
+                            const y = (page.y + 60 - controller.centre.y) * controller.zoom + scaffold.height / 2
+                            controller.zoomBy(modelData.zoom, Qt.point(x, y))
+                            controller.interactionEnded()
                         }
                     }
                     Rectangle {

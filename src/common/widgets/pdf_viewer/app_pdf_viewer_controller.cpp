@@ -25,7 +25,7 @@ namespace quorvalin {
 
 namespace {
 
-using Rules = AppPdfViewerSizeRules;
+using PdfViewerRules = AppPdfViewerSizeRules;
 
 QCoro::Task<void> pdfViewerEventLoopTurn(std::stop_token)
 {
@@ -142,7 +142,7 @@ void AppPdfViewerController::loadDocument()
         pageSizes.append(document->pagePointSize(page));
     m_document = std::move(document);
     Q_EMIT documentChanged();
-    setLayout(AppPdfViewerLayout::stacked(pageSizes, Rules::kPageMargin));
+    setLayout(AppPdfViewerLayout::stacked(pageSizes, PdfViewerRules::kPageMargin));
 }
 
 void AppPdfViewerController::setLayout(std::optional<AppPdfViewerLayout> layout)
@@ -214,9 +214,9 @@ void AppPdfViewerController::setViewSize(const QSizeF &size)
         const double inset = contentTopInset();
         const double oldFit = AppPdfViewerPageFit::scaleForLayout(m_layout, page, oldSize, inset);
         const double newFit = AppPdfViewerPageFit::scaleForLayout(m_layout, page, size, inset);
-        const double zoom = Rules::resizedZoom(m_zoom, oldFit, newFit);
+        const double zoom = PdfViewerRules::resizedZoom(m_zoom, oldFit, newFit);
         QPointF centre = m_centre;
-        if (Rules::isAtFit(m_zoom, oldFit) && m_layout->hasPage(page))
+        if (PdfViewerRules::isAtFit(m_zoom, oldFit) && m_layout->hasPage(page))
             centre = AppPdfViewerPageFit::zoomCenterForPage(m_layout->page(page), size, inset, zoom);
         stopAnimation();
         setView(zoom, centre);
@@ -259,12 +259,12 @@ QCoro::Task<void> AppPdfViewerController::handleDoubleTap(QPointF position)
         co_return;
     }
     m_baseline = fit;
-    const double target = Rules::doubleTapTarget(*fit, minimumScale());
+    const double target = PdfViewerRules::doubleTapTarget(*fit, minimumScale());
     ZoomMove move;
     move.zoom = target;
     move.focusDocument = documentPointAt(position);
     move.focusView = position;
-    auto animating = animate(move, std::chrono::milliseconds(Rules::kZoomAnimationMs));
+    auto animating = animate(move, std::chrono::milliseconds(PdfViewerRules::kZoomAnimationMs));
     co_await animating;
     if (stop.stop_requested())
         co_return;
@@ -275,7 +275,7 @@ QCoro::Task<void> AppPdfViewerController::handleDoubleTap(QPointF position)
             co_return;
         if (m_ready && m_generation == generation) {
             const double settledFit = currentPageFit().value_or(*fit);
-            setView(Rules::doubleTapSettledZoom(settledFit), m_centre);
+            setView(PdfViewerRules::doubleTapSettledZoom(settledFit), m_centre);
             syncFreePanEnabled();
         }
     }
@@ -308,7 +308,7 @@ void AppPdfViewerController::interactionEnded()
 {
     if (m_doubleTapBusy || !m_ready)
         return;
-    if (const std::optional<double> fit = currentPageFit(); fit && Rules::isAtFit(m_zoom, *fit)) {
+    if (const std::optional<double> fit = currentPageFit(); fit && PdfViewerRules::isAtFit(m_zoom, *fit)) {
         m_baseline = fit;
         Q_EMIT viewChanged();
     }
@@ -356,14 +356,14 @@ QMarginsF AppPdfViewerController::viewMargins() const
 double AppPdfViewerController::minimumScale() const
 {
     if (!m_layout)
-        return Rules::kMinimumScale;
+        return PdfViewerRules::kMinimumScale;
     const double fit = AppPdfViewerPageFit::scaleForLayout(m_layout, currentPageNumber(), m_viewSize, contentTopInset());
-    return Rules::minimumScaleFor(fit);
+    return PdfViewerRules::minimumScaleFor(fit);
 }
 
 double AppPdfViewerController::maximumScale() const
 {
-    return Rules::kMaximumScale;
+    return PdfViewerRules::kMaximumScale;
 }
 
 int AppPdfViewerController::currentPageNumber() const
@@ -392,19 +392,19 @@ std::optional<double> AppPdfViewerController::currentPageFit() const
 
 double AppPdfViewerController::contentTopInset() const
 {
-    return Rules::contentTopInset(m_chromeTopInset);
+    return PdfViewerRules::contentTopInset(m_chromeTopInset);
 }
 
 bool AppPdfViewerController::isAwayFromPageFit() const
 {
     if (!m_ready)
         return false;
-    return Rules::isAwayFromFit(m_zoom, m_baseline ? m_baseline : currentPageFit());
+    return PdfViewerRules::isAwayFromFit(m_zoom, m_baseline ? m_baseline : currentPageFit());
 }
 
 QMarginsF AppPdfViewerController::boundaryMargin() const
 {
-    return Rules::boundaryMargin(m_baseline ? m_baseline : currentPageFit(), m_chromeTopInset, m_viewSize);
+    return PdfViewerRules::boundaryMargin(m_baseline ? m_baseline : currentPageFit(), m_chromeTopInset, m_viewSize);
 }
 
 void AppPdfViewerController::setView(double zoom, const QPointF &centre)
@@ -550,7 +550,7 @@ QCoro::Task<bool> AppPdfViewerController::applyPageFitAnimated(std::chrono::mill
 QCoro::Task<void> AppPdfViewerController::zoomToPageFit(int generation)
 {
     const std::stop_token stop = m_stop.get_token();
-    auto fitting = applyPageFitAnimated(std::chrono::milliseconds(Rules::kZoomAnimationMs));
+    auto fitting = applyPageFitAnimated(std::chrono::milliseconds(PdfViewerRules::kZoomAnimationMs));
     co_await fitting;
     if (stop.stop_requested() || !m_ready || m_generation != generation)
         co_return;
