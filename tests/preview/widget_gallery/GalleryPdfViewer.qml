@@ -28,7 +28,7 @@ Item {
         Repeater {
             model: [
                 { caption: "Generated offer, fitted below the title bar", path: PreviewFixtures.twoPagePdfPath(), height: 620, zoom: 1 },
-                { caption: "Zoomed in four times: the part on screen rendered sharper", path: PreviewFixtures.twoPagePdfPath(), height: 420, zoom: 4 },
+                { caption: "Zoomed in six times: past 200 dpi only the part on screen is rendered", path: PreviewFixtures.twoPagePdfPath(), height: 420, zoom: 6 },
                 { caption: "File that cannot be shown", path: PreviewFixtures.missingPdfPath(), height: 200, zoom: 1 }
             ]
             delegate: Column {
@@ -37,6 +37,8 @@ Item {
                 spacing: 8
 
                 Text {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
                     text: modelData.caption
                     font.pixelSize: 13
                     color: AppUiColorConstants.textMuted(gallery.dark)
