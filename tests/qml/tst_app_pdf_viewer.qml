@@ -75,7 +75,8 @@ Item {
             const viewer = createTemporaryObject(viewerComponent, rootView, properties)
             verify(viewer)
             tryVerify(() => viewer.controller.ready, 5000, "the document loads")
-            tryVerify(() => viewer.controller.pageFitBaseline > 0, 5000, "the initial fit runs")
+            tryVerify(() => viewer.controller.pageFitBaseline > 0 && !viewer.controller.initialFitRunning, 5000,
+                      "the initial fit runs to its end")
             return viewer
         }
 
@@ -135,6 +136,28 @@ Item {
             tryVerify(() => viewer.controller.ready, 5000, "the document fits once laid out")
             verify(viewer.controller.doubleTap(Qt.point(100, 100)))
             finishZoom(viewer)
+        }
+
+        function test_pastTheWholePageLimitOnlyThePartOnScreenIsRendered() {
+            const viewer = fittedViewer({ pdfPath: PdfTestDriver.twoPagePdfPath() })
+            const ratio = viewer.devicePixelRatio
+            viewer.controller.zoomBy(6, Qt.point(210, 300))
+            viewer.controller.interactionEnded()
+            const zoom = viewer.controller.zoom
+            verify(zoom > AppPdfViewerSizeRules.wholePageRenderScale)
+            const page = findChild(viewer, "pdfViewerPage0")
+            const whole = findChild(page, "pdfViewerPageImage")
+            const detail = findChild(page, "pdfViewerPageDetail")
+            tryVerify(() => detail.visible, 5000, "the part on screen renders")
+            const rect = viewer.controller.pageRect(0)
+            compare(whole.renderSize.width, Math.ceil(rect.width * AppPdfViewerSizeRules.wholePageRenderScale * ratio))
+            compare(detail.renderSize.width, Math.ceil(rect.width * zoom * ratio))
+            verify(detail.renderClip.width <= viewer.width * ratio + 1)
+            verify(detail.renderClip.height <= viewer.height * ratio + 1)
+            // Laid over the page where the view shows it.
+            const shown = viewer.controller.visiblePagePart(0)
+            fuzzyCompare(detail.x, shown.x, 0.5)
+            fuzzyCompare(detail.width, shown.width, 0.5)
         }
 
         function test_blankPaperIsWhiteOnADarkPage() {

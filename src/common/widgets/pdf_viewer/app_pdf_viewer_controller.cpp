@@ -519,17 +519,36 @@ void AppPdfViewerController::applyInitialLayoutFit()
 QCoro::Task<void> AppPdfViewerController::ensureInitialPageFit()
 {
     const std::stop_token stop = m_stop.get_token();
+    setInitialFitRunning(true);
     auto turning = m_turn(stop);
     co_await turning;
-    if (stop.stop_requested() || !m_ready)
+    if (stop.stop_requested())
         co_return;
+    if (!m_ready) {
+        setInitialFitRunning(false);
+        co_return;
+    }
     applyPageFitNow();
     auto frame = m_frameEnd(stop);
     co_await frame;
-    if (stop.stop_requested() || !m_ready)
+    if (stop.stop_requested())
         co_return;
-    applyPageFitNow();
-    syncFreePanEnabled();
+    if (m_ready) {
+        applyPageFitNow();
+        syncFreePanEnabled();
+    }
+    setInitialFitRunning(false);
+}
+
+void AppPdfViewerController::setInitialFitRunning(bool running)
+{
+    // A document that becomes ready again starts a second run: running until both end.
+    m_initialFitRuns = std::max(0, m_initialFitRuns + (running ? 1 : -1));
+    running = m_initialFitRuns > 0;
+    if (running == m_initialFitRunning)
+        return;
+    m_initialFitRunning = running;
+    Q_EMIT initialFitRunningChanged();
 }
 
 QCoro::Task<bool> AppPdfViewerController::applyPageFitAnimated(std::chrono::milliseconds duration)

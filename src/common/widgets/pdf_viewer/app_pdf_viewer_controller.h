@@ -56,6 +56,7 @@ class AppPdfViewerController : public QObject {
     Q_PROPERTY(bool doubleTapBusy READ doubleTapBusy NOTIFY doubleTapBusyChanged)
     Q_PROPERTY(int zoomGeneration READ zoomGeneration NOTIFY zoomGenerationChanged)
     Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged)
+    Q_PROPERTY(bool initialFitRunning READ initialFitRunning NOTIFY initialFitRunningChanged)
 
 public:
     // A wait of the sequences (one turn of the event loop, the end of the next frame); it ends
@@ -129,6 +130,9 @@ public:
     bool doubleTapBusy() const { return m_doubleTapBusy; }
     int zoomGeneration() const { return m_generation; }
     bool animating() const { return m_animating; }
+    // The fit of a newly ready document is applied again after the next frame; until then a
+    // zoom may be undone by it.
+    bool initialFitRunning() const { return m_initialFitRunning; }
 
     // The fit of the current page below the title bar; nothing while not ready.
     std::optional<double> currentPageFit() const;
@@ -150,6 +154,7 @@ Q_SIGNALS:
     void doubleTapBusyChanged();
     void zoomGenerationChanged();
     void animatingChanged();
+    void initialFitRunningChanged();
 
 private:
     // How an animation moves the centre: straight to a point, or so that one document point
@@ -171,6 +176,7 @@ private:
     void setDoubleTapBusy(bool busy);
     void endDoubleTapRun();
     void setAnimating(bool animating);
+    void setInitialFitRunning(bool running);
     void stopAnimation();
     void syncFreePanEnabled();
     void bumpGeneration();
@@ -201,6 +207,8 @@ private:
     int m_doubleTapRuns = 0;
     int m_generation = 0;
     bool m_animating = false;
+    bool m_initialFitRunning = false;
+    int m_initialFitRuns = 0;
     quint64 m_animationId = 0;
     Wait m_turn;
     Wait m_frameEnd;

@@ -233,7 +233,9 @@ TEST_F(AppPdfViewerControllerTest, newPathDropsTheFitAndStopsTheSequenceInFlight
 
     // The new document fits itself once it is ready.
     controller->setLayout(AppPdfViewerLayout::stacked({QSizeF(842, 595)}, 8));
+    EXPECT_TRUE(controller->initialFitRunning());
     clock->advance(50ms);
+    EXPECT_FALSE(controller->initialFitRunning());
     EXPECT_TRUE(controller->isReady());
     EXPECT_DOUBLE_EQ(controller->zoom(),
                      AppPdfViewerPageFit::scaleForPage(QRectF(8, 8, 842, 595), QSizeF(1280, 800), 64));
