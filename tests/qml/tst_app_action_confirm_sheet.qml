@@ -57,7 +57,7 @@ Item {
         }
 
         function confirm(options) {
-            var presentation = AppPopupRoute.showAppActionConfirmSheet(AppIcons.trash, "delete", page, "delete",
+            var presentation = AppPopupRoute.showAppActionConfirmSheet(AppIcons.trash, "delete_user", page, "delete_user",
                                                                        options, result => test.record(result))
             verify(presentation)
             tryCompare(presentation.popup, "opened", true)
@@ -107,7 +107,7 @@ Item {
             var presentation = confirm(data.options)
             var button = findChild(presentation, "confirmButton")
             compare(button.kind, data.kind)
-            compare(button.text, "Delete")
+            compare(button.text, "Delete User")
             var icon = findChild(button, "buttonIcon")
             verify(icon.visible)
             compare(icon.glyph, AppIcons.trash)

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Quorvalin
 
 // The popup of MosaroModalPresentation over the whole window. As a phone sheet it is a bottom

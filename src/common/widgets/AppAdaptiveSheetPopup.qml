@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Quorvalin
 
 // The popup of AppAdaptiveSheet over the whole window: a bottom sheet in a portrait window, a

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Quorvalin
 
 // The popup of AppKitDialog over the whole window: the content in AppKitDialogFrame, centred

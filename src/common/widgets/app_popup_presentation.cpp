@@ -54,7 +54,7 @@ void AppPopupPresentation::setIsSideSheet(bool isSideSheet)
     if (m_isSideSheet == isSideSheet)
         return;
     m_isSideSheet = isSideSheet;
-    Q_EMIT limitsChanged();
+    Q_EMIT isSideSheetChanged();
 }
 
 void AppPopupPresentation::setMaxContentHeight(double height)
@@ -62,7 +62,7 @@ void AppPopupPresentation::setMaxContentHeight(double height)
     if (m_maxContentHeight == height)
         return;
     m_maxContentHeight = height;
-    Q_EMIT limitsChanged();
+    Q_EMIT maxContentHeightChanged();
 }
 
 void AppPopupPresentation::setKeyboardInset(double inset)
@@ -70,7 +70,7 @@ void AppPopupPresentation::setKeyboardInset(double inset)
     if (m_keyboardInset == inset)
         return;
     m_keyboardInset = inset;
-    Q_EMIT limitsChanged();
+    Q_EMIT keyboardInsetChanged();
 }
 
 void AppPopupPresentation::setBottomSafeArea(double area)
@@ -78,7 +78,7 @@ void AppPopupPresentation::setBottomSafeArea(double area)
     if (m_bottomSafeArea == area)
         return;
     m_bottomSafeArea = area;
-    Q_EMIT limitsChanged();
+    Q_EMIT bottomSafeAreaChanged();
 }
 
 void AppPopupPresentation::pop(const QVariant &result)

@@ -22,13 +22,13 @@ class AppPopupPresentation : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged)
-    Q_PROPERTY(bool isSideSheet READ isSideSheet WRITE setIsSideSheet NOTIFY limitsChanged)
+    Q_PROPERTY(bool isSideSheet READ isSideSheet WRITE setIsSideSheet NOTIFY isSideSheetChanged)
     // The most the content may be high; Infinity when unbounded.
-    Q_PROPERTY(double maxContentHeight READ maxContentHeight WRITE setMaxContentHeight NOTIFY limitsChanged)
+    Q_PROPERTY(double maxContentHeight READ maxContentHeight WRITE setMaxContentHeight NOTIFY maxContentHeightChanged)
     // The part of the window a software keyboard covers; 0 on the desktop.
-    Q_PROPERTY(double keyboardInset READ keyboardInset WRITE setKeyboardInset NOTIFY limitsChanged)
+    Q_PROPERTY(double keyboardInset READ keyboardInset WRITE setKeyboardInset NOTIFY keyboardInsetChanged)
     // The system's bottom padding (home indicator and the like); 0 on the desktop.
-    Q_PROPERTY(double bottomSafeArea READ bottomSafeArea WRITE setBottomSafeArea NOTIFY limitsChanged)
+    Q_PROPERTY(double bottomSafeArea READ bottomSafeArea WRITE setBottomSafeArea NOTIFY bottomSafeAreaChanged)
     Q_PROPERTY(bool finished READ isFinished NOTIFY ended)
     Q_PROPERTY(QVariant result READ result NOTIFY ended)
 
@@ -39,7 +39,9 @@ public:
     class Completion {
     public:
         explicit Completion(AppPopupPresentation *presentation) : m_presentation(presentation) {}
-        Completion(const Completion &) = delete;
+        // Copied before it waits (the coroutine machinery may copy it); the copy that waits
+        // takes itself off the list when it goes first.
+        Completion(const Completion &other) : m_presentation(other.m_presentation) {}
         Completion &operator=(const Completion &) = delete;
         ~Completion();
 
@@ -83,7 +85,10 @@ public:
 
 Q_SIGNALS:
     void popupChanged();
-    void limitsChanged();
+    void isSideSheetChanged();
+    void maxContentHeightChanged();
+    void keyboardInsetChanged();
+    void bottomSafeAreaChanged();
     // The panel ended; its popup closes now.
     void ended(const QVariant &result);
 

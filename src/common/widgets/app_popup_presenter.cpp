@@ -21,7 +21,7 @@ AppPopupPresentation *present(QQuickItem *context, const QString &viewUrl, QVari
     if (!engine || !window)
         throw StateError(QStringLiteral("A panel needs a calling item shown in a window by a QML engine."));
     const bool hasContent = properties.value(QStringLiteral("contentComponent")).value<QQmlComponent *>() ||
-                            !properties.value(QStringLiteral("contentUrl")).toString().isEmpty();
+                            !properties.value(QStringLiteral("contentUrl")).toUrl().isEmpty();
     if (!hasContent)
         throw StateError(QStringLiteral("A panel needs its content."));
     QQmlComponent component(engine, QUrl(viewUrl));

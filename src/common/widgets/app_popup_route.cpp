@@ -13,6 +13,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QUrl>
 
 namespace quorvalin {
 
@@ -133,7 +134,7 @@ AppPopupPresentation *AppPopupRoute::presentAppActionConfirm(const QString &icon
         {QStringLiteral("destructive"), options.destructive},
     };
     AppPopupPresentation *presentation = AppKitDialog::present(
-        context, {{QStringLiteral("contentUrl"), kAppConfirmUrl}, {QStringLiteral("contentProperties"), body}});
+        context, {{QStringLiteral("contentUrl"), QUrl(kAppConfirmUrl)}, {QStringLiteral("contentProperties"), body}});
     presentation->setAnswersYesNo(true);
     presentation->setOnFinished(onFinished);
     return presentation;
@@ -153,7 +154,7 @@ AppPopupPresentation *AppPopupRoute::presentMosaroActionConfirm(const QString &a
         {QStringLiteral("icon"), AppIcons::trash()},
     };
     AppPopupPresentation *presentation = MosaroModalPresentation::present(
-        context, isDark, forceDialog, {{QStringLiteral("contentUrl"), kMosaroConfirmUrl}, {QStringLiteral("contentProperties"), sheet}});
+        context, isDark, forceDialog, {{QStringLiteral("contentUrl"), QUrl(kMosaroConfirmUrl)}, {QStringLiteral("contentProperties"), sheet}});
     presentation->setAnswersYesNo(true);
     presentation->setOnFinished(onFinished);
     return presentation;

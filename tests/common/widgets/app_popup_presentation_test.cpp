@@ -45,8 +45,8 @@ QCoro::Task<void> awaitConfirmation(QQuickItem *context, AppHaptics *haptics, Pr
 {
     AppPopupRoute::AppConfirmOptions options;
     options.confirmText = QStringLiteral("The template goes for good.");
-    auto confirming = AppPopupRoute::confirmAppAction(QString(), QStringLiteral("delete"), context,
-                                                      QStringLiteral("delete"), options, *haptics);
+    auto confirming = AppPopupRoute::confirmAppAction(QString(), QStringLiteral("delete_user"), context,
+                                                      QStringLiteral("delete_user"), options, *haptics);
     const bool confirmed = co_await confirming;
     outcome->value = confirmed;
     outcome->ended = true;
@@ -171,6 +171,7 @@ TEST_F(AppPopupPresenterTest, theAwaitedSheetGivesTheValueItsContentPopsWith)
     EXPECT_FALSE(AppPopupRoute::isAppPopupRoute(caller));
     EXPECT_FALSE(outcome.ended);
     EXPECT_TRUE(AppPopupRoute::pop(shown, 42));
+    presentationSettle();
     EXPECT_TRUE(outcome.ended);
     EXPECT_EQ(outcome.value.toInt(), 42);
 }
@@ -182,6 +183,7 @@ TEST_F(AppPopupPresenterTest, aSheetWhoseWindowGoesResumesItsWaiterWithoutValue)
     presentationSettle();
     ASSERT_TRUE(shownPresentation());
     window.reset();
+    presentationSettle();
     EXPECT_TRUE(outcome.ended);
     EXPECT_FALSE(outcome.value.isValid());
 }
@@ -205,6 +207,7 @@ TEST_F(AppPopupPresenterTest, aConfirmationWarnsAndADismissalAnswersFalse)
     AppPopupPresentation *presentation = AppPopupRoute::presentationOf(static_cast<const QQuickItem *>(body));
     ASSERT_TRUE(presentation);
     presentation->dismiss();
+    presentationSettle();
     EXPECT_TRUE(outcome.ended);
     EXPECT_EQ(outcome.value.typeId(), QMetaType::Bool);
     EXPECT_FALSE(outcome.value.toBool());

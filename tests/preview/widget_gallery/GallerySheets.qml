@@ -151,7 +151,7 @@ Item {
             break
         }
         case "Confirm":
-            AppPopupRoute.showAppActionConfirmSheet(AppIcons.trash, "delete", gallery, "delete",
+            AppPopupRoute.showAppActionConfirmSheet(AppIcons.trash, "delete_user", gallery, "delete_user",
                                                     { confirmText: "The template is removed for every member of the company." })
             break
         case "ConfirmPrimary":
@@ -162,7 +162,7 @@ Item {
             MosaroModalPresentation.show(mosaroContent, gallery, dark)
             break
         case "MosaroConfirm":
-            AppPopupRoute.showMosaroActionConfirmSheet("delete", "cancel", gallery, dark, "delete")
+            AppPopupRoute.showMosaroActionConfirmSheet("delete_user", "delete_user_confirm", gallery, dark, "delete_user")
             break
         default:
             AppFormSheet.show(formSheet, gallery)
