@@ -41,12 +41,14 @@ QCoro::Task<void> awaitSheet(QQmlComponent *content, QQuickItem *context, Presen
     outcome->ended = true;
 }
 
-QCoro::Task<void> awaitConfirmation(QQuickItem *context, AppHaptics *haptics, PresentationOutcome *outcome)
+QCoro::Task<void> awaitConfirmation(bool mosaro, QQuickItem *context, AppHaptics *haptics, PresentationOutcome *outcome)
 {
     AppPopupRoute::AppConfirmOptions options;
     options.confirmText = QStringLiteral("The template goes for good.");
-    auto confirming = AppPopupRoute::confirmAppAction(QString(), QStringLiteral("delete_user"), context,
-                                                      QStringLiteral("delete_user"), options, *haptics);
+    auto confirming = mosaro ? AppPopupRoute::confirmMosaroAction(QStringLiteral("delete_user"), QStringLiteral("delete_user_confirm"),
+                                                                  context, false, QStringLiteral("delete_user"), false, *haptics)
+                             : AppPopupRoute::confirmAppAction(QString(), QStringLiteral("delete_user"), context,
+                                                               QStringLiteral("delete_user"), options, *haptics);
     const bool confirmed = co_await confirming;
     outcome->value = confirmed;
     outcome->ended = true;
@@ -197,18 +199,26 @@ TEST_F(AppPopupPresenterTest, aCallerOutsideAWindowGetsAStateError)
 
 TEST_F(AppPopupPresenterTest, aConfirmationWarnsAndADismissalAnswersFalse)
 {
-    PresentationOutcome outcome;
-    auto waiting = awaitConfirmation(caller, haptics.get(), &outcome);
-    presentationSettle();
-    ASSERT_EQ(delivered.size(), 1u);
-    EXPECT_EQ(delivered[0], AppHaptics::Feedback::Warning);
-    auto *body = window->findChild<QQuickItem *>(QStringLiteral("appActionConfirmBody"));
-    ASSERT_TRUE(body);
-    AppPopupPresentation *presentation = AppPopupRoute::presentationOf(static_cast<const QQuickItem *>(body));
-    ASSERT_TRUE(presentation);
-    presentation->dismiss();
-    presentationSettle();
-    EXPECT_TRUE(outcome.ended);
-    EXPECT_EQ(outcome.value.typeId(), QMetaType::Bool);
-    EXPECT_FALSE(outcome.value.toBool());
+    struct Case {
+        bool mosaro;
+        const char *body;
+    };
+    const Case cases[] = {{false, "appActionConfirmBody"}, {true, "mosaroActionConfirmSheet"}};
+    for (const Case &c : cases) {
+        delivered.clear();
+        PresentationOutcome outcome;
+        auto waiting = awaitConfirmation(c.mosaro, caller, haptics.get(), &outcome);
+        presentationSettle();
+        ASSERT_EQ(delivered.size(), 1u) << c.body;
+        EXPECT_EQ(delivered[0], AppHaptics::Feedback::Warning) << c.body;
+        auto *body = window->findChild<QQuickItem *>(QString::fromLatin1(c.body));
+        ASSERT_TRUE(body) << c.body;
+        AppPopupPresentation *presentation = AppPopupRoute::presentationOf(static_cast<const QQuickItem *>(body));
+        ASSERT_TRUE(presentation) << c.body;
+        presentation->dismiss();
+        presentationSettle();
+        EXPECT_TRUE(outcome.ended) << c.body;
+        EXPECT_EQ(outcome.value.typeId(), QMetaType::Bool) << c.body;
+        EXPECT_FALSE(outcome.value.toBool()) << c.body;
+    }
 }
