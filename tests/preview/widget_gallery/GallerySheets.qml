@@ -152,7 +152,7 @@ Item {
         }
         case "Confirm":
             AppPopupRoute.showAppActionConfirmSheet(AppIcons.trash, "delete_user", gallery, "delete_user",
-                                                    { confirmText: "The template is removed for every member of the company." })
+                                                    { confirmText: "The user loses access to the company and its records." })
             break
         case "ConfirmPrimary":
             AppPopupRoute.showAppActionConfirmSheet(AppIcons.check, "confirm", gallery, "confirm",
