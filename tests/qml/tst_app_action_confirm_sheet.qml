@@ -43,6 +43,32 @@ Item {
         }
     }
 
+    Column {
+        id: inPlace
+        width: 300
+        y: 400
+
+        AppSheetOutlinedTapRow {
+            id: tapRow
+            width: parent.width
+            tapAction: () => test.record("tapped")
+            Text { objectName: "rowLabel"; text: "Galvanised steel" }
+        }
+        AppSheetOutlinedTapRow {
+            id: idleRow
+            width: parent.width
+            Text { text: "No action" }
+        }
+        AppSheetShrinkWrapScroll {
+            id: shrinkWrap
+            width: parent.width
+            maxHeight: 120
+            bottomInset: 28
+            Rectangle { implicitHeight: shrinkWrap.tallContent ? 500 : 40 }
+            property bool tallContent: false
+        }
+    }
+
     TestCase {
         id: test
         name: "AppActionConfirmSheet"
@@ -119,6 +145,29 @@ Item {
             compare(findChild(presentation, "cancelButton").kind, AppButtonStyles.Outline)
             mouseClick(findChild(presentation, "cancelButton"))
             closed(presentation)
+        }
+
+        function test_theOutlinedRowIs44HighAndRunsItsAction() {
+            compare(tapRow.height, 44)
+            compare(tapRow.width, 300)
+            compare(tapRow.leftPadding, 16)
+            compare(tapRow.topPadding, 0)
+            var label = findChild(tapRow, "rowLabel")
+            compare(label.mapToItem(tapRow, 0, 0).x, 16)
+            mouseClick(tapRow)
+            compare(page.finished, ["tapped"])
+            verify(!idleRow.enabled)
+        }
+
+        function test_theShrinkWrapScrollIsAsHighAsItsChildUpToTheLimit() {
+            shrinkWrap.tallContent = false
+            compare(shrinkWrap.height, 40 + 28)
+            shrinkWrap.tallContent = true
+            compare(shrinkWrap.height, 120)
+            compare(shrinkWrap.contentHeight, 500 + 28)
+            shrinkWrap.contentY = 200
+            compare(shrinkWrap.contentY, 200)
+            shrinkWrap.tallContent = false
         }
 
         function showForm(component) {
