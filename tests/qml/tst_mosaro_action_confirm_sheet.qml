@@ -37,11 +37,20 @@ Item {
             tryVerify(() => !popup || !popup.visible)
         }
 
+        function dragDown(presentation, distance) {
+            var handle = findChild(presentation, "mosaroSheetHandle")
+            var start = handle.mapToItem(page, handle.width / 2, handle.height / 2)
+            mousePress(page, start.x, start.y)
+            mouseMove(page, start.x, start.y + distance, 0, Qt.LeftButton)
+            mouseRelease(page, start.x, start.y + distance)
+        }
+
         function test_onlyTheActionAnswersTrue_data() {
             return [
                 { tag: "action", end: p => mouseClick(findChild(p, "confirmButton")), answer: true },
                 { tag: "cancel", end: p => mouseClick(findChild(p, "cancelButton")), answer: false },
                 { tag: "barrier tap", end: p => mouseClick(page, 10, 10), answer: false },
+                { tag: "dragged away", end: p => test.dragDown(p, 100), answer: false },
             ]
         }
         function test_onlyTheActionAnswersTrue(data) {

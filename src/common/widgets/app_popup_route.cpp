@@ -15,6 +15,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <functional>
+
 namespace quorvalin {
 
 namespace {

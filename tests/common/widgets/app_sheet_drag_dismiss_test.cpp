@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 using namespace quorvalin;
@@ -41,14 +42,14 @@ namespace {
 
 class AppSheetDragDismissTest : public test::VirtualTimeTest {};
 
-struct DragStep {
+struct SheetDragStep {
     std::chrono::milliseconds after;
     double y;
 };
 
-struct DragCase {
+struct SheetDragCase {
     const char *name;
-    std::vector<DragStep> moves;
+    std::vector<SheetDragStep> moves;
     // Time between the last move and the release.
     std::chrono::milliseconds restBeforeRelease;
     bool dismisses;
@@ -60,7 +61,7 @@ struct DragCase {
 // by speed, and a finger that rested before lifting has no speed left.
 TEST_F(AppSheetDragDismissTest, aReleaseDismissesOrSpringsBack)
 {
-    const DragCase cases[] = {
+    const SheetDragCase cases[] = {
         {"79 px slowly", {{300ms, 179}}, 0ms, false},
         {"80 px slowly", {{300ms, 180}}, 0ms, true},
         {"20 px flicked at 1000 px/s", {{20ms, 120}}, 0ms, true},
@@ -70,10 +71,10 @@ TEST_F(AppSheetDragDismissTest, aReleaseDismissesOrSpringsBack)
         {"upward flick", {{10ms, 40}}, 0ms, false},
         {"slow, then a late flick", {{300ms, 130}, {10ms, 140}}, 0ms, true},
     };
-    for (const DragCase &c : cases) {
+    for (const SheetDragCase &c : cases) {
         AppSheetDragDismiss drag;
         drag.press(100);
-        for (const DragStep &step : c.moves) {
+        for (const SheetDragStep &step : c.moves) {
             clock->advance(step.after);
             drag.move(step.y);
         }
