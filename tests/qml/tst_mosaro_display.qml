@@ -57,6 +57,10 @@ Item {
         MosaroAttributeChip { label: "Stainless"; variant: MosaroAttributeChipVariant.Blue }
     }
     Component {
+        id: dialIconComponent
+        ContactPhoneDialIcon { color: "#0858E6" }
+    }
+    Component {
         id: tileComponent
         MosaroListTile {
             width: 300
@@ -182,6 +186,16 @@ Item {
             chip.onSelectedRow = true
             compare(chip.color, root.light.card)
             compare(findChild(chip, "chipLabel").color, Qt.color("#0858E6"))
+        }
+
+        function test_theDialIconIsA16PixelCallGlyph6FromTheStart() {
+            const icon = createTemporaryObject(dialIconComponent, root)
+            const glyph = findChild(icon, "dialGlyph")
+            compare(icon.Accessible.name, "Call")
+            compare(glyph.x, 6)
+            compare(glyph.size, 16)
+            compare(glyph.glyph, AppIcons.phone)
+            compare(glyph.color, Qt.color("#0858E6"))
         }
 
         function test_aListTileWithoutTapActionHasNoRipple() {
