@@ -56,8 +56,10 @@ Item {
         border.color: frame.borderColor
     }
 
+    // Hidden while inert: a disabled item still shows the hover highlight.
     AppItemRipple {
         anchors.fill: parent
+        visible: frame.interactive
         enabled: frame.interactive
         isDark: frame.isDark
         cornerRadius: frame.radius
