@@ -3,13 +3,39 @@
 // Each NAME=VALUE sets a property of the page's root before it is built ("true"/"false" give a
 // bool, numbers a number, anything else a string), so one page can show several states.
 #include "preview/preview_page.h"
+#include "support/two_page_pdf.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QQuickView>
 #include <QTimer>
 #include <QVariantMap>
 
 #include <cstdio>
+
+namespace {
+
+// Files the gallery pages show, made for this run: QuorvalinPreview.PreviewFixtures.
+class PreviewFixtures : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString twoPagePdfPath()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("two-pages.pdf"));
+        if (!QFile::exists(path) && !writeTwoPagePdf(path))
+            return QString();
+        return path;
+    }
+    Q_INVOKABLE QString missingPdfPath() const { return m_folder.filePath(QStringLiteral("missing.pdf")); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -40,6 +66,8 @@ int main(int argc, char **argv)
             properties.insert(args.at(i).left(equals), value);
     }
 
+    PreviewFixtures fixtures;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "PreviewFixtures", &fixtures);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -60,3 +88,5 @@ int main(int argc, char **argv)
     application.exec();
     return status;
 }
+
+#include "page_preview.moc"

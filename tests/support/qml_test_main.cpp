@@ -17,12 +17,17 @@
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "support/qml_warning_guard.h"
+#include "support/two_page_pdf.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -200,6 +205,38 @@ public:
     }
 };
 
+// PDF files for the viewer's tests: QuorvalinTest.PdfTestDriver. Written once per process into
+// a temporary folder that goes away with it.
+class PdfTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString twoPagePdfPath()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("two-pages.pdf"));
+        if (!QFile::exists(path) && !writeTwoPagePdf(path))
+            return QString();
+        return path;
+    }
+    Q_INVOKABLE QString missingPdfPath() const { return m_folder.filePath(QStringLiteral("missing.pdf")); }
+    // Qt Quick Test moves its clock 500 ms on after every release, past the usual double-click
+    // interval, so TapHandler never sees its double clicks as double taps. Called before the
+    // first TapHandler is made (it reads the interval once).
+    Q_INVOKABLE void lengthenDoubleClickInterval() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(1000); }
+    // A file named .pdf that holds no PDF.
+    Q_INVOKABLE QString damagedPdfPath()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("damaged.pdf"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write("%PDF-1.4\nthis is not a document\n");
+        return path;
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 // Records what the process-wide haptics play: QuorvalinTest.HapticsTestDriver. recorded() names
 // each feedback ("selection", "success", "warning", "lightImpact") in the order played.
 class HapticsTestDriver : public QObject {
@@ -254,6 +291,8 @@ public Q_SLOTS:
         quorvalin::test::FakeNetworkScope::installDefaultFakeNetwork();
         static ConnectivityTestDriver *connectivity = new ConnectivityTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConnectivityTestDriver", connectivity);
+        static PdfTestDriver *pdf = new PdfTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfTestDriver", pdf);
         static HapticsTestDriver *haptics = new HapticsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "HapticsTestDriver", haptics);
     }
