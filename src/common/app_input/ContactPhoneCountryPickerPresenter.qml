@@ -1,0 +1,59 @@
+import QtQuick
+import Quorvalin
+
+// Shows the phone country picker for ContactPhoneCountryPicker.show in an adaptive sheet. A
+// picked country goes to selectAction, then the sheet closes; it emits `finished` once closed.
+QtObject {
+    id: presenter
+
+    property Item context
+    property bool isDark: false
+    property var selectAction: null
+    property string selected
+
+    signal finished()
+
+    function present() {
+        AppAdaptiveSheet.show(sheetContent, context, {}, function () { presenter.finished() })
+    }
+
+    property Component sheetContent: Component {
+        AppAdaptiveSheetBodyChrome {
+            id: chrome
+            objectName: "countryPickerSheetBody"
+            readonly property var presentation: AppPopupRoute.presentationOf(chrome)
+            readonly property bool side: AppAdaptiveSheet.isSideSheet(chrome)
+            readonly property real bottomSafeArea: presentation ? presentation.bottomSafeArea : 0
+            // A bottom sheet stays below 0.92 of the window.
+            readonly property real sheetLimit: !side && chrome.Window.window ? 0.92 * chrome.Window.window.height : Infinity
+            readonly property real offered: presentation && isFinite(presentation.maxContentHeight)
+                                            ? presentation.maxContentHeight : 360
+
+            AppSheetScrollBody {
+                maxHeight: Math.min(chrome.offered, chrome.sheetLimit)
+                bottomInset: 28
+
+                Item {
+                    implicitWidth: body.implicitWidth + 32
+                    implicitHeight: body.implicitHeight + 16 + (chrome.side ? 16 : 0)
+
+                    ContactPhoneCountryPickerBody {
+                        id: body
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        isDark: presenter.isDark
+                        selected: presenter.selected
+                        bottomSpacer: chrome.side ? 0 : 16 + chrome.bottomSafeArea
+                        selectAction: function (country) {
+                            if (typeof presenter.selectAction === "function")
+                                presenter.selectAction(country)
+                            AppPopupRoute.pop(chrome, country)
+                        }
+                        cancelAction: function () { AppPopupRoute.pop(chrome) }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import Quorvalin
+
+// Shows the enum picker for AppEnumPicker.show: the kit dialog when the context sits in a sheet
+// or dialog, else an adaptive sheet. A pick closes it with the option (wrapped, so that any
+// option value counts as a pick); it emits `finished` once closed.
+QtObject {
+    id: presenter
+
+    property Item context
+    property var labelOf: null
+    property var selectAction: null
+    property var selected
+    property string title
+    property var options: []
+    property bool extendUnderBottomSafeArea: false
+    property bool isDark: false
+
+    signal finished()
+
+    function present() {
+        const done = function (result) {
+            if (result !== undefined && result !== null && typeof presenter.selectAction === "function")
+                presenter.selectAction(result.option)
+            presenter.finished()
+        }
+        if (AppPopupRoute.isAppPopupRoute(context))
+            AppKitDialog.show(dialogContent, context, done)
+        else
+            AppAdaptiveSheet.show(sheetContent, context, {}, done)
+    }
+
+    // Everything scrolls as one, at most 320 high, padded by 16.
+    property Component dialogContent: Component {
+        Item {
+            id: dialogBody
+            objectName: "enumPickerDialogBody"
+            implicitWidth: 400
+            implicitHeight: Math.min(320, body.implicitHeight) + 32
+
+            Flickable {
+                x: 16
+                y: 16
+                width: parent.width - 32
+                height: parent.height - 32
+                contentHeight: body.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.DragAndOvershootBounds
+
+                AppEnumPickerBody {
+                    id: body
+                    width: parent.width
+                    isDark: presenter.isDark
+                    title: presenter.title
+                    options: presenter.options
+                    selected: presenter.selected
+                    labelOf: presenter.labelOf
+                    pickAction: function (option) { AppPopupRoute.pop(dialogBody, { option: option }) }
+                    cancelAction: function () { AppPopupRoute.pop(dialogBody) }
+                }
+            }
+        }
+    }
+
+    property Component sheetContent: Component {
+        AppAdaptiveSheetBodyChrome {
+            id: chrome
+            objectName: "enumPickerSheetBody"
+            readonly property var presentation: AppPopupRoute.presentationOf(chrome)
+            readonly property bool extend: presenter.extendUnderBottomSafeArea && !AppAdaptiveSheet.isSideSheet(chrome)
+            readonly property real bottomSafeArea: presentation ? presentation.bottomSafeArea : 0
+
+            AppSheetScrollBody {
+                maxHeight: chrome.presentation && isFinite(chrome.presentation.maxContentHeight)
+                           ? chrome.presentation.maxContentHeight : 320
+                bottomInset: chrome.extend ? 0 : 28
+
+                Item {
+                    implicitWidth: sheetBody.implicitWidth + 32
+                    implicitHeight: sheetBody.implicitHeight + 16 + (chrome.extend ? 16 + chrome.bottomSafeArea : 16)
+
+                    AppEnumPickerBody {
+                        id: sheetBody
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        isDark: presenter.isDark
+                        title: presenter.title
+                        options: presenter.options
+                        selected: presenter.selected
+                        labelOf: presenter.labelOf
+                        pickAction: function (option) { AppPopupRoute.pop(chrome, { option: option }) }
+                        cancelAction: function () { AppPopupRoute.pop(chrome) }
+                    }
+                }
+            }
+        }
+    }
+}
