@@ -27,7 +27,9 @@ Column {
         width: root.width
         text: LabelTranslation.translate("contact_phone_country_picker_title")
         wrapMode: Text.Wrap
-        font: root.kit.typography.md.font
+        font.family: root.kit.typography.md.family
+        font.pixelSize: root.kit.typography.md.size
+        font.weight: Font.DemiBold
         lineHeight: 1.5
         color: root.kit.colors.foreground
     }

@@ -21,13 +21,12 @@ QtObject {
         AppAdaptiveSheetBodyChrome {
             id: chrome
             objectName: "countryPickerSheetBody"
-            readonly property var presentation: AppPopupRoute.presentationOf(chrome)
-            readonly property bool side: AppAdaptiveSheet.isSideSheet(chrome)
+            // presentation and sideSheet come with the chrome.
+            readonly property bool side: chrome.sideSheet
             readonly property real bottomSafeArea: presentation ? presentation.bottomSafeArea : 0
             // A bottom sheet stays below 0.92 of the window.
             readonly property real sheetLimit: !side && chrome.Window.window ? 0.92 * chrome.Window.window.height : Infinity
-            readonly property real offered: presentation && isFinite(presentation.maxContentHeight)
-                                            ? presentation.maxContentHeight : 360
+            readonly property real offered: isFinite(chrome.childMaxHeight) ? chrome.childMaxHeight : 360
 
             AppSheetScrollBody {
                 maxHeight: Math.min(chrome.offered, chrome.sheetLimit)

@@ -18,6 +18,9 @@ Column {
     property var cancelAction: null
 
     readonly property var kit: isDark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
+    // The kit's md face at 600 in both appearances (the dark type scale keeps its own weights).
+    readonly property font titleStyle: Qt.font({ family: kit.typography.md.family, pixelSize: kit.typography.md.size,
+                                                 weight: Font.DemiBold })
 
     spacing: 12
 
@@ -30,7 +33,7 @@ Column {
         width: root.width
         text: root.title
         wrapMode: Text.Wrap
-        font: root.titleFont !== null ? root.titleFont : root.kit.typography.md.font
+        font: root.titleFont !== null ? root.titleFont : root.titleStyle
         lineHeight: 1.5
         color: root.kit.colors.foreground
     }

@@ -66,13 +66,11 @@ QtObject {
         AppAdaptiveSheetBodyChrome {
             id: chrome
             objectName: "enumPickerSheetBody"
-            readonly property var presentation: AppPopupRoute.presentationOf(chrome)
-            readonly property bool extend: presenter.extendUnderBottomSafeArea && !AppAdaptiveSheet.isSideSheet(chrome)
+            readonly property bool extend: presenter.extendUnderBottomSafeArea && !chrome.sideSheet
             readonly property real bottomSafeArea: presentation ? presentation.bottomSafeArea : 0
 
             AppSheetScrollBody {
-                maxHeight: chrome.presentation && isFinite(chrome.presentation.maxContentHeight)
-                           ? chrome.presentation.maxContentHeight : 320
+                maxHeight: isFinite(chrome.childMaxHeight) ? chrome.childMaxHeight : 320
                 bottomInset: chrome.extend ? 0 : 28
 
                 Item {
