@@ -1,3 +1,4 @@
+#include "common/haptics/app_haptics.h"
 #include "core/app/bundled_fonts.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/services/navigation_service.h"
@@ -199,6 +200,40 @@ public:
     }
 };
 
+// Records what the process-wide haptics play: QuorvalinTest.HapticsTestDriver. recorded() names
+// each feedback ("selection", "success", "warning", "lightImpact") in the order played.
+class HapticsTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void startRecording()
+    {
+        m_recorded.clear();
+        quorvalin::AppHaptics::instance().replaceSinkForTests([this](quorvalin::AppHaptics::Feedback feedback) {
+            m_recorded.append(nameOf(feedback));
+        });
+    }
+    Q_INVOKABLE QStringList recorded() const { return m_recorded; }
+
+private:
+    static QString nameOf(quorvalin::AppHaptics::Feedback feedback)
+    {
+        switch (feedback) {
+        case quorvalin::AppHaptics::Feedback::SelectionClick:
+            return QStringLiteral("selection");
+        case quorvalin::AppHaptics::Feedback::Success:
+            return QStringLiteral("success");
+        case quorvalin::AppHaptics::Feedback::Warning:
+            return QStringLiteral("warning");
+        case quorvalin::AppHaptics::Feedback::LightImpact:
+            break;
+        }
+        return QStringLiteral("lightImpact");
+    }
+
+    QStringList m_recorded;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -219,6 +254,8 @@ public Q_SLOTS:
         quorvalin::test::FakeNetworkScope::installDefaultFakeNetwork();
         static ConnectivityTestDriver *connectivity = new ConnectivityTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConnectivityTestDriver", connectivity);
+        static HapticsTestDriver *haptics = new HapticsTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "HapticsTestDriver", haptics);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };

@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace quorvalin {
 
@@ -33,6 +34,8 @@ public:
     AppHaptics &operator=(const AppHaptics &) = delete;
 
     static AppHaptics &instance();
+    // Where the deliveries go from now on (tests of QML elements record those of the instance).
+    void replaceSinkForTests(Sink sink) { m_sink = std::move(sink); }
 
     QCoro::Task<void> selection();
     QCoro::Task<void> success();

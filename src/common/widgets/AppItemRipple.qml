@@ -4,13 +4,18 @@ import Quorvalin
 // An ink ripple on press and a soft highlight on hover for one item of a grouped kit list, both
 // clipped to the corners the item has in its group (groupPosition). It only watches the pointer:
 // the item still gets every press. A drag of more than 18 px cancels the ripple (quick fade); a
-// release within it lets the ripple spread and fade out. One pointer at a time.
+// release within it lets the ripple spread and fade out. One pointer at a time. An element with
+// its own rounded shape sets cornerRadius (every corner) and may give the ink's foreground.
 //   AppItemRipple { groupPosition: AppItemRippleGeometry.First; isDark: dark; QuorvalinKitItem { ... } }
 Item {
     id: root
 
     property bool isDark: false
     property int groupPosition: AppItemRippleGeometry.NotInGroup
+    // Not negative: this radius on every corner instead of the group's corners.
+    property real cornerRadius: -1
+    // The colour the hover highlight and the ripple are made from.
+    property color foreground: kit.colors.foreground
     default property alias content: holder.data
     readonly property bool rippleActive: ink.rippleOpacity > 0
     readonly property bool hovered: hover.hovered
@@ -53,8 +58,9 @@ Item {
         objectName: "rippleInk"
         anchors.fill: parent
         groupPosition: root.groupPosition
-        hoverColor: AppItemRippleConstants.hoverColor(root.kit.colors.foreground, root.isDark)
-        splashColor: AppItemRippleGeometry.splashColor(root.kit.colors.foreground, root.isDark)
+        cornerRadius: root.cornerRadius
+        hoverColor: AppItemRippleConstants.hoverColor(root.foreground, root.isDark)
+        splashColor: AppItemRippleGeometry.splashColor(root.foreground, root.isDark)
         hoverOpacity: hover.hovered && !point.active ? 1 : 0
 
         Behavior on hoverOpacity {

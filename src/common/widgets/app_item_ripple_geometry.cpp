@@ -22,6 +22,13 @@ AppItemRippleGeometry::CornerRadii AppItemRippleGeometry::cornerRadii(GroupPosit
     return {};
 }
 
+AppItemRippleGeometry::CornerRadii AppItemRippleGeometry::clipRadii(GroupPosition position, double cornerRadius)
+{
+    if (cornerRadius < 0)
+        return cornerRadii(position);
+    return {cornerRadius, cornerRadius, cornerRadius, cornerRadius};
+}
+
 double AppItemRippleGeometry::topRadius(GroupPosition position)
 {
     return cornerRadii(position).topLeft;

@@ -47,6 +47,9 @@ public:
     static int cancelFadeMs() { return kCancelFadeMs; }
 
     static CornerRadii cornerRadii(GroupPosition position);
+    // The clip of an element with its own radius (not negative) on every corner; a negative radius
+    // leaves the corners to the place in the group.
+    static CornerRadii clipRadii(GroupPosition position, double cornerRadius);
     Q_INVOKABLE static double topRadius(quorvalin::AppItemRippleGeometry::GroupPosition position);
     Q_INVOKABLE static double bottomRadius(quorvalin::AppItemRippleGeometry::GroupPosition position);
     // The radius that covers the whole item from the press point (its farthest corner).

@@ -45,7 +45,7 @@ void AppItemRippleInk::paint(QPainter *painter)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setClipPath(roundedPath(QRectF(0, 0, width(), height()), AppItemRippleGeometry::cornerRadii(m_groupPosition)));
+    painter->setClipPath(roundedPath(QRectF(0, 0, width(), height()), AppItemRippleGeometry::clipRadii(m_groupPosition, m_cornerRadius)));
     if (hover) {
         painter->setOpacity(m_hoverOpacity);
         painter->fillRect(QRectF(0, 0, width(), height()), m_hoverColor);
@@ -70,6 +70,14 @@ void AppItemRippleInk::setGroupPosition(AppItemRippleGeometry::GroupPosition pos
     if (position == m_groupPosition)
         return;
     m_groupPosition = position;
+    Q_EMIT groupPositionChanged();
+}
+
+void AppItemRippleInk::setCornerRadius(double radius)
+{
+    if (radius == m_cornerRadius)
+        return;
+    m_cornerRadius = radius;
     Q_EMIT groupPositionChanged();
 }
 

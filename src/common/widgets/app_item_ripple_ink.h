@@ -15,6 +15,8 @@ class AppItemRippleInk : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(quorvalin::AppItemRippleGeometry::GroupPosition groupPosition READ groupPosition WRITE setGroupPosition NOTIFY groupPositionChanged)
+    // Not negative: the same radius on every corner, whatever the group position says.
+    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY groupPositionChanged)
     Q_PROPERTY(QColor hoverColor READ hoverColor WRITE setHoverColor NOTIFY paintChanged)
     Q_PROPERTY(double hoverOpacity READ hoverOpacity WRITE setHoverOpacity NOTIFY paintChanged)
     Q_PROPERTY(QColor splashColor READ splashColor WRITE setSplashColor NOTIFY paintChanged)
@@ -28,6 +30,7 @@ public:
     void paint(QPainter *painter) override;
 
     AppItemRippleGeometry::GroupPosition groupPosition() const { return m_groupPosition; }
+    double cornerRadius() const { return m_cornerRadius; }
     QColor hoverColor() const { return m_hoverColor; }
     double hoverOpacity() const { return m_hoverOpacity; }
     QColor splashColor() const { return m_splashColor; }
@@ -36,6 +39,7 @@ public:
     double rippleOpacity() const { return m_rippleOpacity; }
 
     void setGroupPosition(AppItemRippleGeometry::GroupPosition position);
+    void setCornerRadius(double radius);
     void setHoverColor(const QColor &color);
     void setHoverOpacity(double opacity);
     void setSplashColor(const QColor &color);
@@ -51,6 +55,7 @@ private:
     template <typename T> void assign(T &member, const T &value);
 
     AppItemRippleGeometry::GroupPosition m_groupPosition = AppItemRippleGeometry::GroupPosition::NotInGroup;
+    double m_cornerRadius = -1;
     QColor m_hoverColor;
     double m_hoverOpacity = 0;
     QColor m_splashColor;

@@ -25,6 +25,24 @@ TEST(AppItemRippleGeometryTest, cornersFollowThePlaceInTheGroup)
         EXPECT_EQ(Geometry::cornerRadii(c.position), c.radii) << int(c.position);
 }
 
+TEST(AppItemRippleGeometryTest, anOwnRadiusRoundsEveryCornerWhateverTheGroupPosition)
+{
+    struct Case {
+        Position position;
+        double cornerRadius;
+        Geometry::CornerRadii radii;
+    };
+    const Case cases[] = {
+        {Position::NotInGroup, 14, {14, 14, 14, 14}},
+        {Position::First, 10, {10, 10, 10, 10}},
+        {Position::Middle, 0, {0, 0, 0, 0}},
+        {Position::Last, -1, {0, 0, 18, 18}},
+        {Position::Only, -1, {18, 18, 18, 18}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Geometry::clipRadii(c.position, c.cornerRadius), c.radii) << int(c.position) << " " << c.cornerRadius;
+}
+
 TEST(AppItemRippleGeometryTest, theRippleReachesTheFarthestCornerAndA18PixelDragCancelsIt)
 {
     EXPECT_DOUBLE_EQ(Geometry::rippleRadius(QSizeF(300, 40), QPointF(0, 0)), std::hypot(300, 40));
