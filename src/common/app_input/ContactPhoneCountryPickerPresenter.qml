@@ -2,7 +2,7 @@ import QtQuick
 import Quorvalin
 
 // Shows the phone country picker for ContactPhoneCountryPicker.show in an adaptive sheet. A
-// picked country goes to selectAction, then the sheet closes; it emits `finished` once closed.
+// picked country goes to selectAction, then the sheet closes; present() gives the presentation.
 QtObject {
     id: presenter
 
@@ -11,10 +11,9 @@ QtObject {
     property var selectAction: null
     property string selected
 
-    signal finished()
-
+    // Gives the panel's presentation.
     function present() {
-        AppAdaptiveSheet.show(sheetContent, context, {}, function () { presenter.finished() })
+        return AppAdaptiveSheet.show(sheetContent, context, {}, null)
     }
 
     property Component sheetContent: Component {

@@ -55,7 +55,7 @@ Item {
         }
     }
     function _openCountryPicker() {
-        ContactPhoneCountryPicker.show(root, root.isDark, function (country) { root._selectCountry(country) }, root.country)
+        return ContactPhoneCountryPicker.show(root, root.isDark, function (country) { root._selectCountry(country) }, root.country)
     }
 
     ContactPhoneInputFormatter {
@@ -87,6 +87,7 @@ Item {
         AppItemRipple {
             objectName: "countrySelector"
             isDark: root.isDark
+            cornerRadius: 6
             implicitWidth: chipRow.implicitWidth + 8
             implicitHeight: chipRow.implicitHeight + 4
             Accessible.role: Accessible.Button

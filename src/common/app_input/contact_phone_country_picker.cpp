@@ -7,9 +7,9 @@
 
 namespace quorvalin {
 
-void ContactPhoneCountryPicker::show(QQuickItem *context, bool isDark, const QJSValue &selectAction, const QString &selected)
+QObject *ContactPhoneCountryPicker::show(QQuickItem *context, bool isDark, const QJSValue &selectAction, const QString &selected)
 {
-    QmlPresenterLaunch::start(context, kPresenterUrl,
+    return QmlPresenterLaunch::start(context, kPresenterUrl,
                               {{QStringLiteral("isDark"), isDark},
                                {QStringLiteral("selectAction"), QVariant::fromValue(selectAction)},
                                {QStringLiteral("selected"), selected}});

@@ -10,7 +10,8 @@ class QQuickItem;
 namespace quorvalin {
 
 // Opens the searchable country list of ContactPhoneField in an adaptive sheet. A picked country
-// goes to selectAction before the sheet closes; Cancel and the barrier pick nothing.
+// goes to selectAction before the sheet closes; Cancel and the barrier pick nothing. show gives
+// the sheet's presentation (AppPopupPresentation).
 class ContactPhoneCountryPicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +23,7 @@ public:
 
     explicit ContactPhoneCountryPicker(QObject *parent = nullptr) : QObject(parent) {}
 
-    Q_INVOKABLE static void show(QQuickItem *context, bool isDark, const QJSValue &selectAction, const QString &selected);
+    Q_INVOKABLE static QObject *show(QQuickItem *context, bool isDark, const QJSValue &selectAction, const QString &selected);
 };
 
 } // namespace quorvalin

@@ -22,10 +22,11 @@ Column {
 
     spacing: 8
 
+    // Gives the picker's presentation, or null.
     function _openPicker() {
         if (!options || options.length === 0)
-            return
-        AppEnumPicker.show(root, labelOf, changeAction, value, label, options, false, isDark)
+            return null
+        return AppEnumPicker.show(root, labelOf, changeAction, value, label, options, false, isDark)
     }
 
     Text {

@@ -3,7 +3,7 @@ import Quorvalin
 
 // Shows the enum picker for AppEnumPicker.show: the kit dialog when the context sits in a sheet
 // or dialog, else an adaptive sheet. A pick closes it with the option (wrapped, so that any
-// option value counts as a pick); it emits `finished` once closed.
+// option value counts as a pick); present() gives the presentation.
 QtObject {
     id: presenter
 
@@ -16,48 +16,43 @@ QtObject {
     property bool extendUnderBottomSafeArea: false
     property bool isDark: false
 
-    signal finished()
-
+    // Gives the panel's presentation.
     function present() {
         const done = function (result) {
             if (result !== undefined && result !== null && typeof presenter.selectAction === "function")
                 presenter.selectAction(result.option)
-            presenter.finished()
         }
         if (AppPopupRoute.isAppPopupRoute(context))
-            AppKitDialog.show(dialogContent, context, done)
-        else
-            AppAdaptiveSheet.show(sheetContent, context, {}, done)
+            return AppKitDialog.show(dialogContent, context, done)
+        return AppAdaptiveSheet.show(sheetContent, context, {}, done)
     }
 
-    // Everything scrolls as one, at most 320 high, padded by 16.
+    // Everything scrolls as one, at most 320 high; the dialog frame pads it by 16.
     property Component dialogContent: Component {
-        Item {
+        Flickable {
             id: dialogBody
             objectName: "enumPickerDialogBody"
-            implicitWidth: 400
-            implicitHeight: Math.min(320, body.implicitHeight) + 32
+            readonly property var kit: presenter.isDark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
+            implicitWidth: body.implicitWidth
+            implicitHeight: Math.min(320, body.implicitHeight)
+            contentWidth: width
+            contentHeight: body.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            flickableDirection: Flickable.VerticalFlick
 
-            Flickable {
-                x: 16
-                y: 16
-                width: parent.width - 32
-                height: parent.height - 32
-                contentHeight: body.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.DragAndOvershootBounds
-
-                AppEnumPickerBody {
-                    id: body
-                    width: parent.width
-                    isDark: presenter.isDark
-                    title: presenter.title
-                    options: presenter.options
-                    selected: presenter.selected
-                    labelOf: presenter.labelOf
-                    pickAction: function (option) { AppPopupRoute.pop(dialogBody, { option: option }) }
-                    cancelAction: function () { AppPopupRoute.pop(dialogBody) }
-                }
+            AppEnumPickerBody {
+                id: body
+                width: dialogBody.width
+                isDark: presenter.isDark
+                // The kit dialog's title style.
+                titleFont: dialogBody.kit.typography.lg.font
+                title: presenter.title
+                options: presenter.options
+                selected: presenter.selected
+                labelOf: presenter.labelOf
+                pickAction: function (option) { AppPopupRoute.pop(dialogBody, { option: option }) }
+                cancelAction: function () { AppPopupRoute.pop(dialogBody) }
             }
         }
     }

@@ -7,13 +7,13 @@
 
 namespace quorvalin {
 
-void AppEnumPicker::show(QQuickItem *context, const QJSValue &labelOf, const QJSValue &selectAction,
+QObject *AppEnumPicker::show(QQuickItem *context, const QJSValue &labelOf, const QJSValue &selectAction,
                          const QJSValue &selected, const QString &title, const QJSValue &options,
                          bool extendUnderBottomSafeArea, bool isDark)
 {
     if (!options.isArray() || options.property(QStringLiteral("length")).toInt() == 0)
-        return;
-    QmlPresenterLaunch::start(context, kPresenterUrl,
+        return nullptr;
+    return QmlPresenterLaunch::start(context, kPresenterUrl,
                               {{QStringLiteral("labelOf"), QVariant::fromValue(labelOf)},
                                {QStringLiteral("selectAction"), QVariant::fromValue(selectAction)},
                                {QStringLiteral("selected"), QVariant::fromValue(selected)},

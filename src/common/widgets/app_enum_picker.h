@@ -26,8 +26,9 @@ public:
 
     explicit AppEnumPicker(QObject *parent = nullptr) : QObject(parent) {}
 
-    // extendUnderBottomSafeArea: a bottom sheet's content runs under the bottom safe area.
-    Q_INVOKABLE static void show(QQuickItem *context, const QJSValue &labelOf, const QJSValue &selectAction,
+    // extendUnderBottomSafeArea: a bottom sheet's content runs under the bottom safe area. Gives
+    // the panel's presentation (AppPopupPresentation), null when nothing was shown.
+    Q_INVOKABLE static QObject *show(QQuickItem *context, const QJSValue &labelOf, const QJSValue &selectAction,
                                  const QJSValue &selected, const QString &title, const QJSValue &options,
                                  bool extendUnderBottomSafeArea = false, bool isDark = false);
 };

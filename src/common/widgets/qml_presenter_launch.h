@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -7,14 +8,15 @@ class QQuickItem;
 
 namespace quorvalin {
 
-// Starts a QML presenter (an object that shows a panel through the sheet presenters and emits
-// `finished` once it has closed) from a singleton that QML and C++ call with a context item.
+// Starts a QML presenter (an object whose present() shows a panel through the sheet presenters
+// and gives its presentation) from a singleton that QML and C++ call with a context item.
 namespace QmlPresenterLaunch {
 
 // Makes the presenter at viewUrl in the context's QML context with the given properties and
-// `context`, calls its present() and deletes it after `finished`. False (with a warning) when
-// the context has no QML engine or the presenter cannot be made.
-bool start(QQuickItem *context, const QString &viewUrl, QVariantMap properties);
+// `context`, calls its present() and keeps it as long as the presentation it gave, which it
+// returns; null (with a warning) when the context has no QML engine or the presenter cannot be
+// made.
+QObject *start(QQuickItem *context, const QString &viewUrl, QVariantMap properties);
 
 } // namespace QmlPresenterLaunch
 

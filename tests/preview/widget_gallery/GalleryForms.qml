@@ -11,7 +11,6 @@ Item {
     property bool dark: false
     readonly property var colors: MosaroColorTokens.resolve(dark)
     readonly property var theme: dark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
-    readonly property bool twoColumns: width >= 840
 
     implicitHeight: grid.implicitHeight + 48
 
@@ -46,7 +45,9 @@ Item {
         x: 24
         y: 24
         width: gallery.width - 48
-        columns: gallery.twoColumns ? 2 : 1
+        // From the grid's own width: a readonly binding on the gallery's root does not follow
+        // the width the loader gives it later.
+        columns: width >= 792 ? 2 : 1
         columnSpacing: 16
         rowSpacing: 16
 
