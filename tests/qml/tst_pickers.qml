@@ -3,7 +3,6 @@ import QtTest
 import Quorvalin
 import QuorvalinTest
 
-// Runs once the sheet presenters are on this branch: rename to tst_pickers.qml then.
 // The enum picker and the phone country picker on the real presenters: a sheet from a page, the
 // kit dialog from inside a sheet; picks (also of the current value) are reported, Cancel and
 // dismissals report nothing.

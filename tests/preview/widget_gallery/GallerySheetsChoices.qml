@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Choices" panel of GallerySheets, open.
+GallerySheets {
+    form: "Choices"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Confirm" panel of GallerySheets, open.
+GallerySheets {
+    form: "Confirm"
+}

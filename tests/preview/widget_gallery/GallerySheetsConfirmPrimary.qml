@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "ConfirmPrimary" panel of GallerySheets, open.
+GallerySheets {
+    form: "ConfirmPrimary"
+}

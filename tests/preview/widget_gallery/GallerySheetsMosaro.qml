@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Mosaro" panel of GallerySheets, open.
+GallerySheets {
+    form: "Mosaro"
+}
