@@ -1,3 +1,4 @@
+#include "common/utils/contact_phone_number.h"
 #include "core/utils/label_translation.h"
 #include "core/utils/locale_number_helper.h"
 #include "core/utils/text_table.h"
@@ -59,5 +60,15 @@ void BM_TitleCase(benchmark::State &state)
         benchmark::DoNotOptimize(LabelTranslation::toTitleCaseLocale(text, QStringLiteral("tr")));
 }
 BENCHMARK(BM_TitleCase);
+
+// A paste into the phone field: the work grows with the length of the text, not its square.
+void BM_FormatPastedPhoneText(benchmark::State &state)
+{
+    const QString pasted = QStringLiteral("Tel: ") + QString(int(state.range(0)), QLatin1Char('5'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ContactPhoneNumber::formatPartialNationalInput(pasted, QStringLiteral("TR")));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FormatPastedPhoneText)->RangeMultiplier(8)->Range(64, 1 << 18)->Complexity();
 
 } // namespace

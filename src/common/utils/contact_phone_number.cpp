@@ -5,6 +5,7 @@
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,15 @@ PhoneNumberUtil &phoneUtil()
     return *PhoneNumberUtil::GetInstance();
 }
 
+// The library reads no number from a longer text (it refuses more than 250 characters of
+// number), and the time its parser takes grows with the square of the length: a long paste
+// would stall the field on every keystroke.
+constexpr qsizetype kLongestParsedText = 512;
+
 std::optional<PhoneNumber> parseWithLibrary(const QString &text, const QString &region)
 {
+    if (text.size() > kLongestParsedText)
+        return std::nullopt;
     PhoneNumber number;
     if (phoneUtil().Parse(text.toStdString(), region.toUpper().toStdString(), &number) != PhoneNumberUtil::NO_PARSING_ERROR)
         return std::nullopt;
@@ -61,6 +69,12 @@ QString nationalFormOf(const ParsedContactPhone &parsed)
     return text.mid(prefix.size()).trimmed();
 }
 
+// The as-you-type formatter lays out at most an international prefix, a calling code and the
+// longest national number; digits after those come out as typed. Each digit it takes copies
+// everything before it, so a long paste fed whole would cost the square of its length: only
+// this many go through it and the rest are appended unchanged, with the same result.
+constexpr qsizetype kAsYouTypeFormattedDigits = 64;
+
 QString formatBareDigits(const QString &text, const QString &country)
 {
     QString digits;
@@ -74,9 +88,10 @@ QString formatBareDigits(const QString &text, const QString &country)
         return QString();
     const std::unique_ptr<AsYouTypeFormatter> formatter(phoneUtil().GetAsYouTypeFormatter(country.toUpper().toStdString()));
     std::string result;
-    for (const QChar digit : std::as_const(digits))
-        formatter->InputDigit(static_cast<i18n::phonenumbers::char32>(digit.unicode()), &result);
-    return QString::fromStdString(result);
+    const qsizetype formatted = std::min(digits.size(), kAsYouTypeFormattedDigits);
+    for (qsizetype i = 0; i < formatted; ++i)
+        formatter->InputDigit(static_cast<i18n::phonenumbers::char32>(digits.at(i).unicode()), &result);
+    return QString::fromStdString(result) + digits.mid(formatted);
 }
 
 } // namespace
@@ -103,6 +118,11 @@ bool ContactPhoneNumber::isValid(const ParsedContactPhone &number)
 QString ContactPhoneNumber::toE164(const ParsedContactPhone &number)
 {
     return QStringLiteral("+") + number.callingCode + number.nationalNumber;
+}
+
+QString ContactPhoneNumber::formatNational(const ParsedContactPhone &number)
+{
+    return nationalFormOf(number);
 }
 
 QString ContactPhoneNumber::normalizeInputToE164(const QString &text, const QString &country)

@@ -33,6 +33,8 @@ std::optional<ParsedContactPhone> tryParse(const QString &text, const QString &d
 bool isValid(const ParsedContactPhone &number);
 // "+", calling code and national number.
 QString toE164(const ParsedContactPhone &number);
+// The national form as the phone field shows it: the library's layout without a trunk prefix.
+QString formatNational(const ParsedContactPhone &number);
 // The text to store: the E.164 form of a valid number, else the trimmed text.
 QString normalizeInputToE164(const QString &text, const QString &country);
 // Nothing when blank or valid for the country; else kFormatErrorKey.

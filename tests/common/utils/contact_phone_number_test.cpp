@@ -114,3 +114,26 @@ TEST(ContactPhoneNumberTest, CountryConstantsComeFromTheLibrary)
     EXPECT_EQ(ContactPhoneConstants::dialCode("XX"), "");
     EXPECT_EQ(ContactPhoneConstants::countryNameKey("GB"), "contact_phone_country_gb");
 }
+
+// Long pastes go through the as-you-type formatter only as far as it can lay a number out; the
+// rest is appended as typed, as the formatter itself would.
+TEST(ContactPhoneNumberTest, ALongPasteIsFormattedLikeAShortOneThenKeptAsTyped)
+{
+    const QString fives(100000, QLatin1Char('5'));
+    const struct {
+        const char *name;
+        QString typed;
+        const char *country;
+        QString shown;
+    } cases[] = {
+        {"digits only", fives, "TR", fives},
+        {"digits among words", QStringLiteral("tel ") + fives + QStringLiteral(" ext"), "DE", fives},
+        // One leading 0 goes; "00" then reads as the international prefix, set apart.
+        {"international prefix", QStringLiteral("0000480") + fives, "TR", QStringLiteral("00 0480") + fives},
+        {"plus and too many digits", QStringLiteral("+49") + fives, "TR", QStringLiteral("49") + fives},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ContactPhoneNumber::formatPartialNationalInput(c.typed, c.country), c.shown);
+    }
+}
