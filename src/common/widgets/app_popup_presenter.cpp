@@ -49,8 +49,13 @@ AppPopupPresentation *present(QQuickItem *context, const QString &viewUrl, QVari
 QObject *presentForScript(QQuickItem *context, const QString &viewUrl, const QVariantMap &properties,
                           const QJSValue &onFinished)
 {
+    return forScript(context, [&]() -> QObject * { return present(context, viewUrl, properties, onFinished); });
+}
+
+QObject *forScript(QQuickItem *context, const std::function<QObject *()> &present)
+{
     try {
-        return present(context, viewUrl, properties, onFinished);
+        return present();
     } catch (const StateError &error) {
         // Handed to the calling script as its own error.
         if (QQmlEngine *engine = context ? qmlEngine(context) : nullptr)

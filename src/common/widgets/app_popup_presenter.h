@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class QQmlComponent;
 class QQuickItem;
 
@@ -26,6 +28,9 @@ AppPopupPresentation *present(QQuickItem *context, const QString &viewUrl, QVari
 // The same for QML callers: a failure becomes a script error, and the answer is null.
 QObject *presentForScript(QQuickItem *context, const QString &viewUrl, const QVariantMap &properties,
                           const QJSValue &onFinished);
+// Runs present for a QML caller: a StateError becomes a script error of context's engine, and
+// the answer is null.
+QObject *forScript(QQuickItem *context, const std::function<QObject *()> &present);
 // Completes with the value the panel ends with (invalid when dismissed or gone).
 QCoro::Task<QVariant> finished(AppPopupPresentation *presentation);
 // The content component as a property value for the view.

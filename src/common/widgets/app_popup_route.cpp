@@ -29,20 +29,6 @@ void popupRouteWarn(AppHaptics &haptics)
     });
 }
 
-QObject *popupRouteForScript(QQuickItem *context, const std::function<QObject *()> &present)
-{
-    try {
-        return present();
-    } catch (const StateError &error) {
-        // Handed to the calling script as its own error.
-        if (QQmlEngine *engine = context ? qmlEngine(context) : nullptr)
-            engine->throwError(error.message());
-        else
-            qWarning().noquote() << error.message();
-        return nullptr;
-    }
-}
-
 } // namespace
 
 AppPopupRoute::AppConfirmOptions AppPopupRoute::AppConfirmOptions::fromVariantMap(const QVariantMap &map)
@@ -88,14 +74,14 @@ bool AppPopupRoute::pop(QQuickItem *item)
 QObject *AppPopupRoute::showAppPopupAwareSheet(QQuickItem *context, QQmlComponent *dialogContent,
                                                QQmlComponent *sheetContent, const QJSValue &onFinished)
 {
-    return popupRouteForScript(context, [&] { return presentAppPopupAwareSheet(context, dialogContent, sheetContent, onFinished); });
+    return AppPopupPresenter::forScript(context, [&] { return presentAppPopupAwareSheet(context, dialogContent, sheetContent, onFinished); });
 }
 
 QObject *AppPopupRoute::showAppActionConfirmSheet(const QString &icon, const QString &actionKey, QQuickItem *context,
                                                   const QString &titleKey, const QVariantMap &options,
                                                   const QJSValue &onFinished)
 {
-    return popupRouteForScript(context, [&] {
+    return AppPopupPresenter::forScript(context, [&] {
         return presentAppActionConfirm(icon, actionKey, context, titleKey, AppConfirmOptions::fromVariantMap(options),
                                        AppHaptics::instance(), onFinished);
     });
@@ -105,7 +91,7 @@ QObject *AppPopupRoute::showMosaroActionConfirmSheet(const QString &actionKey, c
                                                      QQuickItem *context, bool isDark, const QString &titleKey,
                                                      const QVariantMap &options, const QJSValue &onFinished)
 {
-    return popupRouteForScript(context, [&] {
+    return AppPopupPresenter::forScript(context, [&] {
         return presentMosaroActionConfirm(actionKey, messageKey, context, isDark, titleKey,
                                           options.value(QStringLiteral("forceDialog")).toBool(), AppHaptics::instance(),
                                           onFinished);
