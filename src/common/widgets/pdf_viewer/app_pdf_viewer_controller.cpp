@@ -27,17 +27,16 @@ namespace {
 
 using PdfViewerRules = AppPdfViewerSizeRules;
 
-QCoro::Task<void> pdfViewerEventLoopTurn(std::stop_token)
+// The viewer's real waits end at once when the controller goes, so none outlives it asleep.
+QCoro::Task<void> pdfViewerEventLoopTurn(std::stop_token stop)
 {
-    QTimer turn;
-    turn.setSingleShot(true);
-    turn.start(0);
-    co_await turn;
+    auto turning = nextEventLoopTurn(std::move(stop));
+    co_await turning;
 }
 
-QCoro::Task<void> pdfViewerFrameEnd(std::stop_token)
+QCoro::Task<void> pdfViewerFrameEnd(std::stop_token stop)
 {
-    auto yielding = yieldToUi();
+    auto yielding = yieldToUi(std::move(stop));
     co_await yielding;
 }
 
