@@ -5,10 +5,8 @@
 #include "preview/preview_page.h"
 #include "support/two_page_pdf.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QQuickView>
 #include <QTimer>
 #include <QVariantMap>
@@ -22,17 +20,11 @@ class PreviewFixtures : public QObject {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE QString twoPagePdfPath()
-    {
-        const QString path = m_folder.filePath(QStringLiteral("two-pages.pdf"));
-        if (!QFile::exists(path) && !writeTwoPagePdf(path))
-            return QString();
-        return path;
-    }
-    Q_INVOKABLE QString missingPdfPath() const { return m_folder.filePath(QStringLiteral("missing.pdf")); }
+    Q_INVOKABLE QString twoPagePdfPath() { return m_files.twoPagePdfPath(); }
+    Q_INVOKABLE QString missingPdfPath() const { return m_files.missingPdfPath(); }
 
 private:
-    QTemporaryDir m_folder;
+    TwoPagePdfFolder m_files;
 };
 
 } // namespace

@@ -27,7 +27,6 @@
 #include <QQuickStyle>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -211,14 +210,8 @@ class PdfTestDriver : public QObject {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE QString twoPagePdfPath()
-    {
-        const QString path = m_folder.filePath(QStringLiteral("two-pages.pdf"));
-        if (!QFile::exists(path) && !writeTwoPagePdf(path))
-            return QString();
-        return path;
-    }
-    Q_INVOKABLE QString missingPdfPath() const { return m_folder.filePath(QStringLiteral("missing.pdf")); }
+    Q_INVOKABLE QString twoPagePdfPath() { return m_files.twoPagePdfPath(); }
+    Q_INVOKABLE QString missingPdfPath() const { return m_files.missingPdfPath(); }
     // Qt Quick Test moves its clock 500 ms on after every release, past the usual double-click
     // interval, so TapHandler never sees its double clicks as double taps. Called before the
     // first TapHandler is made (it reads the interval once).
@@ -226,7 +219,7 @@ public:
     // A file named .pdf that holds no PDF.
     Q_INVOKABLE QString damagedPdfPath()
     {
-        const QString path = m_folder.filePath(QStringLiteral("damaged.pdf"));
+        const QString path = m_files.filePath(QStringLiteral("damaged.pdf"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write("%PDF-1.4\nthis is not a document\n");
@@ -234,7 +227,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
+    TwoPagePdfFolder m_files;
 };
 
 // Records what the process-wide haptics play: QuorvalinTest.HapticsTestDriver. recorded() names

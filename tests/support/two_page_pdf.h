@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
 #include <QString>
+#include <QTemporaryDir>
 
 // Writes a two-page A4 PDF to path (the first page portrait with a heading, a coloured band and
 // lines of text, the second landscape with a large numeral), for the viewer's tests and gallery.
@@ -46,3 +48,22 @@ inline bool writeTwoPagePdf(const QString &path)
     painter.end();
     return true;
 }
+
+// A temporary folder holding the viewer's sample files for one process: the two-page PDF (written
+// on first use) and the path of one that does not exist. Both go away with the folder.
+class TwoPagePdfFolder {
+public:
+    // Empty when the PDF cannot be written.
+    QString twoPagePdfPath()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("two-pages.pdf"));
+        if (!QFile::exists(path) && !writeTwoPagePdf(path))
+            return QString();
+        return path;
+    }
+    QString missingPdfPath() const { return m_folder.filePath(QStringLiteral("missing.pdf")); }
+    QString filePath(const QString &name) const { return m_folder.filePath(name); }
+
+private:
+    QTemporaryDir m_folder;
+};
