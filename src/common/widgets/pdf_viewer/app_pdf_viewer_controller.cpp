@@ -1,5 +1,6 @@
 #include "common/widgets/pdf_viewer/app_pdf_viewer_controller.h"
 
+#include "common/widgets/pdf_viewer/app_pdf_viewer_document.h"
 #include "common/widgets/pdf_viewer/app_pdf_viewer_engine.h"
 #include "common/widgets/pdf_viewer/app_pdf_viewer_page_fit.h"
 #include "common/widgets/pdf_viewer/app_pdf_viewer_size_rules.h"
@@ -11,7 +12,6 @@
 #include <QDebug>
 #include <QEasingCurve>
 #include <QPdfDocument>
-#include <QThread>
 #include <QTimer>
 
 #include <QCoroTimer>
@@ -20,6 +20,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <variant>
 
 namespace quorvalin {
 
@@ -38,27 +39,6 @@ QCoro::Task<void> pdfViewerFrameEnd(std::stop_token stop)
 {
     auto yielding = yieldToUi(std::move(stop));
     co_await yielding;
-}
-
-QString pdfViewerLoadErrorText(QPdfDocument::Error error)
-{
-    switch (error) {
-    case QPdfDocument::Error::FileNotFound:
-        return QStringLiteral("file not found");
-    case QPdfDocument::Error::InvalidFileFormat:
-        return QStringLiteral("invalid file format");
-    case QPdfDocument::Error::IncorrectPassword:
-        return QStringLiteral("incorrect password");
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return QStringLiteral("unsupported security scheme");
-    case QPdfDocument::Error::DataNotYetAvailable:
-        return QStringLiteral("data not yet available");
-    case QPdfDocument::Error::None:
-        return QStringLiteral("no pages");
-    case QPdfDocument::Error::Unknown:
-        break;
-    }
-    return QStringLiteral("unknown error");
 }
 
 QString pdfViewerFailureText(std::exception_ptr failure)
@@ -124,24 +104,15 @@ void AppPdfViewerController::loadDocument()
         reportLoadFailure(QStringLiteral("no file path"));
         return;
     }
-    // Dropped where its last render ends; a QObject goes on the thread it lives on.
-    std::shared_ptr<QPdfDocument> document(new QPdfDocument(), [](QPdfDocument *doomed) {
-        if (doomed->thread() == QThread::currentThread())
-            delete doomed;
-        else
-            doomed->deleteLater();
-    });
-    const QPdfDocument::Error error = document->load(m_pdfPath);
-    if (error != QPdfDocument::Error::None || document->pageCount() <= 0) {
-        reportLoadFailure(pdfViewerLoadErrorText(error));
+    std::variant<AppPdfViewerDocument, QString> opening = AppPdfViewerDocument::open(m_pdfPath);
+    if (const QString *failure = std::get_if<QString>(&opening)) {
+        reportLoadFailure(*failure);
         return;
     }
-    QList<QSizeF> pageSizes;
-    for (int page = 0; page < document->pageCount(); ++page)
-        pageSizes.append(document->pagePointSize(page));
-    m_document = std::move(document);
+    AppPdfViewerDocument &opened = std::get<AppPdfViewerDocument>(opening);
+    m_document = std::move(opened.document);
     Q_EMIT documentChanged();
-    setLayout(AppPdfViewerLayout::stacked(pageSizes, PdfViewerRules::kPageMargin));
+    setLayout(AppPdfViewerLayout::stacked(opened.pageSizes, PdfViewerRules::kPageMargin));
 }
 
 void AppPdfViewerController::setLayout(std::optional<AppPdfViewerLayout> layout)
