@@ -41,6 +41,15 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"search", AppIcons::kSearch},
     AppIcons::Glyph{"phone", AppIcons::kPhone},
     AppIcons::Glyph{"pdfDocument", AppIcons::kPdfDocument},
+    AppIcons::Glyph{"themeSystem", AppIcons::kThemeSystem},
+    AppIcons::Glyph{"themeLight", AppIcons::kThemeLight},
+    AppIcons::Glyph{"themeDark", AppIcons::kThemeDark},
+    AppIcons::Glyph{"image", AppIcons::kImage},
+    AppIcons::Glyph{"camera", AppIcons::kCamera},
+    AppIcons::Glyph{"accountPlus", AppIcons::kAccountPlus},
+    AppIcons::Glyph{"accountRemove", AppIcons::kAccountRemove},
+    AppIcons::Glyph{"save", AppIcons::kSave},
+    AppIcons::Glyph{"deleteForever", AppIcons::kDeleteForever},
 };
 } // namespace
 

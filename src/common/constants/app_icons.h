@@ -51,6 +51,15 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString search READ search CONSTANT)
     Q_PROPERTY(QString phone READ phone CONSTANT)
     Q_PROPERTY(QString pdfDocument READ pdfDocument CONSTANT)
+    Q_PROPERTY(QString themeSystem READ themeSystem CONSTANT)
+    Q_PROPERTY(QString themeLight READ themeLight CONSTANT)
+    Q_PROPERTY(QString themeDark READ themeDark CONSTANT)
+    Q_PROPERTY(QString image READ image CONSTANT)
+    Q_PROPERTY(QString camera READ camera CONSTANT)
+    Q_PROPERTY(QString accountPlus READ accountPlus CONSTANT)
+    Q_PROPERTY(QString accountRemove READ accountRemove CONSTANT)
+    Q_PROPERTY(QString save READ save CONSTANT)
+    Q_PROPERTY(QString deleteForever READ deleteForever CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -104,6 +113,15 @@ public:
     static constexpr char32_t kSearch = 0xF0349;
     static constexpr char32_t kPhone = 0xF03F2;
     static constexpr char32_t kPdfDocument = 0xF0226;
+    static constexpr char32_t kThemeSystem = 0xF00E1;
+    static constexpr char32_t kThemeLight = 0xF05A8;
+    static constexpr char32_t kThemeDark = 0xF0594;
+    static constexpr char32_t kImage = 0xF02E9;
+    static constexpr char32_t kCamera = 0xF0100;
+    static constexpr char32_t kAccountPlus = 0xF0014;
+    static constexpr char32_t kAccountRemove = 0xF0015;
+    static constexpr char32_t kSave = 0xF0193;
+    static constexpr char32_t kDeleteForever = 0xF05E8;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -148,6 +166,15 @@ public:
     static QString search() { return glyph(kSearch); }
     static QString phone() { return glyph(kPhone); }
     static QString pdfDocument() { return glyph(kPdfDocument); }
+    static QString themeSystem() { return glyph(kThemeSystem); }
+    static QString themeLight() { return glyph(kThemeLight); }
+    static QString themeDark() { return glyph(kThemeDark); }
+    static QString image() { return glyph(kImage); }
+    static QString camera() { return glyph(kCamera); }
+    static QString accountPlus() { return glyph(kAccountPlus); }
+    static QString accountRemove() { return glyph(kAccountRemove); }
+    static QString save() { return glyph(kSave); }
+    static QString deleteForever() { return glyph(kDeleteForever); }
 };
 
 } // namespace quorvalin

@@ -30,7 +30,10 @@ const std::map<std::string, char32_t> kAppIconsExpected{
     {"navSettings", 0xF08BB},     {"navSettingsSelected", 0xF0493}, {"connectionLost", 0xF05AA},
     {"retry", 0xF0450},           {"refresh", 0xF0450},            {"arrowUp", 0xF005D},
     {"trash", 0xF01B4},           {"arrowLeft", 0xF004D},          {"search", 0xF0349},
-    {"phone", 0xF03F2},           {"pdfDocument", 0xF0226},
+    {"phone", 0xF03F2},           {"pdfDocument", 0xF0226},        {"themeSystem", 0xF00E1},
+    {"themeLight", 0xF05A8},      {"themeDark", 0xF0594},          {"image", 0xF02E9},
+    {"camera", 0xF0100},          {"accountPlus", 0xF0014},        {"accountRemove", 0xF0015},
+    {"save", 0xF0193},            {"deleteForever", 0xF05E8},
 };
 
 // The glyph texts QML reads, by property name (every QString property but the family).
