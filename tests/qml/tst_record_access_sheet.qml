@@ -303,6 +303,24 @@ Item {
             compare(RecordAccessTestDriver.writes(), [])
         }
 
+        function test_theScriptEntryRefusesABadConfigAndOpensNothing_data() {
+            return [
+                { tag: "unknown target", config: { target: "invoice", recordId: "S" }, says: "target" },
+                { tag: "no record id", config: { target: "offer" }, says: "recordId" },
+                { tag: "grants not texts", config: { target: "order", recordId: "o1", visibleToUserIds: [1] }, says: "visibleToUserIds" },
+            ]
+        }
+        function test_theScriptEntryRefusesABadConfigAndOpensNothing(data) {
+            let error = ""
+            try {
+                RecordAccessSheet.show(page, data.config, () => {})
+            } catch (e) {
+                error = String(e)
+            }
+            verify(error.indexOf(data.says) >= 0, error)
+            compare(shown(windowRoot(), "recordAccessSheet").length, 0)
+        }
+
         function test_aFailedLoadKeepsTheSpinnerAndTheSheetClosesAsUsual() {
             RecordAccessTestDriver.failLoads(true)
             open({ creatorUserId: "u1", visibleToUserIds: ["u2"] })
