@@ -80,7 +80,8 @@ Item {
         }
 
         Caption { text: "Picker: read-only, editable with a photo, editable without, busy" }
-        Row {
+        Flow {
+            Layout.fillWidth: true
             spacing: 28
             UserProfilePhotoPicker { isDark: gallery.dark; diameter: 96; displayName: "Ada Lovelace"; pendingBytes: gallery.photo }
             UserProfilePhotoPicker {
@@ -97,7 +98,8 @@ Item {
                 Component.onCompleted: controller.busy = true
             }
         }
-        Row {
+        Flow {
+            Layout.fillWidth: true
             spacing: 28
             UserProfilePhotoPicker { isDark: gallery.dark; diameter: 56; displayName: "sales office"; editable: true }
             UserProfilePhotoPicker { isDark: gallery.dark; diameter: 56; displayName: ""; editable: true }
