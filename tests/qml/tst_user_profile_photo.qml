@@ -242,5 +242,16 @@ Item {
             compare(host.removed, 0)
             verify(!picker.fileDialog.visible)
         }
+
+        function test_aBusyPickerCoversTheAvatarAndOpensNothing() {
+            picker.controller.busy = true
+            verify(findChild(picker, "profilePhotoBusyCover").visible)
+            compare(picker._openActions(), null)
+            mouseClick(picker)
+            wait(0)
+            compare(shownSheets().length, 0)
+            picker.controller.busy = false
+            verify(!findChild(picker, "profilePhotoBusyCover").visible)
+        }
     }
 }

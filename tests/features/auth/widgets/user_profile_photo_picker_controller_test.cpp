@@ -150,3 +150,68 @@ TEST(UserProfilePhotoPickerControllerFilter, TheFileDialogOffersTheCommonPhotoFo
     for (const char *pattern : {"*.jpg", "*.jpeg", "*.png"})
         EXPECT_TRUE(filters.first().split(QLatin1Char(' ')).contains(QLatin1String(pattern))) << pattern;
 }
+
+namespace {
+
+// The picker element in a small host form that keeps the cropped photo as its pending change.
+class UserProfilePhotoPickerHostTest : public VirtualTimeTest {
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Quorvalin\n"
+                          "Window { width: 800; height: 700; visible: true\n"
+                          "    StackView { objectName: \"stack\"; anchors.fill: parent\n"
+                          "        initialItem: Item { id: form; objectName: \"form\"\n"
+                          "            property var pending: null\n"
+                          "            property int changes: 0\n"
+                          "            UserProfilePhotoPicker { objectName: \"picker\"; editable: true; displayName: \"Ada Lovelace\"\n"
+                          "                photoBase64: \"QQ==\"; pendingBytes: form.pending\n"
+                          "                photoChangedAction: function (bytes) { form.pending = bytes; form.changes += 1 } } } } }",
+                          QUrl(QStringLiteral("file:///views/PickerForm.qml")));
+        window.reset(component.create());
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
+        form = window->findChild<QQuickItem *>(QStringLiteral("form"));
+        picker = window->findChild<QQuickItem *>(QStringLiteral("picker"));
+        ASSERT_TRUE(stack && form && picker);
+    }
+
+    QObject *page() const { return stack->property("currentItem").value<QObject *>(); }
+
+    QTemporaryDir folder;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> window;
+    QQuickItem *stack = nullptr;
+    QQuickItem *form = nullptr;
+    QQuickItem *picker = nullptr;
+};
+
+} // namespace
+
+TEST_F(UserProfilePhotoPickerHostTest, TheCroppedPhotoBecomesTheHostsPendingChangeAndShows)
+{
+    QFile file(folder.filePath(QStringLiteral("photo.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encodeCropTestImage(cropTestQuadrants(600, 400), "png"));
+    file.close();
+    QMetaObject::invokeMethod(picker, "_handleChosenFile", Q_ARG(QVariant, QUrl::fromLocalFile(file.fileName())));
+    EXPECT_TRUE(picker->property("busy").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page() && page()->objectName() == QLatin1String("imageCropEditorPage") &&
+                                             !page()->property("loading").toBool(); }, 10000));
+    QMetaObject::invokeMethod(page(), "confirmCrop");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->property("changes").toInt() == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !picker->property("busy").toBool() && page() == form; }, 10000));
+
+    const QByteArray pending = form->property("pending").toByteArray();
+    QByteArray format;
+    EXPECT_EQ(decodeCropTestOutput(pending, &format).size(), QSize(512, 512));
+    EXPECT_EQ(format, "jpeg");
+    // The pending photo wins over the stored text, which does not decode anyway.
+    QObject *avatar = picker->property("avatar").value<QObject *>();
+    ASSERT_TRUE(avatar);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return avatar->property("hasImage").toBool(); }, 10000));
+}
