@@ -15,7 +15,6 @@
 #include <QImageReader>
 #include <QPointer>
 #include <QQuickItem>
-#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroFuture>

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 using namespace quorvalin;
 using namespace quorvalin::test;

@@ -20,8 +20,8 @@ using namespace quorvalin::test;
 
 namespace {
 
-using Kind = UserProfileAvatarImageSource::Kind;
-using Status = UserProfileAvatarImageSource::Status;
+using AvatarSourceKind = UserProfileAvatarImageSource::Kind;
+using AvatarSourceStatus = UserProfileAvatarImageSource::Status;
 
 // Lets every decode that was started finish and deliver its result.
 void settleAvatarWorkers()
@@ -44,7 +44,7 @@ protected:
     void show(const QByteArray &pending, const QString &base64, const QString &address)
     {
         source.setInputs(pending, base64, address);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() != Status::Loading; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() != AvatarSourceStatus::Loading; }, 10000));
     }
 
     QColor centre() const { return source.image().pixelColor(source.image().width() / 2, source.image().height() / 2); }
@@ -65,34 +65,34 @@ TEST_F(UserProfileAvatarImageSourceTest, PendingBytesWinOverTheStoredTextWhichWi
         QByteArray pending;
         QString base64;
         QString address;
-        Kind kind;
+        AvatarSourceKind kind;
     } rows[] = {
-        {"all three", red, blueText, address, Kind::PendingBytes},
-        {"text and address", {}, blueText, address, Kind::Base64},
-        {"address alone", {}, {}, address, Kind::Address},
-        {"pending alone", red, {}, {}, Kind::PendingBytes},
-        {"none", {}, {}, {}, Kind::None},
+        {"all three", red, blueText, address, AvatarSourceKind::PendingBytes},
+        {"text and address", {}, blueText, address, AvatarSourceKind::Base64},
+        {"address alone", {}, {}, address, AvatarSourceKind::Address},
+        {"pending alone", red, {}, {}, AvatarSourceKind::PendingBytes},
+        {"none", {}, {}, {}, AvatarSourceKind::None},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.why);
         source.setInputs(row.pending, row.base64, row.address);
         EXPECT_EQ(source.kind(), row.kind);
     }
-    EXPECT_EQ(source.status(), Status::Empty);
+    EXPECT_EQ(source.status(), AvatarSourceStatus::Empty);
     EXPECT_TRUE(source.showsFallback());
 }
 
 TEST_F(UserProfileAvatarImageSourceTest, TheSameInputsAgainDecodeNothing)
 {
     show({}, blueText, {});
-    ASSERT_EQ(source.status(), Status::Ready);
+    ASSERT_EQ(source.status(), AvatarSourceStatus::Ready);
     EXPECT_EQ(centre(), QColor(Qt::blue));
     EXPECT_EQ(source.sourcesStarted(), 1);
 
     // A rebuild hands the same values again, as new copies.
     source.setInputs(QByteArray(), QString(blueText.constData(), blueText.size()), QString());
     EXPECT_EQ(source.sourcesStarted(), 1);
-    EXPECT_EQ(source.status(), Status::Ready);
+    EXPECT_EQ(source.status(), AvatarSourceStatus::Ready);
 
     // A losing input that changes starts nothing either.
     source.setInputs(QByteArray(), blueText, QStringLiteral("https://photos.invalid/other.jpg"));
@@ -108,7 +108,7 @@ TEST_F(UserProfileAvatarImageSourceTest, RemovingThePendingBytesShowsTheStoredPh
     EXPECT_EQ(source.sourcesStarted(), 2);
 
     show({}, blueText, {});
-    ASSERT_EQ(source.status(), Status::Ready);
+    ASSERT_EQ(source.status(), AvatarSourceStatus::Ready);
     EXPECT_EQ(centre(), QColor(Qt::blue)) << "the stored photo, although its text did not change";
     EXPECT_EQ(source.sourcesStarted(), 3);
 }
@@ -117,12 +117,12 @@ TEST_F(UserProfileAvatarImageSourceTest, OnlyTheNewestInputPublishes)
 {
     source.setInputs({}, blueText, {});
     source.setInputs(red, blueText, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() == Status::Ready; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() == AvatarSourceStatus::Ready; }, 10000));
     settleAvatarWorkers(); // the older decode arrives too
     EXPECT_EQ(centre(), QColor(Qt::red));
     source.setInputs({}, {}, {});
     settleAvatarWorkers();
-    EXPECT_EQ(source.status(), Status::Empty);
+    EXPECT_EQ(source.status(), AvatarSourceStatus::Empty);
     EXPECT_TRUE(source.image().isNull());
 }
 
@@ -150,8 +150,8 @@ TEST_F(UserProfileAvatarImageSourceTest, InputsThatGiveNoImage)
         SCOPED_TRACE(row.why);
         UserProfileAvatarImageSource fresh(&loader);
         fresh.setInputs(row.pending, row.base64, row.address);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.status() != Status::Loading; }, 10000));
-        EXPECT_EQ(fresh.status(), Status::Failed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.status() != AvatarSourceStatus::Loading; }, 10000));
+        EXPECT_EQ(fresh.status(), AvatarSourceStatus::Failed);
         EXPECT_TRUE(fresh.image().isNull());
         EXPECT_EQ(fresh.showsFallback(), row.fallback);
         EXPECT_EQ(fresh.sourcesStarted(), row.started);
@@ -161,7 +161,7 @@ TEST_F(UserProfileAvatarImageSourceTest, InputsThatGiveNoImage)
 TEST_F(UserProfileAvatarImageSourceTest, LargePicturesAreKeptAtMost1024ASide)
 {
     show(solidPhoto(Qt::green, 3000, 1500), {}, {});
-    ASSERT_EQ(source.status(), Status::Ready);
+    ASSERT_EQ(source.status(), AvatarSourceStatus::Ready);
     EXPECT_EQ(source.image().size(), QSize(1024, 512));
 }
 
@@ -186,15 +186,15 @@ TEST(UserProfileAvatarImageSourceAddress, AnHttpsAddressIsFetchedOnceAndDecoded)
 
     const QString address = server.baseUrl() + QStringLiteral("/u/7.png");
     source.setInputs({}, {}, address);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() != Status::Loading; }, 10000));
-    ASSERT_EQ(source.status(), Status::Ready);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() != AvatarSourceStatus::Loading; }, 10000));
+    ASSERT_EQ(source.status(), AvatarSourceStatus::Ready);
     EXPECT_EQ(source.image().pixelColor(8, 8), QColor(Qt::green));
     source.setInputs({}, {}, QString(address));
-    EXPECT_EQ(source.status(), Status::Ready);
+    EXPECT_EQ(source.status(), AvatarSourceStatus::Ready);
     EXPECT_EQ(server.requestCount(QStringLiteral("/u/7.png")), 1);
 
     source.setInputs({}, {}, server.baseUrl() + QStringLiteral("/u/8.png"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() != Status::Loading; }, 10000));
-    EXPECT_EQ(source.status(), Status::Failed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() != AvatarSourceStatus::Loading; }, 10000));
+    EXPECT_EQ(source.status(), AvatarSourceStatus::Failed);
     EXPECT_FALSE(source.showsFallback()) << "a failed address leaves the plain background";
 }
