@@ -107,8 +107,10 @@ Item {
         }
         function test_theImpactDialogShowsTheScope(data) {
             AccountDeletionTestDriver.setEligibility(data.tenant, data.others)
+            HapticsTestDriver.startRecording()
             tapTile()
             const body = waitFor("appActionConfirmBody")
+            tryVerify(() => HapticsTestDriver.recorded().indexOf("warning") >= 0)
             compare(findChild(body, "confirmTitle").text, data.title)
             compare(findChild(body, "confirmMessage").text, data.message)
             const confirm = findChild(body, "confirmButton")
@@ -214,6 +216,22 @@ Item {
             enterPassword("secret 123")
             tryCompare(AppErrorHandler, "isDialogOpen", true)
             tryVerify(() => !tile.busy)
+        }
+
+        function test_theFlowForScriptsAnswersThePasswordOrNothing() {
+            let answers = []
+            AccountDeletionDialogs.showAccountDeletionFlow(page, true, 2, password => answers.push(password))
+            compare(findChild(waitFor("appActionConfirmBody"), "confirmMessage").text,
+                    "Your organization and 2 team member accounts will be permanently deleted. All offers, orders, and settings data will also be removed. This action cannot be undone.")
+            confirmImpact()
+            enterPassword(" pw ")
+            tryCompare(answers, "length", 1)
+            compare(answers[0], " pw ")
+
+            AccountDeletionDialogs.showAccountDeletionFlow(page, false, 0, password => answers.push(password))
+            mouseClick(findChild(waitFor("appActionConfirmBody"), "cancelButton"))
+            tryCompare(answers, "length", 2)
+            compare(answers[1], undefined)
         }
 
         function test_aTileClosedWhileADialogIsShownCallsNothingAndShowsNoMore() {
