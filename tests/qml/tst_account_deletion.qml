@@ -44,7 +44,8 @@ Item {
             for (let i = 0; i < dialogs.length; ++i)
                 dialogs[i].close()
             tryCompare(AppErrorHandler, "isDialogOpen", false)
-            tryVerify(() => !shown("appActionConfirmBody") && !shown("accountDeletionConfirmSheet"))
+            // A closing dialog's barrier takes clicks until its popup is gone.
+            tryVerify(() => findChild(page.Window.window.contentItem, "appKitDialog") === null, 3000)
         }
 
         // A dialog's content by its object name, while its dialog is open.
