@@ -6,12 +6,16 @@
 #include "core/utils/app_error_handler.h"
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/detached_task.h"
+#include "features/account_deletion/controllers/account_deletion_controller.h"
+#include "features/account_deletion/models/account_deletion_auth_exception.h"
+#include "features/account_deletion/models/account_deletion_failed_exception.h"
 #include "features/auth/models/app_user.h"
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
 #include "features/shell/utils/app_shell_access_policy.h"
 #include "features/shell/utils/app_shell_nav_destinations.h"
 #include "platform/clock/virtual_clock.h"
+#include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
 #include "support/debug_log_capture.h"
@@ -268,6 +272,65 @@ private:
     QStringList m_recorded;
 };
 
+// What the delete-account tile's tests script: QuorvalinTest.AccountDeletionTestDriver. The
+// deletion controller answers from here: availability, the eligibility, and how the deletion
+// ends ("" success, "wrong-password", "failed", "auth"); the calls are recorded.
+class AccountDeletionTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void reset(bool available)
+    {
+        m_available = available;
+        m_tenant = false;
+        m_others = 0;
+        m_failure.clear();
+        m_eligibilityCalls = 0;
+        m_deletions.clear();
+        quorvalin::AccountDeletionController::Dependencies dependencies;
+        dependencies.isCloudAvailable = [this] { return m_available; };
+        dependencies.evaluateEligibility = [this](quorvalin::AppUser member) { return eligibilityOf(member); };
+        dependencies.deleteAccount = [this](QString email, QString password) { return deletion(email, password); };
+        quorvalin::AccountDeletionController::replaceInstanceForTests(
+            std::make_unique<quorvalin::AccountDeletionController>(std::move(dependencies)));
+    }
+    Q_INVOKABLE void setEligibility(bool tenant, int others)
+    {
+        m_tenant = tenant;
+        m_others = others;
+    }
+    Q_INVOKABLE void setDeletionFailure(const QString &kind) { m_failure = kind; }
+    Q_INVOKABLE int eligibilityCalls() const { return m_eligibilityCalls; }
+    // "email|password" per deletion asked for.
+    Q_INVOKABLE QStringList deletions() const { return m_deletions; }
+
+private:
+    QCoro::Task<quorvalin::AccountDeletionEligibility> eligibilityOf(quorvalin::AppUser)
+    {
+        ++m_eligibilityCalls;
+        co_return m_tenant ? quorvalin::AccountDeletionEligibility::allowed(quorvalin::AccountDeletionScope::Tenant, m_others)
+                           : quorvalin::AccountDeletionEligibility::allowed(quorvalin::AccountDeletionScope::Personal);
+    }
+    QCoro::Task<quorvalin::AccountDeletionScope> deletion(QString email, QString password)
+    {
+        m_deletions.append(email + QLatin1Char('|') + password);
+        if (m_failure == QLatin1String("wrong-password"))
+            throw quorvalin::AuthException(quorvalin::AuthException::kWrongPassword);
+        if (m_failure == QLatin1String("failed"))
+            throw quorvalin::AccountDeletionFailedException();
+        if (m_failure == QLatin1String("auth"))
+            throw quorvalin::AccountDeletionAuthException();
+        co_return m_tenant ? quorvalin::AccountDeletionScope::Tenant : quorvalin::AccountDeletionScope::Personal;
+    }
+
+    bool m_available = true;
+    bool m_tenant = false;
+    int m_others = 0;
+    QString m_failure;
+    int m_eligibilityCalls = 0;
+    QStringList m_deletions;
+};
+
 // The record access sheet over fake members and records: QuorvalinTest.RecordAccessTestDriver.
 // Members are maps { id, name, isRoot, isManager, viewAllRecords, createQuotes, createOrders };
 // writes() lists each grant-list write as it landed ("offer S: u2,u3"), savedLists() what the
@@ -353,6 +416,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "RecordAccessTestDriver", recordAccess);
         static HapticsTestDriver *haptics = new HapticsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "HapticsTestDriver", haptics);
+        static AccountDeletionTestDriver *accountDeletion = new AccountDeletionTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AccountDeletionTestDriver", accountDeletion);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };

@@ -29,7 +29,10 @@ AppPopupPresentation *present(QQuickItem *context, const QString &viewUrl, QVari
         throw StateError(component.errorString());
     QQuickItem *host = window->contentItem();
     properties.insert(QStringLiteral("parent"), QVariant::fromValue(host));
-    QPointer<QObject> popup = component.createWithInitialProperties(properties, qmlContext(context));
+    // The panel's own handlers (closing when it ends, the barrier) run in the engine's context,
+    // not the caller's: a caller whose page goes while the panel is shown takes its context
+    // with it, and a panel made there could then no longer close.
+    QPointer<QObject> popup = component.createWithInitialProperties(properties, engine->rootContext());
     if (!popup)
         throw StateError(component.errorString());
     // Lives with its window; goes once it has closed.

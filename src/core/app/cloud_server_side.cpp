@@ -1,5 +1,6 @@
 #include "core/app/cloud_server_side.h"
 
+#include "features/account_deletion/server/account_deletion_server_function.h"
 #include "features/auth/server/auth_access_rules.h"
 #include "features/auth/server/tenant_server_functions.h"
 #include "platform/cloud/security/company_settings_rules.h"
@@ -14,6 +15,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     CompanySettingsRules::registerIn(*module, rootUserEmail);
     AuthAccessRules::registerIn(*module, rootUserEmail);
     TenantServerFunctions::registerIn(*module);
+    AccountDeletionServerFunction::registerIn(*module);
     return module;
 }
 

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <vector>
 
 namespace quorvalin {
 
@@ -113,6 +114,18 @@ public:
     virtual QCoro::Task<void> enableNetwork();
     // A callable function by name; "not-found" for an unknown one.
     virtual QCoro::Task<CloudMap> call(QString functionName, CloudMap data) = 0;
+
+    // Administrator rights only: a server-side handler's handle answers, every client handle
+    // fails with "permission-denied" (as does this default, for handles that are no backend's).
+    // The paths of the document, when it exists, and of every document in its subcollections at
+    // any depth, in no promised order; ids may hold any character. A tree of one company is read
+    // in one go: keep it to thousands of documents.
+    virtual QCoro::Task<std::vector<QString>> documentPathsUnder(QString documentPath);
+
+    // Deletes the documents in commits of at most CloudWriteBatch::kMaxWrites, in the order given,
+    // so that listeners and triggers hear of each deletion as of any other. A failure leaves the
+    // commits before it applied; deleting again is repeat-safe.
+    QCoro::Task<void> removeDocuments(std::vector<QString> documentPaths);
 
     QCoro::Task<void> set(QString documentPath, CloudMap data);
     QCoro::Task<void> merge(QString documentPath, CloudMap data);

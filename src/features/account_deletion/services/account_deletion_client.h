@@ -5,19 +5,14 @@
 #include <QCoroTask>
 #include <QString>
 
-#include <memory>
-
 namespace quorvalin {
 
 // Deletes the signed-in member's account at the cloud (and, for the root user, the whole
-// organisation). The sign-out around it belongs to the sign-in controller.
+// organisation). The sign-out around it belongs to the sign-in controller, which takes
+// AccountDeletionService::instance() unless it is given another.
 class AccountDeletionClient {
 public:
     virtual ~AccountDeletionClient() = default;
-
-    // The process-wide deletion, registered by the deletion feature at start-up; null until then.
-    static std::shared_ptr<AccountDeletionClient> registered();
-    static void setRegistered(std::shared_ptr<AccountDeletionClient> client);
 
     // Re-authenticates with the e-mail and password, then deletes; the scope the server reports.
     virtual QCoro::Task<AccountDeletionScope> deleteAccount(QString email, QString password) = 0;

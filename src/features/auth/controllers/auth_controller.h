@@ -75,6 +75,7 @@ public:
         CompanyContext *companyContext = nullptr;
         OrganizationSettingsPersistenceService *organizationSettings = nullptr;
         AuthSessionHooks *hooks = nullptr;
+        // Empty: AccountDeletionService::instance().
         std::shared_ptr<AccountDeletionClient> accountDeletion;
         std::function<bool()> isCloudAvailable;
     };

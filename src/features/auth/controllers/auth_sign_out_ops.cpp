@@ -4,6 +4,7 @@
 
 #include "features/account_deletion/models/account_deletion_unavailable_exception.h"
 #include "features/account_deletion/services/account_deletion_client.h"
+#include "features/account_deletion/services/account_deletion_service.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/services/auth_service.h"
 #include "features/auth/services/auth_session_hooks.h"
@@ -106,10 +107,12 @@ QCoro::Task<void> AuthController::forcedSignOutSteps(quint64 generation)
 
 QCoro::Task<AccountDeletionScope> AuthController::deleteAccount(QString email, QString password)
 {
-    std::shared_ptr<AccountDeletionClient> deletion =
-        m_dependencies.accountDeletion ? m_dependencies.accountDeletion : AccountDeletionClient::registered();
-    if (!isCloudAvailable() || !deletion)
+    if (!isCloudAvailable())
         throw AccountDeletionUnavailableException();
+    // The process-wide service lives as long as the process: the pointer does not own it.
+    std::shared_ptr<AccountDeletionClient> deletion = m_dependencies.accountDeletion
+        ? m_dependencies.accountDeletion
+        : std::shared_ptr<AccountDeletionClient>(std::shared_ptr<void>(), &AccountDeletionService::instance());
     m_isLoading = true;
     // The password is checked before anything is let go: a wrong one must leave the member
     // signed in, with this device still holding the session.
@@ -149,7 +152,7 @@ QCoro::Task<AccountDeletionScope> AuthController::deletionSteps(QString email, Q
     m_isLoading = false;
     auto navigating = navigateToLogin();
     co_await navigating;
-    // The deletion removed the cloud account; there is nothing to sign out.
+    // The deletion removed the cloud account and ended its sign-in here.
     auto clearing = clearSessionIfCurrent(generation);
     co_await clearing;
     auto tab = runHook(hooks().resetShellToDefaultTab);

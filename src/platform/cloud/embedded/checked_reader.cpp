@@ -144,6 +144,13 @@ std::vector<CloudDocumentSnapshot> CheckedReader::query(const CloudCaller &calle
     return runQuery(*m_store, query, *m_cipher);
 }
 
+std::vector<QString> CheckedReader::documentPathsUnder(const CloudCaller &caller, const CloudPath &path)
+{
+    if (!caller.admin)
+        throw CloudException::permissionDenied(QStringLiteral("listing a document tree needs administrator rights"));
+    return StoredDocuments(*m_store, *m_cipher).documentPathsUnder(path.text());
+}
+
 qint64 CheckedReader::dataVersion()
 {
     return m_store->dataVersion();

@@ -38,6 +38,9 @@ public:
     // held: the version of the document the client holds, if any (see StoredDocuments::snapshot).
     CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held = nullptr);
     std::vector<CloudDocumentSnapshot> query(const CloudCaller &caller, const CloudQuery &query);
+    // The paths of the document and of everything under it, for the administrator only
+    // ("permission-denied" for every other caller: no access rule can allow it).
+    std::vector<QString> documentPathsUnder(const CloudCaller &caller, const CloudPath &path);
     // Fails with "invalid-argument" for a query the database refuses whoever asks: a malformed
     // one, or one that filters or orders by a secret field. The client cache asks it too, so it
     // never answers what the database would refuse.

@@ -154,12 +154,27 @@ QCoro::Task<void> EmbeddedCloudDatabase::probeReachability()
     engine->reader().dataVersion();
 }
 
+QCoro::Task<std::vector<QString>> EmbeddedCloudDatabase::documentPathsUnder(QString documentPath)
+{
+    const CloudPath path = CloudPath::document(documentPath);
+    auto engine = m_engine;
+    const CloudCaller caller = currentCaller();
+    if (!caller.admin)
+        throw CloudException::permissionDenied(QStringLiteral("listing a document tree needs administrator rights"));
+    if (!engine->faults().isEmpty()) {
+        auto waiting = engine->faults().apply(documentPath);
+        co_await waiting;
+    }
+    co_return engine->reader().documentPathsUnder(caller, path);
+}
+
 QCoro::Task<CloudMap> EmbeddedCloudDatabase::call(QString functionName, CloudMap data)
 {
     auto engine = m_engine;
     const CloudCaller caller = currentCaller();
     engine->reader().admit(caller);
-    CloudFunctionCall request{caller, std::move(data), engine->administrator(), engine->reader().accountOf(caller)};
+    CloudFunctionCall request{caller, std::move(data), engine->administrator(), engine->reader().accountOf(caller),
+                              engine->accountAdministration(CloudCaller::administrator())};
     auto calling = engine->module().functions().call(functionName, std::move(request));
     co_return co_await calling;
 }

@@ -30,6 +30,7 @@ public:
     CloudListenerRegistration listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError = {}) override;
     QCoro::Task<void> probeReachability() override;
     QCoro::Task<CloudMap> call(QString functionName, CloudMap data) override;
+    QCoro::Task<std::vector<QString>> documentPathsUnder(QString documentPath) override;
 
 private:
     // The caller of a request made now ("unauthenticated" when the credentials no longer hold).

@@ -1,7 +1,9 @@
 #include "platform/cloud/embedded/embedded_cloud_engine.h"
 
 #include "platform/clock/clock.h"
+#include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/embedded/checked_reader.h"
+#include "platform/cloud/embedded/embedded_account_administration.h"
 #include "platform/cloud/embedded/embedded_cloud_database.h"
 #include "platform/cloud/embedded/listener_hub.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
@@ -84,6 +86,14 @@ bool EmbeddedCloudEngine::isServerSideBusy() const
 std::shared_ptr<CloudDatabase> EmbeddedCloudEngine::administrator()
 {
     return std::make_shared<EmbeddedCloudDatabase>(shared_from_this(), EmbeddedIdentity{{}, true});
+}
+
+std::shared_ptr<CloudAccountAdministration> EmbeddedCloudEngine::accountAdministration(const CloudCaller &holder)
+{
+    // The account tables live in the same file; their store has its own connection and worker.
+    if (!m_accounts)
+        m_accounts = std::make_shared<AuthAccountStore>(m_filePath);
+    return std::make_shared<EmbeddedAccountAdministration>(m_accounts, holder);
 }
 
 } // namespace quorvalin

@@ -11,7 +11,9 @@
 
 namespace quorvalin {
 
+class AuthAccountStore;
 class CheckedReader;
+class CloudAccountAdministration;
 class CloudDatabase;
 class CloudSecretCipher;
 class CloudServerModule;
@@ -48,6 +50,8 @@ public:
 
     // A handle with administrator rights, for the server side's handlers.
     std::shared_ptr<CloudDatabase> administrator();
+    // The accounts of the file as that holder may manage them (only an administrator may).
+    std::shared_ptr<CloudAccountAdministration> accountAdministration(const CloudCaller &holder);
 
     const QString &filePath() const { return m_filePath; }
     const CloudServerModule &module() const { return *m_module; }
@@ -67,6 +71,7 @@ private:
     std::shared_ptr<ListenerHub> m_listeners;
     std::unique_ptr<TriggerOutbox> m_outbox;
     CloudFaultInjector m_faults;
+    std::shared_ptr<AuthAccountStore> m_accounts; // made at the first administration
 };
 
 } // namespace quorvalin

@@ -125,6 +125,24 @@ bool SqliteDocumentStore::hasDocumentsUnder(const QByteArray &collection, const 
     return statement.step("look for documents");
 }
 
+std::vector<std::pair<QByteArray, QByteArray>> SqliteDocumentStore::documentsUnder(const QByteArray &collection, const QByteArray &id)
+{
+    // The same range as hasDocumentsUnder; rare (server-side deletions), so not kept prepared.
+    const QByteArray prefix = collection + '/' + id + '/';
+    QByteArray after = prefix;
+    after.back() = '0';
+    SqliteStatement statement = m_connection->prepare("SELECT collection, id FROM cloud_documents WHERE (collection = ?1 AND id = ?2)"
+                                                      " OR (collection >= ?3 AND collection < ?4)");
+    statement.bindText(1, collection).bindText(2, id).bindText(3, prefix).bindText(4, after);
+    std::vector<std::pair<QByteArray, QByteArray>> keys;
+    while (statement.step("list documents")) {
+        const QByteArrayView storedCollection = statement.utf8(0);
+        const QByteArrayView storedId = statement.utf8(1);
+        keys.emplace_back(storedCollection.toByteArray(), storedId.toByteArray());
+    }
+    return keys;
+}
+
 std::optional<QString> SqliteDocumentStore::sessionUid(const QByteArray &sessionDigest)
 {
     if (sessionDigest.isEmpty())

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -45,6 +47,10 @@ public:
     std::optional<qint64> updateTime(const QByteArray &collection, const QByteArray &id);
     // Whether the document or anything in its subcollections exists.
     bool hasDocumentsUnder(const QByteArray &collection, const QByteArray &id);
+    // The keys (collection, id) of the document, when it exists, and of every document in its
+    // subcollections at any depth. A range on the stored collection texts: ids may hold any
+    // character, "_" and "%" included, which a LIKE pattern would take as wildcards.
+    std::vector<std::pair<QByteArray, QByteArray>> documentsUnder(const QByteArray &collection, const QByteArray &id);
     // The account whose session has that token digest, when the session is open and the account
     // neither disabled nor deleted. Reads the sign-in tables that the account store keeps in the
     // same file; before they exist no session is open.

@@ -66,6 +66,15 @@ bool StoredDocuments::hasDocumentsUnder(const QString &documentPath)
     return m_store.hasDocumentsUnder(key.collection, key.id);
 }
 
+std::vector<QString> StoredDocuments::documentPathsUnder(const QString &documentPath)
+{
+    const DocumentKey key = DocumentKey::of(CloudPath::document(documentPath));
+    std::vector<QString> paths;
+    for (const auto &[collection, id] : m_store.documentsUnder(key.collection, key.id))
+        paths.push_back(QString::fromUtf8(collection) + QLatin1Char('/') + QString::fromUtf8(id));
+    return paths;
+}
+
 bool StoredDocuments::anyDocumentWith(const QString &collectionPath, const QString &field, const CloudValue &value)
 {
     const std::vector<QByteArray> keys = fieldKeys(field);

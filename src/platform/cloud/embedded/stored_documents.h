@@ -40,6 +40,8 @@ public:
     std::optional<CloudMap> data(const QString &documentPath);
     // Whether the document, or anything in its subcollections, exists.
     bool hasDocumentsUnder(const QString &documentPath);
+    // The paths of the document, when it exists, and of every document in its subcollections.
+    std::vector<QString> documentPathsUnder(const QString &documentPath);
     // Whether any readable document of the collection has the field with exactly that value.
     bool anyDocumentWith(const QString &collectionPath, const QString &field, const CloudValue &value);
     // A signed-in caller must hold an open session of an account that is neither disabled nor

@@ -49,6 +49,12 @@ public:
         co_return CloudMap{};
     }
 
+    QCoro::Task<std::vector<QString>> documentPathsUnder(QString) override
+    {
+        throw noServer();
+        co_return std::vector<QString>{};
+    }
+
 private:
     // Listeners hear their end from the event loop, never inside the registration.
     CloudListenerRegistration ended(ErrorListener onError)

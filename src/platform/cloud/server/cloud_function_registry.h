@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/cloud_account_administration.h"
 #include "platform/cloud/cloud_caller.h"
 #include "platform/cloud/cloud_caller_account.h"
 #include "platform/cloud/cloud_map.h"
@@ -24,6 +25,8 @@ struct CloudFunctionCall {
     // The signed-in caller's account, read when the call is made; none for the administrator, for
     // callers who are not signed in and for an account that no longer exists.
     std::optional<CloudCallerAccount> account = std::nullopt;
+    // The sign-in accounts, with administrator rights for this call only.
+    std::shared_ptr<CloudAccountAdministration> accounts = nullptr;
 };
 
 // Callable functions by name. A handler answers a map, or fails with a CloudException whose code

@@ -1,4 +1,5 @@
 #include "features/account_deletion/models/account_deletion_unavailable_exception.h"
+#include "features/account_deletion/services/account_deletion_service.h"
 #include "features/auth/controllers/auth_controller_test_support.h"
 #include "features/auth/utils/session_rules.h"
 #include "core/services/navigation_service.h"
@@ -185,4 +186,52 @@ TEST_F(AuthControllerSignOutTest, WithoutTheCloudDeletionIsUnavailable)
     EXPECT_THROW(run(controller->deleteAccount(QStringLiteral("a@x.com"), kPassword)), AccountDeletionUnavailableException);
     EXPECT_TRUE(deletion->calls.isEmpty());
     EXPECT_TRUE(controller->currentUser());
+}
+
+TEST_F(AuthControllerSignOutTest, ADeletionThroughTheCloudFunctionLeavesNothingToSignInWith)
+{
+    AccountDeletionService::Dependencies dependencies;
+    dependencies.authService = authService.get();
+    dependencies.isCloudAvailable = [] { return true; };
+    dependencies.functions = [this] { return userDb; };
+    dependencies.clock = clock.get();
+    AccountDeletionService service(std::move(dependencies));
+    deletion->real = &service;
+
+    EXPECT_EQ(run(controller->deleteAccount(QStringLiteral("a@x.com"), kPassword)), AccountDeletionScope::Personal);
+    EXPECT_EQ(deletion->calls, QStringList{"a@x.com"});
+    EXPECT_FALSE(controller->currentUser());
+    EXPECT_FALSE(cloudAuth->isSignedIn());
+    EXPECT_FALSE(run(secureStorage->read(QString::fromLatin1(CloudAuth::kSessionTokenKey))).has_value());
+    EXPECT_FALSE(run(accounts().account(memberUid)).has_value());
+    EXPECT_FALSE(run(admin->get("companies/c1/users/" + memberUid)).exists);
+    EXPECT_FALSE(run(admin->get("global_users/" + memberUid)).exists);
+    EXPECT_TRUE(run(admin->get("companies/c1")).exists);
+    EXPECT_EQ(hookLog, QStringList{"deletePushToken"} + kSignOutListResets + QStringList{"login"} + kSignOutSessionClear +
+                           QStringList{"defaultTab"});
+    EXPECT_FALSE(controller->isLoading());
+
+    // A restart finds no sign-in to restore.
+    CloudAuth restarted(QString::fromLatin1(CloudAuth::kDefaultAppName), authBackend, secureStorage);
+    run(restarted.restoreSession());
+    EXPECT_FALSE(restarted.isSignedIn());
+}
+
+TEST_F(AuthControllerSignOutTest, AWrongPasswordReachesNeitherTheServiceNorTheFunction)
+{
+    AccountDeletionService::Dependencies dependencies;
+    dependencies.authService = authService.get();
+    dependencies.isCloudAvailable = [] { return true; };
+    dependencies.functions = [this] { return userDb; };
+    AccountDeletionService service(std::move(dependencies));
+    deletion->real = &service;
+    const ActiveSession before = storedSession();
+
+    EXPECT_EQ(codeOf(controller->deleteAccount(QStringLiteral("a@x.com"), QStringLiteral("wrong"))), "wrong-password");
+    EXPECT_TRUE(deletion->calls.isEmpty());
+    EXPECT_TRUE(run(accounts().account(memberUid)).has_value());
+    EXPECT_TRUE(run(admin->get("companies/c1/users/" + memberUid)).exists);
+    ASSERT_TRUE(controller->currentUser());
+    EXPECT_EQ(sessions->boundUid(), memberUid);
+    EXPECT_EQ(storedSession(), before);
 }

@@ -111,15 +111,21 @@ public:
 };
 
 // Re-authenticates as the deletion service does, records the deletions asked for and answers
-// with a scope; the account itself stays.
+// with a scope; the account itself stays. With `real` set it records and hands the deletion on.
 class FakeAccountDeletion final : public AccountDeletionClient {
 public:
     AuthService *auth = nullptr;
     QStringList calls;
     AccountDeletionScope scope = AccountDeletionScope::Personal;
+    AccountDeletionClient *real = nullptr;
 
     QCoro::Task<AccountDeletionScope> deleteAccount(QString email, QString password) override
     {
+        if (real) {
+            calls.append(email);
+            auto deleting = real->deleteAccount(email, password);
+            co_return co_await deleting;
+        }
         auto checking = auth->reauthenticateWithPassword(email, password);
         co_await checking;
         calls.append(email);
@@ -156,8 +162,7 @@ protected:
         auto store = std::make_shared<AuthAccountStore>(filePath(), PasswordHasher::minimumLimits());
         authBackend = std::make_shared<SlowReloadAuthBackend>(std::make_shared<EmbeddedAuthBackend>(
             store, std::make_shared<OutboxMailTransport>(directory.filePath(QStringLiteral("outbox"))), QStringLiteral("q@example.com")));
-        cloudAuth = std::make_unique<CloudAuth>(QString::fromLatin1(CloudAuth::kDefaultAppName), authBackend,
-                                                std::make_shared<MemorySecureStorage>());
+        cloudAuth = std::make_unique<CloudAuth>(QString::fromLatin1(CloudAuth::kDefaultAppName), authBackend, secureStorage);
         userDb = backend->connect([this] { return cloudAuth->credentials(); });
         installation = std::make_unique<Installation>(PreferenceMap{}, userDb);
         recovery = std::make_unique<AuthKeychainRecovery>(false);
@@ -278,6 +283,7 @@ protected:
     }
 
     QTemporaryDir dmi;
+    std::shared_ptr<MemorySecureStorage> secureStorage = std::make_shared<MemorySecureStorage>();
     std::shared_ptr<SlowReloadAuthBackend> authBackend;
     std::unique_ptr<CloudAuth> cloudAuth;
     std::shared_ptr<CloudDatabase> userDb;

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The account deletion gallery with the "Tenant" dialog open.
+GalleryAccountDeletion {
+    dialog: "Tenant"
+}
