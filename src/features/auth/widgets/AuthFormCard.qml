@@ -26,7 +26,7 @@ Item {
             visible: root.titleKey.length > 0
             width: parent.width
             isDark: root.isDark
-            text: LabelTranslation.translate(root.titleKey)
+            text: root.titleKey.length > 0 ? LabelTranslation.translate(root.titleKey) : ""
             topPadding: 0
             leftPadding: 8
             rightPadding: 8

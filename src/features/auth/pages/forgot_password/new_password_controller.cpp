@@ -69,12 +69,12 @@ QCoro::Task<void> NewPasswordController::runSubmit(QString oobCode, QString newP
     }
     if (self)
         setBusy(false);
-    if (!navigator)
-        co_return;
-    if (!LoginPageRoute::showsLoginAlone(navigator))
-        LoginPageRoute::openReplacingAll(navigator);
-    AppSnackBar::instance().show(navigator, LabelTranslation::translate(QStringLiteral("change_password_success")),
-                                 AppSnackBarType::Info);
+    if (navigator) {
+        if (!LoginPageRoute::showsLoginAlone(navigator))
+            LoginPageRoute::openReplacingAll(navigator);
+        AppSnackBar::instance().show(navigator, LabelTranslation::translate(QStringLiteral("change_password_success")),
+                                     AppSnackBarType::Info);
+    }
     if (self)
         Q_EMIT completed();
 }
