@@ -72,8 +72,9 @@ AppShake {
 
                     onChanged: (value) => {
                         spec.text = value
+                        // After this change has reached the field's form entry.
                         if (root.validatesOnInteraction)
-                            field.validate()
+                            Qt.callLater(field.validate)
                     }
                     onSubmitted: {
                         if (typeof spec.submitAction === "function")

@@ -21,6 +21,9 @@ AppPageScaffold {
 
     readonly property alias controller: controller
 
+    // Off the navigator the page is gone for its waits, even before it is destroyed.
+    StackView.onRemoved: controller.pageShown = false
+
     function submit() {
         if (controller.busy)
             return

@@ -56,11 +56,11 @@ QCoro::Task<void> ForgotPasswordController::runSubmit(QString email)
     setBusy(true);
     auto yielding = yieldToUi(m_stop.get_token());
     const bool yielded = co_await yielding;
-    if (!yielded || !self)
+    if (!yielded || !isShown(self))
         co_return;
     auto sending = attempt(sendResetEmail(email));
     const Attempt<void> sentResult = co_await sending;
-    if (!self)
+    if (!isShown(self))
         co_return;
     setBusy(false);
     if (sentResult.failure)
@@ -75,6 +75,14 @@ void ForgotPasswordController::setBusy(bool busy)
         return;
     m_busy = busy;
     Q_EMIT busyChanged();
+}
+
+void ForgotPasswordController::setPageShown(bool shown)
+{
+    if (m_pageShown == shown)
+        return;
+    m_pageShown = shown;
+    Q_EMIT pageShownChanged();
 }
 
 } // namespace quorvalin

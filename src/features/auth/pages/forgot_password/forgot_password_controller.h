@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,11 +15,16 @@ namespace quorvalin {
 class ForgotPasswordController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY pageShownChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit ForgotPasswordController(QObject *parent = nullptr);
     ~ForgotPasswordController() override;
+
+    // False once the page has left its navigator: waits that end then report nothing.
+    bool pageShown() const { return m_pageShown; }
+    void setPageShown(bool shown);
 
     bool busy() const { return m_busy; }
 
@@ -33,15 +39,20 @@ public:
     static QString failureKeyOf(const std::exception_ptr &failure);
 
 Q_SIGNALS:
+    void pageShownChanged();
     void busyChanged();
     // The link is on its way: the page shows the message and closes.
     void sent(const QString &message);
     void failed(const QString &message);
 
 private:
+    // Whether a wait may go on: the page (this object) is there and still shown.
+    static bool isShown(const QPointer<ForgotPasswordController> &self) { return self && self->m_pageShown; }
+
     void setBusy(bool busy);
 
     bool m_busy = false;
+    bool m_pageShown = true;
     std::stop_source m_stop;
 };
 

@@ -50,7 +50,7 @@ QCoro::Task<void> NewPasswordController::runSubmit(QString oobCode, QString newP
     const AuthScreenOperations operations = AuthScreenOperations::current();
     auto confirming = attempt(operations.confirmPasswordReset(oobCode, newPassword));
     const Attempt<void> confirmed = co_await confirming;
-    if (!self)
+    if (!isShown(self))
         co_return;
     if (confirmed.failure) {
         setBusy(false);
@@ -67,7 +67,7 @@ QCoro::Task<void> NewPasswordController::runSubmit(QString oobCode, QString newP
         if (signedOut.failure)
             qDebug() << "Sign-out after a password reset failed; the sign-in page opens anyway.";
     }
-    if (self)
+    if (isShown(self))
         setBusy(false);
     if (navigator) {
         if (!LoginPageRoute::showsLoginAlone(navigator))
@@ -75,7 +75,7 @@ QCoro::Task<void> NewPasswordController::runSubmit(QString oobCode, QString newP
         AppSnackBar::instance().show(navigator, LabelTranslation::translate(QStringLiteral("change_password_success")),
                                      AppSnackBarType::Info);
     }
-    if (self)
+    if (isShown(self))
         Q_EMIT completed();
 }
 
@@ -85,6 +85,14 @@ void NewPasswordController::setBusy(bool busy)
         return;
     m_busy = busy;
     Q_EMIT busyChanged();
+}
+
+void NewPasswordController::setPageShown(bool shown)
+{
+    if (m_pageShown == shown)
+        return;
+    m_pageShown = shown;
+    Q_EMIT pageShownChanged();
 }
 
 } // namespace quorvalin

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,10 +17,15 @@ namespace quorvalin {
 class NewPasswordController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY pageShownChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit NewPasswordController(QObject *parent = nullptr);
+
+    // False once the page has left its navigator: waits that end then report nothing.
+    bool pageShown() const { return m_pageShown; }
+    void setPageShown(bool shown);
 
     bool busy() const { return m_busy; }
 
@@ -32,15 +38,20 @@ public:
     QCoro::Task<void> runSubmit(QString oobCode, QString newPassword, QString resetEmail);
 
 Q_SIGNALS:
+    void pageShownChanged();
     void busyChanged();
     void failed(const QString &message);
     // The password is changed: the sign-in page is open with the note over it.
     void completed();
 
 private:
+    // Whether a wait may go on: the page (this object) is there and still shown.
+    static bool isShown(const QPointer<NewPasswordController> &self) { return self && self->m_pageShown; }
+
     void setBusy(bool busy);
 
     bool m_busy = false;
+    bool m_pageShown = true;
 };
 
 } // namespace quorvalin

@@ -19,6 +19,9 @@ AppPageScaffold {
     // The forgot-password link and the create-account row need the cloud.
     property bool cloudAvailable: controller.cloudAvailable
     readonly property alias controller: controller
+
+    // Off the navigator the page is gone for its waits, even before it is destroyed.
+    StackView.onRemoved: controller.pageShown = false
     readonly property alias revocationBanner: banner
     property bool alive: true
 

@@ -83,7 +83,7 @@ QCoro::Task<void> LoginController::runSignIn(QString email, QString password)
     setSigningIn(true);
     auto yielding = yieldToUi(m_stop.get_token());
     const bool yielded = co_await yielding;
-    if (!yielded || !self)
+    if (!yielded || !isShown(self))
         co_return;
 
     // Copies: a test may put other operations in place while this sign-in waits.
@@ -91,7 +91,7 @@ QCoro::Task<void> LoginController::runSignIn(QString email, QString password)
     std::exception_ptr failure;
     auto checking = attempt(operations.requireConnectivity());
     const Attempt<void> checked = co_await checking;
-    if (!self)
+    if (!isShown(self))
         co_return;
     if (checked.failure) {
         if (isConnectivityBlock(checked.failure)) {
@@ -103,7 +103,7 @@ QCoro::Task<void> LoginController::runSignIn(QString email, QString password)
     } else {
         auto signingIn = attempt(operations.signIn(email, password));
         const Attempt<void> signedIn = co_await signingIn;
-        if (!self)
+        if (!isShown(self))
             co_return;
         failure = signedIn.failure;
     }
@@ -111,7 +111,7 @@ QCoro::Task<void> LoginController::runSignIn(QString email, QString password)
     if (!failure) {
         auto detaching = detachActiveTextInput();
         co_await detaching;
-        if (!self)
+        if (!isShown(self))
             co_return;
         setSigningIn(false);
         // The page replaces every route by the shell here: touch nothing of it afterwards.
@@ -126,7 +126,7 @@ QCoro::Task<void> LoginController::runSignIn(QString email, QString password)
     if (message.opensEmailVerification) {
         auto detaching = detachActiveTextInput();
         co_await detaching;
-        if (!self)
+        if (!isShown(self))
             co_return;
         setSigningIn(false);
         Q_EMIT emailVerificationRequired(email.trimmed());
@@ -134,6 +134,14 @@ QCoro::Task<void> LoginController::runSignIn(QString email, QString password)
     }
     setSigningIn(false);
     Q_EMIT failed(message.text());
+}
+
+void LoginController::setPageShown(bool shown)
+{
+    if (m_pageShown == shown)
+        return;
+    m_pageShown = shown;
+    Q_EMIT pageShownChanged();
 }
 
 } // namespace quorvalin

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,12 +17,17 @@ namespace quorvalin {
 class LoginController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY pageShownChanged)
     Q_PROPERTY(bool cloudAvailable READ cloudAvailable CONSTANT)
     Q_PROPERTY(bool signingIn READ signingIn NOTIFY signingInChanged)
 
 public:
     explicit LoginController(QObject *parent = nullptr);
     ~LoginController() override;
+
+    // False once the page has left its navigator: waits that end then report nothing.
+    bool pageShown() const { return m_pageShown; }
+    void setPageShown(bool shown);
 
     bool cloudAvailable() const;
     bool signingIn() const { return m_signingIn; }
@@ -37,6 +43,7 @@ public:
     QCoro::Task<void> runSignIn(QString email, QString password);
 
 Q_SIGNALS:
+    void pageShownChanged();
     void signingInChanged();
     // The translated message of a failed sign-in, for an alert snack bar.
     void failed(const QString &message);
@@ -45,9 +52,13 @@ Q_SIGNALS:
     void signedIn();
 
 private:
+    // Whether a wait may go on: the page (this object) is there and still shown.
+    static bool isShown(const QPointer<LoginController> &self) { return self && self->m_pageShown; }
+
     void setSigningIn(bool signingIn);
 
     bool m_signingIn = false;
+    bool m_pageShown = true;
     std::stop_source m_stop;
 };
 

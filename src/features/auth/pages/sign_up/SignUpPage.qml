@@ -19,6 +19,9 @@ AppPageScaffold {
     readonly property bool twoColumns: AuthFormLayoutRules.usesTwoColumnLayout(windowMetrics)
     readonly property alias controller: controller
 
+    // Off the navigator the page is gone for its waits, even before it is destroyed.
+    StackView.onRemoved: controller.pageShown = false
+
     function submit() {
         if (controller.submitting)
             return

@@ -80,13 +80,13 @@ QCoro::Task<void> SignUpController::runSubmit(QString email, QString password)
     setSubmitting(true);
     auto yielding = yieldToUi(m_stop.get_token());
     const bool yielded = co_await yielding;
-    if (!yielded || !self)
+    if (!yielded || !isShown(self))
         co_return;
 
     const AuthScreenOperations operations = AuthScreenOperations::current();
     auto checking = attempt(operations.requireConnectivity());
     const Attempt<void> checked = co_await checking;
-    if (!self)
+    if (!isShown(self))
         co_return;
     if (checked.failure && blocksConnectivity(checked.failure)) {
         setSubmitting(false);
@@ -96,13 +96,13 @@ QCoro::Task<void> SignUpController::runSubmit(QString email, QString password)
     if (!failure) {
         auto registering = attempt(registerTenant(email, password));
         const Attempt<void> registered = co_await registering;
-        if (!self)
+        if (!isShown(self))
             co_return;
         failure = registered.failure;
     }
     if (failure) {
         Q_EMIT alert(LabelTranslation::translate(SignUpFailureMessages::registrationKeyOf(failure)));
-        if (self)
+        if (isShown(self))
             setSubmitting(false);
         co_return;
     }
@@ -112,7 +112,7 @@ QCoro::Task<void> SignUpController::runSubmit(QString email, QString password)
     setSubmitting(false);
     auto detaching = detachActiveTextInput();
     co_await detaching;
-    if (!self)
+    if (!isShown(self))
         co_return;
     Q_EMIT registered(trimmed);
 }
@@ -126,7 +126,7 @@ QCoro::Task<void> SignUpController::runContinue()
     const AuthScreenOperations operations = AuthScreenOperations::current();
     auto finalizing = attempt(operations.finalizeSessionAfterEmailVerification());
     const Attempt<void> finalized = co_await finalizing;
-    if (!self)
+    if (!isShown(self))
         co_return;
     setContinuing(false);
     if (finalized.failure) {
@@ -137,7 +137,7 @@ QCoro::Task<void> SignUpController::runContinue()
         co_return;
     auto detaching = detachActiveTextInput();
     co_await detaching;
-    if (!self)
+    if (!isShown(self))
         co_return;
     Q_EMIT continued();
 }
@@ -150,7 +150,7 @@ QCoro::Task<void> SignUpController::runResend()
     setResending(true);
     auto sending = attempt(resendVerificationEmail());
     const Attempt<void> sent = co_await sending;
-    if (!self)
+    if (!isShown(self))
         co_return;
     setResending(false);
     if (sent.failure)
@@ -165,7 +165,7 @@ QCoro::Task<void> SignUpController::runSignOut()
     auto signingOut = attempt(AuthScreenOperations::current().signOutFromPendingEmailVerification());
     const Attempt<void> signedOut = co_await signingOut;
     // Success: the sign-out has opened the sign-in page in place of this one.
-    if (signedOut.failure && self)
+    if (signedOut.failure && isShown(self))
         Q_EMIT alert(LabelTranslation::translate(QStringLiteral("verify_email_sign_out_error")));
 }
 
@@ -191,6 +191,14 @@ void SignUpController::setResending(bool value)
         return;
     m_resending = value;
     Q_EMIT resendingChanged();
+}
+
+void SignUpController::setPageShown(bool shown)
+{
+    if (m_pageShown == shown)
+        return;
+    m_pageShown = shown;
+    Q_EMIT pageShownChanged();
 }
 
 } // namespace quorvalin

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,6 +17,7 @@ namespace quorvalin {
 class SignUpController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY pageShownChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
     Q_PROPERTY(bool continuing READ continuing NOTIFY continuingChanged)
     Q_PROPERTY(bool resending READ resending NOTIFY resendingChanged)
@@ -23,6 +25,10 @@ class SignUpController : public QObject {
 public:
     explicit SignUpController(QObject *parent = nullptr);
     ~SignUpController() override;
+
+    // False once the page has left its navigator: waits that end then report nothing.
+    bool pageShown() const { return m_pageShown; }
+    void setPageShown(bool shown);
 
     bool submitting() const { return m_submitting; }
     bool continuing() const { return m_continuing; }
@@ -44,6 +50,7 @@ public:
     QCoro::Task<void> runSignOut();
 
 Q_SIGNALS:
+    void pageShownChanged();
     void submittingChanged();
     void continuingChanged();
     void resendingChanged();
@@ -56,6 +63,9 @@ Q_SIGNALS:
     void continued();
 
 private:
+    // Whether a wait may go on: the page (this object) is there and still shown.
+    static bool isShown(const QPointer<SignUpController> &self) { return self && self->m_pageShown; }
+
     void setSubmitting(bool value);
     void setContinuing(bool value);
     void setResending(bool value);
@@ -63,6 +73,7 @@ private:
     bool m_submitting = false;
     bool m_continuing = false;
     bool m_resending = false;
+    bool m_pageShown = true;
     std::stop_source m_stop;
 };
 
