@@ -181,6 +181,27 @@ Item {
             compare(navigator.currentItem.objectName, "signUpPage")
         }
 
+        function test_theLanguageAndThemeChoicesApplyAtOnce() {
+            const page = open(loginPage)
+            const language = findChild(page, "loginLanguageButton")
+            compare(language.shortText, "EN")
+            compare(language.options, ["en", "de", "tr"])
+            compare(language.optionLabel("tr"), "Türkçe")
+            language.choose("de")
+            tryCompare(language, "shortText", "DE")
+            compare(findChild(findChild(page, "authFormCardTitle"), "sectionLabel").text, "Anmelden")
+            language.choose("en")
+            tryCompare(language, "shortText", "EN")
+
+            const theme = findChild(page, "loginThemeButton")
+            compare(theme.iconGlyph, AppIcons.themeSystem)
+            theme.choose(AppSettings.Dark)
+            tryCompare(page, "isDark", true)
+            compare(theme.iconGlyph, AppIcons.themeDark)
+            theme.choose(AppSettings.System)
+            tryCompare(page, "isDark", false)
+        }
+
         function test_thePageStartStartsTheScheduledWork() {
             AuthScreenTestDriver.setLoading(true)
             open(loginPage)
