@@ -2,11 +2,15 @@
 //   quorvalin_page_preview PAGE.qml OUT.png [WIDTH HEIGHT [NAME=VALUE ...]]
 // Each NAME=VALUE sets a property of the page's root before it is built ("true"/"false" give a
 // bool, numbers a number, anything else a string), so one page can show several states.
+#include "features/record_access/controllers/record_access_sheet_session.h"
+#include "features/record_access/widgets/record_access_sheet.h"
 #include "preview/preview_page.h"
+#include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 #include <QVariantMap>
@@ -22,9 +26,33 @@ class PreviewFixtures : public QObject {
 public:
     Q_INVOKABLE QString twoPagePdfPath() { return m_files.twoPagePdfPath(); }
     Q_INVOKABLE QString missingPdfPath() const { return m_files.missingPdfPath(); }
+    // The record access sheet over members given as maps { id, name, isManager, createQuotes,
+    // createOrders }; config as RecordAccessSheet.show takes it. holdLoads keeps it loading.
+    Q_INVOKABLE QObject *showRecordAccessSheet(QQuickItem *context, const QVariantMap &config, const QVariantList &members,
+                                               bool holdLoads)
+    {
+        m_members.members.clear();
+        for (const QVariant &entry : members) {
+            const QVariantMap member = entry.toMap();
+            const auto flag = [&member](const char *name) { return std::optional<bool>(member.value(QLatin1String(name)).toBool()); };
+            const QString id = member.value(QStringLiteral("id")).toString();
+            const QString email = member.value(QStringLiteral("email")).toString();
+            m_members.members.push_back(quorvalin::AppUser(id, member.value(QStringLiteral("name")).toString(), email)
+                                            .copyWith({.isManager = flag("isManager"),
+                                                       .createQuotes = flag("createQuotes"),
+                                                       .createOrders = flag("createOrders")}));
+        }
+        if (holdLoads)
+            m_members.gate.close();
+        auto *session = new quorvalin::RecordAccessSheetSession(quorvalin::RecordAccessSheetConfig::fromVariantMap(config), &m_members,
+                                                                &m_records.service);
+        return quorvalin::RecordAccessSheet::present(session, context);
+    }
 
 private:
     TwoPagePdfFolder m_files;
+    quorvalin::test::RecordAccessFakeMembers m_members;
+    quorvalin::test::RecordAccessFakeRecords m_records;
 };
 
 } // namespace

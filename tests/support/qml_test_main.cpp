@@ -7,6 +7,8 @@
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/detached_task.h"
 #include "features/auth/models/app_user.h"
+#include "features/record_access/controllers/record_access_sheet_session.h"
+#include "features/record_access/widgets/record_access_sheet.h"
 #include "features/shell/utils/app_shell_access_policy.h"
 #include "features/shell/utils/app_shell_nav_destinations.h"
 #include "platform/clock/virtual_clock.h"
@@ -18,6 +20,7 @@
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "support/qml_warning_guard.h"
+#include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 
 #include <QCoreApplication>
@@ -25,6 +28,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QFile>
 #include <QStandardPaths>
@@ -265,6 +269,65 @@ private:
     QStringList m_recorded;
 };
 
+// The record access sheet over fake members and records: QuorvalinTest.RecordAccessTestDriver.
+// Members are maps { id, name, isRoot, isManager, viewAllRecords, createQuotes, createOrders };
+// writes() lists each grant-list write as it landed ("offer S: u2,u3"), savedLists() what the
+// opener's onSaved received, joined by commas.
+class RecordAccessTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void reset(const QVariantList &members)
+    {
+        m_members = std::make_unique<quorvalin::test::RecordAccessFakeMembers>();
+        m_records = std::make_unique<quorvalin::test::RecordAccessFakeRecords>();
+        m_saved.clear();
+        m_loadFailures = 0;
+        for (const QVariant &entry : members) {
+            const QVariantMap member = entry.toMap();
+            const auto flag = [&member](const char *name) { return std::optional<bool>(member.value(QLatin1String(name)).toBool()); };
+            const QString id = member.value(QStringLiteral("id")).toString();
+            m_members->members.push_back(
+                quorvalin::AppUser(id, member.value(QStringLiteral("name")).toString(), id + QStringLiteral("@firma.test"))
+                    .copyWith({.isRoot = flag("isRoot"),
+                               .isManager = flag("isManager"),
+                               .viewAllRecords = flag("viewAllRecords"),
+                               .createQuotes = flag("createQuotes"),
+                               .createOrders = flag("createOrders")}));
+        }
+    }
+    // config as RecordAccessSheet.show takes it.
+    Q_INVOKABLE QObject *show(QQuickItem *context, const QVariantMap &config)
+    {
+        auto *session = new quorvalin::RecordAccessSheetSession(
+            quorvalin::RecordAccessSheetConfig::fromVariantMap(config, [this](const QStringList &written) { m_saved.append(written.join(u',')); }),
+            m_members.get(), &m_records->service, [this](std::exception_ptr) { ++m_loadFailures; });
+        return quorvalin::RecordAccessSheet::present(session, context);
+    }
+    Q_INVOKABLE void holdLoads(bool hold) { hold ? m_members->gate.close() : m_members->gate.open(); }
+    Q_INVOKABLE void failLoads(bool fail) { m_members->failLoads = fail; }
+    Q_INVOKABLE void holdWrites(bool hold) { hold ? m_records->gate.close() : m_records->gate.open(); }
+    Q_INVOKABLE void failWrites(bool fail) { m_records->failWrites = fail; }
+    Q_INVOKABLE int loads() const { return m_members->loads; }
+    Q_INVOKABLE int loadFailures() const { return m_loadFailures; }
+    Q_INVOKABLE QStringList writes() const { return m_records->writes; }
+    Q_INVOKABLE QStringList savedLists() const { return m_saved; }
+    // The snack bar on screen: { message, type } (AppSnackBarType), or an empty map.
+    Q_INVOKABLE QVariantMap snackBar() const
+    {
+        QObject *view = quorvalin::AppSnackBar::instance().currentView();
+        if (!view)
+            return {};
+        return {{QStringLiteral("message"), view->property("message")}, {QStringLiteral("type"), view->property("snackType")}};
+    }
+
+private:
+    std::unique_ptr<quorvalin::test::RecordAccessFakeMembers> m_members = std::make_unique<quorvalin::test::RecordAccessFakeMembers>();
+    std::unique_ptr<quorvalin::test::RecordAccessFakeRecords> m_records = std::make_unique<quorvalin::test::RecordAccessFakeRecords>();
+    QStringList m_saved;
+    int m_loadFailures = 0;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -287,6 +350,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConnectivityTestDriver", connectivity);
         static PdfTestDriver *pdf = new PdfTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfTestDriver", pdf);
+        static RecordAccessTestDriver *recordAccess = new RecordAccessTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "RecordAccessTestDriver", recordAccess);
         static HapticsTestDriver *haptics = new HapticsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "HapticsTestDriver", haptics);
         static auto *authScreens = new quorvalin::test::AuthScreenTestDriver();

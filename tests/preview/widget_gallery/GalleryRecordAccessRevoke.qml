@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Revoke" state of GalleryRecordAccess.
+GalleryRecordAccess {
+    form: "Revoke"
+}
