@@ -57,17 +57,6 @@ AppPageScaffold {
                 isDark: page.isDark
                 titleKey: "forgot_password_title"
 
-                Text {
-                    objectName: "newPasswordEmail"
-                    visible: page.email.length > 0
-                    width: parent.width
-                    text: page.email
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideMiddle
-                    font.family: AppUiTypographyConstants.platformFontFamily
-                    font.pixelSize: 14
-                    color: AppUiColorConstants.textMuted(page.isDark)
-                }
                 AuthFormInputGroup {
                     id: group
                     width: parent.width
