@@ -7,6 +7,7 @@
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
+#include "features/auth/pages/login/login_page_route.h"
 #include "features/auth/services/auth_post_gate_steps.h"
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
@@ -36,6 +37,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     AppShellController::registerSessionHooks(AuthSessionHooks::instance());
     // Sign-out forgets the last verified cloud access; the post-sign-in work ends with a check.
     FirebaseConnectivityGuard::registerSessionHooks(AuthSessionHooks::instance());
+    // Every sign-out ends on the sign-in page.
+    LoginPageRoute::registerSessionHooks(AuthSessionHooks::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.

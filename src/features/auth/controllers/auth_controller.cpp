@@ -186,6 +186,11 @@ void AuthController::markPendingEmailVerification(const QString &email)
     setPendingVerification(true, email.trimmed());
 }
 
+void AuthController::clearLoading()
+{
+    m_isLoading = false;
+}
+
 void AuthController::registerRevocationHandler()
 {
     SessionController &controller = sessions();

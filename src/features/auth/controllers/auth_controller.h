@@ -106,6 +106,8 @@ public:
 
     // After a self-registration: the new account must verify its (trimmed) e-mail.
     Q_INVOKABLE void markPendingEmailVerification(const QString &email);
+    // The sign-in page found the flag still set (a sign-in left by a page that closed).
+    void clearLoading();
 
     // The cold start: restores the previous session, at most kColdStartTimeLimit.
     QCoro::Task<void> initialize();

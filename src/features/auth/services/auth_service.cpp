@@ -133,6 +133,14 @@ QCoro::Task<void> AuthService::sendPasswordResetEmail(QString email)
     co_await sending;
 }
 
+QCoro::Task<void> AuthService::confirmPasswordReset(QString code, QString newPassword)
+{
+    if (!m_auth)
+        throw PasswordResetUnavailableException();
+    auto confirming = m_auth->confirmPasswordReset(code, newPassword);
+    co_await confirming;
+}
+
 QCoro::Task<void> AuthService::reauthenticateWithPassword(QString email, QString password)
 {
     CloudAuth &auth = requireSignedIn();

@@ -47,6 +47,9 @@ public:
     QCoro::Task<void> reloadCurrentUser();
     QCoro::Task<void> sendEmailVerification();
     QCoro::Task<void> sendPasswordResetEmail(QString email);
+    // Sets the new password of the account a reset link was mailed for; the code is used up.
+    // PasswordResetUnavailableException without the cloud.
+    QCoro::Task<void> confirmPasswordReset(QString code, QString newPassword);
     QCoro::Task<void> reauthenticateWithPassword(QString email, QString password);
     QCoro::Task<void> updatePassword(QString newPassword);
     QCoro::Task<void> signOut();

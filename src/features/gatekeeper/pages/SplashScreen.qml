@@ -22,9 +22,9 @@ AppPageScaffold {
 
     function pageUrl(destination) {
         if (destination === SplashScreenState.ToVerifyEmail)
-            return Qt.resolvedUrl("../../auth/pages/VerifyEmailPage.qml")
+            return Qt.resolvedUrl("../../auth/pages/sign_up/VerifyEmailPage.qml")
         if (destination === SplashScreenState.ToLogin)
-            return Qt.resolvedUrl("../../auth/pages/LoginPage.qml")
+            return Qt.resolvedUrl("../../auth/pages/login/LoginPage.qml")
         return Qt.resolvedUrl("../../shell/pages/AppShellPage.qml")
     }
 

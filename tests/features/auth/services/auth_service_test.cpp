@@ -3,6 +3,7 @@
 #include "features/auth/services/auth_service.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/auth/auth_account_store.h"
+#include "platform/cloud/auth/auth_action_link.h"
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/auth/cloud_auth.h"
 #include "platform/cloud/auth/embedded_auth_backend.h"
@@ -11,6 +12,9 @@
 #include "support/coded_outcome.h"
 #include "support/virtual_time_test.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -145,6 +149,39 @@ TEST(AuthServiceLocalOnlyTest, WithoutTheCloudNothingReachesThePlatform)
     test::run(service.reloadCurrentUser());
     test::run(service.restoreSession());
     EXPECT_THROW(test::run(service.sendPasswordResetEmail(kServiceEmail)), PasswordResetUnavailableException);
+    EXPECT_THROW(test::run(service.confirmPasswordReset(QStringLiteral("code"), kServicePassword)), PasswordResetUnavailableException);
+}
+
+// The code of the last mailed reset link, read from the outbox as the user would open it.
+QString lastMailedResetCode(const QString &outboxPath)
+{
+    QDir outbox(outboxPath);
+    const QFileInfoList mails = outbox.entryInfoList({QStringLiteral("*.eml")}, QDir::Files, QDir::Time);
+    if (mails.isEmpty())
+        return {};
+    QFile file(mails.first().filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression pattern(QStringLiteral(R"(quorvalin://auth/action\?\S+)"));
+    const std::optional<AuthActionLink> link = AuthActionLink::parse(pattern.match(QString::fromUtf8(file.readAll())).captured(0));
+    return link ? link->oobCode : QString();
+}
+
+TEST_F(AuthServiceTest, AResetCodeSetsTheNewPasswordOnceAndTheOldOneStopsWorking)
+{
+    test::run(service->sendPasswordResetEmail(QStringLiteral("  ") + kServiceEmail));
+    const QString code = lastMailedResetCode(dir.filePath(QStringLiteral("outbox")));
+    ASSERT_FALSE(code.isEmpty());
+    const QString newPassword = QStringLiteral("battery staple 9");
+    test::run(service->confirmPasswordReset(code, newPassword));
+
+    EXPECT_EQ(test::codeOf(service->signInWithEmailAndPassword(kServiceEmail, kServicePassword)).toStdString(),
+              AuthException::kWrongPassword);
+    EXPECT_EQ(test::run(service->signInWithEmailAndPassword(kServiceEmail, newPassword)).email, kServiceEmail);
+    // A used code changes nothing.
+    EXPECT_EQ(test::codeOf(service->confirmPasswordReset(code, kServicePassword)).toStdString(), AuthException::kInvalidActionCode);
+    EXPECT_EQ(test::codeOf(service->confirmPasswordReset(QStringLiteral("unknown"), kServicePassword)).toStdString(),
+              AuthException::kInvalidActionCode);
 }
 
 TEST(AuthKeychainRecoveryClientTest, SwitchedOffItNeverCallsTheHost)
