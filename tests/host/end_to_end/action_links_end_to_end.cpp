@@ -7,6 +7,8 @@
 #include "core/app/cloud_server_side.h"
 #include "core/app/deployment_settings.h"
 #include "core/services/navigation_service.h"
+#include "core/utils/app_snack_bar.h"
+#include "core/utils/label_translation.h"
 #include "features/auth/controllers/auth_action_link_router.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "host/main_app_window.h"
@@ -97,9 +99,24 @@ protected:
         QObject *navigator = NavigationService::instance().navigator();
         return currentPage() && currentPage()->objectName() == name && navigator && !navigator->property("busy").toBool();
     }
-    QQuickItem *find(const QString &name) const
+    // Items a Repeater made are children of their parent item only, not QObject children.
+    static QQuickItem *findIn(QQuickItem *item, const QString &name)
     {
-        return currentPage() ? currentPage()->findChild<QQuickItem *>(name) : nullptr;
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *find(const QString &name) const { return findIn(currentPage(), name); }
+    static QString shownSnackBarText()
+    {
+        QObject *view = AppSnackBar::instance().currentView();
+        return view ? view->property("message").toString() : QString();
     }
     // Types into a labelled field as the user does.
     void type(const QString &fieldName, const QString &text)
@@ -108,6 +125,7 @@ protected:
         ASSERT_TRUE(field) << fieldName.toStdString();
         auto *input = field->property("inputItem").value<QQuickItem *>();
         ASSERT_TRUE(input) << fieldName.toStdString();
+        field->setProperty("text", QString());
         input->forceActiveFocus();
         for (const QChar character : text)
             QTest::keyClick(window.get(), character.toLatin1());
@@ -164,7 +182,87 @@ protected:
 
 TEST_F(ActionLinksEndToEnd, SignUpVerifyByAHandedOverLinkThenResetThePassword)
 {
+    const QString email = QStringLiteral("owner@example.com");
+    const QString firstPassword = QStringLiteral("first secret");
+    const QString newPassword = QStringLiteral("second secret");
+    const QString failedText = LabelTranslation::translate(QStringLiteral("forgot_password_error_generic"));
+    ASSERT_FALSE(failedText.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("loginPage")); }));
+
+    // A link with a code nobody made, handed over: the alert, nothing else.
+    EXPECT_EQ(handOverFromSecondStart(QStringLiteral("quorvalin://auth/action?mode=resetPassword&oobCode=Unknown-Code")), 0);
+    ASSERT_TRUE(waitUntil([&] { return shownSnackBarText() == failedText; }));
+    EXPECT_TRUE(showsPage(QStringLiteral("loginPage")));
+    clock->advance(5s);
+
+    // Sign-up mails the verification link into the outbox.
+    press(QStringLiteral("loginCreateAccountButton"));
+    ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("signUpPage")); }));
+    type(QStringLiteral("signUpEmailField"), email);
+    type(QStringLiteral("signUpPasswordField"), firstPassword);
+    type(QStringLiteral("signUpConfirmField"), firstPassword);
+    press(QStringLiteral("signUpSubmitButton"));
+    ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("verifyEmailPage")); }));
+    ASSERT_EQ(mailCount(), 1);
+    const QString verifyLink = lastMailedLink();
+    ASSERT_TRUE(verifyLink.contains(QStringLiteral("mode=verifyEmail"))) << verifyLink.toStdString();
+
+    // The link from a second start verifies the address; the user continues by hand.
+    EXPECT_EQ(handOverFromSecondStart(verifyLink), 0);
+    ASSERT_TRUE(waitUntil([&] { return CloudAuth::instance().isEmailVerified(); }));
+    EXPECT_TRUE(showsPage(QStringLiteral("verifyEmailPage")));
+    press(QStringLiteral("verifyEmailContinueButton"));
+    ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("appShellPage")); }));
+
+    // The used link again: the alert, and the shell stays.
+    EXPECT_EQ(handOverFromSecondStart(verifyLink), 0);
+    ASSERT_TRUE(waitUntil([&] { return shownSnackBarText() == failedText; }));
+    EXPECT_TRUE(showsPage(QStringLiteral("appShellPage")));
+    clock->advance(5s);
+
+    // Signed out, the member asks for a reset (one mail per account and minute).
+    bool signedOut = false;
+    auto signingOut = [&]() -> QCoro::Task<void> {
+        auto ending = AuthController::instance().signOut();
+        co_await ending;
+        signedOut = true;
+    };
+    auto ended = signingOut();
+    ASSERT_TRUE(waitUntil([&] { return signedOut && showsPage(QStringLiteral("loginPage")); }));
+    clock->advance(61s);
+    press(QStringLiteral("loginForgotPasswordButton"));
+    ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("forgotPasswordPage")); }));
+    type(QStringLiteral("forgotPasswordEmailField"), email);
+    press(QStringLiteral("forgotPasswordSubmitButton"));
+    ASSERT_TRUE(waitUntil([&] { return mailCount() == 2 && showsPage(QStringLiteral("loginPage")); }));
+    const QString resetLink = lastMailedLink();
+    ASSERT_TRUE(resetLink.contains(QStringLiteral("mode=resetPassword"))) << resetLink.toStdString();
+    clock->advance(5s);
+
+    // The reset link opens the new-password page for the address.
+    EXPECT_EQ(handOverFromSecondStart(resetLink), 0);
+    ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("newPasswordPage")); }));
+    EXPECT_EQ(currentPage()->property("email").toString(), email);
+    type(QStringLiteral("newPasswordField"), newPassword);
+    type(QStringLiteral("newPasswordConfirmField"), newPassword);
+    press(QStringLiteral("newPasswordSubmitButton"));
+    ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("loginPage")) && !shownSnackBarText().isEmpty(); }));
+    EXPECT_EQ(shownSnackBarText(), LabelTranslation::translate(QStringLiteral("change_password_success")));
+    EXPECT_EQ(NavigationService::instance().navigator()->property("depth").toInt(), 1);
+    clock->advance(5s);
+
+    // The old password fails, the new one opens the shell.
+    type(QStringLiteral("loginEmailField"), email);
+    type(QStringLiteral("loginPasswordField"), firstPassword);
+    press(QStringLiteral("loginSubmitButton"));
+    ASSERT_TRUE(waitUntil([&] { return !shownSnackBarText().isEmpty() && !AuthController::instance().isLoading(); }));
+    EXPECT_TRUE(showsPage(QStringLiteral("loginPage")));
+    EXPECT_FALSE(AuthController::instance().isSignedIn());
+    clock->advance(5s);
+    type(QStringLiteral("loginPasswordField"), newPassword);
+    press(QStringLiteral("loginSubmitButton"));
+    ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("appShellPage")); }));
+    EXPECT_TRUE(AuthController::instance().isSignedIn());
 }
 
 int main(int argc, char **argv)
