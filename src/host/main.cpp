@@ -2,38 +2,28 @@
 #include "core/app/app_version.h"
 #include "core/app/cloud_server_side.h"
 #include "core/app/deployment_settings.h"
+#include "features/auth/controllers/auth_action_link_router.h"
 #include "host/app_delegate.h"
+#include "host/link_hand_over.h"
 #include "host/main_app_window.h"
 #include "host/seal_secret_command.h"
-#include "platform/cloud/auth/auth_action_link_handler.h"
-#include "platform/cloud/auth/cloud_auth.h"
+#include "host/single_instance_server.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/preferences/preference_store.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
+#include <QCoroTask>
+
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
-
-// Started from an e-mail action link: apply it once the cloud layer is up.
-QCoro::Task<void> applyActionLinks(QStringList arguments)
-{
-    for (const QString &argument : arguments) {
-        if (!quorvalin::AuthActionLinkHandler::isActionLink(argument))
-            continue;
-        auto starting = quorvalin::CloudService::instance().start();
-        if (!co_await std::move(starting)) {
-            qDebug() << "E-mail action link not applied: the cloud database is not available.";
-            co_return;
-        }
-        auto applying = quorvalin::AuthActionLinkHandler::apply(quorvalin::CloudAuth::instance(), argument);
-        co_await std::move(applying);
-    }
-}
 
 // Everything the first screen needs, before the root view exists. A failure here ends the
 // program before any window shows.
@@ -49,6 +39,33 @@ QCoro::Task<bool> prepareStartUp()
     co_return true;
 }
 
+// A start while the application runs on the same data directory gives its argument (an e-mail
+// action link, or nothing) to the running instance and ends; nothing: this start runs the
+// application. Needs no display, so that a link can be handed over from any terminal.
+std::optional<int> handOverToRunningInstance(int &argc, char *argv[], QString &serverName)
+{
+    QCoreApplication probe(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvalin"));
+    serverName = quorvalin::host::SingleInstanceServer::nameFor(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    quorvalin::host::LinkHandOver handOver;
+    const auto outcome = QCoro::waitFor(handOver.send(serverName, QCoreApplication::arguments().value(1).toUtf8()));
+    // The hand-over's retired timers go with this application object.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    switch (outcome) {
+    case quorvalin::host::LinkHandOver::Outcome::NobodyListens:
+        return std::nullopt;
+    case quorvalin::host::LinkHandOver::Outcome::Accepted:
+        return 0;
+    case quorvalin::host::LinkHandOver::Outcome::Refused:
+        std::fprintf(stderr, "quorvalin: the running Quorvalin refused the argument: it is not an e-mail action link\n");
+        return 1;
+    case quorvalin::host::LinkHandOver::Outcome::NoAnswer:
+        std::fprintf(stderr, "quorvalin: Quorvalin runs on this data directory but did not answer\n");
+        return 1;
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,6 +76,10 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("Quorvalin"));
         return quorvalin::runSealSecretCommand();
     }
+    QString serverName;
+    if (const std::optional<int> handedOver = handOverToRunningInstance(argc, argv, serverName))
+        return *handedOver;
+
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
@@ -69,6 +90,10 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         std::unique_ptr<quorvalin::MainAppWindow> window;
+        quorvalin::host::SingleInstanceServer handOvers(serverName);
+        quorvalin::AuthActionLinkRouter &router = quorvalin::AuthActionLinkRouter::instance();
+        QObject::connect(&handOvers, &quorvalin::host::SingleInstanceServer::linkReceived, &router, &quorvalin::AuthActionLinkRouter::open);
+        QObject::connect(&handOvers, &quorvalin::host::SingleInstanceServer::showRequested, &router, &quorvalin::AuthActionLinkRouter::showWindow);
         QCoro::connect(prepareStartUp(), &application, [&](bool prepared) {
             if (!prepared) {
                 QCoreApplication::exit(1);
@@ -77,7 +102,11 @@ int main(int argc, char *argv[])
             window = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
             window->awakeFromNib();
             window->show();
-            QCoro::connect(applyActionLinks(application.arguments().mid(1)), &application, [] {});
+            handOvers.listen();
+            // The start argument is outside input like a hand-over: the router checks it.
+            const QString argument = QCoreApplication::arguments().value(1);
+            if (!argument.isEmpty())
+                router.open(argument);
         });
         status = application.exec();
     }
