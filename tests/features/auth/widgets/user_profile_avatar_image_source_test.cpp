@@ -47,6 +47,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return source.status() != AvatarSourceStatus::Loading; }, 10000));
     }
 
+    // A fetch still under way when the test ends is stopped, and its abort delivered, before the
+    // network manager goes: a reply deleted with its manager never finishes its wait.
+    void TearDown() override
+    {
+        source.setInputs(QByteArray(), QString(), QString());
+        settleAvatarWorkers();
+    }
+
     QColor centre() const { return source.image().pixelColor(source.image().width() / 2, source.image().height() / 2); }
 
     const QByteArray red = solidPhoto(Qt::red);
