@@ -4,7 +4,7 @@
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
-#include "features/auth/models/auth_exceptions.h"
+#include "features/auth/pages/forgot_password/forgot_password_controller.h"
 #include "features/auth/pages/login/login_page_route.h"
 #include "features/auth/services/auth_screen_operations.h"
 #include "platform/errors/attempt.h"
@@ -24,14 +24,9 @@ bool NewPasswordController::isSameAccount(const QString &resetEmail, const QStri
 
 QString NewPasswordController::failureKeyOf(const std::exception_ptr &failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const PasswordResetUnavailableException &) {
-        return QStringLiteral("forgot_password_unavailable");
-    } catch (...) {
-        // Unknown, used and expired codes alike: nothing was changed.
-        return QStringLiteral("forgot_password_error_generic");
-    }
+    // Unknown, used and expired codes alike read as the reset request's generic failure:
+    // nothing was changed.
+    return ForgotPasswordController::failureKeyOf(failure);
 }
 
 void NewPasswordController::submit(const QString &oobCode, const QString &newPassword, const QString &resetEmail)
