@@ -113,4 +113,35 @@ bool Tank3DSceneGeometry::isFlatPanel(double widthModules, double scale)
     return widthModules * scale < kFlatPanelWidth;
 }
 
+std::vector<std::pair<QPointF, QPointF>> Tank3DSceneGeometry::DimensionLine::ticks(double halfLength) const
+{
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0.0)
+        return {};
+    const QPointF normal(-along.y() / length * halfLength, along.x() / length * halfLength);
+    return {{from - normal, from + normal}, {to - normal, to + normal}};
+}
+
+std::vector<Tank3DSceneGeometry::DimensionLine> Tank3DSceneGeometry::dimensionLines(const Projection &projection,
+                                                                                   double widthModules,
+                                                                                   double lengthModules,
+                                                                                   double heightModules,
+                                                                                   double labelFontSize)
+{
+    const double w = widthModules;
+    const double l = lengthModules;
+    const double h = heightModules;
+    const double f = labelFontSize;
+    const double k = dimensionShiftFactor(projection.scale, f);
+    const auto line = [&projection](const char *letter, QPointF shift, double x0, double y0, double z0, double x1,
+                                    double y1, double z1) {
+        return DimensionLine{QString::fromLatin1(letter), projection.project(x0, y0, z0) + shift,
+                             projection.project(x1, y1, z1) + shift};
+    };
+    return {line("b", QPointF(-1.15 * f * k, 0), 0, l + 0.55, 0, w, l + 0.55, 0),
+            line("a", QPointF(1.15 * f * k, 0), w + 0.55, 0, 0, w + 0.55, l, 0),
+            line("h", QPointF(2 - 0.575 * f, 0), 0, l + 0.55, 0.35, 0, l + 0.55, h + 0.3)};
+}
+
 } // namespace quorvalin

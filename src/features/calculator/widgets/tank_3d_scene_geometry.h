@@ -3,6 +3,9 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <QString>
+
+#include <utility>
 #include <vector>
 
 namespace quorvalin {
@@ -60,6 +63,23 @@ double dimensionShiftFactor(double scale, double labelFontSize);
 
 // Whether a panel of that many modules wide is drawn flat at that scale.
 bool isFlatPanel(double widthModules, double scale);
+
+// One dimension line on the canvas, already moved aside, with the letter at its midpoint.
+struct DimensionLine {
+    QString letter;
+    QPointF from;
+    QPointF to;
+
+    QPointF midpoint() const { return (from + to) / 2.0; }
+    // The two ends of the tick at an end point: perpendicular to the line, halfLength to either
+    // side; none for a line of zero length.
+    std::vector<std::pair<QPointF, QPointF>> ticks(double halfLength) const;
+};
+
+// The "b" line along the right-hand wall, the "a" line along the left-hand one, both half a
+// module beyond the walls on the floor, and the upright "h" line at the right corner.
+std::vector<DimensionLine> dimensionLines(const Projection &projection, double widthModules, double lengthModules,
+                                          double heightModules, double labelFontSize);
 
 } // namespace Tank3DSceneGeometry
 

@@ -116,4 +116,38 @@ TEST(Tank3DSceneGeometry, SmallPicturesFlattenPanelsAndPullTheLettersIn)
     EXPECT_DOUBLE_EQ(geometry::dimensionShiftFactor(20, 0), 1.0);
 }
 
+TEST(Tank3DSceneGeometry, DimensionLinesStandBesideTheWallsWithTheirLettersMovedAside)
+{
+    const geometry::Projection p = geometry::projectionFor(2, 3, 2, {1200, 900}, 0.02);
+    const double f = 36;
+    const double k = geometry::dimensionShiftFactor(p.scale, f);
+    const std::vector<geometry::DimensionLine> lines = geometry::dimensionLines(p, 2, 3, 2, f);
+    ASSERT_EQ(lines.size(), 3u);
+
+    const struct {
+        QString letter;
+        QPointF from, to;
+    } expected[] = {
+        {QStringLiteral("b"), p.project(0, 3.55, 0) + QPointF(-1.15 * f * k, 0), p.project(2, 3.55, 0) + QPointF(-1.15 * f * k, 0)},
+        {QStringLiteral("a"), p.project(2.55, 0, 0) + QPointF(1.15 * f * k, 0), p.project(2.55, 3, 0) + QPointF(1.15 * f * k, 0)},
+        {QStringLiteral("h"), p.project(0, 3.55, 0.35) + QPointF(2 - 0.575 * f, 0), p.project(0, 3.55, 2.3) + QPointF(2 - 0.575 * f, 0)},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(expected[i].letter.toStdString());
+        EXPECT_EQ(lines[i].letter, expected[i].letter);
+        EXPECT_NEAR(lines[i].from.x(), expected[i].from.x(), 1e-9);
+        EXPECT_NEAR(lines[i].from.y(), expected[i].from.y(), 1e-9);
+        EXPECT_NEAR(lines[i].to.x(), expected[i].to.x(), 1e-9);
+        EXPECT_NEAR(lines[i].to.y(), expected[i].to.y(), 1e-9);
+    }
+
+    // The upright line's ticks are horizontal, 0.33 f to either side of each end.
+    const auto ticks = lines[2].ticks(0.33 * f);
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_NEAR(ticks[0].first.y(), lines[2].from.y(), 1e-9);
+    EXPECT_NEAR(ticks[0].second.x() - ticks[0].first.x(), 2 * 0.33 * f, 1e-9);
+    const geometry::DimensionLine point{QStringLiteral("b"), {5, 5}, {5, 5}};
+    EXPECT_TRUE(point.ticks(3).empty());
+}
+
 } // namespace
