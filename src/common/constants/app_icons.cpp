@@ -50,6 +50,14 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"accountRemove", AppIcons::kAccountRemove},
     AppIcons::Glyph{"save", AppIcons::kSave},
     AppIcons::Glyph{"deleteForever", AppIcons::kDeleteForever},
+    AppIcons::Glyph{"add", AppIcons::kAdd},
+    AppIcons::Glyph{"remove", AppIcons::kRemove},
+    AppIcons::Glyph{"share", AppIcons::kShare},
+    AppIcons::Glyph{"tankTemplate", AppIcons::kTankTemplate},
+    AppIcons::Glyph{"billOfMaterials", AppIcons::kBillOfMaterials},
+    AppIcons::Glyph{"lock", AppIcons::kLock},
+    AppIcons::Glyph{"configurator", AppIcons::kConfigurator},
+    AppIcons::Glyph{"ruler", AppIcons::kRuler},
 };
 } // namespace
 

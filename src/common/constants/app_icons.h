@@ -60,6 +60,14 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString accountRemove READ accountRemove CONSTANT)
     Q_PROPERTY(QString save READ save CONSTANT)
     Q_PROPERTY(QString deleteForever READ deleteForever CONSTANT)
+    Q_PROPERTY(QString add READ add CONSTANT)
+    Q_PROPERTY(QString remove READ remove CONSTANT)
+    Q_PROPERTY(QString share READ share CONSTANT)
+    Q_PROPERTY(QString tankTemplate READ tankTemplate CONSTANT)
+    Q_PROPERTY(QString billOfMaterials READ billOfMaterials CONSTANT)
+    Q_PROPERTY(QString lock READ lock CONSTANT)
+    Q_PROPERTY(QString configurator READ configurator CONSTANT)
+    Q_PROPERTY(QString ruler READ ruler CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -122,6 +130,16 @@ public:
     static constexpr char32_t kAccountRemove = 0xF0015;
     static constexpr char32_t kSave = 0xF0193;
     static constexpr char32_t kDeleteForever = 0xF05E8;
+    // The configurator: steppers, sharing, templates, the bill of materials, refused access,
+    // the primary action and the installation space.
+    static constexpr char32_t kAdd = 0xF0415;
+    static constexpr char32_t kRemove = 0xF0374;
+    static constexpr char32_t kShare = 0xF0497;
+    static constexpr char32_t kTankTemplate = 0xF0A1D;
+    static constexpr char32_t kBillOfMaterials = 0xF0C7F;
+    static constexpr char32_t kLock = 0xF0341;
+    static constexpr char32_t kConfigurator = 0xF01A7;
+    static constexpr char32_t kRuler = 0xF0CC2;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -175,6 +193,14 @@ public:
     static QString accountRemove() { return glyph(kAccountRemove); }
     static QString save() { return glyph(kSave); }
     static QString deleteForever() { return glyph(kDeleteForever); }
+    static QString add() { return glyph(kAdd); }
+    static QString remove() { return glyph(kRemove); }
+    static QString share() { return glyph(kShare); }
+    static QString tankTemplate() { return glyph(kTankTemplate); }
+    static QString billOfMaterials() { return glyph(kBillOfMaterials); }
+    static QString lock() { return glyph(kLock); }
+    static QString configurator() { return glyph(kConfigurator); }
+    static QString ruler() { return glyph(kRuler); }
 };
 
 } // namespace quorvalin

@@ -34,6 +34,9 @@ const std::map<std::string, char32_t> kAppIconsExpected{
     {"themeLight", 0xF05A8},      {"themeDark", 0xF0594},          {"image", 0xF02E9},
     {"camera", 0xF0100},          {"accountPlus", 0xF0014},        {"accountRemove", 0xF0015},
     {"save", 0xF0193},            {"deleteForever", 0xF05E8},
+    {"add", 0xF0415},             {"remove", 0xF0374},             {"share", 0xF0497},
+    {"tankTemplate", 0xF0A1D},    {"billOfMaterials", 0xF0C7F},    {"lock", 0xF0341},
+    {"configurator", 0xF01A7},    {"ruler", 0xF0CC2},
 };
 
 // The glyph texts QML reads, by property name (every QString property but the family).
