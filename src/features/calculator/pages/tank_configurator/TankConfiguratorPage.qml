@@ -51,13 +51,16 @@ Item {
         return !pageRemoved && page.visible && page.Window.window !== null
     }
 
-    // Every scroll of the page back to its top, without animation.
+    // Every scroll of the page back to its top, without animation. (A list: qmlcachegen of
+    // Qt 6.4 crashes on a write to a property of a local typed as Flickable.)
     function jumpScrollViewsToTop() {
-        const view = page.scrollView
-        if (!view)
-            return
-        view.cancelFlick()
-        view.contentY = view.originY - view.topMargin
+        const views = [page.scrollView]
+        for (let i = 0; i < views.length; ++i) {
+            if (views[i]) {
+                views[i].cancelFlick()
+                views[i].contentY = views[i].originY - views[i].topMargin
+            }
+        }
     }
 
     function noteSelectedTab() {

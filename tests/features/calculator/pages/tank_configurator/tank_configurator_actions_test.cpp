@@ -11,6 +11,7 @@
 #include <QFuture>
 #include <QPromise>
 #include <QFile>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -148,12 +149,17 @@ protected:
 
     QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
     int depth() const { return stack->property("depth").toInt(); }
-    void popPage() { QMetaObject::invokeMethod(stack, "pop"); }
+    void popPage()
+    {
+        QJSValue view = engine.toScriptValue(static_cast<QObject *>(stack));
+        view.property(QStringLiteral("pop")).callWithInstance(view);
+    }
 
     // Opens the stand-in configurator page in revision mode and answers it.
     QQuickItem *openConfigurator()
     {
-        QMetaObject::invokeMethod(stack, "push", Q_ARG(QVariant, QVariant(configuratorUrl)));
+        QJSValue view = engine.toScriptValue(static_cast<QObject *>(stack));
+        view.property(QStringLiteral("push")).callWithInstance(view, {QJSValue(configuratorUrl.toString())});
         EXPECT_TRUE(QTest::qWaitFor([&] { return current() && current()->objectName() == QLatin1String("configurator"); }, 5000));
         return current();
     }
