@@ -11,14 +11,18 @@ MosaroCard {
 
     objectName: "placeholder:" + cardName
 
-    Text {
+    Item {
         width: parent.width
-        height: 72
-        verticalAlignment: Text.AlignVCenter
-        horizontalAlignment: Text.AlignHCenter
-        text: placeholder.cardName
-        elide: Text.ElideRight
-        color: MosaroColorTokens.resolve(placeholder.isDark).textHint
-        font.pixelSize: 12
+        implicitHeight: 72
+
+        Text {
+            anchors.fill: parent
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: placeholder.cardName
+            elide: Text.ElideRight
+            color: MosaroColorTokens.resolve(placeholder.isDark).textHint
+            font.pixelSize: 12
+        }
     }
 }

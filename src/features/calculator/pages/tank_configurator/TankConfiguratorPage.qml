@@ -21,7 +21,7 @@ Item {
     }
     readonly property string title: LabelTranslation.translate(revisionMode ? "order_revision_request_title" : "configurator_title")
     // The window map AppShellLayout reads; the page alone when it is not in a window yet.
-    readonly property var metrics: ({
+    property var metrics: ({
         width: Window.window ? Window.window.width : page.width,
         height: Window.window ? Window.window.height : page.height
     })
