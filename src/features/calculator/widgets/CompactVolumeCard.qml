@@ -8,22 +8,8 @@ TcDashboardPanel {
 
     readonly property bool dark: ConfiguratorShareThemeScope.isDark
     readonly property string numberLanguage: AppSettings.numberLangCode
-    // Read here so that the rules follow the tank, the user, the manager flag and the language.
-    readonly property var warnings: {
-        TankConfigController.volumeM3
-        TankConfigController.hHalf
-        AuthController.currentUserId
-        AppSettings.isManager
-        AppSettings.locale
-        return TankConfiguratorActions.heightAreaErrorMessages()
-    }
-    readonly property bool hardBlocked: {
-        TankConfigController.volumeM3
-        TankConfigController.hHalf
-        AuthController.currentUserId
-        AppSettings.isManager
-        return TankConfiguratorActions.hardBlocksPricing()
-    }
+    readonly property var warnings: TankConfiguratorActions.heightAreaErrorMessages
+    readonly property bool hardBlocked: TankConfiguratorActions.hardBlocksPricing
 
     objectName: "compactVolumeCard"
     isDark: dark

@@ -11,7 +11,8 @@ Item {
     property Item preview: null
     property var metrics: ({})
 
-    readonly property var split: TankConfiguratorMosaroLayout.columnSplitForWindow(metrics, width)
+    // Evaluated on every layout pass (width or window change).
+    property var split: TankConfiguratorMosaroLayout.columnSplitForWindow({}, 0)
     readonly property real overhang: split.overhang
     readonly property real rowX: -overhang
     readonly property real rowWidth: width + 2 * overhang
@@ -44,6 +45,13 @@ Item {
         }
     }
 
+    function updateSplit() {
+        split = TankConfiguratorMosaroLayout.columnSplitForWindow(metrics, width)
+    }
+
+    onWidthChanged: updateSplit()
+    onMetricsChanged: updateSplit()
+    Component.onCompleted: updateSplit()
     onControlsChanged: place()
     onPreviewChanged: place()
 }

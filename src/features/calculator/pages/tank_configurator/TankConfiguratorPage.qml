@@ -14,11 +14,8 @@ Item {
     readonly property bool revisionMode: revisionRequestContext !== null
     readonly property bool showTemplates: !revisionMode
     readonly property bool isDark: AppSettings.isDark
-    readonly property bool canViewPricing: {
-        AuthController.currentUserId
-        AuthController.isSignedIn
-        return TankConfiguratorActions.canViewConfiguratorPricing(page.revisionMode)
-    }
+    // Every user outside revision mode; in revision mode only with commercial access.
+    readonly property bool canViewPricing: !revisionMode || TankConfiguratorActions.hasCommercialRevisionAccess
     readonly property string title: LabelTranslation.translate(revisionMode ? "order_revision_request_title" : "configurator_title")
     // The window map AppShellLayout reads; the page alone when it is not in a window yet.
     property var metrics: ({

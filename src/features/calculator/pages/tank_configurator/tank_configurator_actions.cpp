@@ -4,6 +4,7 @@
 #include "core/utils/detached_task.h"
 #include "core/utils/ui_yield.h"
 #include "features/auth/controllers/auth_controller.h"
+#include "core/stores/app_settings.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/calculator/models/tank_module_counts.h"
 #include "features/calculator/pages/tank_configurator/bom_and_cost_page_route.h"
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <memory>
 
 namespace quorvalin {
 
@@ -150,6 +153,26 @@ QCoro::Task<std::optional<QList<Order>>> selectAdditionalRevisionOrders(QQuickIt
 
 } // namespace TankConfiguratorActions
 
+TankConfiguratorActionsQml::TankConfiguratorActionsQml(QObject *parent) : QObject(parent)
+{
+    const auto signedIn = [] {
+        const std::shared_ptr<const AppUser> user = AuthController::instance().bindableCurrentUser().value();
+        return user ? std::optional<AppUser>(*user) : std::nullopt;
+    };
+    // The policy reads the manager flag of the settings store itself; the messages are in the
+    // interface language.
+    m_heightAreaErrorMessages.setBinding([signedIn] {
+        (void)AppSettings::instance().bindableIsManager().value();
+        (void)AppSettings::instance().bindableLocale().value();
+        return TankHeightAreaPolicy::warningMessages(actionModuleCounts(tankConfigController().bindableTankParams().value()), signedIn());
+    });
+    m_hardBlocksPricing.setBinding([signedIn] {
+        (void)AppSettings::instance().bindableIsManager().value();
+        return TankHeightAreaPolicy::hardBlocksPricing(actionModuleCounts(tankConfigController().bindableTankParams().value()), signedIn());
+    });
+    m_hasCommercialRevisionAccess.setBinding([signedIn] { return OrderRevisionPolicy::hasCommercialRevisionAccess(signedIn()); });
+}
+
 void TankConfiguratorActionsQml::navigateToPriceAdjustment(QQuickItem *context)
 {
     DetachedTask::start(TankConfiguratorActions::navigateToPriceAdjustment(context));
@@ -167,23 +190,6 @@ void TankConfiguratorActionsQml::submitRevisionRequest(QQuickItem *context, Revi
         return;
     }
     DetachedTask::start(TankConfiguratorActions::submitRevisionRequest(context, revisionRequestContext->order()));
-}
-
-bool TankConfiguratorActionsQml::canViewConfiguratorPricing(bool revisionMode)
-{
-    return OrderRevisionPolicy::canViewConfiguratorPricing(revisionMode, AuthController::instance().currentUser());
-}
-
-QStringList TankConfiguratorActionsQml::heightAreaErrorMessages()
-{
-    return TankHeightAreaPolicy::warningMessages(actionModuleCounts(tankConfigController().tankParams()),
-                                                 AuthController::instance().currentUser());
-}
-
-bool TankConfiguratorActionsQml::hardBlocksPricing()
-{
-    return TankHeightAreaPolicy::hardBlocksPricing(actionModuleCounts(tankConfigController().tankParams()),
-                                                   AuthController::instance().currentUser());
 }
 
 } // namespace quorvalin

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QProperty>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -37,25 +38,42 @@ QCoro::Task<std::optional<QList<Order>>> selectAdditionalRevisionOrders(QQuickIt
 
 } // namespace TankConfiguratorActions
 
-// The actions and the page's user rules for QML, under the name TankConfiguratorActions.
+// The actions and the page's user rules for QML, under the name TankConfiguratorActions. The rules
+// are computed properties over the configurator's tank, the signed-in user, the manager flag and
+// the language, so bindings on them follow every change.
 class TankConfiguratorActionsQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TankConfiguratorActions)
     QML_SINGLETON
+    // TankHeightAreaPolicy for the configured tank and the signed-in user.
+    Q_PROPERTY(QStringList heightAreaErrorMessages READ heightAreaErrorMessages NOTIFY heightAreaChanged BINDABLE bindableHeightAreaErrorMessages)
+    Q_PROPERTY(bool hardBlocksPricing READ hardBlocksPricing NOTIFY heightAreaChanged BINDABLE bindableHardBlocksPricing)
+    // OrderRevisionPolicy.hasCommercialRevisionAccess of the signed-in user.
+    Q_PROPERTY(bool hasCommercialRevisionAccess READ hasCommercialRevisionAccess NOTIFY hasCommercialRevisionAccessChanged BINDABLE bindableHasCommercialRevisionAccess)
 
 public:
-    explicit TankConfiguratorActionsQml(QObject *parent = nullptr) : QObject(parent) {}
+    explicit TankConfiguratorActionsQml(QObject *parent = nullptr);
 
     Q_INVOKABLE static void navigateToPriceAdjustment(QQuickItem *context);
     Q_INVOKABLE static void navigateToBomAndCost(QQuickItem *context);
     Q_INVOKABLE static void submitRevisionRequest(QQuickItem *context, RevisionRequestContext *revisionRequestContext);
 
-    // The rules below read the signed-in user and the configurator state; bindings read
-    // AuthController.currentUserId (and the state) themselves so that they follow them.
-    Q_INVOKABLE static bool canViewConfiguratorPricing(bool revisionMode);
-    // TankHeightAreaPolicy for the configured tank and the signed-in user.
-    Q_INVOKABLE static QStringList heightAreaErrorMessages();
-    Q_INVOKABLE static bool hardBlocksPricing();
+    QStringList heightAreaErrorMessages() const { return m_heightAreaErrorMessages.value(); }
+    bool hardBlocksPricing() const { return m_hardBlocksPricing.value(); }
+    bool hasCommercialRevisionAccess() const { return m_hasCommercialRevisionAccess.value(); }
+    QBindable<QStringList> bindableHeightAreaErrorMessages() { return &m_heightAreaErrorMessages; }
+    QBindable<bool> bindableHardBlocksPricing() { return &m_hardBlocksPricing; }
+    QBindable<bool> bindableHasCommercialRevisionAccess() { return &m_hasCommercialRevisionAccess; }
+
+Q_SIGNALS:
+    void heightAreaChanged();
+    void hasCommercialRevisionAccessChanged();
+
+private:
+    Q_OBJECT_BINDABLE_PROPERTY(TankConfiguratorActionsQml, QStringList, m_heightAreaErrorMessages, &TankConfiguratorActionsQml::heightAreaChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(TankConfiguratorActionsQml, bool, m_hardBlocksPricing, &TankConfiguratorActionsQml::heightAreaChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(TankConfiguratorActionsQml, bool, m_hasCommercialRevisionAccess,
+                               &TankConfiguratorActionsQml::hasCommercialRevisionAccessChanged)
 };
 
 } // namespace quorvalin

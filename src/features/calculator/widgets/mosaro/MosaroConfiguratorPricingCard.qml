@@ -15,21 +15,8 @@ MosaroCard {
     readonly property string currencyCode: TankConfigController.displayCurrency
     readonly property var rate: currencyCode === "USD" ? TankConfigController.displayUsdRate
                               : currencyCode === "EUR" ? TankConfigController.displayEurRate : undefined
-    readonly property var warnings: {
-        TankConfigController.volumeM3
-        TankConfigController.hHalf
-        AuthController.currentUserId
-        AppSettings.isManager
-        AppSettings.locale
-        return TankConfiguratorActions.heightAreaErrorMessages()
-    }
-    readonly property bool hardBlocked: {
-        TankConfigController.volumeM3
-        TankConfigController.hHalf
-        AuthController.currentUserId
-        AppSettings.isManager
-        return TankConfiguratorActions.hardBlocksPricing()
-    }
+    readonly property var warnings: TankConfiguratorActions.heightAreaErrorMessages
+    readonly property bool hardBlocked: TankConfiguratorActions.hardBlocksPricing
     readonly property bool revisionMode: revisionRequestContext !== null
     readonly property bool primaryEnabled: TankConfigController.canProceedToPricing
                                            && !TankConfigController.tankConfiguratorRevisionSubmitting
