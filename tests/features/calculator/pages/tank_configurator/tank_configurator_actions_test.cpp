@@ -173,7 +173,8 @@ protected:
     }
     QCoro::Task<void> awaitAction()
     {
-        const Attempt<void> outcome = co_await *running;
+        QCoro::Task<Attempt<void>> &pending = *running;
+        const Attempt<void> outcome = co_await pending;
         finished = outcome.failure ? std::optional<bool>(false) : std::optional<bool>(true);
         failure = outcome.failure;
     }
