@@ -19,19 +19,20 @@ constexpr double kStampHoleRadius = 1.1; // canvas units, whatever the scale
 constexpr int kStampCircleSegments = 32;
 constexpr int kStampSlotPoints = 11;
 
-// Maps the panel's pattern coordinates (multiples of the smaller cell side, centred on the
-// panel, angles counter-clockwise from the face's horizontal axis) onto the canvas.
+// Maps the panel's pattern coordinates onto the canvas: centred on the panel and stretched to
+// its proportions, so a figure of radius r is an ellipse of r times the cell's width across and r
+// times its height up; angles counter-clockwise from the face's horizontal axis.
 class TankStampPattern {
 public:
     TankStampPattern(Tank3DWallFace face, double scale, double width, double height)
-        : m_face(face), m_scale(scale), m_width(width), m_height(height), m_side(std::min(width, height))
+        : m_face(face), m_scale(scale), m_width(width), m_height(height)
     {
     }
 
     QPointF at(double p, double q) const
     {
-        return Tank3DPainterStamp::localPoint(m_face, m_scale, m_width / 2.0 + p * m_width / m_side,
-                                              m_height / 2.0 + q * m_height / m_side);
+        return Tank3DPainterStamp::localPoint(m_face, m_scale, m_width / 2.0 + p * m_width,
+                                              m_height / 2.0 + q * m_height);
     }
     QPointF polar(double radius, double degrees) const
     {
@@ -49,7 +50,6 @@ private:
     double m_scale;
     double m_width;
     double m_height;
-    double m_side;
 };
 
 QPainterPath stampStarPath(const TankStampPattern &pattern, double pointRadius, double tipRadius, double valleyRadius)

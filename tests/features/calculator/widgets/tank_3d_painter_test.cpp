@@ -213,6 +213,37 @@ TEST(Tank3DPainter, HolesSitInsetAlongTheBottomAndSidesButNeverOnTop)
     }
 }
 
+TEST(Tank3DPainter, DetailsStayInsideTheirPanelWhateverItsProportions)
+{
+    const double s = 100;
+    const Tank3DPanelShades shades = Tank3DPanelShades::of(Qt::gray, false);
+    const Tank3DScenePalette palette = Tank3DScenePalette::of(false, false);
+    const struct {
+        double width, height;
+    } cells[] = {{1, 1}, {0.5, 1}, {1, 0.5}, {0.5, 0.5}};
+    for (const Tank3DWallFace face : {Tank3DWallFace::Right, Tank3DWallFace::Left}) {
+        for (const auto &cell : cells) {
+            SCOPED_TRACE(testing::Message() << (face == Tank3DWallFace::Right ? "right " : "left ") << cell.width
+                                            << " by " << cell.height);
+            const Tank3DPainterStamp stamp =
+                Tank3DPainterStamp::record(face, cell.width, cell.height, s, shades, palette, false);
+            const auto local = [&](double u, double v) { return Tank3DPainterStamp::localPoint(face, s, u, v); };
+            QPainterPath panel;
+            panel.addPolygon(QPolygonF({local(0, 0), local(cell.width, 0), local(cell.width, cell.height),
+                                        local(0, cell.height)}));
+            panel.closeSubpath();
+            for (const Tank3DPainterShape &shape : stamp.shapes)
+                for (int element = 0; element < shape.path.elementCount(); ++element)
+                    EXPECT_TRUE(panel.contains(QPointF(shape.path.elementAt(element))))
+                        << "a detail point leaves the panel";
+            // The stars reach 0.38 + 0.08 of the cell each way from its middle.
+            const QPointF middle = local(cell.width / 2, cell.height / 2);
+            const QRectF star = stamp.shapes[0].path.boundingRect();
+            EXPECT_TRUE(star.contains(middle));
+        }
+    }
+}
+
 TEST(Tank3DPainter, PanelsAndTheirStampsLieOnTheirFaces)
 {
     const double w = 2.5, l = 3, h = 2;
