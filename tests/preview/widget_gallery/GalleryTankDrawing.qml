@@ -10,7 +10,7 @@ Item {
     property bool dark: false
     readonly property var colors: MosaroColorTokens.resolve(dark)
     readonly property var theme: dark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
-    readonly property bool twoColumns: width >= 840
+    readonly property bool twoColumns: grid.width >= 792
 
     implicitHeight: grid.implicitHeight + 48
 
