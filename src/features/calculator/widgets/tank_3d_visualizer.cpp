@@ -58,7 +58,6 @@ Tank3DVisualizer::Tank3DVisualizer(QQuickItem *parent) : QQuickItem(parent)
     // The letters' face must be known before a worker looks it up.
     BundledFonts::loadAll();
     connect(&AppSettings::instance(), &AppSettings::isDarkChanged, this, &Tank3DVisualizer::sync);
-    connect(this, &QQuickItem::parentChanged, this, &Tank3DVisualizer::sync);
 }
 
 Tank3DVisualizer::~Tank3DVisualizer() = default;
@@ -129,12 +128,15 @@ void Tank3DVisualizer::geometryChange(const QRectF &newGeometry, const QRectF &o
 void Tank3DVisualizer::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange) {
+    // A new parent may sit inside the share image's scope. (Only the item's own change: ~QQuickItem
+    // still sends parentChanged after this class is gone.)
+    if (change == ItemParentHasChanged) {
         sync();
-    } else if (change == ItemDevicePixelRatioHasChanged) {
-        // Same drawing, new pixels: bake again once the screen change has settled.
+    } else if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
+        sync();
+        // Same drawing, other pixels: bake again once the screen change has settled.
         refreshImageCurrent();
-        if (m_recording)
+        if (m_recording && !m_imageCurrent && !m_bakeTimer.isActive())
             m_bakeTimer = Clock::instance().singleShot(kBakeDelay, [this] { bake(); });
     }
 }

@@ -5,7 +5,9 @@
 #include "support/coroutines.h"
 #include "support/virtual_time_test.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -173,6 +175,20 @@ TEST_F(Tank3DVisualizerTest, AnAreaWithoutSizeDrawsNothingAndStartsNoTimer)
         finishRasters();
         EXPECT_TRUE(view->image().isNull());
     }
+}
+
+TEST_F(Tank3DVisualizerTest, AViewGoneBeforeItsRasterEndsIsLeftAlone)
+{
+    view->setSize({300, 200});
+    ASSERT_TRUE(view->rasterRunning());
+    ASSERT_TRUE(view->bakePending());
+    delete view;
+    view = nullptr;
+    EXPECT_EQ(clock->pendingTimerCount(), 0) << "its bake timer went with it";
+    QThreadPool::globalInstance()->waitForDone();
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    clock->advance(Tank3DVisualizer::kBakeDelay);
 }
 
 TEST_F(Tank3DVisualizerTest, DarkModeDrawsAnewExceptInsideTheShareScope)
