@@ -78,8 +78,8 @@ TEST_F(Tank3DVisualizerTest, GrowingByLessThanHalfAPixelKeepsTheDrawingAndMoreDr
     EXPECT_FALSE(view->rasterRunning());
     EXPECT_TRUE(view->imageCurrent());
 
-    // Measured from the drawn size, not the last one: 0.4 and another 0.4 is a change.
-    view->setWidth(300.8);
+    // Measured from the drawn size, not the last one: 0.4 and another 0.2 is a change.
+    view->setWidth(300.6);
     EXPECT_EQ(view->generation(), generation + 1);
     EXPECT_FALSE(view->imageCurrent()) << "the image shown is of the old size";
     EXPECT_TRUE(view->bakePending());
@@ -93,7 +93,7 @@ TEST_F(Tank3DVisualizerTest, GrowingByLessThanHalfAPixelKeepsTheDrawingAndMoreDr
     clock->advance(1ms);
     finishRasters();
     EXPECT_EQ(shownRatios, (std::vector<double>{1.0, 2.0}));
-    EXPECT_EQ(view->image().size(), QSize(602, 400));
+    EXPECT_EQ(view->image().size(), QSize(601, 400)) << "300.6 x 2 rounded";
     EXPECT_TRUE(view->imageCurrent());
 }
 
