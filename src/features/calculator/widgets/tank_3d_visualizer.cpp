@@ -6,6 +6,7 @@
 #include "features/calculator/widgets/configurator_share_theme_scope.h"
 
 #include <QFuture>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
@@ -211,7 +212,10 @@ void Tank3DVisualizer::requestRaster(const RasterRequest &request)
         return;
     }
     m_rasterRunning = true;
-    DetachedTask::start(rasterise(request));
+    // Started on the next turn of the event loop, so that its result never arrives inside the
+    // change that asked for it, however fast the worker is.
+    QMetaObject::invokeMethod(
+        this, [this, request] { DetachedTask::start(rasterise(request)); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<void> Tank3DVisualizer::rasterise(RasterRequest request)
