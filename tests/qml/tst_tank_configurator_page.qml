@@ -89,6 +89,16 @@ Item {
             const last = topOf(pricing, body.contentItem) + pricing.height
             verify(last > topOf(findChild(body, "placeholder:MosaroConfiguratorComponentsCard"), body.contentItem))
             compare(body.contentHeight, body.topInset + last + body.bottomInset + 88)
+
+            // The preview draws the configured tank: half modules count 0.5, margin 0.05.
+            const view = findChild(preview, "tankConfiguratorIsometricView")
+            TankConfigController.hHalf = true
+            compare(view.lengthModules, 3)
+            compare(view.widthModules, 2)
+            compare(view.heightModules, 2.5)
+            compare(view.marginPercent, 0.05)
+            compare(view.width, preview.width)
+            compare(view.height, 206)
         }
 
         function test_revisionWithoutPricingRightsEndsWithTheRevisionButton() {
