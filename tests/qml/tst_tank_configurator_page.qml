@@ -91,7 +91,7 @@ Item {
             compare(body.contentHeight, body.topInset + last + body.bottomInset + 88)
 
             // The preview draws the configured tank: half modules count 0.5, margin 0.05.
-            const view = findChild(preview, "tankConfiguratorIsometricView")
+            const view = findChild(preview, "mosaroPreviewVisualizer")
             TankConfigController.hHalf = true
             compare(view.lengthModules, 3)
             compare(view.widthModules, 2)
