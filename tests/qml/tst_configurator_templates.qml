@@ -38,7 +38,6 @@ Item {
                 tryVerify(() => !popup || !popup.visible)
             }
             presentation = null
-            tryVerify(() => shown(windowRoot(), "configuratorTemplateFailureDialog").length === 0)
             NavigationService.navigator = null
         }
 
@@ -169,11 +168,16 @@ Item {
             const typed = field.text
             compare(typed.toLowerCase(), "ab")
             mouseClick(one("configuratorTemplateSubmitButton"))
-            const dialog = one("configuratorTemplateFailureDialog")
+            // The dialog belongs to the sheet that asked for it.
+            const editor = one("configuratorTemplateEditor")
+            let dialog = null
+            tryVerify(() => (dialog = findChild(editor, "configuratorTemplateFailureDialog")) !== null && dialog.opened)
             compare(dialog.message, "A template with the same dimensions already exists.")
             compare(ConfiguratorTemplatesTestDriver.creates(), 1)
-            mouseClick(one("configuratorTemplateFailureClose"))
-            tryVerify(() => shown(windowRoot(), "configuratorTemplateFailureDialog").length === 0)
+            verify(one("configuratorTemplateSubmitButton").loading)
+            verify(!one("configuratorTemplateCancelButton").enabled)
+            mouseClick(findChild(dialog, "configuratorTemplateFailureClose"))
+            tryVerify(() => findChild(editor, "configuratorTemplateFailureDialog") === null)
             compare(test.endedWith, "open")
             compare(field.text, typed)
             tryVerify(() => one("configuratorTemplateSubmitButton").enabled)
