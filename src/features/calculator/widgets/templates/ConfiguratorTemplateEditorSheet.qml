@@ -57,4 +57,12 @@ AppFormSheetFrame {
         Component.onCompleted: text = editor.session ? editor.session.description : ""
         onTextChanged: if (editor.session) editor.session.description = text
     }
+    // The session holds the description: a change made there shows in the field.
+    Connections {
+        target: editor.session
+        function onDescriptionChanged() {
+            if (descriptionField.text !== editor.session.description)
+                descriptionField.text = editor.session.description
+        }
+    }
 }

@@ -83,30 +83,36 @@ AppFormSheetFrame {
         Layout.fillWidth: true
         spacing: 8
 
-        RowLayout {
-            id: header
+        // A plain item fills the width: a RowLayout would take its children's widths as its
+        // maximum, and theirs follow its own.
+        Item {
             objectName: "configuratorTemplatesHeader"
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            spacing: 8
-            readonly property real columnUnit: Math.max(0, width - 2 * spacing) / 10
+            implicitHeight: header.implicitHeight
 
-            HeaderText {
-                isDark: chooser.isDark
-                Layout.preferredWidth: header.columnUnit * 3
-                text: LabelTranslation.translate("configurator_template_volume")
-            }
-            HeaderText {
-                isDark: chooser.isDark
-                Layout.preferredWidth: header.columnUnit * 4
-                text: LabelTranslation.translate("configurator_template_description_short")
-            }
-            HeaderText {
-                isDark: chooser.isDark
-                Layout.preferredWidth: header.columnUnit * 3
-                horizontalAlignment: Text.AlignRight
-                text: LabelTranslation.translateTitleCase("configurator_template_layout")
+            Row {
+                id: header
+                x: 16
+                width: parent.width - 32
+                spacing: 8
+                readonly property real columnUnit: Math.max(0, width - 2 * spacing) / 10
+
+                HeaderText {
+                    isDark: chooser.isDark
+                    width: header.columnUnit * 3
+                    text: LabelTranslation.translate("configurator_template_volume")
+                }
+                HeaderText {
+                    isDark: chooser.isDark
+                    width: header.columnUnit * 4
+                    text: LabelTranslation.translate("configurator_template_description_short")
+                }
+                HeaderText {
+                    isDark: chooser.isDark
+                    width: header.columnUnit * 3
+                    horizontalAlignment: Text.AlignRight
+                    text: LabelTranslation.translateTitleCase("configurator_template_layout")
+                }
             }
         }
 
