@@ -136,6 +136,24 @@ Item {
             compare(layouts[1], "2,5 × 3 × 2,5")
         }
 
+        function test_theFlowStartsTheListAndOpensTheEditorAfterCreate() {
+            ConfiguratorTemplatesTestDriver.reset(true)
+            const before = ConfiguratorTemplatesTestDriver.subscriptions()
+            const createsBefore = ConfiguratorTemplatesTestDriver.creates()
+            ConfiguratorTemplatesFlow.open(page)
+            compare(ConfiguratorTemplatesTestDriver.subscriptions(), before + 1)
+            ConfiguratorTemplatesTestDriver.deliver(page.templates)
+            verify(one("configuratorTemplatesChooser"))
+            settled()
+            mouseClick(one("configuratorTemplatesCreateButton"))
+            verify(one("configuratorTemplateEditor"))
+            tryCompare(one("configuratorTemplateEditor").session, "description", "")
+            settled()
+            mouseClick(one("configuratorTemplateCancelButton"))
+            tryVerify(() => shown(windowRoot(), "configuratorTemplateEditor").length === 0)
+            compare(ConfiguratorTemplatesTestDriver.creates(), createsBefore)
+        }
+
         function openEditor() {
             TankConfigController.aFull = 3
             TankConfigController.aHalf = false
@@ -160,6 +178,7 @@ Item {
 
         function test_aDuplicateKeepsTheSheetOpenWithTheText() {
             openEditor()
+            const createsBefore = ConfiguratorTemplatesTestDriver.creates()
             ConfiguratorTemplatesTestDriver.setCreateFailure("duplicate")
             const field = one("configuratorTemplateDescriptionField")
             field.inputItem.forceActiveFocus()
@@ -173,7 +192,7 @@ Item {
             let dialog = null
             tryVerify(() => (dialog = findChild(editor, "configuratorTemplateFailureDialog")) !== null && dialog.opened)
             compare(dialog.message, "A template with the same dimensions already exists.")
-            compare(ConfiguratorTemplatesTestDriver.creates(), 1)
+            compare(ConfiguratorTemplatesTestDriver.creates(), createsBefore + 1)
             verify(one("configuratorTemplateSubmitButton").loading)
             verify(!one("configuratorTemplateCancelButton").enabled)
             mouseClick(findChild(dialog, "configuratorTemplateFailureClose"))

@@ -2,6 +2,7 @@
 
 #include "core/stores/app_settings.h"
 #include "core/stores/app_settings_test_support.h"
+#include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/calculator/models/configurator_template_exception.h"
 #include "features/calculator/services/configurator_template_service.h"
@@ -287,4 +288,19 @@ TEST_F(ConfiguratorTemplateControllerTest, OnlyManagersAndTheRootUserMayCreate)
     EXPECT_TRUE(controller->canCreateTemplates());
     user.reset();
     EXPECT_FALSE(controller->canCreateTemplates());
+}
+
+TEST_F(ConfiguratorTemplateControllerTest, SignOutEndsTheLiveList)
+{
+    ConfiguratorTemplateController::replaceInstanceForTests(std::move(controller));
+    ConfiguratorTemplateController &shared = ConfiguratorTemplateController::instance();
+    AuthSessionHooks hooks;
+    ConfiguratorTemplateController::registerSessionHooks(hooks);
+    shared.startWatching();
+    service->deliver({listedTemplate("a1_0_b1_0_h1_0", 1, 1, 1, "one")});
+    ASSERT_TRUE(hooks.stopConfiguratorTemplatesWatch);
+    run(hooks.stopConfiguratorTemplatesWatch());
+    EXPECT_FALSE(service->live());
+    EXPECT_EQ(shared.count(), 0);
+    ConfiguratorTemplateController::replaceInstanceForTests(nullptr);
 }
