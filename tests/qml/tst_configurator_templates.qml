@@ -16,6 +16,18 @@ Item {
         { description: "small", aFull: 1, bFull: 1, hFull: 1 },
     ]
 
+    Component {
+        id: summaryComponent
+        ConfiguratorTemplateGeometrySummary {
+            width: 360
+            aFull: 2
+            aHalf: true
+            bFull: 1
+            hFull: 3
+            volumeText: "12,34"
+        }
+    }
+
     TestCase {
         id: test
         name: "ConfiguratorTemplates"
@@ -152,6 +164,20 @@ Item {
             mouseClick(one("configuratorTemplateCancelButton"))
             tryVerify(() => shown(windowRoot(), "configuratorTemplateEditor").length === 0)
             compare(ConfiguratorTemplatesTestDriver.creates(), createsBefore)
+        }
+
+        function test_theSummaryWritesUnitsByTheNumberLanguage() {
+            AppSettingsDriver.setDeviceLocaleName("tr_TR")
+            const summary = createTemporaryObject(summaryComponent, page)
+            // A Turkish number language takes the singular unit whatever the count.
+            compare(findChild(summary, "templateDimensionA").valueText, "2,5 Module (2,70 m)")
+            compare(findChild(summary, "templateDimensionH").valueText, "3 Module (3,24 m)")
+            AppSettingsDriver.setDeviceLocaleName("en_US")
+            compare(findChild(summary, "templateDimensionA").valueText, "2.5 Modules (2.70 m)")
+            compare(findChild(summary, "templateDimensionB").valueText, "1 Module (1.08 m)")
+            const badge = findChild(summary, "orderListVolumeBadge")
+            compare(badge.width, 58)
+            compare(findChild(badge, "orderListVolumeBadgeValue").text, "12,34")
         }
 
         function openEditor() {
