@@ -4,7 +4,10 @@
 // bool, numbers a number, anything else a string), so one page can show several states.
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
+#include "features/calculator/controllers/configurator_template_controller.h"
+#include "features/calculator/widgets/templates/configurator_templates_flow.h"
 #include "preview/preview_page.h"
+#include "support/configurator_template_fakes.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 
@@ -49,7 +52,38 @@ public:
         return quorvalin::RecordAccessSheet::present(session, context);
     }
 
+    // The template chooser over templates given as maps { description, aFull, aHalf, bFull,
+    // bHalf, hFull, hHalf }; state "error" fails the list, "loading" never delivers it.
+    Q_INVOKABLE QObject *showConfiguratorTemplates(QQuickItem *context, const QVariantList &templates, const QString &state, bool manager)
+    {
+        installTemplates(manager);
+        quorvalin::ConfiguratorTemplateController::instance().startWatching();
+        if (state == QLatin1String("error"))
+            m_templates.service->fail(QStringLiteral("unavailable"));
+        else if (state != QLatin1String("loading"))
+            m_templates.deliver(templates);
+        return quorvalin::ConfiguratorTemplatesFlow::presentChooser(context);
+    }
+    // The editor for the configurator's layout; creates fail with failure ("duplicate", ...).
+    Q_INVOKABLE QObject *showConfiguratorTemplateEditor(QQuickItem *context, const QString &failure)
+    {
+        installTemplates(true);
+        m_templates.setCreateFailure(failure);
+        return quorvalin::ConfiguratorTemplatesFlow::presentCreateEditor(context);
+    }
+
 private:
+    void installTemplates(bool manager)
+    {
+        if (!m_templatesInstalled) {
+            m_templates.install();
+            m_templatesInstalled = true;
+        }
+        m_templates.setManager(manager);
+    }
+
+    quorvalin::test::ConfiguratorTemplateFixture m_templates;
+    bool m_templatesInstalled = false;
     TwoPagePdfFolder m_files;
     quorvalin::test::RecordAccessFakeMembers m_members;
     quorvalin::test::RecordAccessFakeRecords m_records;
