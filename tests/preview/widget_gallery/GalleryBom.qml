@@ -46,7 +46,7 @@ Item {
         onTriggered: {
             const flick = gallery.page.scrollView
             if (flick)
-                flick.contentY = Math.max(-flick.topMargin, flick.contentHeight + flick.bottomMargin - flick.height)
+                flick.contentY = Math.max(0, flick.contentHeight - flick.height)
         }
     }
 }

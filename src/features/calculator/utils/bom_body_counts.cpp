@@ -13,7 +13,8 @@ BomBodyCounts BomBodyCounts::of(const std::vector<BomItem> &items)
             ++counts.inUse;
     }
     counts.notInUse = counts.total - counts.inUse;
-    for (int position : BomDisplaySectionGrouper::groupPositions(items).at(BomDisplaySection::Steel)) {
+    const auto sections = BomDisplaySectionGrouper::groupPositions(items);
+    for (int position : sections.at(BomDisplaySection::Steel)) {
         if (items[static_cast<size_t>(position)].quantity() > 0)
             ++counts.steelParts;
     }

@@ -11,22 +11,22 @@ namespace {
 using ColumnEntry = BomColumnLayout::Entry;
 using ColumnEntryKind = BomColumnLayout::EntryKind;
 
-ColumnEntry headerEntry()
+ColumnEntry bomHeaderEntry()
 {
     return {.kind = ColumnEntryKind::Header};
 }
 
-ColumnEntry footerEntry()
+ColumnEntry bomFooterEntry()
 {
     return {.kind = ColumnEntryKind::Footer};
 }
 
-ColumnEntry sectionEntry(BomDisplaySection section)
+ColumnEntry bomSectionEntry(BomDisplaySection section)
 {
     return {.kind = ColumnEntryKind::Section, .section = section};
 }
 
-QString kindName(ColumnEntryKind kind)
+QString bomColumnKindName(ColumnEntryKind kind)
 {
     switch (kind) {
     case ColumnEntryKind::Header:
@@ -56,17 +56,17 @@ std::vector<std::vector<BomColumnLayout::Entry>> BomColumnLayout::placement(int 
     std::vector<std::vector<Entry>> result;
     switch (std::clamp(columns, 1, 3)) {
     case 1:
-        result = {{headerEntry(), sectionEntry(S::Modules), sectionEntry(S::Steel), sectionEntry(S::Consumables),
-                   sectionEntry(S::LaborAndShipping), footerEntry()}};
+        result = {{bomHeaderEntry(), bomSectionEntry(S::Modules), bomSectionEntry(S::Steel), bomSectionEntry(S::Consumables),
+                   bomSectionEntry(S::LaborAndShipping), bomFooterEntry()}};
         break;
     case 2:
-        result = {{headerEntry(), sectionEntry(S::Modules), sectionEntry(S::Steel)},
-                  {sectionEntry(S::Consumables), sectionEntry(S::LaborAndShipping), footerEntry()}};
+        result = {{bomHeaderEntry(), bomSectionEntry(S::Modules), bomSectionEntry(S::Steel)},
+                  {bomSectionEntry(S::Consumables), bomSectionEntry(S::LaborAndShipping), bomFooterEntry()}};
         break;
     default:
-        result = {{headerEntry(), sectionEntry(S::Modules)},
-                  {sectionEntry(S::Steel), sectionEntry(S::LaborAndShipping)},
-                  {sectionEntry(S::Consumables), footerEntry()}};
+        result = {{bomHeaderEntry(), bomSectionEntry(S::Modules)},
+                  {bomSectionEntry(S::Steel), bomSectionEntry(S::LaborAndShipping)},
+                  {bomSectionEntry(S::Consumables), bomFooterEntry()}};
         break;
     }
     for (std::vector<Entry> &column : result)
@@ -80,7 +80,7 @@ QVariantList BomColumnLayout::columnEntries(int columns)
     for (const std::vector<Entry> &column : placement(columns)) {
         QVariantList entries;
         for (const Entry &entry : column) {
-            entries.append(QVariantMap{{QStringLiteral("kind"), kindName(entry.kind)},
+            entries.append(QVariantMap{{QStringLiteral("kind"), bomColumnKindName(entry.kind)},
                                        {QStringLiteral("section"), static_cast<int>(entry.section)},
                                        {QStringLiteral("firstInColumn"), entry.firstInColumn}});
         }

@@ -12,7 +12,7 @@ namespace {
 constexpr int kGrouperModuleLines = 8;
 constexpr int kGrouperSteelLines = 8;
 
-const QStringList &laborAndShippingKeys()
+const QStringList &bomLaborAndShippingKeys()
 {
     static const QStringList keys = {
         QStringLiteral("bom_item_uretim_isciligi"), QStringLiteral("bom_item_labor"),
@@ -35,7 +35,7 @@ std::map<BomDisplaySection, std::vector<int>> BomDisplaySectionGrouper::groupPos
 
     const auto texts = LabelTranslation::currentTexts();
     QSet<QString> laborNames;
-    for (const QString &key : laborAndShippingKeys()) {
+    for (const QString &key : bomLaborAndShippingKeys()) {
         const QString text = LabelTranslation::translateIn(texts, key);
         if (!text.isEmpty())
             laborNames.insert(text);

@@ -15,7 +15,7 @@ namespace quorvalin {
 
 namespace {
 
-const QStringList &fractionalQuantityKeys()
+const QStringList &bomFractionalQuantityKeys()
 {
     static const QStringList keys = {QStringLiteral("bom_item_tirmanma_merdiveni"),
                                      QStringLiteral("bom_item_seviye_hortumu")};
@@ -23,7 +23,7 @@ const QStringList &fractionalQuantityKeys()
 }
 
 // Translation key to unit key, in the order names are matched.
-const std::vector<std::pair<QString, QString>> &unitTable()
+const std::vector<std::pair<QString, QString>> &bomUnitTable()
 {
     static const std::vector<std::pair<QString, QString>> table = {
         {QStringLiteral("bom_item_taban_saci"), QStringLiteral("adet")},
@@ -51,7 +51,7 @@ const std::vector<std::pair<QString, QString>> &unitTable()
 }
 
 // Names that resolve to a key without a unit of their own, after the unit table.
-const QStringList &furtherNameKeys()
+const QStringList &bomFurtherNameKeys()
 {
     static const QStringList keys = {
         QStringLiteral("bom_item_gergi_saci"),      QStringLiteral("bom_item_kaynak_teli"),
@@ -62,20 +62,20 @@ const QStringList &furtherNameKeys()
     return keys;
 }
 
-const QString kFullModulePrefix = QStringLiteral("bom_item_tam_modul_");
-const QString kHalfModulePrefix = QStringLiteral("bom_item_yarim_modul_");
+const QString kBomFullModulePrefix = QStringLiteral("bom_item_tam_modul_");
+const QString kBomHalfModulePrefix = QStringLiteral("bom_item_yarim_modul_");
 
 } // namespace
 
 bool BomQuantityDisplay::usesFractionalQuantity(const std::optional<QString> &materialName,
                                                 const std::optional<QString> &translationKey)
 {
-    if (translationKey && fractionalQuantityKeys().contains(*translationKey))
+    if (translationKey && bomFractionalQuantityKeys().contains(*translationKey))
         return true;
     if (!materialName)
         return false;
     const auto texts = LabelTranslation::currentTexts();
-    for (const QString &key : fractionalQuantityKeys()) {
+    for (const QString &key : bomFractionalQuantityKeys()) {
         if (LabelTranslation::translateIn(texts, key) == *materialName)
             return true;
     }
@@ -100,16 +100,16 @@ std::optional<QString> BomQuantityDisplay::translationKeyForName(const QString &
         return std::nullopt;
     const auto texts = LabelTranslation::currentTexts();
     for (int layer = 1; layer <= 4; ++layer) {
-        for (const QString &prefix : {kFullModulePrefix, kHalfModulePrefix}) {
+        for (const QString &prefix : {kBomFullModulePrefix, kBomHalfModulePrefix}) {
             const QString key = prefix + QString::number(layer) + QStringLiteral("_kat");
             if (LabelTranslation::translateIn(texts, key) == materialName)
                 return key;
         }
     }
     QStringList candidates;
-    for (const auto &[key, unit] : unitTable())
+    for (const auto &[key, unit] : bomUnitTable())
         candidates.append(key);
-    candidates.append(furtherNameKeys());
+    candidates.append(bomFurtherNameKeys());
     for (const QString &key : candidates) {
         const QString text = LabelTranslation::translateIn(texts, key);
         if (!text.isEmpty() && text == materialName)
@@ -123,11 +123,11 @@ QString BomQuantityDisplay::unitKeyForTranslationKey(const std::optional<QString
     const QString pieces = QStringLiteral("adet");
     if (!translationKey)
         return pieces;
-    if (translationKey->startsWith(kFullModulePrefix) || translationKey->startsWith(kHalfModulePrefix))
+    if (translationKey->startsWith(kBomFullModulePrefix) || translationKey->startsWith(kBomHalfModulePrefix))
         return pieces;
     if (*translationKey == QLatin1String("bom_item_gergi_saci"))
         return QStringLiteral("m");
-    for (const auto &[key, unit] : unitTable()) {
+    for (const auto &[key, unit] : bomUnitTable()) {
         if (key == *translationKey)
             return unit;
     }

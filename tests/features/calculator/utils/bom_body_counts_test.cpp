@@ -11,13 +11,21 @@ using namespace quorvalin;
 
 namespace {
 
+BomItem countsLine(const QString &name, double quantity)
+{
+    BomItem::Fields fields;
+    fields.name = name;
+    fields.quantity = quantity;
+    return BomItem(fields);
+}
+
 // 34 lines; those at the given positions (from 0) have quantity 0.
 std::vector<BomItem> countsBill(const std::vector<int> &zeroPositions)
 {
     std::vector<BomItem> bill;
     for (int i = 0; i < 34; ++i) {
         const bool zero = std::find(zeroPositions.begin(), zeroPositions.end(), i) != zeroPositions.end();
-        bill.emplace_back(BomItem::Fields{.name = QStringLiteral("Line %1").arg(i + 1), .quantity = zero ? 0.0 : 1.5});
+        bill.push_back(countsLine(QStringLiteral("Line %1").arg(i + 1), zero ? 0.0 : 1.5));
     }
     return bill;
 }
@@ -41,7 +49,7 @@ TEST(BomBodyCountsTest, CountsLinesInUseAndSteelPartsInUse)
         EXPECT_EQ(BomBodyCounts::of(countsBill(c.zero)), c.expected) << c.name;
     EXPECT_EQ(BomBodyCounts::of({}), BomBodyCounts{});
     std::vector<BomItem> negative = countsBill({});
-    negative[9] = BomItem(BomItem::Fields{.name = QStringLiteral("Roof Sheet"), .quantity = -1});
+    negative[9] = countsLine(QStringLiteral("Roof Sheet"), -1);
     EXPECT_EQ(BomBodyCounts::of(negative).inUse, 33);
     EXPECT_EQ(BomBodyCounts::of(negative).steelParts, 7);
     TranslationLanguage::set(QString());

@@ -25,7 +25,7 @@ TEST(BomColumnLayoutTest, ColumnsChangeAtSixHundredAndNineHundredSixty)
 namespace {
 
 // "H" header, "F" footer, "m"/"s"/"c"/"l" the sections; upper case marks the first of a column.
-std::vector<QString> columnCodes(int columns)
+std::vector<QString> bomColumnCodes(int columns)
 {
     std::vector<QString> codes;
     for (const auto &column : BomColumnLayout::placement(columns)) {
@@ -54,12 +54,12 @@ std::vector<QString> columnCodes(int columns)
 
 TEST(BomColumnLayoutTest, PlacesTheHeaderSectionsAndFooterByColumnCount)
 {
-    EXPECT_EQ(columnCodes(1), (std::vector<QString>{"Hmsclf"}));
-    EXPECT_EQ(columnCodes(2), (std::vector<QString>{"Hms", "Clf"}));
-    EXPECT_EQ(columnCodes(3), (std::vector<QString>{"Hm", "Sl", "Cf"}));
+    EXPECT_EQ(bomColumnCodes(1), (std::vector<QString>{"Hmsclf"}));
+    EXPECT_EQ(bomColumnCodes(2), (std::vector<QString>{"Hms", "Clf"}));
+    EXPECT_EQ(bomColumnCodes(3), (std::vector<QString>{"Hm", "Sl", "Cf"}));
     // Out of range counts take the nearest layout.
-    EXPECT_EQ(columnCodes(0), columnCodes(1));
-    EXPECT_EQ(columnCodes(7), columnCodes(3));
+    EXPECT_EQ(bomColumnCodes(0), bomColumnCodes(1));
+    EXPECT_EQ(bomColumnCodes(7), bomColumnCodes(3));
 }
 
 TEST(BomColumnLayoutTest, QmlEntriesCarryKindSectionAndFirstFlag)

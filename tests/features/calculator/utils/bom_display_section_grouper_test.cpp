@@ -19,11 +19,14 @@ std::vector<BomItem> grouperBill()
 
 BomItem grouperLine(const QString &name)
 {
-    return BomItem(BomItem::Fields{.name = name, .quantity = 1});
+    BomItem::Fields fields;
+    fields.name = name;
+    fields.quantity = 1;
+    return BomItem(fields);
 }
 
 // Bill positions, counted from 1, of the lines in a section.
-std::vector<int> linesOf(const std::map<BomDisplaySection, std::vector<int>> &groups, BomDisplaySection section)
+std::vector<int> bomGroupLinesOf(const std::map<BomDisplaySection, std::vector<int>> &groups, BomDisplaySection section)
 {
     std::vector<int> lines;
     for (int position : groups.at(section))
@@ -31,7 +34,7 @@ std::vector<int> linesOf(const std::map<BomDisplaySection, std::vector<int>> &gr
     return lines;
 }
 
-std::vector<int> lineRange(int first, int last)
+std::vector<int> bomLineRange(int first, int last)
 {
     std::vector<int> lines;
     for (int line = first; line <= last; ++line)
@@ -53,10 +56,10 @@ TEST_F(BomDisplaySectionGrouperTest, TheBillFallsIntoItsFourSectionsInEveryLangu
         const std::vector<BomItem> bill = grouperBill();
         ASSERT_EQ(bill.size(), 34u);
         const auto groups = BomDisplaySectionGrouper::groupPositions(bill);
-        EXPECT_EQ(linesOf(groups, BomDisplaySection::Modules), lineRange(1, 8)) << language;
-        EXPECT_EQ(linesOf(groups, BomDisplaySection::Steel), lineRange(9, 16)) << language;
-        EXPECT_EQ(linesOf(groups, BomDisplaySection::Consumables), lineRange(17, 29)) << language;
-        EXPECT_EQ(linesOf(groups, BomDisplaySection::LaborAndShipping), lineRange(30, 34)) << language;
+        EXPECT_EQ(bomGroupLinesOf(groups, BomDisplaySection::Modules), bomLineRange(1, 8)) << language;
+        EXPECT_EQ(bomGroupLinesOf(groups, BomDisplaySection::Steel), bomLineRange(9, 16)) << language;
+        EXPECT_EQ(bomGroupLinesOf(groups, BomDisplaySection::Consumables), bomLineRange(17, 29)) << language;
+        EXPECT_EQ(bomGroupLinesOf(groups, BomDisplaySection::LaborAndShipping), bomLineRange(30, 34)) << language;
 
         const auto lines = BomDisplaySectionGrouper::group(bill);
         ASSERT_EQ(lines.size(), 4u);

@@ -10,11 +10,13 @@ namespace {
 
 BomItem rowTextsLine(const char *name, double thicknessMm, double quantity, double unitPriceTl, double totalPriceTl)
 {
-    return BomItem(BomItem::Fields{.name = QString::fromUtf8(name),
-                                   .thicknessMm = thicknessMm,
-                                   .quantity = quantity,
-                                   .unitPriceTl = unitPriceTl,
-                                   .totalPriceTl = totalPriceTl});
+    BomItem::Fields fields;
+    fields.name = QString::fromUtf8(name);
+    fields.thicknessMm = thicknessMm;
+    fields.quantity = quantity;
+    fields.unitPriceTl = unitPriceTl;
+    fields.totalPriceTl = totalPriceTl;
+    return BomItem(fields);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ Item {
     // The chrome over the top of the body.
     property real topInset: 0
 
+    readonly property real topPadding: 8
+    readonly property real bottomPadding: 32
     readonly property alias flickable: flick
     readonly property int columns: BomColumnLayout.columnsFor(width)
     readonly property var columnEntries: BomColumnLayout.columnEntries(columns)
@@ -27,13 +29,12 @@ Item {
         clip: true
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
-        topMargin: body.topInset + 8
-        bottomMargin: 32
         contentWidth: width
-        contentHeight: columnsRow.height
+        contentHeight: columnsRow.y + columnsRow.height + body.bottomPadding
 
         Row {
             id: columnsRow
+            y: body.topInset + body.topPadding
             spacing: 12
 
             Repeater {

@@ -17,7 +17,7 @@ namespace quorvalin {
 
 namespace {
 
-BomAndCostPageModel::Sources applicationSources()
+BomAndCostPageModel::Sources bomPageApplicationSources()
 {
     TankConfiguratorController &configurator = tankConfigController();
     return {.calculator = configurator.calculatorService(),
@@ -28,7 +28,7 @@ BomAndCostPageModel::Sources applicationSources()
 
 } // namespace
 
-BomAndCostPageModel::BomAndCostPageModel(QObject *parent) : BomAndCostPageModel(applicationSources(), parent)
+BomAndCostPageModel::BomAndCostPageModel(QObject *parent) : BomAndCostPageModel(bomPageApplicationSources(), parent)
 {
     // Names are translated when the lines are made: a new interface language makes them anew.
     connect(&AppSettings::instance(), &AppSettings::localeChanged, this, &BomAndCostPageModel::refresh);

@@ -12,12 +12,15 @@ namespace {
 
 BomLineRowsModel::Row rowsModelRow(int position, const char *total = "1,00 TL")
 {
-    return {.position = position,
-            .texts = {.name = QStringLiteral("Line %1").arg(position), .quantityText = QStringLiteral("1 Pcs"),
-                      .totalText = QString::fromLatin1(total)}};
+    BomLineRowsModel::Row row;
+    row.position = position;
+    row.texts.name = QStringLiteral("Line %1").arg(position);
+    row.texts.quantityText = QStringLiteral("1 Pcs");
+    row.texts.totalText = QString::fromLatin1(total);
+    return row;
 }
 
-std::vector<int> positionsOf(const BomLineRowsModel &model)
+std::vector<int> bomRowPositionsOf(const BomLineRowsModel &model)
 {
     std::vector<int> positions;
     for (int i = 0; i < model.rowCount(); ++i)
@@ -25,7 +28,7 @@ std::vector<int> positionsOf(const BomLineRowsModel &model)
     return positions;
 }
 
-std::vector<BomLineRowsModel::Row> rowsAt(const std::vector<int> &positions)
+std::vector<BomLineRowsModel::Row> bomRowsAt(const std::vector<int> &positions)
 {
     std::vector<BomLineRowsModel::Row> rows;
     for (int position : positions)
@@ -53,14 +56,14 @@ TEST(BomLineRowsModelTest, MergesNewRowsInPlace)
     };
     for (const auto &c : cases) {
         BomLineRowsModel model(BomDisplaySection::Modules);
-        model.setRows(rowsAt(c.before));
+        model.setRows(bomRowsAt(c.before));
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy count(&model, &BomLineRowsModel::countChanged);
-        model.setRows(rowsAt(c.after));
-        EXPECT_EQ(positionsOf(model), c.after) << c.name;
+        model.setRows(bomRowsAt(c.after));
+        EXPECT_EQ(bomRowPositionsOf(model), c.after) << c.name;
         EXPECT_EQ(inserted.count(), c.inserted) << c.name;
         EXPECT_EQ(removed.count(), c.removed) << c.name;
         EXPECT_EQ(reset.count(), 0) << c.name;
@@ -85,9 +88,9 @@ TEST(BomLineRowsModelTest, ChangedTextsOfAKeptRowAreOneDataChange)
 TEST(BomLineRowsModelTest, RowsOutOfOrderStillEndAsGiven)
 {
     BomLineRowsModel model(BomDisplaySection::Consumables);
-    model.setRows(rowsAt({1, 2, 3}));
-    model.setRows(rowsAt({3, 2, 1}));
-    EXPECT_EQ(positionsOf(model), (std::vector<int>{3, 2, 1}));
+    model.setRows(bomRowsAt({1, 2, 3}));
+    model.setRows(bomRowsAt({3, 2, 1}));
+    EXPECT_EQ(bomRowPositionsOf(model), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(model.count(), 3);
 }
 
@@ -96,9 +99,10 @@ TEST(BomLineRowsModelTest, ExposesTheRowsByRoleName)
     BomLineRowsModel model(BomDisplaySection::LaborAndShipping);
     EXPECT_EQ(model.titleKey(), "bom_section_labor_shipping");
     EXPECT_EQ(model.section(), 3);
-    model.setRows({{.position = 29,
-                    .texts = {.name = "Production Labor", .thicknessText = "", .quantityText = "16 Pcs",
-                              .totalText = "8.000,00 TL", .unitPriceText = "Unit 500,00 TL"}}});
+    BomLineRowsModel::Row labor;
+    labor.position = 29;
+    labor.texts = {"Production Labor", "", "16 Pcs", "8.000,00 TL", "Unit 500,00 TL"};
+    model.setRows({labor});
     const QHash<int, QByteArray> roles = model.roleNames();
     const QModelIndex first = model.index(0);
     EXPECT_EQ(model.data(first, roles.key("name")).toString(), "Production Labor");
