@@ -12,7 +12,7 @@ MosaroNestedPageHost {
     title: LabelTranslation.translate("bom_title")
     metrics: ({ width: page.width, height: page.height })
     bodyInsets: ({ left: 12, right: 12 })
-    scrollView: body.item ? body.item.flickable : null
+    scrollView: body.item && body.item.flickable ? body.item.flickable : null
     backAction: () => {
         if (page.StackView.view)
             page.StackView.view.pop()
