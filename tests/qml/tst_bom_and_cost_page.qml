@@ -46,6 +46,7 @@ Item {
 
         function cleanup() {
             BomPageTestDriver.signOut()
+            AppSettings.locale = Qt.locale("en")
         }
 
         function openPage(width) {
@@ -201,6 +202,18 @@ Item {
             TankConfigController.isStainless = true
             compare(page.model.volumeLine, volume)
             compare(findChild(bodyOf(page), "bomSummaryMaterial").label, "Galvanized")
+        }
+
+        function test_aNewInterfaceLanguageRenamesAndRegroupsTheLines() {
+            const page = openPage(1280)
+            tryVerify(() => sectionHeaders(page).length === 4)
+            const labor = page.model.sectionRows(3)
+            compare(labor.count, 5)
+            AppSettings.locale = Qt.locale("de")
+            compare(labor.count, 5)
+            compare(findChild(sectionHeaders(page)[0], "sectionTitle").text, "Module")
+            compare(findChild(bodyOf(page), "bomLineName").text, "Vollmodul 1.Lage")
+            compare(findChild(bodyOf(page), "bomLineUnitPrice").text.indexOf("Einzelpreis "), 0)
         }
 
         function test_backPopsThePage() {
