@@ -216,10 +216,11 @@ Item {
             compare(findChild(bodyOf(page), "bomLineUnitPrice").text.indexOf("Einzelpreis "), 0)
         }
 
-        function test_backPopsThePage() {
+        function test_pushedByItsAddressItClosesWithBack() {
             const stack = createTemporaryObject(stackComponent, root)
             stack.push(underComponent)
-            stack.push(pageComponent)
+            // As the configurator pushes it.
+            stack.push("qrc:/qt/qml/Quorvalin/features/calculator/pages/bom_and_cost/BomAndCostPage.qml")
             const page = stack.currentItem
             compare(page.objectName, "bomAndCostPage")
             compare(stack.depth, 2)
