@@ -2,6 +2,7 @@
 //   quorvalin_page_preview PAGE.qml OUT.png [WIDTH HEIGHT [NAME=VALUE ...]]
 // Each NAME=VALUE sets a property of the page's root before it is built ("true"/"false" give a
 // bool, numbers a number, anything else a string), so one page can show several states.
+#include "features/auth/controllers/auth_controller.h"
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
 #include "features/calculator/controllers/configurator_template_controller.h"
@@ -70,6 +71,24 @@ public:
         installTemplates(true);
         m_templates.setCreateFailure(failure);
         return quorvalin::ConfiguratorTemplatesFlow::presentCreateEditor(context);
+    }
+
+    // Makes a member from flags { isRoot, isManager, viewFinancialRecords } the signed-in user;
+    // null signs out.
+    Q_INVOKABLE void signInMember(const QVariant &flags)
+    {
+        if (flags.isNull() || !flags.isValid()) {
+            quorvalin::AuthController::instance().bindableCurrentUser().setValue(nullptr);
+            return;
+        }
+        const QVariantMap map = flags.toMap();
+        const auto flag = [&map](const char *name) { return std::optional<bool>(map.value(QLatin1String(name)).toBool()); };
+        const quorvalin::AppUser member = quorvalin::AppUser(QStringLiteral("preview"), QStringLiteral("Preview Member"),
+                                                             QStringLiteral("preview@firma.test"))
+                                              .copyWith({.isRoot = flag("isRoot"),
+                                                         .isManager = flag("isManager"),
+                                                         .viewFinancialRecords = flag("viewFinancialRecords")});
+        quorvalin::AuthController::instance().bindableCurrentUser().setValue(std::make_shared<const quorvalin::AppUser>(member));
     }
 
 private:

@@ -20,6 +20,7 @@
 #include "features/network/controllers/network_controller.h"
 #include "support/auth_screen_test_driver.h"
 #include "support/configurator_template_fakes.h"
+#include "support/bom_page_test_driver.h"
 #include "support/debug_log_capture.h"
 #include "support/fake_network.h"
 #include "platform/preferences/memory_preference_backend.h"
@@ -450,6 +451,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AuthScreenTestDriver", authScreens);
         static auto *templates = new ConfiguratorTemplatesTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorTemplatesTestDriver", templates);
+        static auto *bomPage = new quorvalin::test::BomPageTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "BomPageTestDriver", bomPage);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -470,3 +473,5 @@ int main(int argc, char **argv)
 #include "qml_test_main.moc"
 // The sign-in screens' driver is a header of its own.
 #include "moc_auth_screen_test_driver.cpp"
+// The bill-of-materials page's driver too.
+#include "moc_bom_page_test_driver.cpp"
