@@ -2,6 +2,8 @@
 //   quorvalin_page_preview PAGE.qml OUT.png [WIDTH HEIGHT [NAME=VALUE ...]]
 // Each NAME=VALUE sets a property of the page's root before it is built ("true"/"false" give a
 // bool, numbers a number, anything else a string), so one page can show several states.
+#include "core/stores/app_settings.h"
+#include "core/utils/detached_task.h"
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
 #include "preview/preview_page.h"
@@ -48,6 +50,9 @@ public:
                                                                 &m_records.service);
         return quorvalin::RecordAccessSheet::present(session, context);
     }
+
+    // The settings' manager flag, which the configurator's manager-only actions follow.
+    Q_INVOKABLE void setManager(bool manager) { quorvalin::DetachedTask::start(quorvalin::AppSettings::instance().setIsManager(manager)); }
 
 private:
     TwoPagePdfFolder m_files;

@@ -19,6 +19,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
 #include "support/auth_screen_test_driver.h"
+#include "support/configurator_controls_test_driver.h"
 #include "support/debug_log_capture.h"
 #include "support/fake_network.h"
 #include "platform/preferences/memory_preference_backend.h"
@@ -421,6 +422,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AccountDeletionTestDriver", accountDeletion);
         static auto *authScreens = new quorvalin::test::AuthScreenTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AuthScreenTestDriver", authScreens);
+        static auto *configuratorControls = new quorvalin::test::ConfiguratorControlsTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorControlsTestDriver", configuratorControls);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -441,3 +444,5 @@ int main(int argc, char **argv)
 #include "qml_test_main.moc"
 // The sign-in screens' driver is a header of its own.
 #include "moc_auth_screen_test_driver.cpp"
+// The configurator controls' driver is a header of its own.
+#include "moc_configurator_controls_test_driver.cpp"

@@ -16,7 +16,12 @@ Item {
     implicitHeight: Math.max(36, Math.ceil(label.implicitHeight) + 16)
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: tap.tapped(null, Qt.LeftButton)
+    Accessible.onPressAction: activate()
+
+    function activate() {
+        if (typeof tapAction === "function")
+            tapAction()
+    }
 
     AppItemRipple {
         anchors.fill: parent
@@ -43,12 +48,8 @@ Item {
         cursorShape: Qt.PointingHandCursor
     }
     TapHandler {
-        id: tap
         objectName: "textButtonTap"
         gesturePolicy: TapHandler.ReleaseWithinBounds
-        onTapped: {
-            if (typeof button.tapAction === "function")
-                button.tapAction()
-        }
+        onTapped: button.activate()
     }
 }

@@ -18,6 +18,8 @@ TcDashboardPanel {
         id: figure
         property string labelKey
         property string value
+        property color labelColor
+        property color valueColor
         spacing: 4
 
         Text {
@@ -28,7 +30,7 @@ TcDashboardPanel {
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 6
-            color: card.tokens.textMuted
+            color: figure.labelColor
             font.family: AppUiTypographyConstants.platformFontFamily
             font.pixelSize: 10
             font.weight: Font.Medium
@@ -42,7 +44,7 @@ TcDashboardPanel {
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8
-            color: card.dark ? "white" : "#1A1A1A"
+            color: figure.valueColor
             font.family: AppUiTypographyConstants.platformFontFamily
             font.pixelSize: 16
             font.weight: Font.Bold
@@ -71,18 +73,24 @@ TcDashboardPanel {
             Figure {
                 objectName: "requiredLength"
                 width: figures.itemWidth
+                labelColor: card.tokens.textMuted
+                valueColor: card.dark ? "white" : "#1A1A1A"
                 labelKey: "required_a"
                 value: InstallationSpaceFigures.lengthText(card.numberLanguage, TankConfigController.lengthCm, card.layerCount)
             }
             Figure {
                 objectName: "requiredWidth"
                 width: figures.itemWidth
+                labelColor: card.tokens.textMuted
+                valueColor: card.dark ? "white" : "#1A1A1A"
                 labelKey: "required_b"
                 value: InstallationSpaceFigures.widthText(card.numberLanguage, TankConfigController.widthCm, card.layerCount)
             }
             Figure {
                 objectName: "requiredHeight"
                 width: figures.itemWidth
+                labelColor: card.tokens.textMuted
+                valueColor: card.dark ? "white" : "#1A1A1A"
                 labelKey: "required_h"
                 value: InstallationSpaceFigures.heightText(card.numberLanguage, TankConfigController.heightCm)
             }

@@ -19,21 +19,13 @@ TcDashboardPanel {
     titleKey: "configurator_section_thickness"
     contentInsets: ({ left: 18, top: 12, right: 18, bottom: 12 })
 
-    component Divider: Rectangle {
-        height: 1
-        color: table.tokens.divider
-    }
-    component Gap: Item {
-        height: table.gap
-    }
-
     Column {
         ThicknessTableHeader {
             width: parent.width
             isDark: table.dark
         }
-        Gap {}
-        Divider { width: parent.width }
+        Item { width: 1; height: table.gap }
+        Rectangle { width: parent.width; height: 1; color: table.tokens.divider }
         Item {
             visible: !table.sharePreview
             height: 2
@@ -62,8 +54,10 @@ TcDashboardPanel {
                            : null
             }
         }
-        Gap {
+        Item {
             visible: resetButton.visible
+            width: 1
+            height: table.gap
         }
         ConfiguratorTextButton {
             id: resetButton
@@ -74,9 +68,9 @@ TcDashboardPanel {
             text: LabelTranslation.translate("configurator_thickness_reset_defaults")
             tapAction: () => TankConfigController.resetThicknessOverrides()
         }
-        Gap {}
-        Divider { width: parent.width }
-        Gap {}
+        Item { width: 1; height: table.gap }
+        Rectangle { width: parent.width; height: 1; color: table.tokens.divider }
+        Item { width: 1; height: table.gap }
         ThicknessTableFooter {
             width: parent.width
             isDark: table.dark

@@ -15,7 +15,6 @@ Item {
         textFormat: Text.PlainText
         maximumLineCount: 1
         elide: Text.ElideRight
-        color: header.colors.accent
         font.family: AppUiTypographyConstants.platformFontFamily
         font.pixelSize: 10
         font.weight: Font.DemiBold
@@ -24,17 +23,20 @@ Item {
     ColumnTitle {
         id: materialTitle
         width: header.width * 0.4
+        color: header.colors.accent
         text: LabelTranslation.translate("material_label")
     }
     ColumnTitle {
         x: header.width * 0.4 + 16
         width: header.width * 0.3 - 16
+        color: header.colors.accent
         text: LabelTranslation.translate("qty_label")
     }
     ColumnTitle {
         x: header.width * 0.7
         width: header.width * 0.3 - 7
         horizontalAlignment: Text.AlignRight
+        color: header.colors.accent
         text: LabelTranslation.translate("thickness_label")
     }
 }

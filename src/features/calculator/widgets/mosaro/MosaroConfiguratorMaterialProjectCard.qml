@@ -6,13 +6,14 @@ import Quorvalin
 MosaroCard {
     id: card
 
+    readonly property color muted: MosaroColorTokens.resolve(isDark).textMuted
+
     objectName: "configuratorMaterialProjectCard"
 
     component ChoiceLabel: Text {
         textFormat: Text.PlainText
         maximumLineCount: 1
         elide: Text.ElideRight
-        color: MosaroColorTokens.resolve(card.isDark).textMuted
         font.family: AppUiTypographyConstants.platformFontFamily
         font.pixelSize: 13
         font.weight: Font.Medium
@@ -23,6 +24,7 @@ MosaroCard {
 
         ChoiceLabel {
             width: parent.width
+            color: card.muted
             text: LabelTranslation.translate("material_label")
         }
         ConfiguratorSegmentRow {
@@ -42,6 +44,7 @@ MosaroCard {
         }
         ChoiceLabel {
             width: parent.width
+            color: card.muted
             text: LabelTranslation.translate("project_status_label")
         }
         ConfiguratorSegmentRow {
