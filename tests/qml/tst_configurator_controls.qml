@@ -45,6 +45,8 @@ Item {
     Component {
         id: overrideSheetComponent
         MosaroThicknessOverrideSheet {
+            // Not taken for a sheet that a popup shows.
+            objectName: "sheetContentUnderTest"
             width: 400
             componentLabel: "2. Layer Modules"
             targetKind: 1
@@ -75,6 +77,9 @@ Item {
         }
 
         function cleanup() {
+            for (const sheet of openSheets())
+                AppPopupRoute.pop(sheet)
+            tryVerify(() => openSheets().length === 0)
             ConfiguratorControlsTestDriver.resetConfigurator()
             ConfiguratorControlsTestDriver.setManager(false)
             AppSettings.themeMode = AppSettings.System
@@ -91,9 +96,23 @@ Item {
             return found
         }
 
+        function polishPending(item) {
+            if (item.isPolishScheduled)
+                return true
+            for (let i = 0; i < item.children.length; ++i) {
+                if (polishPending(item.children[i]))
+                    return true
+            }
+            return false
+        }
+
+        // Positioners place their items at the next polish: click only after it.
         function settle(item) {
-            tryVerify(() => !item.isPolishScheduled)
-            wait(0)
+            tryVerify(() => !polishPending(item))
+        }
+
+        function openSheets() {
+            return childrenNamed(root.Window.window.contentItem, "thicknessOverrideSheet")
         }
 
         function tapCentre(item) {
@@ -158,7 +177,8 @@ Item {
             ConfiguratorControlsTestDriver.setManager(true)
             overrideLayerTwo()
             const table = createTemporaryObject(thicknessTableComponent, root)
-            const card = createTemporaryObject(componentsCardComponent, root)
+            // Below the table, so that taps on the table reach it.
+            const card = createTemporaryObject(componentsCardComponent, root, { y: 460 })
             settle(table)
             settle(card)
             const labels = childrenNamed(table, "thicknessRow").map(row => row.label)
@@ -230,13 +250,13 @@ Item {
             settle(card)
             const roof = childrenNamed(card, "componentRow")[0]
             tapCentre(roof)
-            tryVerify(() => childrenNamed(root.Window.window.contentItem, "thicknessOverrideSheet").length === 1)
-            const content = childrenNamed(root.Window.window.contentItem, "thicknessOverrideSheet")[0]
+            tryVerify(() => openSheets().length === 1)
+            const content = openSheets()[0]
             compare(content.componentLabel, "Roof Panels")
             compare(content.targetKind, 0)
             compare(content.currentMm, TankConfigController.roofThickness)
             AppPopupRoute.pop(content)
-            tryVerify(() => childrenNamed(root.Window.window.contentItem, "thicknessOverrideSheet").length === 0)
+            tryVerify(() => openSheets().length === 0)
             verify(!TankConfigController.hasThicknessOverrides)
         }
 
