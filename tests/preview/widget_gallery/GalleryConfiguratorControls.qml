@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvalin
+import QuorvalinPreview
 
 // The configurator's controls and cards as a manager sees them with an overridden layer: the
 // card frame, thickness table, installation space and currency selector of the card stack; the
@@ -32,6 +33,8 @@ Item {
 
     component Pane: ColumnLayout {
         Layout.fillWidth: true
+        // Equal columns whatever the cards' own widths.
+        Layout.preferredWidth: 100
         Layout.alignment: Qt.AlignTop
         spacing: 10
     }

@@ -65,8 +65,8 @@ Item {
         horizontalAlignment: Text.AlignRight
         maximumLineCount: 1
         text: row.thicknessText
-        color: row.highlighted ? row.colors.accent : row.colors.textPrimary
-        font.weight: Font.Medium
+        color: row.highlighted ? row.colors.warningText : row.colors.textPrimary
+        font.weight: row.highlighted ? Font.Bold : Font.Medium
     }
     HoverHandler {
         enabled: row.hasAction
