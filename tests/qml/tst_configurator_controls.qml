@@ -255,6 +255,9 @@ Item {
             compare(content.componentLabel, "Roof Panels")
             compare(content.targetKind, 0)
             compare(content.currentMm, TankConfigController.roofThickness)
+            // One tile per stock thickness of the material; none without priced thicknesses.
+            const stock = ThicknessOverrideSheet.stockThicknesses()
+            compare(childrenNamed(content, "thicknessOptionTile").length, stock.length)
             AppPopupRoute.pop(content)
             tryVerify(() => openSheets().length === 0)
             verify(!TankConfigController.hasThicknessOverrides)
