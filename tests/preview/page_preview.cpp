@@ -3,6 +3,8 @@
 // Each NAME=VALUE sets a property of the page's root before it is built ("true"/"false" give a
 // bool, numbers a number, anything else a string), so one page can show several states.
 #include "features/auth/controllers/auth_controller.h"
+#include "core/stores/app_settings.h"
+#include "core/utils/detached_task.h"
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
 #include "features/calculator/controllers/configurator_template_controller.h"
@@ -90,6 +92,9 @@ public:
                                                          .viewFinancialRecords = flag("viewFinancialRecords")});
         quorvalin::AuthController::instance().bindableCurrentUser().setValue(std::make_shared<const quorvalin::AppUser>(member));
     }
+
+    // The settings' manager flag, which the configurator's manager-only actions follow.
+    Q_INVOKABLE void setManager(bool manager) { quorvalin::DetachedTask::start(quorvalin::AppSettings::instance().setIsManager(manager)); }
 
 private:
     void installTemplates(bool manager)

@@ -21,6 +21,7 @@
 #include "support/auth_screen_test_driver.h"
 #include "support/configurator_template_fakes.h"
 #include "support/bom_page_test_driver.h"
+#include "support/configurator_controls_test_driver.h"
 #include "support/debug_log_capture.h"
 #include "support/fake_network.h"
 #include "platform/preferences/memory_preference_backend.h"
@@ -453,6 +454,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorTemplatesTestDriver", templates);
         static auto *bomPage = new quorvalin::test::BomPageTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "BomPageTestDriver", bomPage);
+        static auto *configuratorControls = new quorvalin::test::ConfiguratorControlsTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorControlsTestDriver", configuratorControls);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -475,3 +478,5 @@ int main(int argc, char **argv)
 #include "moc_auth_screen_test_driver.cpp"
 // The bill-of-materials page's driver too.
 #include "moc_bom_page_test_driver.cpp"
+// The configurator controls' driver is a header of its own.
+#include "moc_configurator_controls_test_driver.cpp"
