@@ -87,7 +87,7 @@ Item {
             compare(preview.height, 206)
             tryVerify(() => topOf(preview, body.contentItem) === template.height + 8)
             const last = topOf(pricing, body.contentItem) + pricing.height
-            verify(last > topOf(findChild(body, "placeholder:MosaroConfiguratorComponentsCard"), body.contentItem))
+            verify(last > topOf(findChild(body, "configuratorComponentsCard"), body.contentItem))
             compare(body.contentHeight, body.topInset + last + body.bottomInset + 88)
 
             // The preview draws the configured tank: half modules count 0.5, margin 0.05.
@@ -110,7 +110,7 @@ Item {
             verify(!findChild(body, "sellingPriceSection").visible)
             const revision = findChild(body, "mosaroConfiguratorRevisionActions")
             verify(revision.visible)
-            const components = findChild(body, "placeholder:MosaroConfiguratorComponentsCard")
+            const components = findChild(body, "configuratorComponentsCard")
             verify(topOf(revision, body.contentItem) > topOf(components, body.contentItem))
             const button = findChild(revision, "mosaroConfiguratorPrimaryAction")
             compare(button.label, "Save Revision Request")

@@ -59,25 +59,25 @@ Flickable {
             width: parent.width
             isDark: body.isDark
             titleKey: "dimensions_label"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorDimensionsCard"; isDark: body.isDark }
+            MosaroConfiguratorDimensionsCard { isDark: body.isDark }
         }
         TankConfiguratorSection {
             width: parent.width
             isDark: body.isDark
             titleKey: "configurator_section_material_project"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorMaterialProjectCard"; isDark: body.isDark }
+            MosaroConfiguratorMaterialProjectCard { isDark: body.isDark }
         }
         TankConfiguratorSection {
             width: parent.width
             isDark: body.isDark
             titleKey: "configurator_section_installation"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorInstallationCard"; isDark: body.isDark }
+            MosaroConfiguratorInstallationCard { isDark: body.isDark }
         }
         TankConfiguratorSection {
             width: parent.width
             isDark: body.isDark
             titleKey: "configurator_section_thickness"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorComponentsCard"; isDark: body.isDark }
+            MosaroConfiguratorComponentsCard { isDark: body.isDark }
         }
         TankConfiguratorPricingOrRevision {
             width: parent.width

@@ -77,9 +77,7 @@ Item {
         TankConfiguratorActions.submitRevisionRequest(page, context)
     }
     function openConfiguratorTemplatesFlow(context) {
-        // TODO: the template chooser opens once the templates work is merged.
-        if (typeof ConfiguratorTemplatesFlow !== "undefined")
-            ConfiguratorTemplatesFlow.open(context)
+        ConfiguratorTemplatesFlow.open(context)
     }
 
     Component.onCompleted: noteSelectedTab()

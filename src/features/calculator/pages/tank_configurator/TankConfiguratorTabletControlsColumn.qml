@@ -38,19 +38,19 @@ Flickable {
             width: parent.width
             isDark: column.isDark
             titleKey: "dimensions_label"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorDimensionsCard"; isDark: column.isDark }
+            MosaroConfiguratorDimensionsCard { isDark: column.isDark }
         }
         TankConfiguratorSection {
             width: parent.width
             isDark: column.isDark
             titleKey: "configurator_section_material_project"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorMaterialProjectCard"; isDark: column.isDark }
+            MosaroConfiguratorMaterialProjectCard { isDark: column.isDark }
         }
         TankConfiguratorSection {
             width: parent.width
             isDark: column.isDark
             titleKey: "configurator_section_installation"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorInstallationCard"; isDark: column.isDark }
+            MosaroConfiguratorInstallationCard { isDark: column.isDark }
         }
         TankConfiguratorSection {
             objectName: "controlsComponentsSection"
@@ -58,7 +58,7 @@ Flickable {
             width: parent.width
             isDark: column.isDark
             titleKey: "configurator_section_thickness"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorComponentsCard"; isDark: column.isDark }
+            MosaroConfiguratorComponentsCard { isDark: column.isDark }
         }
     }
 }

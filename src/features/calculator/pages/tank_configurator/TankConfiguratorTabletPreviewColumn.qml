@@ -46,7 +46,7 @@ Flickable {
             width: parent.width
             isDark: column.isDark
             titleKey: "configurator_section_thickness"
-            TankConfiguratorCardPlaceholder { cardName: "MosaroConfiguratorComponentsCard"; isDark: column.isDark }
+            MosaroConfiguratorComponentsCard { isDark: column.isDark }
         }
         TankConfiguratorPricingOrRevision {
             width: parent.width
