@@ -12,6 +12,10 @@ Item {
         CompactVolumeCard { width: 420 }
     }
     Component {
+        id: panelComponent
+        TankConfiguratorVisualizerPanel { width: 420 }
+    }
+    Component {
         id: scopedCardComponent
         ConfiguratorShareThemeScope {
             property alias card: scoped
@@ -62,6 +66,19 @@ Item {
             const banner = findChild(card, "compactVolumeWarningBanner")
             verify(banner.visible)
             verify(findChild(banner, "warningBannerText").text.endsWith("Cannot calculate price."))
+        }
+
+        function test_visualizerPanelHoldsThe260HighView() {
+            TankConfigController.aHalf = true
+            const panel = createTemporaryObject(panelComponent, root)
+            const view = findChild(panel, "tankConfiguratorIsometricView")
+            compare(view.height, 260)
+            compare(view.lengthModules, 3.5)
+            compare(view.marginPercent, 0.05)
+            // The frame grows with the view: nothing of it hangs below the panel.
+            tryVerify(() => panel.height >= 260 + 8)
+            verify(view.mapToItem(panel, 0, view.height).y <= panel.height)
+            TankConfigController.aHalf = false
         }
 
         function test_insideTheShareImageTheCardStaysLight() {

@@ -4,7 +4,7 @@ import Quorvalin
 // The configurator's own cards: template and bill-of-materials rows (enabled and disabled), the
 // volume line, the price figures, the warning banner with and without the price error, the price
 // rows of the card stack, the volume header with the official badge, the pricing card and the
-// revision actions.
+// revision actions; the isometric view panel and the volume & pricing card of the card stack.
 Item {
     id: gallery
 
@@ -84,6 +84,15 @@ Item {
                     currencyCode: "TL"
                 }
             }
+        }
+
+        Caption { text: "Card stack: isometric view and volume & pricing; inside the share scope always light" }
+        TankConfiguratorVisualizerPanel { width: parent.width }
+        CompactVolumeCard { width: parent.width }
+        ConfiguratorShareThemeScope {
+            width: parent.width
+            height: sharedCard.implicitHeight
+            CompactVolumeCard { id: sharedCard; width: parent.width }
         }
 
         Caption { text: "Pricing card; revision actions" }

@@ -12,6 +12,7 @@ TcDashboardPanel {
 
     TankConfiguratorIsometricView {
         width: parent ? parent.width : 0
+        implicitHeight: 260
         height: 260
     }
 }
