@@ -1,4 +1,5 @@
 #include "features/calculator/controllers/tank_configurator_controller.h"
+#include "features/calculator/widgets/dimension_counter_actions.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 
@@ -26,8 +27,8 @@ void settleConfiguratorPage()
         QCoreApplication::processEvents();
 }
 
-// UI-thread time of one counter tap on the configurator page: the length count changes (as the
-// dimension counter writes it) and the page's bindings, layout and frame follow. The goal is
+// UI-thread time of one counter tap on the configurator page: the length counter's plus or minus,
+// then the page's bindings, layout and one frame. The goal is
 // 16 ms. Arguments: the window's width and height (one column, two columns).
 void BM_TankConfiguratorPageCounterTap(benchmark::State &state)
 {
@@ -56,8 +57,13 @@ void BM_TankConfiguratorPageCounterTap(benchmark::State &state)
     int frames = 0;
     QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [&frames] { ++frames; }, Qt::DirectConnection);
     TankConfiguratorController &controller = tankConfigController();
+    controller.setAFull(3);
+    settleConfiguratorPage();
     for (auto _ : state) {
-        controller.setAFull(controller.aFull() == 3 ? 4 : 3);
+        if (controller.aFull() == 3)
+            DimensionCounterActions::increment(DimensionCounterActions::Length);
+        else
+            DimensionCounterActions::decrement(DimensionCounterActions::Length);
         settleConfiguratorPage();
         // The frame now, not at the next vsync tick: polish, sync and draw on this thread.
         QEvent frame(QEvent::UpdateRequest);
