@@ -211,6 +211,25 @@ Item {
             tryCompare(view, "contentY", view.originY - view.topMargin)
         }
 
+        function test_controlsColumnKeepsItsPlaceAcrossArrangements() {
+            const page = createTemporaryObject(pageComponent, root, {
+                width: 1080, height: 400, metrics: { width: 1280, height: 400 } })
+            settled(page)
+            let column = findChild(page, "tankConfiguratorControlsColumn")
+            tryVerify(() => column.contentHeight - column.height > 120)
+            column.contentY = 120
+            // One column, then two again: the controls column is built anew where it stood.
+            page.metrics = { width: 390, height: 844 }
+            page.width = 390
+            settled(page)
+            verify(findChild(page, "tankConfiguratorPhoneBody") !== null)
+            page.metrics = { width: 1280, height: 400 }
+            page.width = 1080
+            settled(page)
+            column = findChild(page, "tankConfiguratorControlsColumn")
+            tryCompare(column, "contentY", 120)
+        }
+
         function test_pricingCardShowsPricesOrTheBlockingBanner() {
             const card = createTemporaryObject(pricingCardComponent, root)
             const selector = findChild(card, "pricingCurrencySelector")

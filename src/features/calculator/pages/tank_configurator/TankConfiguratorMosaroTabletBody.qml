@@ -15,6 +15,8 @@ Item {
     property real topInset: 0
     property real bottomInset: 0
     property var metrics: ({})
+    // The page's kept scroll positions by key; null keeps none.
+    property QtObject scrollPositions: null
     property var templateTapAction: null
     property var navigateToBomAndCostAction: null
     property var submitRevisionRequestAction: null
@@ -75,6 +77,7 @@ Item {
                 isDark: body.isDark
                 showTemplates: body.showTemplates
                 sharedScroll: false
+                scrollPositions: body.scrollPositions
                 templateTapAction: body.templateTapAction
             }
             preview: TankConfiguratorTabletPreviewColumn {

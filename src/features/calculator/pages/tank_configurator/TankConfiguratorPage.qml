@@ -28,6 +28,12 @@ Item {
                                                                 ? bodyLoader.item.scrollView : bodyLoader.item) : null
     readonly property int columns: TankConfiguratorMosaroLayout.columnsForWindow(metrics, bodyHost.width)
     // Set once the navigator has removed the page; actions that waited stop then.
+    // Scroll positions kept for the page's lifetime by key, so a column that is built anew (the
+    // arrangement changed) opens where it stood.
+    // (A QtObject: a JS object handed on through properties arrives as a copy.)
+    readonly property QtObject scrollPositions: QtObject {
+        property var byKey: ({})
+    }
     property bool pageRemoved: false
     property bool awaitingFrame: false
 
@@ -146,6 +152,7 @@ Item {
             topInset: bodyHost.topInset
             bottomInset: bodyHost.bottomInset
             metrics: page.metrics
+            scrollPositions: page.scrollPositions
             templateTapAction: () => page.openConfiguratorTemplatesFlow(page)
             navigateToBomAndCostAction: () => page.navigateToBomAndCost()
             submitRevisionRequestAction: context => page.submitRevisionRequest(context)

@@ -11,6 +11,11 @@ Flickable {
     property bool showTemplates: true
     property bool sharedScroll: false
     property var templateTapAction: null
+    // Where the column stands is kept here under its key while it scrolls by itself; null keeps
+    // nothing.
+    property QtObject scrollPositions: null
+    readonly property string storageKey: "tank-configurator-controls-column"
+    property bool positionRestored: false
 
     objectName: "tankConfiguratorControlsColumn"
     implicitHeight: sections.implicitHeight
@@ -18,6 +23,32 @@ Flickable {
     interactive: !sharedScroll
     clip: !sharedScroll
     boundsBehavior: Flickable.DragAndOvershootBounds
+
+    onContentYChanged: {
+        if (positionRestored && !sharedScroll && scrollPositions) {
+            const kept = Object.assign({}, scrollPositions.byKey)
+            kept[storageKey] = contentY
+            scrollPositions.byKey = kept
+        }
+    }
+    // A position the content no longer reaches is given up once the user scrolls.
+    onMovementStarted: positionRestored = true
+    onContentHeightChanged: restorePosition()
+    onHeightChanged: restorePosition()
+    Component.onCompleted: restorePosition()
+
+    // Once the content is tall enough for the kept position, the column returns to it.
+    function restorePosition() {
+        if (positionRestored || sharedScroll || !scrollPositions || height <= 0)
+            return
+        const kept = scrollPositions.byKey[storageKey]
+        if (kept === undefined) {
+            positionRestored = true
+        } else if (contentHeight - height >= kept) {
+            positionRestored = true
+            contentY = kept
+        }
+    }
 
     Column {
         id: sections
