@@ -1,13 +1,16 @@
 #include "common/widgets/app_adaptive_sheet.h"
 
 #include "common/widgets/app_popup_presenter.h"
+#include "platform/errors/state_error.h"
 
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace quorvalin {
 
@@ -97,6 +100,25 @@ QCoro::Task<QVariant> AppAdaptiveSheet::showAndWait(QQmlComponent *content, QQui
     auto waiting = AppPopupPresenter::finished(presentation);
     const QVariant result = co_await waiting;
     co_return result;
+}
+
+AppPopupPresentation *AppAdaptiveSheet::presentWithSession(QObject *session, const QUrl &contentUrl, QQuickItem *context,
+                                                          const AppAdaptiveSheetOptions &options)
+{
+    std::unique_ptr<QObject> owned(session);
+    if (!session)
+        throw StateError(QStringLiteral("The sheet needs a session."));
+    QQmlEngine::setObjectOwnership(session, QQmlEngine::CppOwnership);
+    AppPopupPresentation *presentation = AppPopupPresenter::present(
+        context, kViewUrl,
+        {{QStringLiteral("contentUrl"), contentUrl},
+         {QStringLiteral("contentProperties"), QVariantMap{{QStringLiteral("session"), QVariant::fromValue(session)}}},
+         {QStringLiteral("options"), options.toVariantMap()}});
+    // The sheet's items read the session until they go with the popup.
+    QObject *popup = presentation->popup();
+    owned.release()->setParent(popup->parent());
+    QObject::connect(popup, &QObject::destroyed, session, &QObject::deleteLater);
+    return presentation;
 }
 
 } // namespace quorvalin

@@ -62,6 +62,11 @@ public:
                                          const AppAdaptiveSheetOptions &options = {}, const QJSValue &onFinished = QJSValue());
     static QCoro::Task<QVariant> showAndWait(QQmlComponent *content, QQuickItem *context,
                                              AppAdaptiveSheetOptions options = {});
+    // Shows the QML file at contentUrl, whose `session` property is the given object, and takes
+    // the session over: it goes with the popup (or with the window when the popup never closes).
+    // Fails with StateError for a null session, which is then already deleted.
+    static AppPopupPresentation *presentWithSession(QObject *session, const QUrl &contentUrl, QQuickItem *context,
+                                                    const AppAdaptiveSheetOptions &options = {});
 };
 
 } // namespace quorvalin

@@ -29,16 +29,6 @@ std::unique_ptr<TankConfiguratorController> &sharedTankConfiguratorController()
     return controller;
 }
 
-TankModuleCounts configuratorModuleCounts(const TankParametersModel &tank)
-{
-    return TankModuleCounts{.aFull = tank.aFull(),
-                            .aHalf = tank.aHalf(),
-                            .bFull = tank.bFull(),
-                            .bHalf = tank.bHalf(),
-                            .hFull = tank.hFull(),
-                            .hHalf = tank.hHalf()};
-}
-
 // Several assignments as one change: bindings that read more than one of them run once.
 class ConfiguratorUpdateGroup {
 public:
@@ -146,12 +136,12 @@ void TankConfiguratorController::bindComputedValues()
     m_validationErrors.setBinding([this] {
         // The messages are in the interface language: reading it makes them follow it.
         (void)m_settings.bindableLocale().value();
-        return TankValidator().validate(configuratorModuleCounts(m_tankParams.value()));
+        return TankValidator().validate(TankModuleCounts::of(m_tankParams.value()));
     });
     m_canProceedToPricing.setBinding([this] {
         // The policy reads the manager flag of the settings store itself.
         (void)m_settings.bindableIsManager().value();
-        return TankHeightAreaPolicy::canProceedToPricing(configuratorModuleCounts(m_tankParams.value()),
+        return TankHeightAreaPolicy::canProceedToPricing(TankModuleCounts::of(m_tankParams.value()),
                                                          signedInUser());
     });
 

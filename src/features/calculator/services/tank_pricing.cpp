@@ -176,13 +176,7 @@ VolumePricingPolicy TankPricing::volumePricingPolicy(const TankPricingInput &inp
 
 bool TankPricing::hardBlocksPricing(const TankPricingInput &input)
 {
-    const TankParametersModel &tank = input.tank;
-    const TankModuleCounts counts{.aFull = tank.aFull(),
-                                  .aHalf = tank.aHalf(),
-                                  .bFull = tank.bFull(),
-                                  .bHalf = tank.bHalf(),
-                                  .hFull = tank.hFull(),
-                                  .hHalf = tank.hHalf()};
+    const TankModuleCounts counts = TankModuleCounts::of(input.tank);
     if (!TankValidator::hasHeightAreaError(counts) || input.isManager)
         return false;
     return !(input.user && UserEditPolicy::isRootUser(*input.user, input.settings.rootUserEmail));

@@ -51,21 +51,7 @@ RecordAccessSheetConfig::SavedCallback recordAccessScriptCallback(QQuickItem *co
 
 AppPopupPresentation *RecordAccessSheet::present(RecordAccessSheetSession *session, QQuickItem *context)
 {
-    std::unique_ptr<RecordAccessSheetSession> owned(session);
-    if (!session)
-        throw StateError(QStringLiteral("The record access sheet needs a session."));
-    QQmlEngine::setObjectOwnership(session, QQmlEngine::CppOwnership);
-    AppPopupPresentation *presentation = AppPopupPresenter::present(
-        context, AppAdaptiveSheet::kViewUrl,
-        {{QStringLiteral("contentUrl"), QUrl(kViewUrl)},
-         {QStringLiteral("contentProperties"), QVariantMap{{QStringLiteral("session"), QVariant::fromValue(session)}}},
-         {QStringLiteral("options"), AppAdaptiveSheetOptions().toVariantMap()}});
-    // The sheet's items read the session until they go with the popup; the window's end takes
-    // it along when the popup never closes.
-    QObject *popup = presentation->popup();
-    owned.release()->setParent(popup->parent());
-    QObject::connect(popup, &QObject::destroyed, session, &QObject::deleteLater);
-    return presentation;
+    return AppAdaptiveSheet::presentWithSession(session, QUrl(kViewUrl), context);
 }
 
 bool RecordAccessSheet::isShown(const QPointer<QQuickItem> &item)

@@ -52,16 +52,6 @@ QQuickItem *configuratorPageOf(QQuickItem *context)
     return nullptr;
 }
 
-TankModuleCounts actionModuleCounts(const TankParametersModel &tank)
-{
-    return TankModuleCounts{.aFull = tank.aFull(),
-                            .aHalf = tank.aHalf(),
-                            .bFull = tank.bFull(),
-                            .bHalf = tank.bHalf(),
-                            .hFull = tank.hFull(),
-                            .hHalf = tank.hHalf()};
-}
-
 // The part of a revision request that runs under the busy flag.
 QCoro::Task<void> submitUnderBusyFlag(QPointer<QQuickItem> context, Order order, QList<Order> siblings)
 {
@@ -164,11 +154,11 @@ TankConfiguratorActionsQml::TankConfiguratorActionsQml(QObject *parent) : QObjec
     m_heightAreaErrorMessages.setBinding([signedIn] {
         (void)AppSettings::instance().bindableIsManager().value();
         (void)AppSettings::instance().bindableLocale().value();
-        return TankHeightAreaPolicy::warningMessages(actionModuleCounts(tankConfigController().bindableTankParams().value()), signedIn());
+        return TankHeightAreaPolicy::warningMessages(TankModuleCounts::of(tankConfigController().bindableTankParams().value()), signedIn());
     });
     m_hardBlocksPricing.setBinding([signedIn] {
         (void)AppSettings::instance().bindableIsManager().value();
-        return TankHeightAreaPolicy::hardBlocksPricing(actionModuleCounts(tankConfigController().bindableTankParams().value()), signedIn());
+        return TankHeightAreaPolicy::hardBlocksPricing(TankModuleCounts::of(tankConfigController().bindableTankParams().value()), signedIn());
     });
     m_hasCommercialRevisionAccess.setBinding([signedIn] { return OrderRevisionPolicy::hasCommercialRevisionAccess(signedIn()); });
 }

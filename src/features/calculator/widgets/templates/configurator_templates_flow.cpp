@@ -67,21 +67,8 @@ AppPopupPresentation *ConfiguratorTemplatesFlow::presentChooser(QQuickItem *cont
 
 AppPopupPresentation *ConfiguratorTemplatesFlow::presentEditor(ConfiguratorTemplateEditorSession *session, QQuickItem *context)
 {
-    std::unique_ptr<ConfiguratorTemplateEditorSession> owned(session);
-    if (!session)
-        throw StateError(QStringLiteral("The template editor needs a session."));
-    QQmlEngine::setObjectOwnership(session, QQmlEngine::CppOwnership);
     // A form sheet: the adaptive sheet's default sizes.
-    AppPopupPresentation *presentation = AppPopupPresenter::present(
-        context, AppAdaptiveSheet::kViewUrl,
-        {{QStringLiteral("contentUrl"), QUrl(kEditorUrl)},
-         {QStringLiteral("contentProperties"), QVariantMap{{QStringLiteral("session"), QVariant::fromValue(session)}}},
-         {QStringLiteral("options"), AppAdaptiveSheetOptions().toVariantMap()}});
-    // The sheet's items read the session until they go with the popup.
-    QObject *popup = presentation->popup();
-    owned.release()->setParent(popup->parent());
-    QObject::connect(popup, &QObject::destroyed, session, &QObject::deleteLater);
-    return presentation;
+    return AppAdaptiveSheet::presentWithSession(session, QUrl(kEditorUrl), context);
 }
 
 AppPopupPresentation *ConfiguratorTemplatesFlow::presentCreateEditor(QQuickItem *context)
