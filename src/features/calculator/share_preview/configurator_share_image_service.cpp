@@ -46,6 +46,7 @@ QQuickItem *createShareContent(QQmlEngine &engine, const QByteArray &source, QQu
     QObject *object = component.beginCreate(engine.rootContext());
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
+        component.completeCreate();
         delete object;
         return nullptr;
     }

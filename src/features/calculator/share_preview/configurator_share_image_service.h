@@ -26,10 +26,11 @@ public:
 
     ConfiguratorShareImageService();
     explicit ConfiguratorShareImageService(Options options);
+    virtual ~ConfiguratorShareImageService() = default;
 
     // The JPEG of the stack rendered logicalWidth wide in the context's QML engine. Throws
     // StateError when nothing could be rendered, encoded or decoded.
-    QCoro::Task<QByteArray> captureJpeg(QQuickItem *context, double logicalWidth);
+    virtual QCoro::Task<QByteArray> captureJpeg(QQuickItem *context, double logicalWidth);
 
 private:
     Options m_options;

@@ -55,7 +55,17 @@ SharePreviewRenderSurface::~SharePreviewRenderSurface()
 
 bool SharePreviewRenderSurface::usesSoftware() const
 {
-    return QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
+    return graphicsApi() == QSGRendererInterface::Software;
+}
+
+QSGRendererInterface::GraphicsApi SharePreviewRenderSurface::graphicsApi() const
+{
+    // The window's own scene graph knows; QQuickWindow::graphicsApi() names only the hardware
+    // interfaces and would miss the software adaptation.
+    if (QSGRendererInterface *renderer = m_window->rendererInterface())
+        return renderer->graphicsApi();
+    return QQuickWindow::sceneGraphBackend() == QLatin1String("software") ? QSGRendererInterface::Software
+                                                                           : QQuickWindow::graphicsApi();
 }
 
 QQuickItem *SharePreviewRenderSurface::contentItem() const
@@ -65,13 +75,14 @@ QQuickItem *SharePreviewRenderSurface::contentItem() const
 
 bool SharePreviewRenderSurface::initialize(QSize logicalSize)
 {
-    const QSGRendererInterface::GraphicsApi api = QQuickWindow::graphicsApi();
+    const QSGRendererInterface::GraphicsApi api = graphicsApi();
     if (api != QSGRendererInterface::Software && api != QSGRendererInterface::OpenGL) {
         qDebug() << "SharePreviewRenderSurface: no off-screen rendering for graphics API" << api;
         return false;
     }
     m_window->resize(logicalSize);
-    if (!m_control->initialize()) {
+    // The software adaptation draws into the image as it is; only hardware ones are set up.
+    if (api != QSGRendererInterface::Software && !m_control->initialize()) {
         qDebug() << "SharePreviewRenderSurface: the render control did not initialise";
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSGRendererInterface>
 #include <QSize>
 
 #include <memory>
@@ -37,6 +38,7 @@ public:
 
 private:
     bool usesSoftware() const;
+    QSGRendererInterface::GraphicsApi graphicsApi() const;
     bool applyTarget(QSize logicalSize);
     void releaseTexture();
     QImage readTexture() const;
