@@ -172,10 +172,13 @@ TEST_F(ConfiguratorShareImageServiceTest, AViewThatNeverFinishesDelaysTheShareOn
     ConfiguratorShareImageService service(options);
     const qint64 started = clock->nowMicrosecondsSinceEpoch();
     TimedTask<QByteArray> capturing(service.captureJpeg(button, 360));
-    ASSERT_TRUE(driveUntil([&] { return capturing.finished(); }));
+    // Time stops a little after settle and limit: the capture must end without more of it.
+    ASSERT_TRUE(driveUntil([&] { return capturing.finished() || elapsedMs() >= 1000 + 120 + 40; }));
+    const qint64 stoppedAt = elapsedMs();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capturing.finished(); }, 30000));
     ASSERT_FALSE(capturing.outcome->failure);
     EXPECT_GE(capturing.finishedAfterMs(started), 1000 + 120);
-    EXPECT_LT(capturing.finishedAfterMs(started), 2000);
+    EXPECT_EQ(elapsedMs(), stoppedAt);
     expectShareColor(decodeCapturedJpeg(*capturing.outcome->value), framedPixel(180, 380), QColor("#808080"));
 }
 
