@@ -16,7 +16,7 @@ Item {
     implicitHeight: tile.implicitHeight
 
     function share() {
-        controller.share(root, typeof root.overlayProvider === "function" ? root.overlayProvider() : null)
+        controller.share(root, typeof root.overlayProvider === "function" ? root.overlayProvider : null)
     }
 
     ConfiguratorShareController {

@@ -84,7 +84,7 @@ QCoro::Task<void> runSharePreview(ConfiguratorShareController::Dependencies depe
     }
 }
 
-QCoro::Task<void> runShareTap(QPointer<ConfiguratorShareController> controller, QPointer<QQuickItem> button, QVariant overlayValue)
+QCoro::Task<void> runShareTap(QPointer<ConfiguratorShareController> controller, QPointer<QQuickItem> button, QJSValue overlaySource)
 {
     const ConfiguratorShareController::Dependencies dependencies = controller->dependencies();
     auto painting = yieldToUi();
@@ -94,6 +94,8 @@ QCoro::Task<void> runShareTap(QPointer<ConfiguratorShareController> controller, 
         const ConfiguratorSharePricingOverlay current =
             ConfiguratorSharePricingOverlay::captureFromController(*dependencies.configurator);
         try {
+            // Asked now, after the frame: the page's inputs as they stand when the share starts.
+            const QVariant overlayValue = overlaySource.isCallable() ? overlaySource.call().toVariant() : overlaySource.toVariant();
             overlay = overlayFromQml(overlayValue, current);
         } catch (const ArgumentError &error) {
             // A price page that hands over a malformed overlay: nothing is shared, the user hears of it.
@@ -139,7 +141,7 @@ void ConfiguratorShareController::setBusy(bool busy)
     Q_EMIT busyChanged();
 }
 
-void ConfiguratorShareController::share(QQuickItem *button, const QVariant &overlay)
+void ConfiguratorShareController::share(QQuickItem *button, const QJSValue &overlay)
 {
     if (m_busy)
         return;

@@ -3,6 +3,7 @@
 #include "features/calculator/share_preview/configurator_share_pricing_overlay.h"
 
 #include <QCoroTask>
+#include <QJSValue>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -40,9 +41,10 @@ public:
     bool isBusy() const { return m_busy; }
 
     // A tap on the share button: nothing while a share runs; otherwise busy, one painted frame,
-    // then the share with the overlay (a map of the eight inputs, or nothing for the
-    // configurator's own values) while the button is still shown.
-    Q_INVOKABLE void share(QQuickItem *button, const QVariant &overlay);
+    // then, while the button is still shown, the share with the overlay: a function that returns
+    // the page's inputs (an object of the eight), or such an object, or nothing for the
+    // configurator's own values.
+    Q_INVOKABLE void share(QQuickItem *button, const QJSValue &overlay);
 
     // The whole share for a view context: completes once the share sheet was started or the
     // failure was reported (a snack bar, unless the context is no longer shown).

@@ -102,6 +102,12 @@ protected:
         ShareFixture::TearDown();
     }
 
+    // The overlay as QML hands it over; an invalid value is QML's null.
+    QJSValue js(const QVariant &value) const
+    {
+        return value.isValid() ? engine->toScriptValue(value) : QJSValue(QJSValue::NullValue);
+    }
+
     ConfiguratorSharePricingOverlay current() const { return ConfiguratorSharePricingOverlay::captureFromController(*configurator); }
     QString snackText() const
     {
@@ -165,7 +171,7 @@ TEST_F(ConfiguratorShareControllerTest, APageClosedDuringTheCaptureGetsNoSnackBa
     // Hidden first (its window could still show a snack bar), then gone altogether.
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "hidden");
-        controller->share(button, sharedPageOverlay().toVariantMap());
+        controller->share(button, js(sharedPageOverlay().toVariantMap()));
         ASSERT_TRUE(driveUntil([&] { return service->waiting(); }));
         EXPECT_EQ(current(), sharedPageOverlay());
         if (destroy) {
@@ -187,7 +193,7 @@ TEST_F(ConfiguratorShareControllerTest, APageClosedDuringTheCaptureGetsNoSnackBa
 
 TEST_F(ConfiguratorShareControllerTest, APageClosedBeforeTheCaptureCapturesNothing)
 {
-    controller->share(button, sharedPageOverlay().toVariantMap());
+    controller->share(button, js(sharedPageOverlay().toVariantMap()));
     button->setVisible(false);
     ASSERT_TRUE(driveUntil([&] { return !controller->isBusy(); }));
     EXPECT_EQ(service->calls, 0);
@@ -198,11 +204,11 @@ TEST_F(ConfiguratorShareControllerTest, APageClosedBeforeTheCaptureCapturesNothi
 TEST_F(ConfiguratorShareControllerTest, TwoQuickTapsStartOneShare)
 {
     QSignalSpy busy(controller.get(), &ConfiguratorShareController::busyChanged);
-    controller->share(button, sharedPageOverlay().toVariantMap());
-    controller->share(button, sharedPageOverlay().toVariantMap());
+    controller->share(button, js(sharedPageOverlay().toVariantMap()));
+    controller->share(button, js(sharedPageOverlay().toVariantMap()));
     EXPECT_TRUE(controller->isBusy());
     ASSERT_TRUE(driveUntil([&] { return service->waiting(); }));
-    controller->share(button, QVariant());
+    controller->share(button, js(QVariant()));
     service->release("jpeg");
     ASSERT_TRUE(driveUntil([&] { return !controller->isBusy(); }));
     EXPECT_EQ(service->calls, 1);
@@ -213,14 +219,14 @@ TEST_F(ConfiguratorShareControllerTest, TwoQuickTapsStartOneShare)
 TEST_F(ConfiguratorShareControllerTest, TheOverlayFromQmlFillsMissingInputsAndRefusesWrongKinds)
 {
     // No overlay: the configurator's own prices.
-    controller->share(button, QVariant());
+    controller->share(button, js(QVariant()));
     ASSERT_TRUE(driveUntil([&] { return service->waiting(); }));
     EXPECT_EQ(current(), configuratorOwnOverlay());
     service->release("jpeg");
     ASSERT_TRUE(driveUntil([&] { return !controller->isBusy(); }));
 
     // Only a discount: everything else stays as the configurator has it.
-    controller->share(button, QVariantMap{{QStringLiteral("discountPercent"), 12.0}});
+    controller->share(button, js(QVariantMap{{QStringLiteral("discountPercent"), 12.0}}));
     ASSERT_TRUE(driveUntil([&] { return service->calls == 2 && service->waiting(); }));
     ConfiguratorSharePricingOverlay expected = configuratorOwnOverlay();
     expected.discountPercent = 12;
@@ -230,7 +236,7 @@ TEST_F(ConfiguratorShareControllerTest, TheOverlayFromQmlFillsMissingInputsAndRe
 
     for (const QVariant &bad : {QVariant(QVariantMap{{QStringLiteral("discountPercent"), QStringLiteral("ten")}}),
                                 QVariant(QVariantMap{{QStringLiteral("isShippingExcluded"), 1}}), QVariant(5)}) {
-        controller->share(button, bad);
+        controller->share(button, js(bad));
         ASSERT_TRUE(driveUntil([&] { return !controller->isBusy(); }));
         EXPECT_EQ(service->calls, 2) << bad.toString().toStdString();
         EXPECT_EQ(current(), configuratorOwnOverlay());
