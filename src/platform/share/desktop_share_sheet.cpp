@@ -58,7 +58,8 @@ void DesktopShareSheet::shareFile(const ShareSheetRequest &request)
 
     QQmlComponent component(engine);
     component.setData("import QtQuick\nimport QtQuick.Dialogs\n"
-                      "FileDialog { fileMode: FileDialog.SaveFile; nameFilters: [\"JPEG (*.jpg *.jpeg)\"] }",
+                      "FileDialog { objectName: \"desktopShareSaveDialog\"; fileMode: FileDialog.SaveFile\n"
+                      "    nameFilters: [\"JPEG (*.jpg *.jpeg)\"] }",
                       QUrl(QStringLiteral("qrc:/qt/qml/Quorvalin/platform/share/DesktopShareSaveDialog.qml")));
     QObject *dialog = component.create(engine->rootContext());
     if (!dialog) {
