@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPen>
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,8 @@ using namespace quorvalin;
 namespace {
 
 // A rendered card stack 1080 x 3000 (taller than fits: it is scaled to the canvas height), with
-// card-like blocks and text so that decoding and encoding see real structure.
+// card-like blocks and text-like lines (the bench has no font database) so that decoding and
+// encoding see real structure.
 QByteArray shareBenchStackPng()
 {
     QImage image(1080, 3000, QImage::Format_ARGB32_Premultiplied);
@@ -23,9 +25,12 @@ QByteArray shareBenchStackPng()
         painter.setBrush(Qt::white);
         painter.setPen(QColor(0xE0, 0xE2, 0xE8));
         painter.drawRoundedRect(QRectF(24, 360 + card * 420, 1032, 390), 36, 36);
-        painter.setPen(QColor(0x20, 0x24, 0x30));
-        for (int line = 0; line < 6; ++line)
-            painter.drawText(QPointF(72, 440 + card * 420 + line * 52), QStringLiteral("Row %1 · 2,5 mm · 1.234,56 TL").arg(line));
+        painter.setPen(QPen(QColor(0x20, 0x24, 0x30), 3));
+        for (int line = 0; line < 6; ++line) {
+            for (int word = 0; word < 9; ++word)
+                painter.drawLine(QPointF(72 + word * 104, 440 + card * 420 + line * 52),
+                                 QPointF(72 + word * 104 + 40 + (word * 37 + line * 11) % 50, 440 + card * 420 + line * 52));
+        }
     }
     painter.end();
     QByteArray bytes;
