@@ -2,9 +2,15 @@
 //   quorvalin_page_preview PAGE.qml OUT.png [WIDTH HEIGHT [NAME=VALUE ...]]
 // Each NAME=VALUE sets a property of the page's root before it is built ("true"/"false" give a
 // bool, numbers a number, anything else a string), so one page can show several states.
+#include "features/auth/controllers/auth_controller.h"
+#include "core/stores/app_settings.h"
+#include "core/utils/detached_task.h"
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
+#include "features/calculator/controllers/configurator_template_controller.h"
+#include "features/calculator/widgets/templates/configurator_templates_flow.h"
 #include "preview/preview_page.h"
+#include "support/configurator_template_fakes.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 
@@ -49,7 +55,59 @@ public:
         return quorvalin::RecordAccessSheet::present(session, context);
     }
 
+    // The template chooser over templates given as maps { description, aFull, aHalf, bFull,
+    // bHalf, hFull, hHalf }; state "error" fails the list, "loading" never delivers it.
+    Q_INVOKABLE QObject *showConfiguratorTemplates(QQuickItem *context, const QVariantList &templates, const QString &state, bool manager)
+    {
+        installTemplates(manager);
+        quorvalin::ConfiguratorTemplateController::instance().startWatching();
+        if (state == QLatin1String("error"))
+            m_templates.service->fail(QStringLiteral("unavailable"));
+        else if (state != QLatin1String("loading"))
+            m_templates.deliver(templates);
+        return quorvalin::ConfiguratorTemplatesFlow::presentChooser(context);
+    }
+    // The editor for the configurator's layout; creates fail with failure ("duplicate", ...).
+    Q_INVOKABLE QObject *showConfiguratorTemplateEditor(QQuickItem *context, const QString &failure)
+    {
+        installTemplates(true);
+        m_templates.setCreateFailure(failure);
+        return quorvalin::ConfiguratorTemplatesFlow::presentCreateEditor(context);
+    }
+
+    // Makes a member from flags { isRoot, isManager, viewFinancialRecords } the signed-in user;
+    // null signs out.
+    Q_INVOKABLE void signInMember(const QVariant &flags)
+    {
+        if (flags.isNull() || !flags.isValid()) {
+            quorvalin::AuthController::instance().bindableCurrentUser().setValue(nullptr);
+            return;
+        }
+        const QVariantMap map = flags.toMap();
+        const auto flag = [&map](const char *name) { return std::optional<bool>(map.value(QLatin1String(name)).toBool()); };
+        const quorvalin::AppUser member = quorvalin::AppUser(QStringLiteral("preview"), QStringLiteral("Preview Member"),
+                                                             QStringLiteral("preview@firma.test"))
+                                              .copyWith({.isRoot = flag("isRoot"),
+                                                         .isManager = flag("isManager"),
+                                                         .viewFinancialRecords = flag("viewFinancialRecords")});
+        quorvalin::AuthController::instance().bindableCurrentUser().setValue(std::make_shared<const quorvalin::AppUser>(member));
+    }
+
+    // The settings' manager flag, which the configurator's manager-only actions follow.
+    Q_INVOKABLE void setManager(bool manager) { quorvalin::DetachedTask::start(quorvalin::AppSettings::instance().setIsManager(manager)); }
+
 private:
+    void installTemplates(bool manager)
+    {
+        if (!m_templatesInstalled) {
+            m_templates.install();
+            m_templatesInstalled = true;
+        }
+        m_templates.setManager(manager);
+    }
+
+    quorvalin::test::ConfiguratorTemplateFixture m_templates;
+    bool m_templatesInstalled = false;
     TwoPagePdfFolder m_files;
     quorvalin::test::RecordAccessFakeMembers m_members;
     quorvalin::test::RecordAccessFakeRecords m_records;

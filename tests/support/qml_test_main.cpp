@@ -19,6 +19,9 @@
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
 #include "support/auth_screen_test_driver.h"
+#include "support/configurator_template_fakes.h"
+#include "support/bom_page_test_driver.h"
+#include "support/configurator_controls_test_driver.h"
 #include "support/debug_log_capture.h"
 #include "support/fake_network.h"
 #include "platform/preferences/memory_preference_backend.h"
@@ -392,6 +395,32 @@ private:
     int m_loadFailures = 0;
 };
 
+// The template controller over a fake collection: deliver(templates) lists maps of
+// { description, aFull, aHalf, bFull, bHalf, hFull, hHalf }; failList() fails the live list;
+// setCreateFailure("duplicate" | "limitReached" | "notFound" | "other" | "") decides the next
+// creates.
+class ConfiguratorTemplatesTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    ConfiguratorTemplatesTestDriver() { m_fixture.install(); }
+
+    Q_INVOKABLE void reset(bool manager)
+    {
+        quorvalin::ConfiguratorTemplateController::instance().stopWatching();
+        m_fixture.setCreateFailure(QString());
+        m_fixture.setManager(manager);
+    }
+    Q_INVOKABLE void deliver(const QVariantList &templates) { m_fixture.deliver(templates); }
+    Q_INVOKABLE void failList() { m_fixture.service->fail(QStringLiteral("permission-denied")); }
+    Q_INVOKABLE void setCreateFailure(const QString &kind) { m_fixture.setCreateFailure(kind); }
+    Q_INVOKABLE int creates() const { return m_fixture.service->creates(); }
+    Q_INVOKABLE int subscriptions() const { return m_fixture.service->subscriptions(); }
+
+private:
+    quorvalin::test::ConfiguratorTemplateFixture m_fixture;
+};
+
 // The share sheet of the tests: records what would have been shared.
 class QmlRecordingShareSheet final : public quorvalin::ShareSheet {
 public:
@@ -442,6 +471,12 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AccountDeletionTestDriver", accountDeletion);
         static auto *authScreens = new quorvalin::test::AuthScreenTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AuthScreenTestDriver", authScreens);
+        static auto *templates = new ConfiguratorTemplatesTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorTemplatesTestDriver", templates);
+        static auto *bomPage = new quorvalin::test::BomPageTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "BomPageTestDriver", bomPage);
+        static auto *configuratorControls = new quorvalin::test::ConfiguratorControlsTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorControlsTestDriver", configuratorControls);
         static auto *share = new ShareTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShareTestDriver", share);
     }
@@ -464,3 +499,7 @@ int main(int argc, char **argv)
 #include "qml_test_main.moc"
 // The sign-in screens' driver is a header of its own.
 #include "moc_auth_screen_test_driver.cpp"
+// The bill-of-materials page's driver too.
+#include "moc_bom_page_test_driver.cpp"
+// The configurator controls' driver is a header of its own.
+#include "moc_configurator_controls_test_driver.cpp"

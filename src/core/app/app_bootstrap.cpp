@@ -10,6 +10,7 @@
 #include "features/auth/pages/login/login_page_route.h"
 #include "features/auth/services/auth_post_gate_steps.h"
 #include "features/auth/services/auth_session_hooks.h"
+#include "features/calculator/controllers/configurator_template_controller.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/network/controllers/network_controller.h"
@@ -39,6 +40,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     FirebaseConnectivityGuard::registerSessionHooks(AuthSessionHooks::instance());
     // Every sign-out ends on the sign-in page.
     LoginPageRoute::registerSessionHooks(AuthSessionHooks::instance());
+    // Sign-out ends the configurator templates' live list.
+    ConfiguratorTemplateController::registerSessionHooks(AuthSessionHooks::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.

@@ -3,6 +3,7 @@
 #include "features/account_deletion/server/account_deletion_server_function.h"
 #include "features/auth/server/auth_access_rules.h"
 #include "features/auth/server/tenant_server_functions.h"
+#include "features/calculator/server/configurator_template_access_rules.h"
 #include "platform/cloud/security/company_settings_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
@@ -16,6 +17,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     AuthAccessRules::registerIn(*module, rootUserEmail);
     TenantServerFunctions::registerIn(*module);
     AccountDeletionServerFunction::registerIn(*module);
+    ConfiguratorTemplateAccessRules::registerIn(*module, rootUserEmail);
     return module;
 }
 

@@ -80,9 +80,9 @@ public:
     // and remove helpers below build a new batch on each call: repeat-safe only when applying
     // their writes twice leaves what applying them once does.
     virtual QCoro::Task<void> commit(CloudWriteBatch batch) = 0;
-    // Runs the body, then commits its writes; runs it again when a document it read changed
-    // before the commit, at most 5 attempts in all, then fails with "aborted". An exception
-    // from the body ends the transaction with nothing written.
+    // Runs the body, then commits its writes; runs it again when a document it read changed, or a
+    // query it read would answer otherwise, before the commit: at most 5 attempts in all, then it
+    // fails with "aborted". An exception from the body ends the transaction with nothing written.
     //
     // Each attempt commits under a new commit id: an attempt that is run again wrote nothing.
     // A transaction whose answer was lost ("deadline-exceeded") may have been applied, and

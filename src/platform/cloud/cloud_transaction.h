@@ -2,6 +2,8 @@
 
 #include "platform/cloud/cloud_document_snapshot.h"
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/cloud_query.h"
+#include "platform/cloud/cloud_query_snapshot.h"
 #include "platform/cloud/cloud_write.h"
 
 #include <QCoroTask>
@@ -18,6 +20,10 @@ public:
     virtual ~CloudTransaction() = default;
 
     virtual QCoro::Task<CloudDocumentSnapshot> get(QString path) = 0;
+    // A query read that holds like a document read: when a commit before this one changed the
+    // query's answer (a document added, removed or changed among the answered ones), the body
+    // runs again. Use it for counts and "is there one already" checks that the writes rely on.
+    virtual QCoro::Task<CloudQuerySnapshot> query(CloudQuery query) = 0;
 
     void set(const QString &path, const CloudMap &data) { add(CloudWrite::set(path, data)); }
     void merge(const QString &path, const CloudMap &data) { add(CloudWrite::merge(path, data)); }

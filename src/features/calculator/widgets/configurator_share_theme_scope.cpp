@@ -36,7 +36,13 @@ ConfiguratorShareThemeScopeAttached::ConfiguratorShareThemeScopeAttached(QObject
     connect(&AppSettings::instance(), &AppSettings::isDarkChanged, this,
             &ConfiguratorShareThemeScopeAttached::refresh);
     if (auto *item = qobject_cast<QQuickItem *>(attachee)) {
-        connect(item, &QQuickItem::parentChanged, this, &ConfiguratorShareThemeScopeAttached::refresh);
+        // ~QQuickItem detaches from the parent and announces it after the item's own QML part
+        // is gone: a detach is not followed, only a move to another parent.
+        connect(item, &QQuickItem::parentChanged, this, [this](QQuickItem *parent) {
+            if (parent != nullptr) {
+                refresh();
+            }
+        });
     }
     m_isDark = AppSettings::instance().isDark();
     refresh();

@@ -34,7 +34,8 @@ public:
 };
 
 // `ConfiguratorShareThemeScope.isDark` of any item: follows the dark mode and the item's own
-// parent. A scope placed or removed further up is not noticed, which the share image never does.
+// parent. A scope placed or removed further up is not noticed, which the share image never does;
+// neither is a detach from every parent.
 class ConfiguratorShareThemeScopeAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS

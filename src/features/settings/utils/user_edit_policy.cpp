@@ -44,6 +44,11 @@ bool canShareConfiguratorPrice(const std::optional<AppUser> &user)
     return user && (user->isManager() || isRootUser(*user));
 }
 
+bool canShareConfiguratorPrice(const std::optional<AppUser> &user, const QString &rootUserEmail)
+{
+    return user && (user->isManager() || isRootUser(*user, rootUserEmail));
+}
+
 QList<AppUser> usersVisibleTo(const std::optional<AppUser> &viewer, const QList<AppUser> &users)
 {
     const bool viewerIsRoot = viewer && isRootUser(*viewer);

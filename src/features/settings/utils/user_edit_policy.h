@@ -21,6 +21,7 @@ bool isRootUser(const AppUser &user);
 bool isRootUser(const AppUser &user, const QString &rootUserEmail);
 bool isSelf(const std::optional<AppUser> &actor, const AppUser &target);
 bool canShareConfiguratorPrice(const std::optional<AppUser> &user);
+bool canShareConfiguratorPrice(const std::optional<AppUser> &user, const QString &rootUserEmail);
 QList<AppUser> usersVisibleTo(const std::optional<AppUser> &viewer, const QList<AppUser> &users);
 bool canOpenEditor(const std::optional<AppUser> &actor, const AppUser &target);
 bool canEditName(const std::optional<AppUser> &actor, const AppUser &target);

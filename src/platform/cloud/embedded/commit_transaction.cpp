@@ -4,6 +4,7 @@
 #include "platform/cloud/cloud_realm.h"
 #include "platform/cloud/embedded/cloud_value_codec.h"
 #include "platform/cloud/embedded/commit_ledger.h"
+#include "platform/cloud/embedded/query_runner.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
 #include "platform/cloud/embedded/stored_documents.h"
 #include "platform/cloud/embedded/trigger_event_table.h"
@@ -107,6 +108,19 @@ private:
     std::optional<CloudCallerStanding> m_standing;
 };
 
+// The query answers the same documents, in the same order, each in the version read.
+bool queryAnswerHolds(SqliteDocumentStore &store, const CloudSecretCipher &cipher, const QueryReadStamp &read)
+{
+    const std::vector<CloudDocumentSnapshot> answer = runQuery(store, read.query, cipher);
+    if (answer.size() != read.answer.size())
+        return false;
+    for (size_t i = 0; i < answer.size(); ++i) {
+        if (answer[i].path != read.answer[i].path || answer[i].updateTime.microsecondsSinceEpoch() != read.answer[i].updateTime)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CommitOutcome CommitTransaction::perform(SqliteDocumentStore &store, const CloudSecretCipher &cipher, const CloudServerModule &module,
@@ -121,6 +135,13 @@ CommitOutcome CommitTransaction::perform(SqliteDocumentStore &store, const Cloud
         for (const ReadStamp &read : request.reads) {
             const DocumentKey key = DocumentKey::of(CloudPath::document(read.path));
             if (store.updateTime(key.collection, key.id) != read.updateTime) {
+                store.rollback();
+                outcome.conflict = true;
+                return outcome;
+            }
+        }
+        for (const QueryReadStamp &read : request.queryReads) {
+            if (!queryAnswerHolds(store, cipher, read)) {
                 store.rollback();
                 outcome.conflict = true;
                 return outcome;

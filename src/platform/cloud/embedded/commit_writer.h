@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cloud/cloud_caller.h"
+#include "platform/cloud/cloud_query.h"
 #include "platform/cloud/cloud_write.h"
 #include "platform/cloud/embedded/pending_trigger_event.h"
 
@@ -26,6 +27,12 @@ struct ReadStamp {
     std::optional<qint64> updateTime;
 };
 
+// What a transaction's query answered: the documents in answer order with their update times.
+struct QueryReadStamp {
+    CloudQuery query;
+    std::vector<ReadStamp> answer;
+};
+
 // One document a commit changed, as plain documents (secrets open).
 struct CommittedChange {
     QString path;
@@ -43,6 +50,8 @@ struct CommitRequest {
     // Who runs the outbox rows the commit adds, and until when they are theirs.
     QString claimant;
     qint64 claimedUntil = 0;
+    // Queries a transaction read: their answers must still be the same.
+    std::vector<QueryReadStamp> queryReads;
 };
 
 struct CommitOutcome {

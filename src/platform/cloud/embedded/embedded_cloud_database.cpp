@@ -107,10 +107,11 @@ QCoro::Task<void> EmbeddedCloudDatabase::runTransaction(TransactionBody body)
         EmbeddedTransaction transaction(engine->reader(), engine->faults(), caller);
         auto running = body(transaction);
         co_await running;
-        if (transaction.writes().empty() && transaction.reads().empty())
+        if (transaction.writes().empty() && transaction.reads().empty() && transaction.queryReads().empty())
             co_return;
         // Each attempt is a commit of its own: the attempts before wrote nothing.
-        auto committing = engine->commitWrites(transaction.writes(), caller, transaction.reads(), CloudWriteBatch::newCommitId());
+        auto committing = engine->commitWrites(transaction.writes(), caller, transaction.reads(), CloudWriteBatch::newCommitId(),
+                                               transaction.queryReads());
         if (co_await committing)
             co_return;
     }

@@ -31,7 +31,7 @@ QCoro::Task<void> EmbeddedCloudEngine::open(QString secretKeyPath)
 }
 
 QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads,
-                                                     QString commitId)
+                                                     QString commitId, std::vector<QueryReadStamp> queryReads)
 {
     if (int(writes.size()) > CloudWriteBatch::kMaxWrites)
         throw CloudException::invalidArgument(QStringLiteral("a batch holds at most 500 writes"));
@@ -58,7 +58,8 @@ QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writ
     // Rows nobody here will run are due at once for any other backend.
     QString runner = m_outbox->runnerOfNewEvents();
     const qint64 claimedUntil = runner.isEmpty() ? 0 : now + qint64(TriggerOutbox::kLease.count()) * 1000;
-    CommitRequest request{std::move(writes), std::move(reads), std::move(caller), now, std::move(commitId), std::move(runner), claimedUntil};
+    CommitRequest request{std::move(writes), std::move(reads), std::move(caller), now, std::move(commitId), std::move(runner), claimedUntil,
+                          std::move(queryReads)};
     auto committing = m_writer.commit(std::move(request));
     CommitOutcome outcome = co_await committing;
     if (outcome.conflict)

@@ -40,7 +40,8 @@ public:
     // Validates, injects faults, commits on the writer thread, then tells listeners and
     // triggers. Returns false when a read stamp no longer held (nothing was written). A commit id
     // applied before answers true and writes nothing, and listeners and triggers hear nothing.
-    QCoro::Task<bool> commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads, QString commitId);
+    QCoro::Task<bool> commitWrites(std::vector<CloudWrite> writes, CloudCaller caller, std::vector<ReadStamp> reads, QString commitId,
+                                   std::vector<QueryReadStamp> queryReads = {});
 
     // Ends the server side here: trigger handlers no longer run in this process, and the events
     // of later commits wait in the outbox for another backend. Handles go on working.

@@ -30,4 +30,23 @@ QCoro::Task<CloudDocumentSnapshot> EmbeddedTransaction::get(QString documentPath
     co_return snapshot;
 }
 
+QCoro::Task<CloudQuerySnapshot> EmbeddedTransaction::query(CloudQuery query)
+{
+    if (hasWrites())
+        throw CloudException::invalidArgument(QStringLiteral("a transaction reads before it writes"));
+    query.validate();
+    if (!m_faults.isEmpty()) {
+        auto waiting = m_faults.apply(query.collectionPath());
+        co_await waiting;
+    }
+    CloudQuerySnapshot snapshot;
+    snapshot.documents = m_reader.query(m_caller, query);
+    QueryReadStamp stamp{query, {}};
+    stamp.answer.reserve(snapshot.documents.size());
+    for (const CloudDocumentSnapshot &document : snapshot.documents)
+        stamp.answer.push_back(ReadStamp{document.path, document.updateTime.microsecondsSinceEpoch()});
+    m_queryReads.push_back(std::move(stamp));
+    co_return snapshot;
+}
+
 } // namespace quorvalin

@@ -438,6 +438,70 @@ TEST_F(EmbeddedCloudDatabaseTest, TransactionRetriesWhenAReadDocumentChanged)
     EXPECT_FALSE(get("counters/c").data.contains("mine"));
 }
 
+namespace {
+
+// A body that takes the last free slot of a collection of at most `limit` documents, counting
+// them with a query read inside the transaction. On its first attempt a rival transaction takes
+// the slot first, or (with a rival path outside the collection) writes somewhere else.
+QCoro::Task<void> takeSlotBody(CloudTransaction &transaction, int &attempts, std::shared_ptr<CloudDatabase> other, QString id,
+                               QString rivalPath, int limit)
+{
+    ++attempts;
+    auto counting = transaction.query(CloudQuery(QStringLiteral("slots")).limit(limit));
+    const CloudQuerySnapshot taken = co_await counting;
+    if (attempts == 1 && !rivalPath.isEmpty()) {
+        auto racing = other->runTransaction([rivalPath](CloudTransaction &rival) -> QCoro::Task<void> {
+            rival.set(rivalPath, {{"owner", "rival"}});
+            co_return;
+        });
+        co_await racing;
+    }
+    if (int(taken.documents.size()) >= limit)
+        throw CloudException::resourceExhausted(QStringLiteral("no free slot"));
+    transaction.set(QStringLiteral("slots/") + id, {{"owner", "me"}});
+}
+
+} // namespace
+
+TEST_F(EmbeddedCloudDatabaseTest, TransactionQueryReadsHoldUntilCommit)
+{
+    for (int i = 0; i < 49; ++i)
+        set(QStringLiteral("slots/s%1").arg(i), {{"owner", "seed"}});
+    std::shared_ptr<CloudDatabase> other = admin;
+
+    // A rival takes slot 50 between the count and the commit: the count is read again and the
+    // 51st is refused.
+    int attempts = 0;
+    EXPECT_EQ(codeOf(admin->runTransaction([&](CloudTransaction &t) { return takeSlotBody(t, attempts, other, "mine", "slots/rival", 50); })),
+              "resource-exhausted");
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(valueOf(admin->query(CloudQuery("slots"))).documents.size(), 50u);
+    EXPECT_FALSE(get("slots/mine").exists);
+
+    // A commit elsewhere leaves the answer as read: no second attempt.
+    EXPECT_EQ(codeOf(admin->remove("slots/rival")), QString());
+    attempts = 0;
+    EXPECT_EQ(codeOf(admin->runTransaction([&](CloudTransaction &t) { return takeSlotBody(t, attempts, other, "mine", "elsewhere/x", 50); })),
+              QString());
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(get("slots/mine").exists);
+
+    // A changed document within the answer is a change of the answer too.
+    attempts = 0;
+    EXPECT_EQ(codeOf(admin->runTransaction([&](CloudTransaction &t) { return takeSlotBody(t, attempts, other, "more", "slots/s3", 60); })),
+              QString());
+    EXPECT_EQ(attempts, 2);
+
+    // A query read after a write is refused like a document read.
+    EXPECT_EQ(codeOf(admin->runTransaction([](CloudTransaction &transaction) -> QCoro::Task<void> {
+                  transaction.set("slots/late", {{"owner", "me"}});
+                  auto counting = transaction.query(CloudQuery("slots"));
+                  co_await counting;
+              })),
+              "invalid-argument");
+    EXPECT_FALSE(get("slots/late").exists);
+}
+
 TEST_F(EmbeddedCloudDatabaseTest, QuerySnapshotsCarryChangesWithIndexes)
 {
     set("live/b", {{"rank", 2}});

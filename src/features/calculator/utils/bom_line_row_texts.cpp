@@ -1,0 +1,45 @@
+#include "features/calculator/utils/bom_line_row_texts.h"
+
+#include "core/utils/currency_formatter.h"
+#include "core/utils/fixed_point_text.h"
+#include "core/utils/label_translation.h"
+#include "features/calculator/utils/bom_quantity_display.h"
+
+#include <cmath>
+
+namespace quorvalin {
+
+namespace {
+
+const QString kRowTextsNoAmount = QStringLiteral("-");
+
+} // namespace
+
+QString BomLineRowTexts::money(double amountTl)
+{
+    return CurrencyFormatter::format(amountTl) + QStringLiteral(" TL");
+}
+
+QString BomLineRowTexts::thickness(double thicknessMm)
+{
+    if (!(thicknessMm > 0) || !std::isfinite(thicknessMm))
+        return {};
+    QString text = FixedPointText::format(thicknessMm, 1);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text + QStringLiteral(" mm");
+}
+
+BomLineRowTexts BomLineRowTexts::of(const BomItem &item, const QString &numberLanguage)
+{
+    BomLineRowTexts texts;
+    texts.name = item.name();
+    texts.thicknessText = thickness(item.thicknessMm());
+    texts.quantityText = BomQuantityDisplay::formatWithUnit(numberLanguage, item.name(), item.quantity());
+    texts.totalText = item.totalPriceTl() > 0 ? money(item.totalPriceTl()) : kRowTextsNoAmount;
+    texts.unitPriceText = item.unitPriceTl() > 0
+        ? LabelTranslation::translate(QStringLiteral("bom_line_unit_price")).replace(QStringLiteral("{price}"), money(item.unitPriceTl()))
+        : kRowTextsNoAmount;
+    return texts;
+}
+
+} // namespace quorvalin

@@ -1,0 +1,75 @@
+#include "features/calculator/widgets/tank_isometric_png_renderer.h"
+
+#include "core/app/bundled_fonts.h"
+#include "features/calculator/widgets/tank_3d_painter.h"
+#include "platform/errors/state_error.h"
+
+#include <QBuffer>
+#include <QFuture>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
+
+namespace quorvalin {
+
+namespace {
+
+QByteArray encodeIsometricPng(double heightModules, double lengthModules, double widthModules,
+                              TankIsometricPngRenderer::Options options)
+{
+    const QImage image = TankIsometricPngRenderer::renderImage(heightModules, lengthModules, widthModules, options);
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+QFuture<QByteArray> encodeIsometricPngInBackground(double heightModules, double lengthModules, double widthModules,
+                                                   TankIsometricPngRenderer::Options options)
+{
+    return QtConcurrent::run(encodeIsometricPng, heightModules, lengthModules, widthModules, options);
+}
+
+} // namespace
+
+QImage TankIsometricPngRenderer::renderImage(double heightModules, double lengthModules, double widthModules,
+                                             const Options &options)
+{
+    if (options.renderWidth <= 0 || options.renderHeight <= 0)
+        return {};
+    QImage image(options.renderWidth, options.renderHeight, QImage::Format_RGB32);
+    if (image.isNull())
+        return image; // too large to allocate
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Tank3DPainter::Inputs inputs;
+    inputs.widthModules = widthModules;
+    inputs.lengthModules = lengthModules;
+    inputs.heightModules = heightModules;
+    inputs.isDark = false;
+    inputs.printMode = true;
+    inputs.marginPercent = options.marginPercent;
+    inputs.labelFontSize = options.labelFontSize;
+    Tank3DPainter::paint(painter, QSizeF(options.renderWidth, options.renderHeight), inputs);
+    painter.end();
+    return image;
+}
+
+QCoro::Task<QByteArray> TankIsometricPngRenderer::render(double heightModules, double lengthModules,
+                                                         double widthModules, Options options)
+{
+    // The letters' face must be known before the worker looks it up.
+    BundledFonts::loadAll();
+    auto encoding = encodeIsometricPngInBackground(heightModules, lengthModules, widthModules, options);
+    const QByteArray bytes = co_await encoding;
+    if (bytes.isEmpty())
+        throw StateError(QStringLiteral("Failed to encode isometric PNG"));
+    co_return bytes;
+}
+
+} // namespace quorvalin

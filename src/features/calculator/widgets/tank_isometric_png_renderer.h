@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include <QCoroTask>
+
+namespace quorvalin {
+
+// The isometric tank drawing for documents: the print palette on a white image, as PNG bytes.
+namespace TankIsometricPngRenderer {
+
+struct Options {
+    double marginPercent = 0.02;
+    int renderWidth = 1200;
+    int renderHeight = 900;
+    double labelFontSize = 36;
+};
+
+// Extents in modules (full modules plus 0.5 for a half one). Draws and encodes on a worker;
+// fails with a StateError "Failed to encode isometric PNG" when no image comes out (a size that
+// is not above 0, say). Bad extents give a white image.
+QCoro::Task<QByteArray> render(double heightModules, double lengthModules, double widthModules, Options options = {});
+
+// The drawing itself, on the calling thread: what render encodes.
+QImage renderImage(double heightModules, double lengthModules, double widthModules, const Options &options);
+
+} // namespace TankIsometricPngRenderer
+
+} // namespace quorvalin

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Duplicate" state of GalleryConfiguratorTemplates.
+GalleryConfiguratorTemplates {
+    form: "Duplicate"
+}

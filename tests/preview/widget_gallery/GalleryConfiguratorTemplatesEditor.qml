@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Editor" state of GalleryConfiguratorTemplates.
+GalleryConfiguratorTemplates {
+    form: "Editor"
+}

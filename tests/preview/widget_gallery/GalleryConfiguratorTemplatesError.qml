@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Error" state of GalleryConfiguratorTemplates.
+GalleryConfiguratorTemplates {
+    form: "Error"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Member" state of GalleryConfiguratorTemplates.
+GalleryConfiguratorTemplates {
+    form: "Member"
+}
