@@ -16,5 +16,13 @@ Item {
         y: 120
         width: stack.width - 16
         spacing: 8
+
+        ThicknessTable {
+            width: cards.width
+            sharePreview: true
+        }
+        InstallationSpaceCard {
+            width: cards.width
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "features/calculator/share_preview/configurator_share_image_service.h"
 
 #include "common/constants/app_surface_colors.h"
+#include "common/constants/mosaro_color_tokens.h"
 #include "features/calculator/share_preview/configurator_share_controller.h"
 #include "features/calculator/share_preview/configurator_share_pricing_overlay.h"
 #include "platform/errors/state_error.h"
@@ -206,4 +207,29 @@ TEST_F(ConfiguratorShareImageServiceTest, ContentThatCannotBeRenderedFailsWithTh
     TimedTask<QByteArray> noContext(service.captureJpeg(nullptr, 360));
     ASSERT_TRUE(driveUntil([&] { return noContext.finished(); }));
     EXPECT_TRUE(noContext.outcome->failure);
+}
+
+TEST_F(ConfiguratorShareImageServiceTest, TheRealCardStackSharedInDarkModeIsLight)
+{
+    AppSettings::instance().setProperty("themeMode", QVariant::fromValue(AppSettings::ThemeMode::Dark));
+    ASSERT_TRUE(AppSettings::instance().isDark());
+    ConfiguratorShareImageService service;
+    TimedTask<QByteArray> capturing(service.captureJpeg(button, 360));
+    ASSERT_TRUE(driveUntil([&] { return capturing.finished(); }));
+    if (capturing.outcome->failure)
+        std::rethrow_exception(capturing.outcome->failure);
+    if (const QString keep = qEnvironmentVariable("QUORVALIN_KEEP_SHARE_JPEG"); !keep.isEmpty()) {
+        QFile out(keep);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(*capturing.outcome->value);
+    }
+    const QImage image = decodeCapturedJpeg(*capturing.outcome->value);
+    ASSERT_EQ(image.size(), QSize(1976, 3513));
+    const QColor scaffold = AppSurfaceColors::scaffold(false);
+    // Above the stack, beside it and below the content.
+    expectShareColor(image, framedPixel(180, 60), scaffold);
+    expectShareColor(image, framedPixel(3, 400), scaffold);
+    expectShareColor(image, {988, 3505}, scaffold);
+    // Inside the first card, below its title line and left of the drawing: the light card colour.
+    expectShareColor(image, framedPixel(14, 120 + 40), MosaroColorTokens::light().card());
 }
