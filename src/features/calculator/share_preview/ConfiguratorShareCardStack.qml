@@ -17,6 +17,12 @@ Item {
         width: stack.width - 16
         spacing: 8
 
+        TankConfiguratorVisualizerPanel {
+            width: cards.width
+        }
+        CompactVolumeCard {
+            width: cards.width
+        }
         ThicknessTable {
             width: cards.width
             sharePreview: true
