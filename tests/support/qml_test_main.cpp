@@ -26,6 +26,7 @@
 #include "support/fake_network.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "platform/share/share_sheet.h"
 #include "support/qml_warning_guard.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
@@ -420,6 +421,26 @@ private:
     quorvalin::test::ConfiguratorTemplateFixture m_fixture;
 };
 
+// The share sheet of the tests: records what would have been shared.
+class QmlRecordingShareSheet final : public quorvalin::ShareSheet {
+public:
+    void shareFile(const quorvalin::ShareSheetRequest &request) override { paths.append(request.filePath); }
+    QStringList paths;
+};
+
+class ShareTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    ShareTestDriver() { quorvalin::ShareSheet::setInstance(m_sheet); }
+
+    Q_INVOKABLE void reset() { m_sheet->paths.clear(); }
+    Q_INVOKABLE QStringList sharedPaths() const { return m_sheet->paths; }
+
+private:
+    std::shared_ptr<QmlRecordingShareSheet> m_sheet = std::make_shared<QmlRecordingShareSheet>();
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -456,6 +477,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "BomPageTestDriver", bomPage);
         static auto *configuratorControls = new quorvalin::test::ConfiguratorControlsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorControlsTestDriver", configuratorControls);
+        static auto *share = new ShareTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShareTestDriver", share);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
