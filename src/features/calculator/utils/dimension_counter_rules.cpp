@@ -63,12 +63,16 @@ DimensionCounterValue halfToggle(DimensionCounterValue value, bool isHeight, int
 
 QString summary(const SummaryInput &input)
 {
-    const double modules = input.value.modules();
     const double metres = input.value.full * (input.moduleMm / 1000.0) + (input.value.half ? input.halfModuleMm / 1000.0 : 0.0);
-    const bool plural = input.numberLanguage == QLatin1String("en") && modules != 1.0;
-    return LocaleNumberHelper::format(input.numberLanguage, modules) + QLatin1Char(' ')
-           + (plural ? input.unitPlural : input.unitSingular) + QStringLiteral(" (")
-           + LocaleNumberHelper::format(input.numberLanguage, metres, 2) + QStringLiteral(" m)");
+    return summaryText(input.numberLanguage, input.value.modules(), metres, input.unitSingular, input.unitPlural);
+}
+
+QString summaryText(const QString &numberLanguage, double modules, double metres, const QString &unitSingular,
+                    const QString &unitPlural)
+{
+    const bool plural = numberLanguage == QLatin1String("en") && modules != 1.0;
+    return LocaleNumberHelper::format(numberLanguage, modules) + QLatin1Char(' ') + (plural ? unitPlural : unitSingular)
+           + QStringLiteral(" (") + LocaleNumberHelper::format(numberLanguage, metres, 2) + QStringLiteral(" m)");
 }
 
 } // namespace quorvalin::DimensionCounterRules

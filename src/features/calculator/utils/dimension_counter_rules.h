@@ -37,6 +37,10 @@ struct SummaryInput {
 
 // "2.5 Modules (2.70 m)": the plural word only in English number style, for any value but 1.
 QString summary(const SummaryInput &input);
+// The same line for a module count and a measure in metres worked out elsewhere (a template's
+// outer measures).
+QString summaryText(const QString &numberLanguage, double modules, double metres, const QString &unitSingular,
+                    const QString &unitPlural);
 
 } // namespace DimensionCounterRules
 

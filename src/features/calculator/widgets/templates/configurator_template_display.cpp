@@ -1,6 +1,7 @@
 #include "features/calculator/widgets/templates/configurator_template_display.h"
 
 #include "core/utils/locale_number_helper.h"
+#include "features/calculator/utils/dimension_counter_rules.h"
 
 namespace quorvalin {
 
@@ -26,10 +27,7 @@ QString ConfiguratorTemplateDisplay::volumeNumber(const QString &numberLanguage,
 QString ConfiguratorTemplateDisplay::dimensionSummary(const QString &numberLanguage, int full, bool half, double metres,
                                                       const QString &moduleUnit, const QString &modulesUnit)
 {
-    const double count = full + (half ? 0.5 : 0.0);
-    const bool plural = numberLanguage == QLatin1String("en") && count != 1.0;
-    return LocaleNumberHelper::format(numberLanguage, count) + QLatin1Char(' ') + (plural ? modulesUnit : moduleUnit) + QStringLiteral(" (")
-           + LocaleNumberHelper::format(numberLanguage, metres, 2) + QStringLiteral(" m)");
+    return DimensionCounterRules::summaryText(numberLanguage, full + (half ? 0.5 : 0.0), metres, moduleUnit, modulesUnit);
 }
 
 } // namespace quorvalin
