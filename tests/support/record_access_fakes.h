@@ -6,6 +6,7 @@
 
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "support/offer_repository_fakes.h"
 #include "features/order_revisions/models/order_revision.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/models/order.h"
@@ -95,7 +96,7 @@ public:
     bool failWrites = false;
     RecordAccessGate gate;
 
-    class Offers final : public OfferRepository {
+    class Offers final : public test::InMemoryOfferRepository {
     public:
         explicit Offers(RecordAccessFakeRecords &records) : m_records(records) {}
         QCoro::Task<void> updateVisibleToUserIds(QString offerId, QStringList ids) override

@@ -7,9 +7,6 @@
 
 namespace quorvalin::OfferOwnerIdentity {
 
-namespace {
-
-// The uid of the cloud sign-in; none without the cloud or without a signed-in account.
 std::optional<QString> currentAuthUid()
 {
     if (!FirebaseBootstrap::isCloudAvailable())
@@ -23,8 +20,6 @@ std::optional<QString> currentAuthUid()
     }
 }
 
-} // namespace
-
 bool matchesViewer(const std::optional<QString> &creatorId, const AppUser &user)
 {
     if (!creatorId || creatorId->isEmpty())
@@ -33,6 +28,16 @@ bool matchesViewer(const std::optional<QString> &creatorId, const AppUser &user)
         return true;
     const std::optional<QString> uid = currentAuthUid();
     return uid && !uid->isEmpty() && *creatorId == *uid;
+}
+
+std::optional<QString> currentOwnerId(const std::optional<AppUser> &user)
+{
+    const std::optional<QString> uid = currentAuthUid();
+    if (uid && !uid->isEmpty())
+        return uid;
+    if (user)
+        return user->id();
+    return std::nullopt;
 }
 
 } // namespace quorvalin::OfferOwnerIdentity

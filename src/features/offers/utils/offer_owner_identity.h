@@ -16,6 +16,14 @@ namespace OfferOwnerIdentity {
 // An empty creator id matches nobody, not even a member whose id is empty.
 bool matchesViewer(const std::optional<QString> &creatorId, const AppUser &user);
 
+// The id new records are owned by: the current cloud uid when there is a non-empty one, else
+// the member's id; none without either.
+std::optional<QString> currentOwnerId(const std::optional<AppUser> &user);
+
+// The uid of the cloud sign-in; none without the cloud, without a signed-in account, or when
+// asking fails.
+std::optional<QString> currentAuthUid();
+
 } // namespace OfferOwnerIdentity
 
 } // namespace quorvalin

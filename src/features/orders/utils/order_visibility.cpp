@@ -10,4 +10,9 @@ bool canViewAllOrders(const AppUser &user)
            user.enterProductionStages() || user.enterAssemblyAndDelivery();
 }
 
+bool canCreateOrder(const AppUser &user)
+{
+    return UserEditPolicy::isRootUser(user) || user.isManager() || user.createOrders();
+}
+
 } // namespace quorvalin::OrderVisibility

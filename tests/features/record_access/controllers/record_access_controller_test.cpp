@@ -1,5 +1,6 @@
 #include "features/auth/root_user_email_scope.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "support/offer_repository_fakes.h"
 #include "features/record_access/controllers/record_access_controller.h"
 #include "features/record_access/services/record_access_service.h"
 #include "support/coroutines.h"
@@ -29,7 +30,7 @@ QStringList controllerIdsOf(const QList<AppUser> &users)
 }
 
 // Keeps the last grant list written to an offer.
-class ControllerFakeOffers : public OfferRepository {
+class ControllerFakeOffers : public test::InMemoryOfferRepository {
 public:
     QStringList written;
 

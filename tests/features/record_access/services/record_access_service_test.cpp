@@ -2,6 +2,7 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/services/company_context.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "support/offer_repository_fakes.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/order_repository.h"
 #include "features/record_access/services/record_access_service.h"
@@ -45,7 +46,7 @@ struct AccessCallLog {
     }
 };
 
-class AccessFakeOffers : public OfferRepository {
+class AccessFakeOffers : public test::InMemoryOfferRepository {
 public:
     explicit AccessFakeOffers(AccessCallLog &log) : m_log(log) {}
 

@@ -19,7 +19,11 @@ AppUser policyMember(const QString &id, const AppUserChanges &flags = {})
 
 Offer policyOffer(std::optional<QString> creator, QStringList visibleTo)
 {
-    return Offer(QStringLiteral("offer-1"), std::move(creator), std::move(visibleTo));
+    Offer::Fields fields;
+    fields.id = QStringLiteral("offer-1");
+    fields.createdByUserId = std::move(creator);
+    fields.visibleToUserIds = std::move(visibleTo);
+    return Offer(std::move(fields));
 }
 
 Order policyOrder(std::optional<QString> creator, QStringList visibleTo)

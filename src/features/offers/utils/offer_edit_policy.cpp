@@ -1,0 +1,26 @@
+#include "features/offers/utils/offer_edit_policy.h"
+
+#include "features/offers/utils/offer_visibility.h"
+#include "features/settings/utils/user_edit_policy.h"
+
+namespace quorvalin::OfferEditPolicy {
+
+bool canEditOfferPricing(const Offer &offer, const std::optional<AppUser> &user, bool hasActiveLinkedOrder)
+{
+    if (!user || !offer.hasModuleConfiguration() || !OfferVisibility::canViewOffer(offer, *user))
+        return false;
+    if (UserEditPolicy::isRootUser(*user) || user->isManager())
+        return true;
+    if (offer.isRevision() || hasActiveLinkedOrder)
+        return false;
+    return user->createQuotes();
+}
+
+bool canEditOfferCustomerInfo(const Offer &offer, const std::optional<AppUser> &user)
+{
+    if (!user || !OfferVisibility::canViewOffer(offer, *user))
+        return false;
+    return UserEditPolicy::isRootUser(*user) || user->isManager();
+}
+
+} // namespace quorvalin::OfferEditPolicy
