@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Quorvalin
 import QuorvalinPreview
 
@@ -13,32 +12,34 @@ Item {
     property bool dark: false
     readonly property var colors: MosaroColorTokens.resolve(dark)
     readonly property var theme: dark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
-    readonly property bool twoColumns: grid.width >= 840
+    readonly property bool twoColumns: frame.width >= 840
+    readonly property real columnWidth: twoColumns ? (frame.width - 24) / 2 : frame.width
     readonly property var names: ({ u1: "Selin Karaca", boss: "Hakan Akyol" })
     readonly property string longReason: "Müşteri rakip firmadan %8 daha düşük teklif aldı; yıllık anlaşma için ek indirim gerekiyor."
 
-    implicitHeight: grid.implicitHeight + 48
+    implicitHeight: (twoColumns ? Math.max(left.implicitHeight, right.implicitHeight)
+                                : left.implicitHeight + 16 + right.implicitHeight) + 48
 
     component Caption: Text {
-        Layout.fillWidth: true
+        width: parent.width
         color: gallery.colors.textMuted
         font.family: AppUiTypographyConstants.platformFontFamily
         font.pixelSize: 12
         elide: Text.ElideRight
     }
 
-    GridLayout {
-        id: grid
+    // Positioners, not layouts: the banners and cards are as high as their width lets their
+    // texts wrap, which a grid layout would lay out again and again.
+    Item {
+        id: frame
         x: 24
         y: 24
         width: parent.width - 48
-        columns: gallery.twoColumns ? 2 : 1
-        columnSpacing: 24
-        rowSpacing: 16
+        height: gallery.implicitHeight - 48
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
+        Column {
+            id: left
+            width: gallery.columnWidth
             spacing: 12
 
             Caption { text: "Status chips: pending, accepted, rejected" }
@@ -50,7 +51,7 @@ Item {
             }
             Caption { text: "Pending banner, assigned manager" }
             DiscountRequestPendingBanner {
-                Layout.fillWidth: true
+                width: parent.width
                 isDark: gallery.dark
                 request: PreviewFixtures.discountRequest("pending", 12, gallery.longReason, "")
                 requesterName: "Selin Karaca"
@@ -62,7 +63,7 @@ Item {
             }
             Caption { text: "Pending banner, requester" }
             DiscountRequestPendingBanner {
-                Layout.fillWidth: true
+                width: parent.width
                 isDark: gallery.dark
                 request: PreviewFixtures.discountRequest("pending", 12, "Rakip teklif", "")
                 requesterName: "Selin Karaca"
@@ -72,7 +73,7 @@ Item {
             }
             Caption { text: "Pending banner, busy" }
             DiscountRequestPendingBanner {
-                Layout.fillWidth: true
+                width: parent.width
                 isDark: gallery.dark
                 request: PreviewFixtures.discountRequest("pending", 12, "Rakip teklif", "")
                 requesterName: "Selin Karaca"
@@ -85,7 +86,7 @@ Item {
             }
             Caption { text: "Pending banner, no actions" }
             DiscountRequestPendingBanner {
-                Layout.fillWidth: true
+                width: parent.width
                 isDark: gallery.dark
                 request: PreviewFixtures.discountRequest("pending", 12, "Rakip teklif", "")
                 requesterName: "Selin Karaca"
@@ -93,14 +94,16 @@ Item {
             }
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
+        Column {
+            id: right
+            x: gallery.twoColumns ? gallery.columnWidth + 24 : 0
+            y: gallery.twoColumns ? 0 : left.implicitHeight + 16
+            width: gallery.columnWidth
             spacing: 12
 
             Caption { text: "History of three resolved requests" }
             DiscountRequestHistorySection {
-                Layout.fillWidth: true
+                width: parent.width
                 isDark: gallery.dark
                 requests: [PreviewFixtures.discountRequest("rejected", 10, "Yıllık anlaşma", "Marj bu hacimde yetersiz."),
                            PreviewFixtures.discountRequest("completed", 6, gallery.longReason, ""),
@@ -109,7 +112,7 @@ Item {
             }
             Caption { text: "History of one request" }
             DiscountRequestHistorySection {
-                Layout.fillWidth: true
+                width: parent.width
                 isDark: gallery.dark
                 requests: [PreviewFixtures.discountRequest("completed", 6, "Rakip teklif", "")]
                 nameResolver: id => gallery.names[id] || ""
