@@ -19,7 +19,7 @@ QDateTime badgeDay(int day)
     return QDateTime(QDate(2024, 3, day), QTime(12, 0));
 }
 
-struct BadgeRequestSpec {
+struct BadgeRequestShape {
     QString id;
     DiscountRequestStatus status;
     int requestedDay;
@@ -27,19 +27,19 @@ struct BadgeRequestSpec {
     std::optional<int> rejectedDay = {};
 };
 
-std::vector<DiscountRequest> badgeRequests(const std::vector<BadgeRequestSpec> &specs)
+std::vector<DiscountRequest> badgeRequests(const std::vector<BadgeRequestShape> &shapes)
 {
     std::vector<DiscountRequest> requests;
-    for (const BadgeRequestSpec &spec : specs) {
+    for (const BadgeRequestShape &shape : shapes) {
         DiscountRequest::Fields fields;
-        fields.id = spec.id;
+        fields.id = shape.id;
         fields.offerId = QStringLiteral("o1");
-        fields.status = spec.status;
-        fields.requestedAt = badgeDay(spec.requestedDay);
-        if (spec.completedDay)
-            fields.completedAt = badgeDay(*spec.completedDay);
-        if (spec.rejectedDay)
-            fields.rejectedAt = badgeDay(*spec.rejectedDay);
+        fields.status = shape.status;
+        fields.requestedAt = badgeDay(shape.requestedDay);
+        if (shape.completedDay)
+            fields.completedAt = badgeDay(*shape.completedDay);
+        if (shape.rejectedDay)
+            fields.rejectedAt = badgeDay(*shape.rejectedDay);
         requests.emplace_back(std::move(fields));
     }
     return requests;
@@ -51,7 +51,7 @@ using B = DiscountRequestListBadgeStatus;
 struct BadgeCase {
     friend void PrintTo(const BadgeCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
-    std::vector<BadgeRequestSpec> requests;
+    std::vector<BadgeRequestShape> requests;
     std::optional<B> badge;
     QStringList history;
 };
