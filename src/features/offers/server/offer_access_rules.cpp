@@ -100,12 +100,14 @@ bool isLegacyOfferCopy(const CloudRuleRequest &request, CloudRuleContext &contex
     return original && *original == *request.incoming;
 }
 
-// The copy's question whether the target already holds offers.
+// The copy's question whether the target already holds offers, while the answer shows nothing
+// new: the target is empty, or older offers (which every member reads) are still there.
 bool isLegacyPresenceCheck(const CloudRuleRequest &request, CloudRuleContext &context)
 {
     const CloudQuery *query = request.query;
-    return query && isLegacyOfferCompany(request) && query->filters().empty() && query->orders().empty() && query->limitCount() == 1
-           && context.hasDocumentsAfter(QStringLiteral("offers"));
+    if (!query || !isLegacyOfferCompany(request) || !query->filters().empty() || !query->orders().empty() || query->limitCount() != 1)
+        return false;
+    return !context.hasDocumentsAfter(request.segments.join(QLatin1Char('/'))) || context.hasDocumentsAfter(QStringLiteral("offers"));
 }
 
 struct OfferRuleCaller {

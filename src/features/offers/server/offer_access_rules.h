@@ -22,7 +22,7 @@ class CloudServerModule;
 // - delete: the root user and managers.
 // The one-time copy of the older single-company layout may create copies of the older top-level
 // offers in the legacy company, and ask whether its offers collection holds anything (a query
-// without filters, limited to one document) while older offers exist.
+// without filters, limited to one document) while it is empty or older offers exist.
 namespace OfferAccessRules {
 
 void registerIn(CloudServerModule &module, const QString &rootUserEmail);

@@ -248,4 +248,11 @@ TEST_F(OfferAccessRulesTest, TheLegacyCopyMayOnlyCopy)
     EXPECT_EQ(codeOf(database->set(legacyOffers + "/L1", {{"offerNo", "T-1"}, {"total", 5}})), "");
     EXPECT_EQ(codeOf(database->get(legacyOffers + "/L1")), kOfferDenied) << "a copy is an offer like any other";
     EXPECT_EQ(codeOf(database->query(CloudQuery("companies/c1/modular_tank/root/offers").limit(1))), kOfferDenied);
+
+    // Once the older offers are gone, the copies the target holds are the legacy member's own
+    // business no longer.
+    ASSERT_EQ(codeOf(admin->remove("offers/L1")), QString());
+    EXPECT_EQ(codeOf(database->query(CloudQuery(legacyOffers).limit(1))), kOfferDenied);
+    ASSERT_EQ(codeOf(admin->remove(legacyOffers + "/L1")), QString());
+    EXPECT_EQ(codeOf(database->query(CloudQuery(legacyOffers).limit(1))), "") << "an empty target shows nothing";
 }
