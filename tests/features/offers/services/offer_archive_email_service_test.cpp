@@ -32,8 +32,8 @@ Offer archivedOffer(const QString &id)
 }
 
 // The archive e-mail from the client's call to the loopback SMTP server: company c1 with the
-// offer o1 of "staff" (createQuotes), shared with "viewer"; "stranger" is a member who may not
-// view it; "outsider" belongs to c2. The server side trusts the test's own certificate.
+// offer o1 of "staff" (createQuotes), shared with "viewer", and o2 whose customer is no text;
+// "stranger" is a member who may not view o1; "outsider" belongs to c2. The server side trusts the test's own certificate.
 class OfferArchiveEmailServiceTest : public CloudDatabaseTest {
 protected:
     void SetUp() override
@@ -74,6 +74,7 @@ protected:
                   {"customerTitle", "Işık {number} Yapı"},
                   {"createdByUserId", "staff"},
                   {"visibleToUserIds", CloudArray{CloudValue("viewer")}}});
+        seed.set("companies/c1/modular_tank/root/offers/o2", {{"id", "o2"}, {"customerTitle", 5}, {"createdByUserId", "staff"}});
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
         ASSERT_TRUE(QDir().mkpath(received()));
     }
@@ -268,6 +269,7 @@ TEST_F(OfferArchiveEmailServiceTest, RefusedRequestsSendNothingAndSayWhy)
         {"a header in the name", "staff", "o1", "o\r\nBcc: x@example.test.pdf", kArchivePdf, "invalid-argument"},
         {"no PDF", "staff", "o1", "o.pdf", QByteArray(), "invalid-argument"},
         {"an offer id naming a path", "staff", "o1/../../o1", "o.pdf", kArchivePdf, "invalid-argument"},
+        {"an offer that cannot be read", "staff", "o2", "o.pdf", kArchivePdf, "failed-precondition"},
     };
     for (const auto &row : rows) {
         DebugLogCapture log;
