@@ -30,13 +30,13 @@ const QString kRequestRejectedAt = QStringLiteral("rejectedAt");
 const QString kRequestRejectedBy = QStringLiteral("rejectedByUserId");
 const QString kRequestRejectionReason = QStringLiteral("rejectionReason");
 
-QString requestText(const CloudMap &request, const QString &key)
+QString requestRuleText(const CloudMap &request, const QString &key)
 {
     const CloudValue *value = request.find(key);
     return value && value->isText() ? value->toText() : QString();
 }
 
-QString statusText(DiscountRequestStatus status)
+QString requestRuleStatus(DiscountRequestStatus status)
 {
     return DiscountRequestStatusStorage::storageValue(status);
 }
@@ -86,8 +86,8 @@ bool allowsRequestGet(const CloudRuleRequest &request, CloudRuleContext &context
     const CloudMap *stored = request.existing();
     if (!stored)
         return true; // a missing request tells nothing
-    return RequestStanding::isManagerOrRoot(*caller.member, rootUserEmail) || requestText(*stored, kRequestRequester) == caller.uid
-           || viewsRequestOffer(request, context, caller, requestText(*stored, kRequestOfferId), rootUserEmail);
+    return RequestStanding::isManagerOrRoot(*caller.member, rootUserEmail) || requestRuleText(*stored, kRequestRequester) == caller.uid
+           || viewsRequestOffer(request, context, caller, requestRuleText(*stored, kRequestOfferId), rootUserEmail);
 }
 
 bool reasonWithinLimit(const CloudMap &request, const QString &key)
@@ -100,8 +100,8 @@ bool allowsRequestCreate(const CloudRuleRequest &request, CloudRuleContext &cont
                          const QString &rootUserEmail)
 {
     const CloudMap *incoming = request.incoming;
-    if (!incoming || requestText(*incoming, kRequestStatus) != statusText(DiscountRequestStatus::pending)
-        || requestText(*incoming, kRequestRequester) != caller.uid || !reasonWithinLimit(*incoming, kRequestReason))
+    if (!incoming || requestRuleText(*incoming, kRequestStatus) != requestRuleStatus(DiscountRequestStatus::pending)
+        || requestRuleText(*incoming, kRequestRequester) != caller.uid || !reasonWithinLimit(*incoming, kRequestReason))
         return false;
     for (const QString &resolution : {kRequestCompletedAt, kRequestCompletedBy, kRequestRejectedAt, kRequestRejectedBy, kRequestRejectionReason}) {
         if (incoming->contains(resolution))
@@ -110,7 +110,7 @@ bool allowsRequestCreate(const CloudRuleRequest &request, CloudRuleContext &cont
     const AppUser &member = *caller.member;
     if (RequestStanding::isManagerOrRoot(member, rootUserEmail) || !member.createQuotes())
         return false;
-    const std::optional<CloudMap> offer = requestOffer(request, context, requestText(*incoming, kRequestOfferId), true);
+    const std::optional<CloudMap> offer = requestOffer(request, context, requestRuleText(*incoming, kRequestOfferId), true);
     return offer && !RequestStanding::isTrue(*offer, QStringLiteral("isRevision")) && offer->contains(QStringLiteral("aFull"))
            && RequestStanding::viewsOffer(member, caller.uid, *offer, rootUserEmail);
 }
@@ -129,27 +129,27 @@ bool changesOnly(const CloudRuleRequest &request, const QStringList &allowed)
 // A resolver field the caller writes names the caller.
 bool namesCaller(const CloudMap &incoming, const QString &key, const QString &uid)
 {
-    return !incoming.contains(key) || requestText(incoming, key) == uid;
+    return !incoming.contains(key) || requestRuleText(incoming, key) == uid;
 }
 
 bool allowsRequestUpdate(const CloudRuleRequest &request, const RequestRuleCaller &caller, const QString &rootUserEmail)
 {
     const CloudMap *stored = request.existing();
     const CloudMap *incoming = request.incoming;
-    if (!stored || !incoming || requestText(*stored, kRequestStatus) != statusText(DiscountRequestStatus::pending))
+    if (!stored || !incoming || requestRuleText(*stored, kRequestStatus) != requestRuleStatus(DiscountRequestStatus::pending))
         return false;
-    const QString next = requestText(*incoming, kRequestStatus);
-    if (next == statusText(DiscountRequestStatus::cancelled))
-        return requestText(*stored, kRequestRequester) == caller.uid && changesOnly(request, {kRequestStatus});
+    const QString next = requestRuleText(*incoming, kRequestStatus);
+    if (next == requestRuleStatus(DiscountRequestStatus::cancelled))
+        return requestRuleText(*stored, kRequestRequester) == caller.uid && changesOnly(request, {kRequestStatus});
     const AppUser &member = *caller.member;
     const bool decides = RequestStanding::isRoot(member, rootUserEmail)
-                         || (member.isManager() && requestText(*stored, kRequestManager) == caller.uid);
+                         || (member.isManager() && requestRuleText(*stored, kRequestManager) == caller.uid);
     if (!decides)
         return false;
-    if (next == statusText(DiscountRequestStatus::completed))
+    if (next == requestRuleStatus(DiscountRequestStatus::completed))
         return changesOnly(request, {kRequestStatus, kRequestCompletedAt, kRequestCompletedBy})
                && namesCaller(*incoming, kRequestCompletedBy, caller.uid);
-    if (next == statusText(DiscountRequestStatus::rejected))
+    if (next == requestRuleStatus(DiscountRequestStatus::rejected))
         return changesOnly(request, {kRequestStatus, kRequestRejectedAt, kRequestRejectedBy, kRequestRejectionReason})
                && namesCaller(*incoming, kRequestRejectedBy, caller.uid) && reasonWithinLimit(*incoming, kRequestRejectionReason);
     return false;

@@ -16,7 +16,7 @@ QString archiveTemplate(const QString &language, const QString &key)
     return LabelTranslation::translateIn(texts, key);
 }
 
-bool isControl(QChar c)
+bool isAttachmentControl(QChar c)
 {
     return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
            || c.category() == QChar::Separator_Paragraph;
@@ -54,7 +54,7 @@ bool isPlainPdfFileName(const QString &name)
         || name.toUtf8().size() > kMaxAttachmentNameBytes)
         return false;
     for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c))
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || isAttachmentControl(c))
             return false;
     }
     return true;

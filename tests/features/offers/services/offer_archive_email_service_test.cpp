@@ -23,7 +23,7 @@ const QString kSinkPassword = QStringLiteral("Hunter2-Secret"); // the one the l
 const QString kArchiveConfig = QStringLiteral("companies/c1/offer_archive_config/settings");
 const QByteArray kArchivePdf("%PDF-1.7\n\x00\x01\xff archived offer", 26);
 
-Offer archivedOffer(const QString &id)
+Offer archiveTestOffer(const QString &id)
 {
     Offer::Fields fields;
     fields.id = id;
@@ -122,7 +122,7 @@ protected:
     bool send(const QString &uid, const QString &offerId = QStringLiteral("o1"), const QString &name = QStringLiteral("Işık 18F2A.pdf"),
               const QByteArray &pdf = kArchivePdf)
     {
-        return run(serviceFor(uid).sendArchiveEmailIfConfigured(archivedOffer(offerId), pdf, name));
+        return run(serviceFor(uid).sendArchiveEmailIfConfigured(archiveTestOffer(offerId), pdf, name));
     }
     // The answer of the server function itself, for a signed-in member.
     CloudMap callAs(const QString &uid)
@@ -192,7 +192,7 @@ TEST_F(OfferArchiveEmailServiceTest, ThePdfGoesToEveryArchiveAddressOverStarttls
         storeConfig(sendableConfig(sink.port(), row.useSsl));
         DebugLogCapture log;
         const OfferArchiveEmailService service = serviceFor(QString::fromLatin1(row.sender), QString::fromLatin1(row.language));
-        EXPECT_TRUE(run(service.sendArchiveEmailIfConfigured(archivedOffer("o1"), kArchivePdf, QStringLiteral("Işık 18F2A.pdf"))));
+        EXPECT_TRUE(run(service.sendArchiveEmailIfConfigured(archiveTestOffer("o1"), kArchivePdf, QStringLiteral("Işık 18F2A.pdf"))));
 
         EXPECT_EQ(receivedFile("1.envelope"),
                   QByteArray("MAIL FROM archive@quorvalin.test\nRCPT TO first@example.test\nRCPT TO second@example.test\n"));
@@ -335,11 +335,11 @@ TEST_F(OfferArchiveEmailServiceTest, LocalOnlyNoCompanyOrABlockedCloudAskNothing
     DebugLogCapture log;
 
     const OfferArchiveEmailService localOnly({[] { return false; }, countingScope, passes, english});
-    EXPECT_FALSE(run(localOnly.sendArchiveEmailIfConfigured(archivedOffer("o1"), kArchivePdf, "o.pdf")));
+    EXPECT_FALSE(run(localOnly.sendArchiveEmailIfConfigured(archiveTestOffer("o1"), kArchivePdf, "o.pdf")));
     EXPECT_EQ(scopes, 0);
 
     const OfferArchiveEmailService noCompany({[] { return true; }, countingScope, passes, english});
-    EXPECT_FALSE(run(noCompany.sendArchiveEmailIfConfigured(archivedOffer("o1"), kArchivePdf, "o.pdf")));
+    EXPECT_FALSE(run(noCompany.sendArchiveEmailIfConfigured(archiveTestOffer("o1"), kArchivePdf, "o.pdf")));
     EXPECT_EQ(scopes, 1);
     EXPECT_TRUE(archiveLines(log).isEmpty());
 
@@ -349,7 +349,7 @@ TEST_F(OfferArchiveEmailServiceTest, LocalOnlyNoCompanyOrABlockedCloudAskNothing
                                                 co_return;
                                             },
                                             english});
-    EXPECT_FALSE(run(blocked.sendArchiveEmailIfConfigured(archivedOffer("o1"), kArchivePdf, "o.pdf")));
+    EXPECT_FALSE(run(blocked.sendArchiveEmailIfConfigured(archiveTestOffer("o1"), kArchivePdf, "o.pdf")));
     EXPECT_EQ(scopes, 1);
     ASSERT_EQ(archiveLines(log).size(), 1);
     EXPECT_TRUE(archiveLines(log).first().startsWith("Offer archive email config fetch failed: the cloud cannot be reached\n"));

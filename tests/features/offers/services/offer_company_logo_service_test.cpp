@@ -14,7 +14,7 @@ using namespace quorvalin;
 
 namespace {
 
-QByteArray encodedPicture(const QImage &image, const char *format)
+QByteArray encodedLogoPicture(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -23,7 +23,7 @@ QByteArray encodedPicture(const QImage &image, const char *format)
     return bytes;
 }
 
-QImage filled(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGB32)
+QImage filledLogoPicture(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, format);
     image.fill(colour);
@@ -36,7 +36,7 @@ struct StoredLogo {
     QByteArray format;
 };
 
-StoredLogo decodeStored(const QString &base64)
+StoredLogo decodeStoredLogo(const QString &base64)
 {
     const QByteArray bytes = QByteArray::fromBase64(base64.toLatin1());
     QBuffer buffer;
@@ -47,7 +47,7 @@ StoredLogo decodeStored(const QString &base64)
     return {reader.read(), format};
 }
 
-bool near(QColor a, QColor b)
+bool logoColourNear(QColor a, QColor b)
 {
     return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
 }
@@ -55,7 +55,7 @@ bool near(QColor a, QColor b)
 // A PNG that declares a size without the pixels to match: what a picture bomb looks like.
 QByteArray pngDeclaring(quint32 width, quint32 height)
 {
-    QByteArray png = encodedPicture(filled(1, 1, Qt::red), "png");
+    QByteArray png = encodedLogoPicture(filledLogoPicture(1, 1, Qt::red), "png");
     // The IHDR chunk follows the 8-byte signature: length (4), "IHDR" (4), width (4), height (4), ...
     const auto putBigEndian = [&png](int at, quint32 value) {
         for (int i = 0; i < 4; ++i)
@@ -84,24 +84,24 @@ TEST(OfferCompanyLogoServiceTest, PicturesBecome480By216JpegsWithTheContentFitte
         const char *format;
         QRect content; // where the picture lies in the logo; white around it
     } cases[] = {
-        {"exact size PNG", filled(480, 216, QColor(200, 30, 30)), "png", QRect(0, 0, 480, 216)},
-        {"twice as wide", filled(960, 216, QColor(30, 30, 200)), "png", QRect(0, 54, 480, 108)},
-        {"tall and small", filled(50, 100, QColor(30, 160, 30)), "bmp", QRect(186, 0, 108, 216)},
-        {"transparent parts turn white", filled(480, 216, Qt::transparent, QImage::Format_ARGB32), "png", QRect()},
+        {"exact size PNG", filledLogoPicture(480, 216, QColor(200, 30, 30)), "png", QRect(0, 0, 480, 216)},
+        {"twice as wide", filledLogoPicture(960, 216, QColor(30, 30, 200)), "png", QRect(0, 54, 480, 108)},
+        {"tall and small", filledLogoPicture(50, 100, QColor(30, 160, 30)), "bmp", QRect(186, 0, 108, 216)},
+        {"transparent parts turn white", filledLogoPicture(480, 216, Qt::transparent, QImage::Format_ARGB32), "png", QRect()},
     };
     for (const auto &c : cases) {
-        const QString text = test::run(OfferCompanyLogoService::instance().encodeLogoBase64(encodedPicture(c.picture, c.format)));
+        const QString text = test::run(OfferCompanyLogoService::instance().encodeLogoBase64(encodedLogoPicture(c.picture, c.format)));
         EXPECT_EQ(QByteArray::fromBase64(text.toLatin1()).toBase64(), text.toLatin1()) << c.what << ": standard Base64, no line breaks";
-        const StoredLogo stored = decodeStored(text);
+        const StoredLogo stored = decodeStoredLogo(text);
         EXPECT_EQ(stored.format, "jpeg") << c.what;
         ASSERT_EQ(stored.image.size(), QSize(480, 216)) << c.what;
         const QColor inside = c.picture.pixelColor(0, 0).alpha() == 0 ? QColor(Qt::white) : c.picture.pixelColor(0, 0);
         if (c.content.isValid()) {
-            EXPECT_TRUE(near(stored.image.pixelColor(c.content.center()), inside)) << c.what;
+            EXPECT_TRUE(logoColourNear(stored.image.pixelColor(c.content.center()), inside)) << c.what;
         }
         for (const QPoint corner : {QPoint(2, 2), QPoint(477, 213)}) {
             const bool covered = c.content.isValid() && c.content.adjusted(-3, -3, 3, 3).contains(corner);
-            EXPECT_TRUE(near(stored.image.pixelColor(corner), covered ? inside : QColor(Qt::white))) << c.what;
+            EXPECT_TRUE(logoColourNear(stored.image.pixelColor(corner), covered ? inside : QColor(Qt::white))) << c.what;
         }
     }
 }
