@@ -44,14 +44,18 @@ Item {
                                                requireContactDetails: requireContactDetails })
             verify(page)
             page.finished.connect(offer => { finishedWith = offer; ++finishedCount })
-            tryVerify(() => !isPolishScheduledDeep(page), 3000)
+            settled()
             return page
         }
-        function isPolishScheduledDeep(item) {
-            if (item.isPolishScheduled)
+        // Laid out: the card's column gives it its height only once polished.
+        function settled() {
+            tryVerify(() => findChild(page, "editOfferCustomerCard").height > 200 && !polishPending(page), 3000)
+        }
+        function polishPending(item) {
+            if (isPolishScheduled(item))
                 return true
             for (let i = 0; i < item.children.length; ++i)
-                if (isPolishScheduledDeep(item.children[i]))
+                if (polishPending(item.children[i]))
                     return true
             return false
         }
@@ -79,6 +83,7 @@ Item {
             setText("createOfferCustomerTitleField", "acme holding")
             verify(page.model.canSave)
             verify(saveButton().enabled)
+            settled()
             mouseClick(saveButton())
             tryCompare(test, "finishedCount", 1)
             compare(EditOfferCustomerTestDriver.customerTitleOf(finishedWith), "Acme Holding")
@@ -109,6 +114,7 @@ Item {
             open({}, false)
             EditOfferCustomerTestDriver.failSaves(true)
             setText("createOfferCityField", "Bursa")
+            settled()
             mouseClick(saveButton())
             tryVerify(() => EditOfferCustomerTestDriver.snackBar().message !== undefined, 3000)
             compare(EditOfferCustomerTestDriver.snackBar().message, LabelTranslation.translate("error_dialog_title"))

@@ -59,7 +59,7 @@ Column {
         required: true
         maxLength: CreateOfferCustomerCardRules.fieldMaxLength
         suggestionTexts: card.suggestions ? card.suggestions.customerTitles : []
-        validator: text => CreateOfferCustomerCardRules.customerTitleError(text)
+        validator: text => CreateOfferCustomerCardRules.customerTitleError(text) || null
         selectionAction: title => card.applyCustomerTitleSuggestion(title)
         onChanged: text => card._write("customerTitle", text)
     }
@@ -74,7 +74,7 @@ Column {
         required: true
         maxLength: CreateOfferCustomerCardRules.fieldMaxLength
         suggestionTexts: card.suggestions ? card.suggestions.addresses : []
-        validator: text => CreateOfferCustomerCardRules.cityError(text)
+        validator: text => CreateOfferCustomerCardRules.cityError(text) || null
         onChanged: text => card._write("city", text)
     }
 
@@ -87,7 +87,7 @@ Column {
         text: card._text("contactName")
         maxLength: CreateOfferCustomerCardRules.fieldMaxLength
         suggestionTexts: card.suggestions ? card.suggestions.contactNames : []
-        validator: card.requireContactDetails ? (text => CreateOfferCustomerCardRules.contactNameError(text, true)) : null
+        validator: card.requireContactDetails ? (text => CreateOfferCustomerCardRules.contactNameError(text, true) || null) : null
         onChanged: text => card._write("contactName", text)
     }
 
@@ -101,7 +101,7 @@ Column {
         country: card.phoneCountry
         countryChangeAction: country => card._changeCountry(country)
         translateErrors: true
-        validator: text => CreateOfferCustomerCardRules.phoneError(text, card.phoneCountry, card.requireContactDetails)
+        validator: text => CreateOfferCustomerCardRules.phoneError(text, card.phoneCountry, card.requireContactDetails) || null
     }
     Connections {
         target: phoneField.textField

@@ -12,7 +12,7 @@
 namespace quorvalin {
 
 // The customer card's field rules for QML: each check gives an error key, or "" when the text
-// passes.
+// passes (a form validator turns "" into null: AppFormField takes any text as an error).
 class CreateOfferCustomerCardRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
