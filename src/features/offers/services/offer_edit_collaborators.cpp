@@ -3,6 +3,7 @@
 #include "core/app/app_repository_registry.h"
 #include "core/utils/unix_millis_hex.h"
 #include "features/auth/controllers/auth_controller.h"
+#include "features/offers/controllers/discount_request_controller.h"
 #include "platform/clock/clock.h"
 
 #include <QDebug>
@@ -54,10 +55,8 @@ QCoro::Task<Offer> OfferEditCollaborators::applyFulfillmentRenumbering(std::opti
 
 QCoro::Task<void> OfferEditCollaborators::completeDiscountRequest(AppUser user, DiscountRequest request)
 {
-    Q_UNUSED(user);
-    // The discount request controller completes it once it exists.
-    qDebug().noquote() << "Discount request completion is not available; request left pending:" << request.id();
-    co_return;
+    auto completing = DiscountRequestController::instance().completeRequest(std::move(user), std::move(request));
+    co_await completing;
 }
 
 QString OfferEditCollaborators::searchForm(const QString &text)
