@@ -6,7 +6,6 @@
 #include "features/offers/controllers/discount_request_controller.h"
 #include "platform/clock/clock.h"
 
-#include <QDebug>
 
 namespace quorvalin {
 
