@@ -41,7 +41,7 @@ Item {
             finishedWith = undefined
             finishedCount = 0
             page = stack.push(pageComponent, { offer: EditOfferCustomerTestDriver.offer(changes),
-                                               requireContactDetails: requireContactDetails })
+                                               requireContactDetails: requireContactDetails }, StackView.Immediate)
             verify(page)
             page.finished.connect(offer => { finishedWith = offer; ++finishedCount })
             settled()
@@ -49,7 +49,7 @@ Item {
         }
         // Laid out: the card's column gives it its height only once polished.
         function settled() {
-            tryVerify(() => findChild(page, "editOfferCustomerCard").height > 200 && !polishPending(page), 3000)
+            tryVerify(() => findChild(page, "editOfferCustomerCard").height > 200 && !polishPending(page) && !stack.busy, 3000)
         }
         function polishPending(item) {
             if (isPolishScheduled(item))
