@@ -5,15 +5,14 @@ import QuorvalinPreview
 
 // The offer customer card in its section panel: filled; empty with its errors shown and the
 // footer listing them; contact details required with an invalid phone; and the suggestion
-// list of the company field open. Two columns when there is room.
+// list of the company field open. One column: the cards' heights follow their fields.
 Item {
     id: gallery
 
     property bool dark: false
     readonly property var colors: MosaroColorTokens.resolve(dark)
-    readonly property bool twoColumns: width >= 840
 
-    implicitHeight: grid.implicitHeight + 48 + 220
+    implicitHeight: grid.implicitHeight + 48 + 240
 
     component Caption: Text {
         Layout.fillWidth: true
@@ -56,7 +55,7 @@ Item {
         x: 24
         y: 24
         width: gallery.width - 48
-        columns: gallery.twoColumns ? 2 : 1
+        columns: 1
         columnSpacing: 16
         rowSpacing: 16
 
@@ -146,6 +145,13 @@ Item {
     Component.onCompleted: {
         EditOfferCustomerPreview.reset(true)
         suggestions.offers = EditOfferCustomerPreview.listedOffers()
-        typingCard.customerTitleField.inputField.inputItem.forceActiveFocus()
+        showListTimer.start()
+    }
+
+    // The preview window takes no focus: show the list as typing "B" would, once in the window.
+    Timer {
+        id: showListTimer
+        interval: 300
+        onTriggered: typingCard.customerTitleField.shownOptions = CreateOfferCustomerCardRules.filterOptions(suggestions.customerTitles, "B")
     }
 }

@@ -4,13 +4,13 @@ import Quorvalin
 import QuorvalinPreview
 
 // The customer edit page filling the window, over fake stores, for an offer with a linked
-// order (contact details required). `edited` changes the company so that Save is enabled;
+// order (contact details required). `edited` (on) changes the company so that Save is enabled;
 // `errors` clears the address and the phone and shows the errors.
 Item {
     id: gallery
 
     property bool dark: false
-    property bool edited: false
+    property bool edited: true
     property bool errors: false
 
     implicitHeight: Window.height
