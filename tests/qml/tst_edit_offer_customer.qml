@@ -124,6 +124,30 @@ Item {
             compare(page.model.city, "Bursa")
         }
 
+        function test_theRouteAnswersTheSavedOfferOrNothing() {
+            EditOfferCustomerTestDriver.reset(true)
+            EditOfferCustomerTestDriver.pushThroughRoute(stack, {}, true)
+            tryCompare(stack, "depth", 2)
+            page = stack.currentItem
+            settled()
+            page.model.customerTitle = "Acme Holding"
+            settled()
+            mouseClick(saveButton())
+            tryVerify(() => EditOfferCustomerTestDriver.routeDone(), 3000)
+            verify(EditOfferCustomerTestDriver.routeHasResult())
+            compare(EditOfferCustomerTestDriver.routeResultTitle(), "Acme Holding")
+            tryCompare(stack, "depth", 1)
+
+            EditOfferCustomerTestDriver.pushThroughRoute(stack, {}, false)
+            tryCompare(stack, "depth", 2)
+            page = stack.currentItem
+            settled()
+            page.backAction()
+            tryVerify(() => EditOfferCustomerTestDriver.routeDone(), 3000)
+            verify(!EditOfferCustomerTestDriver.routeHasResult())
+            tryCompare(stack, "depth", 1)
+        }
+
         function test_pickingACompanyFillsItsNewestOffer() {
             open({}, false)
             const title = field("createOfferCustomerTitleField")

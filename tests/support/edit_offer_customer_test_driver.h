@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/utils/app_snack_bar.h"
+#include "core/utils/detached_task.h"
+#include "features/offers/pages/edit_offer_customer/edit_offer_customer_page_route.h"
 #include "support/edit_offer_fixtures.h"
 #include "support/offer_edit_fakes.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,6 +16,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 namespace quorvalin::test {
 
@@ -79,6 +84,19 @@ public:
             return {};
         return {{QStringLiteral("message"), view->property("message")}, {QStringLiteral("type"), view->property("snackType")}};
     }
+    // Opens the page through its route over the context's navigator; routeDone() turns true
+    // when the route answers, routeResultTitle() is the saved offer's title ("" for none).
+    Q_INVOKABLE void pushThroughRoute(QQuickItem *context, const QVariantMap &changes, bool requireContactDetails)
+    {
+        m_routeDone = false;
+        m_routeResult.reset();
+        DetachedTask::start(runRoute(QPointer<EditOfferCustomerTestDriver>(this), context, offer(changes).value<Offer>(),
+                                     requireContactDetails));
+    }
+    Q_INVOKABLE bool routeDone() const { return m_routeDone; }
+    Q_INVOKABLE bool routeHasResult() const { return m_routeResult.has_value(); }
+    Q_INVOKABLE QString routeResultTitle() const { return m_routeResult ? m_routeResult->customerTitle() : QString(); }
+
     Q_INVOKABLE QString offerId(const QVariant &offer) const { return offer.value<Offer>().id(); }
     Q_INVOKABLE QString customerTitleOf(const QVariant &offer) const { return offer.value<Offer>().customerTitle(); }
 
@@ -97,7 +115,20 @@ private:
             id);
     }
 
+    static QCoro::Task<void> runRoute(QPointer<EditOfferCustomerTestDriver> self, QQuickItem *context, Offer offer,
+                                      bool requireContactDetails)
+    {
+        auto pushing = EditOfferCustomerPageRoute::push(context, offer, requireContactDetails);
+        const std::optional<Offer> saved = co_await pushing;
+        if (!self)
+            co_return;
+        self->m_routeResult = saved;
+        self->m_routeDone = true;
+    }
+
     std::unique_ptr<OfferEditFakesInstalled> m_fakes;
+    bool m_routeDone = false;
+    std::optional<Offer> m_routeResult;
 };
 
 } // namespace quorvalin::test

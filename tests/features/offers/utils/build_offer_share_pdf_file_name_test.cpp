@@ -45,4 +45,13 @@ TEST(BuildOfferSharePdfFileNameTest, NamesCustomerVolumeMaterialOfficialMarkAndN
     }
 }
 
+TEST(BuildOfferSharePdfFileNameTest, AVeryLongCustomerStillGivesANameOfAtMost255Bytes)
+{
+    const Offer offer = editableOfferWith([](Offer::Fields &f) { f.customerTitle = QString(300, QChar(0x015E)); });
+    const QString name = buildOfferSharePdfFileName(offer, QStringLiteral("en"));
+    EXPECT_LE(name.toUtf8().size(), 255);
+    EXPECT_TRUE(name.startsWith(QChar(0x015E)));
+    EXPECT_TRUE(name.endsWith(QStringLiteral(".pdf")));
+}
+
 } // namespace
