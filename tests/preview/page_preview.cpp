@@ -14,6 +14,7 @@
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
+#include "support/edit_offer_customer_test_driver.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -184,6 +185,8 @@ int main(int argc, char **argv)
 
     PreviewFixtures fixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "PreviewFixtures", &fixtures);
+    quorvalin::test::EditOfferCustomerTestDriver editOfferCustomer;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "EditOfferCustomerPreview", &editOfferCustomer);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -206,3 +209,4 @@ int main(int argc, char **argv)
 }
 
 #include "page_preview.moc"
+#include "support/moc_edit_offer_customer_test_driver.cpp"

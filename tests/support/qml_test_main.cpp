@@ -31,6 +31,7 @@
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
+#include "support/edit_offer_customer_test_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -520,6 +521,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShareTestDriver", share);
         static auto *discountRequests = new DiscountRequestTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "DiscountRequestTestDriver", discountRequests);
+        static auto *editOfferCustomer = new quorvalin::test::EditOfferCustomerTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "EditOfferCustomerTestDriver", editOfferCustomer);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -544,3 +547,5 @@ int main(int argc, char **argv)
 #include "moc_bom_page_test_driver.cpp"
 // The configurator controls' driver is a header of its own.
 #include "moc_configurator_controls_test_driver.cpp"
+// The customer edit page's driver too.
+#include "moc_edit_offer_customer_test_driver.cpp"
