@@ -134,7 +134,8 @@ Item {
             page.card.rows = [{ label: "Note", value: "Kept", isSelectable: true }]
             tryVerify(() => rowsOf(page.card).length === 1)
             rowsOf(page.card)[0].copyValue()
-            tryVerify(() => ErrorTestDriver.snackBar().message === "Copied to clipboard")
+            // The snack bar on screen, whichever driver reads it.
+            tryVerify(() => RecordAccessTestDriver.snackBar().message === "Copied to clipboard")
         }
     }
 }
