@@ -10,7 +10,6 @@ Item {
 
     property bool dark: false
     readonly property var colors: MosaroColorTokens.resolve(dark)
-    readonly property bool twoColumns: width >= 840
 
     implicitHeight: grid.implicitHeight + 48
 
@@ -45,12 +44,15 @@ Item {
         x: 24
         y: 24
         width: gallery.width - 48
-        columns: gallery.twoColumns ? 2 : 1
+        // From the grid's own width: the gallery root's width binding runs before it is laid out.
+        columns: width >= 792 ? 2 : 1
         columnSpacing: 24
         rowSpacing: 16
 
         ColumnLayout {
+            // Columns share the width; the wide badge row must not widen them.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             Layout.alignment: Qt.AlignTop
             spacing: 8
 
@@ -82,7 +84,9 @@ Item {
         }
 
         ColumnLayout {
+            // Columns share the width; the wide badge row must not widen them.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             Layout.alignment: Qt.AlignTop
             spacing: 8
 
@@ -105,18 +109,18 @@ Item {
             }
 
             Caption { text: "Volume figure and material badges (plain, emphasised)" }
-            Row {
+            Flow {
+                Layout.fillWidth: true
                 spacing: 16
                 OfferMosaroVolumeBadge { isDark: gallery.dark; formattedVolume: "20,41" }
                 OfferMosaroVolumeBadge { isDark: gallery.dark; formattedVolume: "1.250" }
-                MaterialBadge { stainless: true; anchors.verticalCenter: parent.verticalCenter }
-                MaterialBadge { stainless: false; anchors.verticalCenter: parent.verticalCenter }
+                MaterialBadge { stainless: true }
+                MaterialBadge { stainless: false }
                 Rectangle {
                     width: emphasizedRow.implicitWidth + 16
                     height: emphasizedRow.implicitHeight + 12
                     radius: 8
                     color: AppUiColorConstants.actionBg(gallery.dark)
-                    anchors.verticalCenter: parent.verticalCenter
                     Row {
                         id: emphasizedRow
                         anchors.centerIn: parent
