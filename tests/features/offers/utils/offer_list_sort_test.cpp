@@ -108,3 +108,13 @@ TEST(OfferListSortTest, theDateOrderPutsNewerDatesFirstThenFallsBackToTheNumber)
     EXPECT_EQ(idsOf(OfferListSort::sortOffersByDateDesc({oldLarge, newRevision, newSmall, newLarge})),
               idsOf({newLarge, newSmall, newRevision, oldLarge}));
 }
+
+TEST(OfferListSortTest, anOfferWithoutADateComesAfterDatedOnesWhereTheDateDecides)
+{
+    const Offer undated = sortOffer("AB", QDateTime());
+    const Offer dated = sortOffer("AB", sortDay(1));
+    const Offer datedRevision = sortOffer("AB-R1", sortDay(1));
+    EXPECT_EQ(idsOf(OfferListSort::sortOffersByNumberDesc({undated, dated})), idsOf({dated, undated}));
+    EXPECT_EQ(idsOf(OfferListSort::sortOffersByDateDesc({undated, datedRevision})), idsOf({datedRevision, undated}));
+    EXPECT_EQ(OfferListSort::compareOffersByDateDesc(undated, undated), 0);
+}

@@ -36,6 +36,8 @@ TEST(OfferSearchFilterTest, normalisingFoldsEveryFormOfTheLetterIAndTheTurkishMa
         {"ıİiI", "iiii"},
         {"ÇAĞRI ÖZÜŞ", "cagri ozus"},
         {"Müller Straße", "muller straße"},
+        {"ÀÉÎ Ω", "àéî ω"},
+        {"\xF0\x90\x90\x80x", "\xF0\x90\x90\xA8x"},
         {"", ""},
         {" \t ", ""},
     };
