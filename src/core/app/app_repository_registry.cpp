@@ -10,6 +10,8 @@
 #include "features/auth/repositories/local_user_repository.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/discount_request_repository.h"
+#include "features/offers/repositories/firestore_offer_repository.h"
+#include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
@@ -62,6 +64,10 @@ void AppRepositoryRegistry::ensureInitialized()
         made->users = std::make_unique<FirestoreUserRepository>(std::make_shared<LocalUserRepository>());
     else
         made->users = std::make_unique<LocalUserRepository>();
+    if (cloud)
+        made->offers = std::make_unique<FirestoreOfferRepository>(std::make_shared<LocalOfferRepository>());
+    else
+        made->offers = std::make_unique<LocalOfferRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();
