@@ -60,17 +60,36 @@ const AppUser &offerWatchManager()
     return manager;
 }
 
-// The first snapshot: every document decoded, then the viewer's list.
-void BM_OfferWatchFirstSnapshot(benchmark::State &state)
+// The first snapshot, all of it on one thread: every document decoded, then the viewer's list.
+// The watch decodes this many documents on a worker (below).
+void BM_OfferWatchFirstSnapshotDecodedHere(benchmark::State &state)
 {
     const CloudQuerySnapshot snapshot = offerWatchSnapshot();
     for (auto _ : state) {
         FirestoreOfferRepositoryDocumentCache cache;
-        const std::vector<Offer> offers = OfferVisibility::filterForViewer(cache.apply(snapshot), offerWatchManager());
-        benchmark::DoNotOptimize(offers.data());
+        std::vector<Offer> offers = OfferVisibility::filterForViewer(cache.apply(snapshot), offerWatchManager());
+        benchmark::DoNotOptimize(offers);
     }
 }
-BENCHMARK(BM_OfferWatchFirstSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OfferWatchFirstSnapshotDecodedHere)->Unit(benchmark::kMillisecond);
+
+// The first snapshot's share of the UI thread in the watch: finding the documents to decode,
+// then, once the worker has decoded them, keeping them and making the viewer's list.
+void BM_OfferWatchFirstSnapshotOnTheUiThread(benchmark::State &state)
+{
+    const CloudQuerySnapshot snapshot = offerWatchSnapshot();
+    std::vector<FirestoreOfferRepositoryQueries::DecodedDocument> decoded;
+    for (const CloudDocumentSnapshot &document : snapshot.documents)
+        decoded.push_back(FirestoreOfferRepositoryQueries::decodeDocument(document));
+    for (auto _ : state) {
+        FirestoreOfferRepositoryDocumentCache cache;
+        std::vector<CloudDocumentSnapshot> changed = cache.changedDocuments(snapshot);
+        benchmark::DoNotOptimize(changed);
+        std::vector<Offer> offers = OfferVisibility::filterForViewer(cache.apply(snapshot, decoded), offerWatchManager());
+        benchmark::DoNotOptimize(offers);
+    }
+}
+BENCHMARK(BM_OfferWatchFirstSnapshotOnTheUiThread)->Unit(benchmark::kMillisecond);
 
 // A later snapshot in which one document changed.
 void BM_OfferWatchOneChangedDocument(benchmark::State &state)
@@ -81,8 +100,8 @@ void BM_OfferWatchOneChangedDocument(benchmark::State &state)
     qint64 version = 1;
     for (auto _ : state) {
         snapshot.documents[5000].updateTime = CloudTimestamp(++version);
-        const std::vector<Offer> offers = OfferVisibility::filterForViewer(cache.apply(snapshot), offerWatchManager());
-        benchmark::DoNotOptimize(offers.data());
+        std::vector<Offer> offers = OfferVisibility::filterForViewer(cache.apply(snapshot), offerWatchManager());
+        benchmark::DoNotOptimize(offers);
     }
 }
 BENCHMARK(BM_OfferWatchOneChangedDocument)->Unit(benchmark::kMillisecond);
@@ -91,8 +110,10 @@ BENCHMARK(BM_OfferWatchOneChangedDocument)->Unit(benchmark::kMillisecond);
 void BM_OfferWatchDecodeOne(benchmark::State &state)
 {
     const CloudDocumentSnapshot document = offerWatchDocument(7, 1);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FirestoreOfferRepositoryMapping::mapOfferDocument(document));
+    for (auto _ : state) {
+        Offer offer = FirestoreOfferRepositoryMapping::mapOfferDocument(document);
+        benchmark::DoNotOptimize(offer);
+    }
 }
 BENCHMARK(BM_OfferWatchDecodeOne)->Unit(benchmark::kMicrosecond);
 

@@ -54,7 +54,9 @@ QCoro::Task<std::vector<Offer>> offerStoreFallbackQuery(FirestoreOfferRepository
     const CloudQuerySnapshot snapshot = co_await reading;
     if (!viewer)
         co_return std::vector<Offer>{};
-    co_return OfferVisibility::filterForViewer(FirestoreOfferRepositoryQueries::readableOffers(snapshot.documents), *viewer);
+    auto decoding = FirestoreOfferRepositoryQueries::readableOffers(snapshot.documents);
+    const std::vector<Offer> offers = co_await decoding;
+    co_return OfferVisibility::filterForViewer(offers, *viewer);
 }
 
 QCoro::Task<std::optional<Offer>> offerStoreReadOne(FirestoreOfferRepository::ScopeResolver resolve, QString id)
@@ -67,7 +69,17 @@ QCoro::Task<std::optional<Offer>> offerStoreReadOne(FirestoreOfferRepository::Sc
     co_return FirestoreOfferRepositoryMapping::mapOfferDocument(document);
 }
 
-// One watch: its listeners and, per listener, the offers kept decoded and the latest list.
+// One live query of a watch: the offers it keeps decoded, its latest list, and the snapshot
+// waiting while the one before is being decoded.
+struct OfferStoreLane {
+    CloudListenerRegistration listener;
+    FirestoreOfferRepositoryDocumentCache cache;
+    std::optional<std::vector<Offer>> latest;
+    std::optional<CloudQuerySnapshot> pending;
+    bool handling = false;
+};
+
+// One watch: the only query, or the creator query and the shared query of a joined watch.
 struct OfferStoreWatch {
     OfferStoreWatch(FirestoreOfferRepository::ScopeResolver resolve, std::optional<AppUser> watchedUser,
                     OfferRepository::OffersWatcher offersWatcher, OfferRepository::WatchErrorHandler errorHandler)
@@ -79,23 +91,25 @@ struct OfferStoreWatch {
     std::optional<AppUser> user;
     OfferRepository::OffersWatcher onOffers;
     OfferRepository::WatchErrorHandler onError;
-    // The only query, or the creator query of a joined watch.
-    CloudListenerRegistration primary;
-    CloudListenerRegistration shared;
-    FirestoreOfferRepositoryDocumentCache primaryCache;
-    FirestoreOfferRepositoryDocumentCache sharedCache;
-    std::optional<std::vector<Offer>> primaryLatest;
-    std::optional<std::vector<Offer>> sharedLatest;
+    OfferStoreLane primary;
+    OfferStoreLane shared;
     bool joined = false;
     bool stopped = false;
+
+    void stop()
+    {
+        stopped = true;
+        primary.pending.reset();
+        shared.pending.reset();
+        primary.listener.remove();
+        shared.listener.remove();
+    }
 };
 
 void offerStoreEnd(OfferStoreWatch &watch, std::exception_ptr failure)
 {
-    watch.stopped = true;
     // The failing listener has ended by itself; its partner goes with it.
-    watch.primary.remove();
-    watch.shared.remove();
+    watch.stop();
     // A copy: the handler may end the watch.
     const OfferRepository::WatchErrorHandler onError = watch.onError;
     if (onError)
@@ -104,13 +118,32 @@ void offerStoreEnd(OfferStoreWatch &watch, std::exception_ptr failure)
 
 void offerStoreDeliver(OfferStoreWatch &watch)
 {
-    if (watch.stopped || !watch.primaryLatest || (watch.joined && !watch.sharedLatest))
+    if (watch.stopped || !watch.primary.latest || (watch.joined && !watch.shared.latest))
         return;
     const std::vector<Offer> offers = watch.joined
-        ? FirestoreOfferRepositoryQueries::combineOfferSnapshots(*watch.primaryLatest, *watch.sharedLatest)
-        : *watch.primaryLatest;
+        ? FirestoreOfferRepositoryQueries::combineOfferSnapshots(*watch.primary.latest, *watch.shared.latest)
+        : *watch.primary.latest;
     const OfferRepository::OffersWatcher onOffers = watch.onOffers;
     onOffers(OfferVisibility::filterForViewer(offers, *watch.user));
+}
+
+// Handles a lane's snapshots strictly one after another; a snapshot that arrives meanwhile
+// waits, and only the newest waiting one is handled (it holds every commit before it).
+QCoro::Task<void> offerStoreDrain(std::shared_ptr<OfferStoreWatch> watch, bool isShared)
+{
+    OfferStoreLane &lane = isShared ? watch->shared : watch->primary;
+    lane.handling = true;
+    while (lane.pending && !watch->stopped) {
+        const CloudQuerySnapshot snapshot = *lane.pending;
+        lane.pending.reset();
+        auto decoding = FirestoreOfferRepositoryQueries::decodeDocuments(lane.cache.changedDocuments(snapshot));
+        const std::vector<FirestoreOfferRepositoryQueries::DecodedDocument> decoded = co_await decoding;
+        if (watch->stopped)
+            break;
+        lane.latest = lane.cache.apply(snapshot, decoded);
+        offerStoreDeliver(*watch);
+    }
+    lane.handling = false;
 }
 
 CloudListenerRegistration offerStoreListen(const std::shared_ptr<OfferStoreWatch> &watch, const FirestorePathResolver &scope,
@@ -123,11 +156,10 @@ CloudListenerRegistration offerStoreListen(const std::shared_ptr<OfferStoreWatch
             const std::shared_ptr<OfferStoreWatch> held = weak.lock();
             if (!held || held->stopped)
                 return;
-            if (isShared)
-                held->sharedLatest = held->sharedCache.apply(snapshot);
-            else
-                held->primaryLatest = held->primaryCache.apply(snapshot);
-            offerStoreDeliver(*held);
+            OfferStoreLane &lane = isShared ? held->shared : held->primary;
+            lane.pending = snapshot;
+            if (!lane.handling)
+                DetachedTask::start(offerStoreDrain(held, isShared));
         },
         [weak](const CloudException &error) {
             const std::shared_ptr<OfferStoreWatch> held = weak.lock();
@@ -165,18 +197,18 @@ QCoro::Task<void> offerStoreStartWatch(std::shared_ptr<OfferStoreWatch> watch)
     const CloudQuery sharedQuery =
         collection.where(QStringLiteral("visibleToUserIds"), CloudFilterOperator::ArrayContains, user.id());
     if (OrderVisibility::canViewAllOrders(user)) {
-        watch->primary = offerStoreListen(watch, *scope, collection.orderBy(QStringLiteral("date"), true), false);
+        watch->primary.listener = offerStoreListen(watch, *scope, collection.orderBy(QStringLiteral("date"), true), false);
         co_return;
     }
     const std::optional<QString> ownerId = OfferOwnerIdentity::currentOwnerId(user);
     if (!ownerId || ownerId->isEmpty()) {
-        watch->primary = offerStoreListen(watch, *scope, sharedQuery, false);
+        watch->primary.listener = offerStoreListen(watch, *scope, sharedQuery, false);
         co_return;
     }
     watch->joined = true;
-    watch->primary = offerStoreListen(
+    watch->primary.listener = offerStoreListen(
         watch, *scope, collection.where(QStringLiteral("createdByUserId"), CloudFilterOperator::Equal, *ownerId), false);
-    watch->shared = offerStoreListen(watch, *scope, sharedQuery, true);
+    watch->shared.listener = offerStoreListen(watch, *scope, sharedQuery, true);
 }
 
 } // namespace
@@ -213,7 +245,9 @@ QCoro::Task<std::vector<Offer>> FirestoreOfferRepository::readForViewer(std::opt
         const std::vector<Offer> migrated = co_await migrating;
         co_return migrated;
     }
-    co_return OfferVisibility::filterForViewer(FirestoreOfferRepositoryQueries::readableOffers(snapshot.documents), *viewer);
+    auto decoding = FirestoreOfferRepositoryQueries::readableOffers(snapshot.documents);
+    const std::vector<Offer> offers = co_await decoding;
+    co_return OfferVisibility::filterForViewer(offers, *viewer);
 }
 
 QCoro::Task<std::vector<Offer>> FirestoreOfferRepository::getOffers(std::optional<AppUser> viewer)
@@ -249,11 +283,7 @@ CloudListenerRegistration FirestoreOfferRepository::watchOffers(std::optional<Ap
     auto watch = std::make_shared<OfferStoreWatch>(m_scope, std::move(user), std::move(onOffers), std::move(onError));
     // Every failure is handed to onError inside the task.
     DetachedTask::start(offerStoreStartWatch(watch));
-    return CloudListenerRegistration([watch] {
-        watch->stopped = true;
-        watch->primary.remove();
-        watch->shared.remove();
-    });
+    return CloudListenerRegistration([watch] { watch->stop(); });
 }
 
 QCoro::Task<void> FirestoreOfferRepository::saveOffer(Offer offer)

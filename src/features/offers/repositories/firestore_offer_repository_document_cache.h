@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/offers/models/offer.h"
+#include "features/offers/repositories/firestore_offer_repository_queries.h"
 #include "platform/cloud/cloud_query_snapshot.h"
 
 #include <QHash>
@@ -14,10 +15,20 @@ namespace quorvalin {
 // The offers of one live query, kept decoded by document id between its snapshots: a snapshot
 // decodes only the documents that are new or whose update time changed, so one changed offer
 // in a list of thousands costs one decode. A document that cannot be read is left out, with one
-// debug line naming its id when it is decoded, not at every snapshot after.
+// debug line naming it when it is decoded, not at every snapshot after.
+//
+// Two steps, so that the decoding in between may run on a worker: changedDocuments() of a
+// snapshot, decoded, then apply() of the same snapshot with what they gave.
 class FirestoreOfferRepositoryDocumentCache {
 public:
-    // The readable offers of the snapshot, in its order.
+    using DecodedDocument = FirestoreOfferRepositoryQueries::DecodedDocument;
+
+    // The documents of the snapshot to decode before it is applied.
+    std::vector<CloudDocumentSnapshot> changedDocuments(const CloudQuerySnapshot &snapshot) const;
+    // Keeps the decoded documents and answers the readable offers of the snapshot, in its order.
+    // A changed document missing from decoded is decoded here.
+    std::vector<Offer> apply(const CloudQuerySnapshot &snapshot, const std::vector<DecodedDocument> &decoded);
+    // Both steps at once, decoding here.
     std::vector<Offer> apply(const CloudQuerySnapshot &snapshot);
 
     // Documents decoded since the cache was made.
@@ -29,6 +40,8 @@ private:
         std::optional<Offer> offer; // none: the document does not read
         quint64 generation = 0;
     };
+
+    void keep(const DecodedDocument &decoded, quint64 generation);
 
     QHash<QString, Entry> m_entries;
     quint64 m_generation = 0;

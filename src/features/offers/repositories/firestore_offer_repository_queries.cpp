@@ -9,32 +9,73 @@
 #include "platform/cloud/cloud_path.h"
 #include "platform/errors/format_error.h"
 
+#include <QCoroFuture>
 #include <QDebug>
+#include <QFuture>
+#include <QtConcurrent>
 #include <QSet>
 
 namespace quorvalin::FirestoreOfferRepositoryQueries {
 
-std::optional<Offer> readOffer(const CloudDocumentSnapshot &document)
+namespace {
+
+// Below this many documents a worker costs more than it saves.
+constexpr size_t kOfferQueriesInlineDecodeLimit = 32;
+
+std::vector<DecodedDocument> offerQueriesDecodeAll(const std::vector<CloudDocumentSnapshot> &documents)
 {
-    try {
-        return FirestoreOfferRepositoryMapping::mapOfferDocument(document);
-    } catch (const FormatError &error) {
-        // Left out of the list; the line is the only trace, so it names the document.
-        qDebug().noquote() << QStringLiteral("Skipped an offer document that cannot be read: %1 (%2)").arg(document.id, error.message());
-        return std::nullopt;
-    }
+    std::vector<DecodedDocument> decoded;
+    decoded.reserve(documents.size());
+    for (const CloudDocumentSnapshot &document : documents)
+        decoded.push_back(decodeDocument(document));
+    return decoded;
 }
 
-std::vector<Offer> readableOffers(const std::vector<CloudDocumentSnapshot> &documents)
+QFuture<std::vector<DecodedDocument>> offerQueriesDecodeOnWorker(std::vector<CloudDocumentSnapshot> documents)
 {
-    std::vector<Offer> offers;
-    offers.reserve(documents.size());
-    for (const CloudDocumentSnapshot &document : documents) {
-        std::optional<Offer> offer = readOffer(document);
-        if (offer)
-            offers.push_back(std::move(*offer));
+    return QtConcurrent::run([documents = std::move(documents)] { return offerQueriesDecodeAll(documents); });
+}
+
+} // namespace
+
+DecodedDocument decodeDocument(const CloudDocumentSnapshot &document)
+{
+    DecodedDocument decoded{document.id, document.updateTime, std::nullopt, QString()};
+    try {
+        decoded.offer = FirestoreOfferRepositoryMapping::mapOfferDocument(document);
+    } catch (const FormatError &error) {
+        decoded.failure = error.message();
     }
-    return offers;
+    return decoded;
+}
+
+void reportUnreadable(const DecodedDocument &decoded)
+{
+    qDebug().noquote() << QStringLiteral("Skipped an offer document that cannot be read: %1 (%2)").arg(decoded.id, decoded.failure);
+}
+
+QCoro::Task<std::vector<DecodedDocument>> decodeDocuments(std::vector<CloudDocumentSnapshot> documents)
+{
+    if (documents.size() <= kOfferQueriesInlineDecodeLimit)
+        co_return offerQueriesDecodeAll(documents);
+    QFuture<std::vector<DecodedDocument>> decoding = offerQueriesDecodeOnWorker(std::move(documents));
+    const std::vector<DecodedDocument> decoded = co_await decoding;
+    co_return decoded;
+}
+
+QCoro::Task<std::vector<Offer>> readableOffers(std::vector<CloudDocumentSnapshot> documents)
+{
+    auto decoding = decodeDocuments(std::move(documents));
+    const std::vector<DecodedDocument> decoded = co_await decoding;
+    std::vector<Offer> offers;
+    offers.reserve(decoded.size());
+    for (const DecodedDocument &document : decoded) {
+        if (document.offer)
+            offers.push_back(*document.offer);
+        else
+            reportUnreadable(document);
+    }
+    co_return offers;
 }
 
 std::vector<Offer> combineOfferSnapshots(const std::vector<Offer> &created, const std::vector<Offer> &shared)
@@ -66,12 +107,15 @@ QCoro::Task<std::vector<Offer>> queryOffersForRegularUser(FirestorePathResolver 
         auto reading = scope.database()->query(
             CloudQuery(scope.offersCollection()).where(QStringLiteral("createdByUserId"), CloudFilterOperator::Equal, *ownerId));
         const CloudQuerySnapshot snapshot = co_await reading;
-        created = readableOffers(snapshot.documents);
+        auto decoding = readableOffers(snapshot.documents);
+        created = co_await decoding;
     }
     auto readingShared = scope.database()->query(
         CloudQuery(scope.offersCollection()).where(QStringLiteral("visibleToUserIds"), CloudFilterOperator::ArrayContains, viewer.id()));
     const CloudQuerySnapshot sharedSnapshot = co_await readingShared;
-    co_return combineOfferSnapshots(created, readableOffers(sharedSnapshot.documents));
+    auto decodingShared = readableOffers(sharedSnapshot.documents);
+    const std::vector<Offer> shared = co_await decodingShared;
+    co_return combineOfferSnapshots(created, shared);
 }
 
 bool shouldMigrateFromLocal(const std::optional<AppUser> &viewer, bool signedIn)

@@ -5,6 +5,8 @@
 #include "features/offers/models/offer.h"
 #include "platform/cloud/cloud_document_snapshot.h"
 
+#include <QString>
+
 #include <QCoroTask>
 
 #include <memory>
@@ -18,10 +20,24 @@ class LocalOfferRepository;
 // The reads of the cloud offer repository that more than one operation shares.
 namespace FirestoreOfferRepositoryQueries {
 
-// The offer of a document, or none, with one debug line naming the document, when it cannot
-// be read: one damaged document must not hide or fail a whole list.
-std::optional<Offer> readOffer(const CloudDocumentSnapshot &document);
-std::vector<Offer> readableOffers(const std::vector<CloudDocumentSnapshot> &documents);
+// One document as decoded: its offer, or the reason it cannot be read.
+struct DecodedDocument {
+    QString id;
+    CloudTimestamp updateTime;
+    std::optional<Offer> offer;
+    QString failure;
+};
+
+// Plain work on plain values: runs on any thread.
+DecodedDocument decodeDocument(const CloudDocumentSnapshot &document);
+// The debug line of a document that cannot be read, on the UI thread: one damaged document is
+// left out of a list, never fails or hides it, and the line is its only trace.
+void reportUnreadable(const DecodedDocument &decoded);
+// Decodes here when there are few documents, else on a worker: a first snapshot of thousands
+// of offers must not hold the UI thread.
+QCoro::Task<std::vector<DecodedDocument>> decodeDocuments(std::vector<CloudDocumentSnapshot> documents);
+// The readable offers of the documents, in their order; a line for each one left out.
+QCoro::Task<std::vector<Offer>> readableOffers(std::vector<CloudDocumentSnapshot> documents);
 
 // The creator's offers first, then the shared ones whose id is not among them, each list in
 // its own order.

@@ -417,3 +417,34 @@ TEST_F(FirestoreOfferRepositoryTest, ASeeAllWatchUsesOneQueryAndAWatchWithoutAUs
     EXPECT_EQ(lists.size(), 1u);
     EXPECT_EQ(holding->listens.size(), 1);
 }
+
+TEST_F(FirestoreOfferRepositoryTest, ManyOffersAreDecodedOnAWorkerAndArriveWhole)
+{
+    std::vector<Offer> offers;
+    for (int i = 0; i < 60; ++i)
+        offers.push_back(offerStoreOffer(QStringLiteral("18F2A3C4%1").arg(i + 0x100, 3, 16).toUpper(), QStringLiteral("u9")));
+    storeOffers(offers);
+    CloudMap textCount = FirestoreOfferRepositoryMapping::encodeOffer(offerStoreOffer("18F2A3C4FFF"));
+    textCount.insert("quantity", "2");
+    storeDocument("18F2A3C4FFF", textCount);
+
+    DebugLogCapture log;
+    const std::vector<Offer> listed = run(repository->getOffers(offerStoreManager()));
+    ASSERT_EQ(listed.size(), 60u);
+    EXPECT_EQ(listed.front().id(), "18F2A3C413B");
+    EXPECT_EQ(log.lines().size(), 1);
+
+    log.clear();
+    std::vector<std::vector<Offer>> lists;
+    CloudListenerRegistration watching = repository->watchOffers(
+        offerStoreManager(), [&](const std::vector<Offer> &delivered) { lists.push_back(delivered); },
+        [](std::exception_ptr) { ADD_FAILURE() << "no error expected"; });
+    ASSERT_TRUE(waitUntil([&] { return lists.size() == 1; }));
+    EXPECT_EQ(lists[0].size(), 60u);
+    // A later snapshot decodes only the new document: the damaged one is not named again.
+    storeOffers({offerStoreOffer("18F2A3C4200", QStringLiteral("u9"))});
+    ASSERT_TRUE(waitUntil([&] { return lists.size() == 2; }));
+    EXPECT_EQ(lists[1].size(), 61u);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains("18F2A3C4FFF"));
+}
