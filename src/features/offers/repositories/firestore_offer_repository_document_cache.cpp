@@ -25,6 +25,8 @@ void FirestoreOfferRepositoryDocumentCache::keep(const DecodedDocument &decoded,
 std::vector<Offer> FirestoreOfferRepositoryDocumentCache::apply(const CloudQuerySnapshot &snapshot, const std::vector<DecodedDocument> &decoded)
 {
     const quint64 generation = ++m_generation;
+    if (m_entries.isEmpty())
+        m_entries.reserve(qsizetype(snapshot.documents.size()));
     for (const DecodedDocument &document : decoded)
         keep(document, generation);
     std::vector<Offer> offers;
