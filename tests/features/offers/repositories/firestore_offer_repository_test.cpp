@@ -1,3 +1,5 @@
+#include "core/firebase/firebase_connectivity_guard.h"
+#include "features/network/controllers/network_controller.h"
 #include "features/offers/repositories/firestore_offer_repository.h"
 #include "features/offers/repositories/firestore_offer_repository_mapping.h"
 #include "features/offers/repositories/local_offer_repository.h"
@@ -6,6 +8,7 @@
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "support/connectivity_fixture.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
 #include "support/offer_record_samples.h"
@@ -447,4 +450,55 @@ TEST_F(FirestoreOfferRepositoryTest, ManyOffersAreDecodedOnAWorkerAndArriveWhole
     EXPECT_EQ(lists[1].size(), 61u);
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines()[0].contains("18F2A3C4FFF"));
+}
+
+namespace {
+
+// The cloud on, and no device network: every guarded call is refused before it is made.
+class FirestoreOfferRepositoryBlockedTest : public ConnectivityFixture {
+protected:
+    void SetUp() override
+    {
+        ConnectivityFixture::SetUp();
+        NetworkController::resetInstanceForTests();
+        FirebaseConnectivityGuard::forgetVerifiedAccess();
+        cloudOn();
+        device().report({"none"});
+        preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
+        local = std::make_shared<LocalOfferRepository>(preferences.get(), [] { return std::optional<QString>(QStringLiteral("c1")); });
+        repository = std::make_unique<FirestoreOfferRepository>(
+            local, [db = database] { return FirestorePathResolver(db, QStringLiteral("c1"), QStringLiteral("modular_tank")); },
+            [] { return true; });
+    }
+    void TearDown() override
+    {
+        repository.reset();
+        FirebaseConnectivityGuard::forgetVerifiedAccess();
+        NetworkController::resetInstanceForTests();
+        ConnectivityFixture::TearDown();
+    }
+
+    std::unique_ptr<PreferenceStore> preferences;
+    std::shared_ptr<LocalOfferRepository> local;
+    std::unique_ptr<FirestoreOfferRepository> repository;
+};
+
+} // namespace
+
+TEST_F(FirestoreOfferRepositoryBlockedTest, TheGuardsRefusalReachesTheCallerWithoutAnyLocalFallback)
+{
+    run(local->saveOffer(offerStoreOffer("18F2A3C4B10")));
+    EXPECT_THROW(run(repository->getOffers(offerStoreManager())), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->getOfferById("18F2A3C4B10")), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->deleteOffer("18F2A3C4B10")), FirebaseConnectivityBlockedException);
+    EXPECT_TRUE(run(local->getOfferById("18F2A3C4B10"))); // the local step after it did not run
+
+    std::vector<std::vector<Offer>> lists;
+    std::exception_ptr failure;
+    CloudListenerRegistration watching = repository->watchOffers(
+        offerStoreMember(), [&](const std::vector<Offer> &offers) { lists.push_back(offers); }, [&](std::exception_ptr error) { failure = error; });
+    ASSERT_TRUE(waitUntil([&] { return bool(failure); }));
+    EXPECT_THROW(std::rethrow_exception(failure), FirebaseConnectivityBlockedException);
+    processEvents();
+    EXPECT_TRUE(lists.empty());
 }
