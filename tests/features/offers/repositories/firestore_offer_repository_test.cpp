@@ -452,6 +452,31 @@ TEST_F(FirestoreOfferRepositoryTest, ManyOffersAreDecodedOnAWorkerAndArriveWhole
     EXPECT_TRUE(log.lines()[0].contains("18F2A3C4FFF"));
 }
 
+TEST_F(FirestoreOfferRepositoryTest, AnotherCompanysOffersAreRefusedAndTheRefusalEndsTheWatch)
+{
+    FirestoreOfferRepository elsewhere(
+        local, [db = holding] { return FirestorePathResolver(db, QStringLiteral("c2"), QStringLiteral("modular_tank")); },
+        [] { return true; });
+    run(local->saveOffer(offerStoreOffer("18F2A3C4B10")));
+    // Both reads are refused; the local copy answers.
+    DebugLogCapture log;
+    EXPECT_EQ(offerStoreIds(run(elsewhere.getOffers(offerStoreMember()))), (QStringList{"18F2A3C4B10"}));
+    ASSERT_EQ(log.lines().size(), 2);
+    EXPECT_TRUE(log.lines()[0].startsWith("Firestore offers query failed: permission-denied"));
+
+    for (const AppUser &user : {offerStoreMember(), offerStoreManager()}) {
+        std::vector<std::vector<Offer>> lists;
+        QStringList codes;
+        CloudListenerRegistration watching = elsewhere.watchOffers(
+            user, [&](const std::vector<Offer> &offers) { lists.push_back(offers); },
+            [&](std::exception_ptr error) { codes.append(cloudErrorCodeOf(error).value_or(QStringLiteral("?"))); });
+        ASSERT_TRUE(waitUntil([&] { return !codes.isEmpty(); }));
+        processEvents();
+        EXPECT_EQ(codes, (QStringList{"permission-denied"})); // once, though a joined watch has two queries
+        EXPECT_TRUE(lists.empty());
+    }
+}
+
 namespace {
 
 // The cloud on, and no device network: every guarded call is refused before it is made.
