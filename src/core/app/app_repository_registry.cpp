@@ -10,7 +10,9 @@
 #include "features/auth/repositories/local_user_repository.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/discount_request_repository.h"
+#include "features/offers/repositories/firestore_discount_request_repository.h"
 #include "features/offers/repositories/firestore_offer_repository.h"
+#include "features/offers/repositories/local_discount_request_repository.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
@@ -68,6 +70,10 @@ void AppRepositoryRegistry::ensureInitialized()
         made->offers = std::make_unique<FirestoreOfferRepository>(std::make_shared<LocalOfferRepository>());
     else
         made->offers = std::make_unique<LocalOfferRepository>();
+    if (cloud)
+        made->discountRequests = std::make_unique<FirestoreDiscountRequestRepository>(std::make_shared<LocalDiscountRequestRepository>());
+    else
+        made->discountRequests = std::make_unique<LocalDiscountRequestRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

@@ -12,7 +12,9 @@
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/network/controllers/network_controller.h"
+#include "features/offers/repositories/firestore_discount_request_repository.h"
 #include "features/offers/repositories/firestore_offer_repository.h"
+#include "features/offers/repositories/local_discount_request_repository.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
@@ -114,6 +116,7 @@ TEST_F(FirebaseBootstrapTest, TheCloudAnswersInTime)
     EXPECT_NE(dynamic_cast<FirestoreUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
     EXPECT_NE(dynamic_cast<FirestoreOfferRepository *>(AppRepositoryRegistry::offerRepository()), nullptr);
     EXPECT_NE(AppRepositoryRegistry::globalUserRepository(), nullptr);
+    EXPECT_NE(dynamic_cast<FirestoreDiscountRequestRepository *>(AppRepositoryRegistry::discountRequestRepository()), nullptr);
 
     // A second call returns at once, starting nothing.
     bool startedAgain = false;
@@ -217,6 +220,7 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_EQ(AppRepositoryRegistry::sessionRepository(), nullptr);
     EXPECT_NE(dynamic_cast<LocalUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
     EXPECT_NE(dynamic_cast<LocalOfferRepository *>(AppRepositoryRegistry::offerRepository()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalDiscountRequestRepository *>(AppRepositoryRegistry::discountRequestRepository()), nullptr);
     EXPECT_EQ(AppSettings::instance().kdvRate(), 18.0);
     EXPECT_TRUE(PreferenceStore::instance().containsKey(QStringLiteral("app_locale")));
     // The last configured tank is restored, and later changes are saved.
