@@ -73,19 +73,18 @@ void BM_OfferWatchFirstSnapshotDecodedHere(benchmark::State &state)
 }
 BENCHMARK(BM_OfferWatchFirstSnapshotDecodedHere)->Unit(benchmark::kMillisecond);
 
-// The first snapshot's share of the UI thread in the watch: finding the documents to decode,
-// then, once the worker has decoded them, keeping them and making the viewer's list.
+// The first snapshot's share of the UI thread in the watch: counting the documents to decode;
+// the worker then keeps and decodes them all; then the viewer's list.
 void BM_OfferWatchFirstSnapshotOnTheUiThread(benchmark::State &state)
 {
     const CloudQuerySnapshot snapshot = offerWatchSnapshot();
-    std::vector<FirestoreOfferRepositoryQueries::DecodedDocument> decoded;
-    for (const CloudDocumentSnapshot &document : snapshot.documents)
-        decoded.push_back(FirestoreOfferRepositoryQueries::decodeDocument(document));
+    FirestoreOfferRepositoryDocumentCache decodedElsewhere;
+    const std::vector<Offer> decoded = decodedElsewhere.applyQuietly(snapshot).offers;
     for (auto _ : state) {
         FirestoreOfferRepositoryDocumentCache cache;
-        std::vector<CloudDocumentSnapshot> changed = cache.changedDocuments(snapshot);
+        int changed = cache.changedCount(snapshot);
         benchmark::DoNotOptimize(changed);
-        std::vector<Offer> offers = OfferVisibility::filterForViewer(cache.apply(snapshot, decoded), offerWatchManager());
+        std::vector<Offer> offers = OfferVisibility::filterForViewer(decoded, offerWatchManager());
         benchmark::DoNotOptimize(offers);
     }
 }

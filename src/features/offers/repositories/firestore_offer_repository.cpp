@@ -15,7 +15,10 @@
 #include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
 
+#include <QCoroFuture>
 #include <QDebug>
+#include <QFuture>
+#include <QtConcurrent>
 
 namespace quorvalin {
 
@@ -127,20 +130,39 @@ void offerStoreDeliver(OfferStoreWatch &watch)
     onOffers(OfferVisibility::filterForViewer(offers, *watch.user));
 }
 
+// Below this many documents to decode, a worker costs more than it saves.
+constexpr int kOfferStoreInlineDecodeLimit = 32;
+
+QFuture<FirestoreOfferRepositoryDocumentCache::Applied> offerStoreApplyOnWorker(FirestoreOfferRepositoryDocumentCache *cache,
+                                                                                CloudQuerySnapshot snapshot)
+{
+    return QtConcurrent::run([cache, snapshot = std::move(snapshot)] { return cache->applyQuietly(snapshot); });
+}
+
 // Handles a lane's snapshots strictly one after another; a snapshot that arrives meanwhile
-// waits, and only the newest waiting one is handled (it holds every commit before it).
+// waits, and only the newest waiting one is handled (it holds every commit before it). A
+// snapshot with many new documents (the first of a large company) is applied on a worker: the
+// lane's cache is touched by nothing else until it is done, and the watch, which owns it, is
+// held by this task.
 QCoro::Task<void> offerStoreDrain(std::shared_ptr<OfferStoreWatch> watch, bool isShared)
 {
     OfferStoreLane &lane = isShared ? watch->shared : watch->primary;
     lane.handling = true;
     while (lane.pending && !watch->stopped) {
-        const CloudQuerySnapshot snapshot = *lane.pending;
+        CloudQuerySnapshot snapshot = std::move(*lane.pending);
         lane.pending.reset();
-        auto decoding = FirestoreOfferRepositoryQueries::decodeDocuments(lane.cache.changedDocuments(snapshot));
-        const std::vector<FirestoreOfferRepositoryQueries::DecodedDocument> decoded = co_await decoding;
+        FirestoreOfferRepositoryDocumentCache::Applied applied;
+        if (lane.cache.changedCount(snapshot) <= kOfferStoreInlineDecodeLimit) {
+            applied = lane.cache.applyQuietly(snapshot);
+        } else {
+            QFuture<FirestoreOfferRepositoryDocumentCache::Applied> applying = offerStoreApplyOnWorker(&lane.cache, std::move(snapshot));
+            applied = co_await applying;
+        }
+        for (const FirestoreOfferRepositoryQueries::DecodedDocument &decoded : applied.unreadable)
+            FirestoreOfferRepositoryQueries::reportUnreadable(decoded);
         if (watch->stopped)
             break;
-        lane.latest = lane.cache.apply(snapshot, decoded);
+        lane.latest = std::move(applied.offers);
         offerStoreDeliver(*watch);
     }
     lane.handling = false;

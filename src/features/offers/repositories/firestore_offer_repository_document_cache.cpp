@@ -2,58 +2,51 @@
 
 namespace quorvalin {
 
-std::vector<CloudDocumentSnapshot> FirestoreOfferRepositoryDocumentCache::changedDocuments(const CloudQuerySnapshot &snapshot) const
+int FirestoreOfferRepositoryDocumentCache::changedCount(const CloudQuerySnapshot &snapshot) const
 {
-    std::vector<CloudDocumentSnapshot> changed;
+    int changed = 0;
     for (const CloudDocumentSnapshot &document : snapshot.documents) {
         const auto found = m_entries.constFind(document.id);
-        // The update time is the document's version: the same time, the same fields.
         if (found == m_entries.cend() || found->updateTime != document.updateTime)
-            changed.push_back(document);
+            ++changed;
     }
     return changed;
 }
 
-void FirestoreOfferRepositoryDocumentCache::keep(const DecodedDocument &decoded, quint64 generation)
-{
-    ++m_decoded;
-    if (!decoded.offer)
-        FirestoreOfferRepositoryQueries::reportUnreadable(decoded);
-    m_entries.insert(decoded.id, Entry{decoded.updateTime, decoded.offer, generation});
-}
-
-std::vector<Offer> FirestoreOfferRepositoryDocumentCache::apply(const CloudQuerySnapshot &snapshot, const std::vector<DecodedDocument> &decoded)
+FirestoreOfferRepositoryDocumentCache::Applied FirestoreOfferRepositoryDocumentCache::applyQuietly(const CloudQuerySnapshot &snapshot)
 {
     const quint64 generation = ++m_generation;
     if (m_entries.isEmpty())
         m_entries.reserve(qsizetype(snapshot.documents.size()));
-    for (const DecodedDocument &document : decoded)
-        keep(document, generation);
-    std::vector<Offer> offers;
-    offers.reserve(snapshot.documents.size());
+    Applied applied;
+    applied.offers.reserve(snapshot.documents.size());
     for (const CloudDocumentSnapshot &document : snapshot.documents) {
         auto found = m_entries.find(document.id);
+        // The update time is the document's version: the same time, the same fields.
         if (found == m_entries.end() || found->updateTime != document.updateTime) {
-            keep(FirestoreOfferRepositoryQueries::decodeDocument(document), generation);
-            found = m_entries.find(document.id);
+            ++m_decoded;
+            DecodedDocument decoded = FirestoreOfferRepositoryQueries::decodeDocument(document);
+            found = m_entries.insert(document.id, Entry{document.updateTime, decoded.offer, generation});
+            if (!decoded.offer)
+                applied.unreadable.push_back(std::move(decoded));
         } else {
             found->generation = generation;
         }
         if (found->offer)
-            offers.push_back(*found->offer);
+            applied.offers.push_back(*found->offer);
     }
     // Documents that left the result.
     if (m_entries.size() != qsizetype(snapshot.documents.size()))
         m_entries.removeIf([generation](const QHash<QString, Entry>::iterator &entry) { return entry->generation != generation; });
-    return offers;
+    return applied;
 }
 
 std::vector<Offer> FirestoreOfferRepositoryDocumentCache::apply(const CloudQuerySnapshot &snapshot)
 {
-    std::vector<DecodedDocument> decoded;
-    for (const CloudDocumentSnapshot &document : changedDocuments(snapshot))
-        decoded.push_back(FirestoreOfferRepositoryQueries::decodeDocument(document));
-    return apply(snapshot, decoded);
+    Applied applied = applyQuietly(snapshot);
+    for (const DecodedDocument &decoded : applied.unreadable)
+        FirestoreOfferRepositoryQueries::reportUnreadable(decoded);
+    return std::move(applied.offers);
 }
 
 } // namespace quorvalin

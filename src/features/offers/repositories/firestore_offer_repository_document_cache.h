@@ -17,18 +17,24 @@ namespace quorvalin {
 // in a list of thousands costs one decode. A document that cannot be read is left out, with one
 // debug line naming it when it is decoded, not at every snapshot after.
 //
-// Two steps, so that the decoding in between may run on a worker: changedDocuments() of a
-// snapshot, decoded, then apply() of the same snapshot with what they gave.
+// Not bound to a thread: the watch applies a snapshot of many new documents on a worker while
+// nothing else touches the cache, and names the unreadable ones on the UI thread afterwards.
 class FirestoreOfferRepositoryDocumentCache {
 public:
     using DecodedDocument = FirestoreOfferRepositoryQueries::DecodedDocument;
 
-    // The documents of the snapshot to decode before it is applied.
-    std::vector<CloudDocumentSnapshot> changedDocuments(const CloudQuerySnapshot &snapshot) const;
-    // Keeps the decoded documents and answers the readable offers of the snapshot, in its order.
-    // A changed document missing from decoded is decoded here.
-    std::vector<Offer> apply(const CloudQuerySnapshot &snapshot, const std::vector<DecodedDocument> &decoded);
-    // Both steps at once, decoding here.
+    struct Applied {
+        // The readable offers of the snapshot, in its order.
+        std::vector<Offer> offers;
+        // The documents decoded by this apply that cannot be read.
+        std::vector<DecodedDocument> unreadable;
+    };
+
+    // How many documents of the snapshot an apply would decode.
+    int changedCount(const CloudQuerySnapshot &snapshot) const;
+    // Keeps what the snapshot holds, decoding what is new or changed; writes no line.
+    Applied applyQuietly(const CloudQuerySnapshot &snapshot);
+    // The same, with a debug line for each document it finds unreadable.
     std::vector<Offer> apply(const CloudQuerySnapshot &snapshot);
 
     // Documents decoded since the cache was made.
@@ -40,8 +46,6 @@ private:
         std::optional<Offer> offer; // none: the document does not read
         quint64 generation = 0;
     };
-
-    void keep(const DecodedDocument &decoded, quint64 generation);
 
     QHash<QString, Entry> m_entries;
     quint64 m_generation = 0;
