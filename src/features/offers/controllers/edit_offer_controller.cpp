@@ -2,6 +2,7 @@
 
 #include "core/stores/app_settings.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
+#include "features/offers/models/offer_copy_with.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/offers/services/offer_edit_collaborators.h"
 #include "features/offers/services/offer_linked_order_sync.h"
@@ -76,26 +77,27 @@ Offer EditOfferController::buildUpdatedOffer(const Offer &offer, const PricingSt
     const double quantityFactor = offer.quantity() > 0 ? static_cast<double>(offer.quantity()) : 1.0;
 
     // Every other field, the tank, the quantity and the revision links included, stays.
-    Offer::Fields fields = offer.fields();
-    fields.currency = currency;
-    fields.exchangeRate = OfferPriceAdjustmentSnapshot::rateOf(adjustments, currency);
-    fields.priceExclVat = unitPriceExclVat * quantityFactor;
-    fields.priceInclVat = unitPriceInclVat * quantityFactor;
-    fields.discountAmountInclVat = discount.amountInclVat;
-    fields.discountPercent = discount.percent;
-    fields.additionalAmountInclVat = margin.amountInclVat;
-    fields.additionalMarginPercent = margin.percent;
-    fields.paymentType = state.paymentType;
-    fields.paymentTypeAdjustmentPercent = state.paymentTypeAdjustmentPercent;
-    fields.isShippingExcluded = state.isShippingExcluded;
-    fields.isAssemblyExcluded = state.isAssemblyExcluded;
-    fields.revisionOperationalCostInclVat =
+    const std::optional<double> exchangeRate = OfferPriceAdjustmentSnapshot::rateOf(adjustments, currency);
+    OfferCopyWith::PricingUpdate update;
+    update.clearExchangeRate = !exchangeRate.has_value();
+    update.currency = currency;
+    update.exchangeRate = exchangeRate;
+    update.isAssemblyExcluded = state.isAssemblyExcluded;
+    update.isShippingExcluded = state.isShippingExcluded;
+    update.additionalAmountInclVat = margin.amountInclVat;
+    update.additionalMarginPercent = margin.percent;
+    update.discountAmountInclVat = discount.amountInclVat;
+    update.discountPercent = discount.percent;
+    update.paymentTypeAdjustmentPercent = state.paymentTypeAdjustmentPercent;
+    update.priceExclVat = unitPriceExclVat * quantityFactor;
+    update.editReason = editReason;
+    update.editedAt = state.editedAt;
+    update.editedByUserId = state.editorId;
+    update.paymentType = state.paymentType;
+    update.priceInclVat = unitPriceInclVat * quantityFactor;
+    update.revisionOperationalCostInclVat =
         OfferPriceAdjustmentSnapshot::convertInclVatAmount(adjustments, offer.currency(), currency, offer.revisionOperationalCostInclVat());
-    fields.lastEditedAt = state.editedAt;
-    fields.lastEditedByUserId = state.editorId;
-    if (editReason)
-        fields.lastEditReason = *editReason;
-    return Offer(std::move(fields));
+    return OfferCopyWith::withUpdatedPricing(offer, update);
 }
 
 QCoro::Task<Offer> EditOfferController::saveUpdatedOffer(Offer offer, std::optional<DiscountRequest> request)

@@ -1,11 +1,14 @@
 #include "features/offers/services/offer_archive_email_service.h"
 
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/stores/app_settings.h"
+#include "core/stores/app_settings_number_lang_resolver.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/firebase/firestore_scope.h"
 #include "core/utils/call_stack_trace.h"
 #include "core/utils/translation_language.h"
 #include "features/offers/server/offer_archive_email_server_function.h"
+#include "features/offers/utils/build_offer_share_pdf_file_name.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
@@ -41,6 +44,14 @@ OfferArchiveEmailService::OfferArchiveEmailService()
 }
 
 OfferArchiveEmailService::OfferArchiveEmailService(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+
+QCoro::Task<bool> OfferArchiveEmailService::sendArchiveEmailIfConfigured(Offer offer, QByteArray pdf) const
+{
+    const QString language = AppSettingsNumberLangResolver::resolveFromDeviceLocale(AppSettings::instance().deviceLocale());
+    QString attachmentName = buildOfferSharePdfFileName(offer, language);
+    auto sending = sendArchiveEmailIfConfigured(std::move(offer), std::move(pdf), std::move(attachmentName));
+    co_return co_await sending;
+}
 
 QCoro::Task<bool> OfferArchiveEmailService::sendArchiveEmailIfConfigured(Offer offer, QByteArray pdf, QString attachmentName) const
 {

@@ -43,6 +43,8 @@ public:
     // False at once in local-only mode or without a company. The attachment name is the offer's
     // share file name; the server refuses anything but a plain file name ending ".pdf".
     QCoro::Task<bool> sendArchiveEmailIfConfigured(Offer offer, QByteArray pdf, QString attachmentName) const;
+    // The same under the offer's share file name in the device's number language.
+    QCoro::Task<bool> sendArchiveEmailIfConfigured(Offer offer, QByteArray pdf) const;
 
 private:
     Dependencies m_dependencies;

@@ -1,11 +1,11 @@
 #include "features/offers/services/offer_edit_collaborators.h"
 
 #include "core/app/app_repository_registry.h"
-#include "core/utils/unix_millis_hex.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/offers/controllers/discount_request_controller.h"
-#include "platform/clock/clock.h"
-
+#include "features/offers/utils/list_material_type_label.h"
+#include "features/offers/utils/offer_discount_fulfillment_renumbering.h"
+#include "features/offers/utils/offer_search_normalize.h"
 
 namespace quorvalin {
 
@@ -43,13 +43,8 @@ void OfferEditCollaborators::replaceOfferInList(const Offer &offer)
 
 QCoro::Task<Offer> OfferEditCollaborators::applyFulfillmentRenumbering(std::optional<DiscountRequest> request, Offer offer)
 {
-    if (!request || !request->requestedFromExistingOfferDetail())
-        co_return offer;
-    // The device-local form of the offer number; the company-wide counter replaces it.
-    Offer::Fields fields = offer.fields();
-    fields.offerNumber = UnixMillisHex::encodeMillis(Clock::instance().nowUtc().toMSecsSinceEpoch());
-    fields.archiveEmailSentAt.reset();
-    co_return Offer(std::move(fields));
+    auto renumbering = OfferDiscountFulfillmentRenumbering::applyIfNeeded(std::move(request), std::move(offer));
+    co_return co_await renumbering;
 }
 
 QCoro::Task<void> OfferEditCollaborators::completeDiscountRequest(AppUser user, DiscountRequest request)
@@ -60,24 +55,12 @@ QCoro::Task<void> OfferEditCollaborators::completeDiscountRequest(AppUser user, 
 
 QString OfferEditCollaborators::searchForm(const QString &text)
 {
-    QString form = text.trimmed();
-    form.replace(QChar(0x0130), QLatin1Char('i'));
-    form.replace(QLatin1Char('I'), QChar(0x0131));
-    form = form.toLower();
-    form.replace(QChar(0x0131), QLatin1Char('i'));
-    return form;
+    return OfferSearchNormalize::normalize(text);
 }
 
 bool OfferEditCollaborators::isStainlessOffer(const Offer &offer)
 {
-    if (offer.isStainless())
-        return true;
-    const QString &material = offer.material();
-    if (material.contains(QStringLiteral("Paslanmaz")) || material.contains(QStringLiteral("AISI 304")))
-        return true;
-    const QString lower = material.toLower();
-    return lower.contains(QStringLiteral("stainless")) || lower.contains(QStringLiteral("rostfrei"))
-        || lower.contains(QStringLiteral("edelstahl"));
+    return quorvalin::isStainlessOffer(offer);
 }
 
 OfferEditCollaborators &OfferEditCollaborators::instance()

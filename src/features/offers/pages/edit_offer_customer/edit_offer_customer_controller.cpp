@@ -1,5 +1,6 @@
 #include "features/offers/pages/edit_offer_customer/edit_offer_customer_controller.h"
 
+#include "features/offers/models/offer_copy_with.h"
 #include "features/offers/pages/edit_offer_customer/edit_offer_customer_form_policy.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/offers/services/offer_edit_collaborators.h"
@@ -44,14 +45,12 @@ QCoro::Task<EditOfferCustomerSaveResult> saveCustomerInfo(EditOfferCustomerFormV
     if (const std::optional<QString> error = EditOfferCustomerFormPolicy::firstFieldError(values, requireContactDetails))
         throw ArgumentError(QStringLiteral("customer"), *error, QString());
 
-    Offer::Fields fields = offer.fields();
-    fields.customerTitle = cappedCustomerField(EditOfferCustomerFormPolicy::normalizedCustomerText(values.customerTitle));
-    fields.city = cappedCustomerField(EditOfferCustomerFormPolicy::normalizedCustomerText(values.city));
-    fields.contactName = cappedCustomerField(EditOfferCustomerFormPolicy::normalizedContactName(values.contactName));
-    fields.contactPhone = cappedCustomerField(EditOfferCustomerFormPolicy::normalizedContactPhone(values.contactPhone, values.phoneCountry));
-    fields.lastEditedAt = Clock::instance().nowUtc().toLocalTime();
-    fields.lastEditedByUserId = OfferOwnerIdentity::currentOwnerId(user);
-    const Offer saved(std::move(fields));
+    const Offer saved = OfferCopyWith::withCustomerInfo(
+        offer, cappedCustomerField(EditOfferCustomerFormPolicy::normalizedCustomerText(values.customerTitle)),
+        cappedCustomerField(EditOfferCustomerFormPolicy::normalizedCustomerText(values.city)),
+        cappedCustomerField(EditOfferCustomerFormPolicy::normalizedContactName(values.contactName)),
+        cappedCustomerField(EditOfferCustomerFormPolicy::normalizedContactPhone(values.contactPhone, values.phoneCountry)),
+        Clock::instance().nowUtc().toLocalTime(), OfferOwnerIdentity::currentOwnerId(user));
 
     OfferRepository *repository = collaborators->offerRepository();
     if (!repository)

@@ -1,5 +1,6 @@
 #include "features/offers/widgets/discount_requests/discount_request_history_display.h"
 
+#include "features/offers/utils/format_offer_date.h"
 
 #include <QDate>
 #include <QTime>
@@ -14,7 +15,7 @@ const QString kHistoryNone = QStringLiteral("-");
 
 QString historyDateOrNone(const std::optional<QDateTime> &dateTime, const QString &numberLanguage)
 {
-    return dateTime ? DiscountRequestHistoryDisplay::formatDateTime(*dateTime, numberLanguage) : kHistoryNone;
+    return dateTime ? formatOfferDateTime(*dateTime, numberLanguage) : kHistoryNone;
 }
 
 QString historyTextOrNone(const std::optional<QString> &text)
@@ -32,18 +33,6 @@ QString historyNameOf(const DiscountRequestHistoryDisplay::NameResolver &nameOf,
 }
 
 } // namespace
-
-QString DiscountRequestHistoryDisplay::formatDateTime(const QDateTime &dateTime, const QString &numberLanguage)
-{
-    const QDate date = dateTime.date();
-    const QString day = QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
-    const QString month = QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
-    const QString year = QString::number(date.year());
-    const QString datePart = numberLanguage == QStringLiteral("en") ? month + QLatin1Char('/') + day + QLatin1Char('/') + year
-                                                                     : day + QLatin1Char('.') + month + QLatin1Char('.') + year;
-    const QTime time = dateTime.time();
-    return datePart + QStringLiteral(" %1:%2").arg(time.hour(), 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0'));
-}
 
 QStringList DiscountRequestHistoryDisplay::allLabelKeys()
 {
@@ -113,7 +102,7 @@ QVariantList DiscountRequestHistoryDisplay::entries(const QVariantList &requests
         entries.append(QVariantMap{{QStringLiteral("ordinal"), ordinalAt(index, count)},
                                    {QStringLiteral("showsOrdinal"), showsOrdinals(count)},
                                    {QStringLiteral("badgeStatus"), int(badge)},
-                                   {QStringLiteral("requestedAtText"), formatDateTime(request.requestedAt(), numberLanguage)},
+                                   {QStringLiteral("requestedAtText"), formatOfferDateTime(request.requestedAt(), numberLanguage)},
                                    {QStringLiteral("rows"), rows}});
     }
     return entries;

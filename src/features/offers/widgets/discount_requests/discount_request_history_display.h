@@ -45,8 +45,6 @@ public:
     // Ordinals show from two cards on; card i of n carries n - i.
     static bool showsOrdinals(int count) { return count > 1; }
     static int ordinalAt(int index, int count) { return count - index; }
-    // "03/05/2024 09:07" for "en", "05.03.2024 09:07" otherwise, in the time's own zone.
-    static QString formatDateTime(const QDateTime &dateTime, const QString &numberLanguage);
 
     // One map per request: { ordinal, showsOrdinal, badgeStatus (int), requestedAtText,
     // rows: [{ labelKey, value }] }. Entries that hold no DiscountRequest are left out.

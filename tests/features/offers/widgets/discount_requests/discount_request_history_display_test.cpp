@@ -1,4 +1,5 @@
 #include "features/offers/widgets/discount_requests/discount_request_history_display.h"
+#include "features/offers/utils/format_offer_date.h"
 
 #include <QDate>
 #include <QJSEngine>
@@ -83,9 +84,9 @@ TEST(DiscountRequestHistoryDisplay, RowsPerStatus)
 TEST(DiscountRequestHistoryDisplay, DateTimesByNumberLanguage)
 {
     const QDateTime time(QDate(2024, 3, 5), QTime(9, 7));
-    EXPECT_EQ(DiscountRequestHistoryDisplay::formatDateTime(time, QStringLiteral("en")), QStringLiteral("03/05/2024 09:07"));
-    EXPECT_EQ(DiscountRequestHistoryDisplay::formatDateTime(time, QStringLiteral("tr")), QStringLiteral("05.03.2024 09:07"));
-    EXPECT_EQ(DiscountRequestHistoryDisplay::formatDateTime(time, QStringLiteral("de")), QStringLiteral("05.03.2024 09:07"));
+    EXPECT_EQ(formatOfferDateTime(time, QStringLiteral("en")), QStringLiteral("03/05/2024 09:07"));
+    EXPECT_EQ(formatOfferDateTime(time, QStringLiteral("tr")), QStringLiteral("05.03.2024 09:07"));
+    EXPECT_EQ(formatOfferDateTime(time, QStringLiteral("de")), QStringLiteral("05.03.2024 09:07"));
 }
 
 TEST(DiscountRequestHistoryDisplay, EntriesNumberTheNewestHighestAndOnlyFromTwoOn)
