@@ -13,6 +13,7 @@
 #include "support/configurator_template_fakes.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
+#include "support/offer_detail_test_driver.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -146,6 +147,8 @@ int main(int argc, char **argv)
 
     PreviewFixtures fixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "PreviewFixtures", &fixtures);
+    quorvalin::test::OfferDetailTestDriver offerDetailFixtures;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -168,3 +171,5 @@ int main(int argc, char **argv)
 }
 
 #include "page_preview.moc"
+// The offer detail's fixture is a header of its own.
+#include "support/moc_offer_detail_test_driver.cpp"

@@ -18,6 +18,7 @@
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
+#include "support/offer_detail_test_driver.h"
 #include "support/auth_screen_test_driver.h"
 #include "support/configurator_template_fakes.h"
 #include "support/bom_page_test_driver.h"
@@ -479,6 +480,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorControlsTestDriver", configuratorControls);
         static auto *share = new ShareTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShareTestDriver", share);
+        static auto *offerDetail = new quorvalin::test::OfferDetailTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OfferDetailTestDriver", offerDetail);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -503,3 +506,5 @@ int main(int argc, char **argv)
 #include "moc_bom_page_test_driver.cpp"
 // The configurator controls' driver is a header of its own.
 #include "moc_configurator_controls_test_driver.cpp"
+// The offer detail page's driver is a header of its own.
+#include "moc_offer_detail_test_driver.cpp"
