@@ -132,7 +132,10 @@ Item {
 
         function test_theMoreActionsSheetRunsTheChosenAction() {
             open({ member: { id: "boss", isManager: true } })
+            page.listView.positionViewAtEnd()
+            settled(page)
             const more = one("offerDetailMoreActions")
+            verify(more.enabled)
             mouseClick(more)
             const sheet = one("offerDetailMoreActionsSheet")
             settled(sheet)

@@ -31,9 +31,22 @@ public:
     QStringList snackBars;
 
     std::optional<AppUser> currentUser() override { return user; }
-    QCoro::Task<std::vector<Order>> loadLinkedOrders(QString) override { co_return orders; }
-    QCoro::Task<std::vector<DiscountRequest>> loadDiscountRequests(QString) override { co_return requests; }
-    QCoro::Task<QList<AppUser>> loadUsers() override { co_return users; }
+    // Each answer is a copy: a co_return of a member moves it out.
+    QCoro::Task<std::vector<Order>> loadLinkedOrders(QString) override
+    {
+        const std::vector<Order> answer = orders;
+        co_return answer;
+    }
+    QCoro::Task<std::vector<DiscountRequest>> loadDiscountRequests(QString) override
+    {
+        const std::vector<DiscountRequest> answer = requests;
+        co_return answer;
+    }
+    QCoro::Task<QList<AppUser>> loadUsers() override
+    {
+        const QList<AppUser> answer = users;
+        co_return answer;
+    }
     QCoro::Task<std::optional<Offer>> openPdfWithArchiveOnce(QQuickItem *, Offer) override
     {
         calls.append(QStringLiteral("pdf"));

@@ -11,10 +11,10 @@ Column {
     property OfferDetailPageState detailState: null
     readonly property var colors: MosaroColorTokens.resolve(isDark)
     readonly property var caps: detailState ? detailState.capabilities : ({})
-    readonly property var top: detailState ? detailState.topActions : []
+    readonly property var topNames: detailState ? detailState.topActions : []
     readonly property string primary: detailState ? detailState.primaryAction : ""
     readonly property var sheet: detailState ? detailState.sheetActions : []
-    readonly property bool isEmpty: top.length === 0 && primary.length === 0 && sheet.length === 0
+    readonly property bool isEmpty: topNames.length === 0 && primary.length === 0 && sheet.length === 0
     readonly property color hintColor: isDark ? Qt.rgba(1, 1, 1, 0.6) : Qt.rgba(0, 0, 0, 0.54)
 
     signal moreActionsRequested()
@@ -38,7 +38,7 @@ Column {
 
     Column {
         objectName: "offerDetailPdfShortcut"
-        visible: area.top.indexOf("viewPdf") >= 0
+        visible: area.topNames.indexOf("viewPdf") >= 0
         width: area.width
         spacing: 8
         MosaroPdfViewTile {
@@ -59,7 +59,7 @@ Column {
 
     AppSecondaryButton {
         objectName: "offerDetailViewOrders"
-        visible: area.top.indexOf("viewLinkedOrders") >= 0
+        visible: area.topNames.indexOf("viewLinkedOrders") >= 0
         width: area.width
         expand: true
         isDark: area.isDark

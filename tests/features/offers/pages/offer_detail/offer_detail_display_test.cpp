@@ -161,8 +161,9 @@ TEST(OfferDetailDisplayTest, tankRowsOfModuleAndLegacyRecords)
         const OfferDetailDisplay display = OfferDetailDisplay::fromOffer(c.offer, QStringLiteral("en"), true, 20);
         const std::optional<OfferDetailInfoRow> dimensions = rowLabelled(display.tankRows, text("offer_detail_dimensions"));
         EXPECT_EQ(dimensions.has_value(), c.dimensions.has_value()) << c.name;
-        if (dimensions && c.dimensions)
+        if (dimensions && c.dimensions) {
             EXPECT_EQ(dimensions->value(), *c.dimensions) << c.name;
+        }
         EXPECT_EQ(rowLabelled(display.tankRows, text("offer_detail_module_config"))->value(), c.moduleLayout) << c.name;
         EXPECT_EQ(rowLabelled(display.tankRows, text("create_offer_quantity"))->value(), QStringLiteral("2")) << c.name;
         EXPECT_EQ(rowLabelled(display.tankRows, text("tank_volume"))->value(), QStringLiteral("22.04 m³")) << c.name;
@@ -180,8 +181,9 @@ TEST(OfferDetailDisplayTest, notesAreTrimmedAndBlankNotesLeaveNoRow)
         const OfferDetailDisplay display = OfferDetailDisplay::fromOffer(offer, QStringLiteral("en"), true, 20);
         const std::optional<OfferDetailInfoRow> notes = rowLabelled(display.termsRows, text("create_offer_special_notes"));
         EXPECT_EQ(notes.has_value(), c.row.has_value()) << c.notes;
-        if (notes && c.row)
+        if (notes && c.row) {
             EXPECT_EQ(notes->value(), *c.row) << c.notes;
+        }
     }
 }
 

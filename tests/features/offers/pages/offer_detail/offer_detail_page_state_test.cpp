@@ -90,7 +90,12 @@ public:
         std::vector<DiscountRequest> answer = co_await answering;
         co_return answer;
     }
-    QCoro::Task<QList<AppUser>> loadUsers() override { co_return users; }
+    QCoro::Task<QList<AppUser>> loadUsers() override
+    {
+        // A copy: a co_return of a member moves it out.
+        const QList<AppUser> answer = users;
+        co_return answer;
+    }
     QCoro::Task<Offer> generatePdfAndArchive(QQuickItem *, Offer offer) override
     {
         archived.push_back(offer);
@@ -133,7 +138,8 @@ public:
     QCoro::Task<std::optional<Order>> pickLinkedOrder(QQuickItem *, std::vector<Order> orders) override
     {
         pickerShown.push_back(orders);
-        co_return picked;
+        const std::optional<Order> answer = picked;
+        co_return answer;
     }
     QCoro::Task<bool> confirmDelete(QQuickItem *) override
     {
@@ -146,8 +152,16 @@ public:
         ++deletes;
         co_return deleteAnswer;
     }
-    QCoro::Task<std::optional<DiscountRequest>> showDiscountRequestCreate(QQuickItem *, Offer, AppUser) override { co_return createdRequest; }
-    QCoro::Task<std::optional<QString>> showDiscountRequestReject(QQuickItem *) override { co_return rejectReason; }
+    QCoro::Task<std::optional<DiscountRequest>> showDiscountRequestCreate(QQuickItem *, Offer, AppUser) override
+    {
+        const std::optional<DiscountRequest> answer = createdRequest;
+        co_return answer;
+    }
+    QCoro::Task<std::optional<QString>> showDiscountRequestReject(QQuickItem *) override
+    {
+        const std::optional<QString> answer = rejectReason;
+        co_return answer;
+    }
     QCoro::Task<void> cancelDiscountRequest(DiscountRequest, AppUser) override
     {
         ++cancels;
