@@ -7,7 +7,7 @@ import QuorvalinPreview
 //   "" a salesperson's offer with a pending request and three resolved ones (banner, history);
 //   "More" a manager's sheet of further actions; "Picker" the linked orders picker over three
 //   orders; "Delete" the first delete confirmation; "Plain" a manager's offer without requests.
-// `scroll` moves the page's list down that far.
+// `scroll` moves the page's list down that far; below 0 to its end (the End and Middle sections).
 Item {
     id: gallery
 
@@ -50,8 +50,10 @@ Item {
         interval: 300
         onTriggered: {
             const list = gallery.page.listView
-            if (gallery.scroll > 0)
-                list.contentY = Math.min(gallery.scroll, list.contentHeight - list.height) - list.topMargin
+            if (gallery.scroll < 0)
+                list.positionViewAtEnd()
+            else if (gallery.scroll > 0)
+                list.contentY = gallery.scroll - list.topMargin
             const state = gallery.page.detailState
             if (gallery.form === "More")
                 state.openMoreActions()

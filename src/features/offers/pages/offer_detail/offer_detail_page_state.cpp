@@ -16,7 +16,6 @@
 #include "features/record_access/models/record_access_sheet_config.h"
 #include "platform/errors/attempt.h"
 
-#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -125,9 +124,9 @@ std::optional<AppUser> OfferDetailPageState::user() const
 
 bool OfferDetailPageState::isShown() const
 {
-    if (m_gone)
-        return false;
-    return !m_hadView || (m_view && m_view->window());
+    // Not the window: a page that is being pushed starts its loads before it has one. The page
+    // marks itself gone when its navigator removes it; a pane's page goes with its item.
+    return !m_gone && (!m_hadView || m_view);
 }
 
 void OfferDetailPageState::markGone()
