@@ -132,13 +132,11 @@ Item {
 
         function test_theMoreActionsSheetRunsTheChosenAction() {
             open({ member: { id: "boss", isManager: true } })
-            page.listView.positionViewAtEnd()
-            settled(page)
             const more = one("offerDetailMoreActions")
             verify(more.enabled)
-            mouseClick(more)
-            const sheet = one("offerDetailMoreActionsSheet")
-            settled(sheet)
+            verify(typeof more.pressAction === "function")
+            more.pressAction()
+            const sheet = openedSheet("offerDetailMoreActionsSheet")
             compare(shown(sheet, "moreAction_recordAccess").length, 1)
             compare(shown(sheet, "moreAction_delete").length, 1)
             compare(shown(sheet, "moreAction_requestDiscount").length, 0)
@@ -176,6 +174,29 @@ Item {
             compare(OfferDetailTestDriver.snackBars(),
                     ["This quote cannot be deleted while a linked order exists. Delete the order first."])
             compare(confirmSheets().length, 0)
+        }
+
+        // A sheet's content once its popup has opened and its layouts have settled.
+        function openedSheet(name) {
+            const content = one(name)
+            tryCompare(AppPopupRoute.presentationOf(content).popup, "opened", true)
+            settled(content)
+            return content
+        }
+
+        function test_severalActiveOrdersArePickedFromASheetAndCancelOpensNone() {
+            open({ member: { id: "boss", isManager: true }, orders: ["approved", "cancelled", "approved"], offer: { quantity: 3 } })
+            page.detailState.openLinkedOrders()
+            let picker = openedSheet("offerLinkedOrdersPicker")
+            compare(shown(picker, "offerLinkedOrderRow").length, 2)
+            mouseClick(one("offerLinkedOrdersPickerCancel"))
+            tryVerify(() => !findChild(windowRoot(), "offerLinkedOrdersPicker"))
+            compare(OfferDetailTestDriver.calls(), [])
+
+            page.detailState.openLinkedOrders()
+            picker = openedSheet("offerLinkedOrdersPicker")
+            mouseClick(shown(picker, "offerLinkedOrderRow")[1])
+            tryVerify(() => OfferDetailTestDriver.calls().indexOf("order:order-3") >= 0)
         }
     }
 }

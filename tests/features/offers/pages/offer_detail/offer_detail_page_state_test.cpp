@@ -176,6 +176,14 @@ public:
     }
     bool isStaleDiscountRequest(std::exception_ptr) override { return failureIsStale; }
     void showSnackBar(QQuickItem *, QString text, AppSnackBarType type) override { snackBars.emplace_back(text, type); }
+    QString syncOfferId;
+    std::function<void()> onSync;
+    QString discountSyncOfferId() override { return syncOfferId; }
+    QMetaObject::Connection followDiscountSync(QObject *, std::function<void()> onChanged) override
+    {
+        onSync = std::move(onChanged);
+        return {};
+    }
     void successHaptic() override { ++haptics; }
 };
 
@@ -577,4 +585,22 @@ TEST_F(OfferDetailPageStateTest, savedAccessListsReplaceTheCopysUserIdsAtOnce)
     state->adoptVisibleToUserIds({QStringLiteral("u2"), QStringLiteral("u3")});
     EXPECT_EQ(state->offer().visibleToUserIds(), (QStringList{QStringLiteral("u2"), QStringLiteral("u3")}));
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(OfferDetailPageStateTest, onlyADiscountNotificationForThisOfferReloadsItsRequests)
+{
+    fake->syncOfferId = QStringLiteral("offer-1");
+    state->start();
+    // The start's own load, and one more since the latest notification was for this offer.
+    EXPECT_EQ(fake->requests.calls, 2);
+    ASSERT_TRUE(fake->onSync);
+    fake->syncOfferId = QStringLiteral("another-offer");
+    fake->onSync();
+    EXPECT_EQ(fake->requests.calls, 2);
+    fake->syncOfferId = QStringLiteral("offer-1");
+    fake->onSync();
+    EXPECT_EQ(fake->requests.calls, 3);
+    state->markGone();
+    fake->onSync();
+    EXPECT_EQ(fake->requests.calls, 3);
 }
