@@ -111,15 +111,15 @@ Item {
 
         function test_aPendingRequestShowsItsBannerAndDefersThePdfAndOrders() {
             open({ member: { createQuotes: true, createOrders: true }, pending: true, history: 3 })
-            tryVerify(() => shown(page, "offerDetailPendingBanner").length === 1)
+            tryVerify(() => shown(page, "discountRequestPendingBanner").length === 1)
             compare(one("pendingBannerMeta").text, "Selin Karaca → Hakan Akyol")
-            compare(shown(page, "pendingBannerCancel").length, 1)
-            compare(shown(page, "pendingBannerFulfill").length, 0)
+            compare(shown(page, "pendingBannerCancelButton").length, 1)
+            compare(shown(page, "pendingBannerFulfillButton").length, 0)
             compare(shown(page, "offerDetailPdfPendingHint").length, 1)
             compare(shown(page, "offerDetailOrderPendingHint").length, 1)
             verify(!one("offerDetailCreateOrder").enabled)
-            compare(shown(page, "offerDetailHistoryEntry").length, 3)
-            compare(shown(page, "historyOrdinal").map(t => t.text), ["Request 3", "Request 2", "Request 1"])
+            compare(shown(page, "discountRequestHistoryEntryCard").length, 3)
+            compare(shown(page, "historyEntryOrdinal").map(t => t.text), ["Request 3", "Request 2", "Request 1"])
             compare(one("offerDetailDiscountBadge").label, "Discount request")
         }
 

@@ -74,17 +74,22 @@ MosaroNestedPageHost {
                 width: list.width
                 height: pageState.hasPendingRequest ? 16 + banner.implicitHeight : 0
                 visible: pageState.hasPendingRequest
-                OfferDetailPendingRequestBanner {
+                DiscountRequestPendingBanner {
                     id: banner
                     y: 16
                     width: parent.width
                     isDark: page.isDark
-                    request: pageState.pendingRequest
-                    busy: pageState.isEditingPricing || pageState.isUpdatingDiscountRequest
+                    request: pageState.pendingRequest.request
+                    requesterName: pageState.pendingRequest.requesterName || ""
+                    managerName: pageState.pendingRequest.managerName || ""
+                    canFulfill: pageState.pendingRequest.canFulfill === true
+                    canReject: pageState.pendingRequest.canReject === true
+                    canCancel: pageState.pendingRequest.canCancel === true
+                    isBusy: pageState.isEditingPricing || pageState.isUpdatingDiscountRequest
+                    fulfillAction: () => pageState.completeDiscountRequest()
+                    rejectAction: () => pageState.rejectDiscountRequest()
+                    cancelAction: () => pageState.cancelDiscountRequest()
                     layer.enabled: true
-                    onFulfillRequested: pageState.completeDiscountRequest()
-                    onRejectRequested: pageState.rejectDiscountRequest()
-                    onCancelRequested: pageState.cancelDiscountRequest()
                 }
             }
             Column {
@@ -125,15 +130,16 @@ MosaroNestedPageHost {
             Item {
                 objectName: "offerDetailHistorySlot"
                 width: list.width
-                height: history.count > 0 ? 16 + history.implicitHeight : 0
-                visible: history.count > 0
-                OfferDetailRequestHistory {
+                height: pageState.historyRequests.length > 0 ? 16 + history.implicitHeight : 0
+                visible: pageState.historyRequests.length > 0
+                DiscountRequestHistorySection {
                     id: history
                     y: 16
                     width: parent.width
                     isDark: page.isDark
-                    entries: pageState.historyEntries
-                    layer.enabled: count > 0
+                    requests: pageState.historyRequests
+                    nameResolver: userId => pageState.userName(userId)
+                    layer.enabled: pageState.historyRequests.length > 0
                 }
             }
             OfferDetailActionButtons {

@@ -3,6 +3,8 @@
 #include "core/utils/label_translation.h"
 #include "core/utils/locale_number_helper.h"
 #include "features/offers/pages/offer_detail/offer_detail_stand_ins.h"
+#include "features/offers/utils/offer_discount_display.h"
+#include "features/offers/utils/offer_margin_display.h"
 
 #include <QVariant>
 
@@ -56,9 +58,9 @@ OfferDetailDisplay OfferDetailDisplay::fromOffer(const Offer &offer, const QStri
 
     if (showPricing) {
         if (offer.discountPercent() > 0 || offer.discountAmountInclVat() > 0)
-            display.pricingRows.append(OfferDetailInfoRow(detailText("offer_detail_discount"), OfferDetailStandIns::discountDetailValue(offer, language)));
+            display.pricingRows.append(OfferDetailInfoRow(detailText("offer_detail_discount"), OfferDiscountDisplay::detailValue(offer, language)));
         if (offer.additionalMarginPercent() > 0 || offer.additionalAmountInclVat() > 0)
-            display.pricingRows.append(OfferDetailInfoRow(detailText("offer_detail_margin"), OfferDetailStandIns::marginDetailValue(offer, language)));
+            display.pricingRows.append(OfferDetailInfoRow(detailText("offer_detail_margin"), OfferMarginDisplay::detailValue(offer, language)));
         const bool billsCost = OfferDetailStandIns::includesOperationalCostOnOffer(offer);
         if (billsCost) {
             if (!offer.isVatFree())

@@ -6,14 +6,16 @@
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/user_repository.h"
+#include "features/offers/controllers/discount_request_controller.h"
+#include "features/offers/models/discount_request_stale_state_exception.h"
 #include "features/offers/repositories/discount_request_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/offers/services/offer_order_lookup.h"
 #include "features/offers/utils/offer_delete_policy.h"
+#include "features/offers/widgets/discount_requests/discount_request_sheets.h"
 #include "features/offers/widgets/offer_delete_confirm_sheet.h"
 #include "features/offers/widgets/offer_linked_orders_picker_sheet.h"
 #include "features/record_access/widgets/show_record_access_sheet.h"
-#include "platform/errors/state_error.h"
 
 #include <QDebug>
 #include <QQuickItem>
@@ -148,33 +150,44 @@ QCoro::Task<bool> OfferDetailPageServices::deleteOffer(Offer offer)
     co_return true;
 }
 
-QCoro::Task<std::optional<DiscountRequest>> OfferDetailPageServices::showDiscountRequestCreate(QQuickItem *, Offer offer, AppUser)
+QCoro::Task<std::optional<DiscountRequest>> OfferDetailPageServices::showDiscountRequestCreate(QQuickItem *context, Offer offer, AppUser requester)
 {
-    qDebug().noquote() << "Offer detail: no discount request sheet is registered; nothing opens for" << offer.id();
-    co_return std::nullopt;
+    auto showing = DiscountRequestSheets::showCreate(context, std::move(offer), std::move(requester), true);
+    std::optional<DiscountRequest> created = co_await showing;
+    co_return created;
 }
 
-QCoro::Task<std::optional<QString>> OfferDetailPageServices::showDiscountRequestReject(QQuickItem *)
+QCoro::Task<std::optional<QString>> OfferDetailPageServices::showDiscountRequestReject(QQuickItem *context)
 {
-    qDebug().noquote() << "Offer detail: no discount request sheet is registered; nothing opens.";
-    co_return std::nullopt;
+    auto asking = DiscountRequestSheets::showReject(context);
+    std::optional<QString> reason = co_await asking;
+    co_return reason;
 }
 
-QCoro::Task<void> OfferDetailPageServices::cancelDiscountRequest(DiscountRequest request, AppUser)
+QCoro::Task<void> OfferDetailPageServices::cancelDiscountRequest(DiscountRequest request, AppUser user)
 {
-    throw StateError(QStringLiteral("Discount request %1 cannot be cancelled here: no discount request controller is registered.").arg(request.id()));
-    co_return;
+    auto cancelling = DiscountRequestController::instance().cancelRequest(std::move(request), std::move(user));
+    co_await cancelling;
 }
 
-QCoro::Task<void> OfferDetailPageServices::rejectDiscountRequest(QString, DiscountRequest request, AppUser)
+QCoro::Task<void> OfferDetailPageServices::rejectDiscountRequest(QString reason, DiscountRequest request, AppUser user)
 {
-    throw StateError(QStringLiteral("Discount request %1 cannot be rejected here: no discount request controller is registered.").arg(request.id()));
-    co_return;
+    auto rejecting = DiscountRequestController::instance().rejectRequest(std::move(reason), std::move(request), std::move(user));
+    co_await rejecting;
 }
 
-bool OfferDetailPageServices::isStaleDiscountRequest(std::exception_ptr)
+bool OfferDetailPageServices::isStaleDiscountRequest(std::exception_ptr failure)
 {
-    return false;
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DiscountRequestStaleStateException &) {
+        return true;
+    } catch (...) {
+        // Any other failure is not a stale request; the caller reports it.
+        return false;
+    }
 }
 
 QCoro::Task<void> OfferDetailPageServices::showRecordAccess(QQuickItem *context, RecordAccessSheetConfig config)

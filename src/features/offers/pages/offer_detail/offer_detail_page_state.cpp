@@ -7,6 +7,7 @@
 #include "features/offers/pages/offer_detail/offer_detail_display.h"
 #include "features/offers/pages/offer_detail/offer_detail_page_services.h"
 #include "features/offers/pages/offer_detail/offer_detail_stand_ins.h"
+#include "features/offers/utils/discount_request_list_badge_resolver.h"
 #include "features/offers/pages/offer_detail/offer_detail_summary.h"
 #include "features/offers/models/offer_detail_info_row.h"
 #include "features/offers/utils/discount_request_policy.h"
@@ -44,17 +45,6 @@ bool detailLayoutHolds(const std::vector<OfferDetailStandIns::ActionId> &ids, Of
 QCoro::Task<void> detailDropResult(QCoro::Task<bool> task)
 {
     co_await task;
-}
-
-QString detailDateTimeOrDash(const std::optional<QDateTime> &date, const QString &language)
-{
-    return date ? OfferDetailStandIns::formatOfferDateTime(*date, language) : QStringLiteral("-");
-}
-
-QString detailTrimmedOrDash(const std::optional<QString> &text)
-{
-    const QString trimmed = text.value_or(QString()).trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("-") : trimmed;
 }
 
 } // namespace
@@ -203,7 +193,7 @@ int OfferDetailPageState::discountBadge() const
     if (m_pendingRequest)
         requests.push_back(*m_pendingRequest);
     requests.insert(requests.end(), m_history.begin(), m_history.end());
-    const std::optional<DiscountRequestListBadgeStatus> badge = OfferDetailStandIns::resolveBadge(requests);
+    const std::optional<DiscountRequestListBadgeStatus> badge = DiscountRequestListBadgeResolver::resolveBadge(requests);
     return badge ? static_cast<int>(*badge) : -1;
 }
 
@@ -223,7 +213,8 @@ QVariantMap OfferDetailPageState::pendingRequest() const
     if (!m_pendingRequest)
         return {};
     const OfferDetailStandIns::Capabilities caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
-    return {{QStringLiteral("reason"), m_pendingRequest->reason()},
+    return {{QStringLiteral("request"), QVariant::fromValue(*m_pendingRequest)},
+            {QStringLiteral("reason"), m_pendingRequest->reason()},
             {QStringLiteral("requesterName"), resolveUserName(m_pendingRequest->requestedByUserId(), m_users)},
             {QStringLiteral("managerName"), resolveUserName(m_pendingRequest->assignedManagerUserId(), m_users)},
             {QStringLiteral("canFulfill"), caps.canFulfillDiscountRequest},
@@ -237,38 +228,6 @@ QVariantList OfferDetailPageState::historyRequests() const
     for (const DiscountRequest &request : m_history)
         list.append(QVariant::fromValue(request));
     return list;
-}
-
-QVariantList OfferDetailPageState::historyEntries() const
-{
-    const QString language = AppSettings::instance().numberLangCode();
-    const int count = static_cast<int>(m_history.size());
-    QVariantList entries;
-    for (int index = 0; index < count; ++index) {
-        const DiscountRequest &request = m_history[static_cast<std::size_t>(index)];
-        const bool completed = request.status() == DiscountRequestStatus::completed;
-        QList<OfferDetailInfoRow> rows{
-            OfferDetailInfoRow(detailStateText("discount_request_history_requested_by"), resolveUserName(request.requestedByUserId(), m_users)),
-            OfferDetailInfoRow(detailStateText("discount_request_history_assigned_manager"), resolveUserName(request.assignedManagerUserId(), m_users))};
-        if (completed) {
-            rows.append(OfferDetailInfoRow(detailStateText("discount_request_history_accepted_at"), detailDateTimeOrDash(request.completedAt(), language)));
-            rows.append(OfferDetailInfoRow(detailStateText("discount_request_history_accepted_by"),
-                                           resolveUserName(request.completedByUserId().value_or(QString()), m_users)));
-            rows.append(OfferDetailInfoRow(detailStateText("discount_request_history_request_reason"), detailTrimmedOrDash(request.reason())));
-        } else {
-            rows.append(OfferDetailInfoRow(detailStateText("discount_request_reason_label"), detailTrimmedOrDash(request.reason())));
-            rows.append(OfferDetailInfoRow(detailStateText("discount_request_history_rejected_at"), detailDateTimeOrDash(request.rejectedAt(), language)));
-            rows.append(OfferDetailInfoRow(detailStateText("discount_request_history_rejected_by"),
-                                           resolveUserName(request.rejectedByUserId().value_or(QString()), m_users)));
-            rows.append(OfferDetailInfoRow(detailStateText("discount_request_history_rejection_reason"), detailTrimmedOrDash(request.rejectionReason())));
-        }
-        entries.append(QVariantMap{
-            {QStringLiteral("ordinal"), count > 1 ? count - index : 0},
-            {QStringLiteral("badge"), static_cast<int>(completed ? DiscountRequestListBadgeStatus::accepted : DiscountRequestListBadgeStatus::rejected)},
-            {QStringLiteral("requestedAt"), OfferDetailStandIns::formatOfferDateTime(request.requestedAt(), language)},
-            {QStringLiteral("rows"), OfferDetailDisplay::toVariantList(rows)}});
-    }
-    return entries;
 }
 
 QVariantMap OfferDetailPageState::capabilities() const
@@ -387,7 +346,7 @@ QCoro::Task<void> OfferDetailPageState::loadDiscountRequestState()
     const auto pending = std::find_if(requests.begin(), requests.end(),
                                       [](const DiscountRequest &request) { return request.status() == DiscountRequestStatus::pending; });
     m_pendingRequest = pending == requests.end() ? std::nullopt : std::optional<DiscountRequest>(*pending);
-    m_history = OfferDetailStandIns::resolvedHistory(requests);
+    m_history = DiscountRequestListBadgeResolver::resolvedHistory(requests);
     m_users = std::move(users);
     Q_EMIT stateChanged();
 }

@@ -64,12 +64,11 @@ class OfferDetailPageState : public QObject {
     // -1 without a badge, else DiscountRequestListBadgeStatus (0 pending, 1 accepted, 2 rejected).
     Q_PROPERTY(int discountBadge READ discountBadge NOTIFY stateChanged)
     Q_PROPERTY(bool hasPendingRequest READ hasPendingRequest NOTIFY stateChanged)
-    // { reason, requesterName, managerName } of the pending request; empty without one.
+    // { request (a DiscountRequest), requesterName, managerName, canFulfill, canReject,
+    // canCancel } of the pending request; empty without one.
     Q_PROPERTY(QVariantMap pendingRequest READ pendingRequest NOTIFY stateChanged)
     // The resolved requests, newest resolution first: QVariants holding DiscountRequest values.
     Q_PROPERTY(QVariantList historyRequests READ historyRequests NOTIFY stateChanged)
-    // The same as cards: { ordinal (0: none), badge, requestedAt, rows }.
-    Q_PROPERTY(QVariantList historyEntries READ historyEntries NOTIFY stateChanged)
     // Capability names to bools (canDelete, canCreateOrder, isCreateOrderEnabled, ...).
     Q_PROPERTY(QVariantMap capabilities READ capabilities NOTIFY stateChanged)
     Q_PROPERTY(QStringList topActions READ topActions NOTIFY stateChanged)
@@ -115,7 +114,8 @@ public:
     bool hasPendingRequest() const { return m_pendingRequest.has_value(); }
     QVariantMap pendingRequest() const;
     QVariantList historyRequests() const;
-    QVariantList historyEntries() const;
+    // The name of a loaded user, "-" when unknown.
+    Q_INVOKABLE QString userName(const QString &userId) const { return resolveUserName(userId, m_users); }
     QVariantMap capabilities() const;
     QStringList topActions() const;
     QString primaryAction() const;

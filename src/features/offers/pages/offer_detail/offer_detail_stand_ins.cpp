@@ -26,39 +26,6 @@ QString detailAxisModules(std::int64_t full, std::int64_t half, const QString &l
     return LocaleNumberHelper::format(language, static_cast<double>(full) + (half >= 1 ? 0.5 : 0.0));
 }
 
-QString detailPercentText(double value, const QString &language)
-{
-    const bool whole = value == std::round(value);
-    return LocaleNumberHelper::formatPercentage(LocaleNumberHelper::format(language, value, whole ? 0 : 2), language);
-}
-
-QString detailValueOf(double percent, double amount, const Offer &offer, const QString &language)
-{
-    if (percent > 0)
-        return detailPercentText(percent, language);
-    if (amount > 0)
-        return LocaleNumberHelper::format(language, amount, 2) + QLatin1Char(' ') + offer.currency();
-    return {};
-}
-
-std::optional<QString> detailChipOf(const QString &sign, double percent, double amount, const Offer &offer, const QString &language)
-{
-    if (percent > 0)
-        return sign + detailPercentText(percent, language);
-    if (amount > 0)
-        return sign + LocaleNumberHelper::format(language, amount, 0) + QLatin1Char(' ') + offer.currency();
-    return std::nullopt;
-}
-
-QDateTime detailResolutionTimeOf(const DiscountRequest &request)
-{
-    if (request.completedAt())
-        return *request.completedAt();
-    if (request.rejectedAt())
-        return *request.rejectedAt();
-    return request.requestedAt();
-}
-
 } // namespace
 
 bool hasFreeUnit(const Offer &offer, const std::vector<Order> &orders)
@@ -234,57 +201,6 @@ QString formatOfferDateTime(const QDateTime &date, const QString &numberLanguage
 {
     const QString pattern = numberLanguage == QStringLiteral("en") ? QStringLiteral("MM/dd/yyyy HH:mm") : QStringLiteral("dd.MM.yyyy HH:mm");
     return date.toString(pattern);
-}
-
-QString discountDetailValue(const Offer &offer, const QString &numberLanguage)
-{
-    return detailValueOf(offer.discountPercent(), offer.discountAmountInclVat(), offer, numberLanguage);
-}
-
-std::optional<QString> discountChipLabel(const Offer &offer, const QString &numberLanguage)
-{
-    return detailChipOf(QStringLiteral("-"), offer.discountPercent(), offer.discountAmountInclVat(), offer, numberLanguage);
-}
-
-QString marginDetailValue(const Offer &offer, const QString &numberLanguage)
-{
-    return detailValueOf(offer.additionalMarginPercent(), offer.additionalAmountInclVat(), offer, numberLanguage);
-}
-
-std::optional<QString> marginChipLabel(const Offer &offer, const QString &numberLanguage)
-{
-    return detailChipOf(QStringLiteral("+"), offer.additionalMarginPercent(), offer.additionalAmountInclVat(), offer, numberLanguage);
-}
-
-std::optional<DiscountRequestListBadgeStatus> resolveBadge(const std::vector<DiscountRequest> &requests)
-{
-    bool anyLeft = false;
-    for (const DiscountRequest &request : requests) {
-        if (request.status() == DiscountRequestStatus::pending)
-            return DiscountRequestListBadgeStatus::pending;
-        if (request.status() != DiscountRequestStatus::cancelled)
-            anyLeft = true;
-    }
-    if (!anyLeft)
-        return std::nullopt;
-    const std::vector<DiscountRequest> history = resolvedHistory(requests);
-    if (history.empty())
-        return std::nullopt;
-    return history.front().status() == DiscountRequestStatus::completed ? DiscountRequestListBadgeStatus::accepted
-                                                                          : DiscountRequestListBadgeStatus::rejected;
-}
-
-std::vector<DiscountRequest> resolvedHistory(const std::vector<DiscountRequest> &requests)
-{
-    std::vector<DiscountRequest> history;
-    for (const DiscountRequest &request : requests) {
-        if (request.status() == DiscountRequestStatus::completed || request.status() == DiscountRequestStatus::rejected)
-            history.push_back(request);
-    }
-    std::stable_sort(history.begin(), history.end(), [](const DiscountRequest &a, const DiscountRequest &b) {
-        return detailResolutionTimeOf(a) > detailResolutionTimeOf(b);
-    });
-    return history;
 }
 
 } // namespace quorvalin::OfferDetailStandIns

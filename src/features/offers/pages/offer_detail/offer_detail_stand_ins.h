@@ -73,14 +73,6 @@ double billablePriceExclVat(const Offer &offer, double kdvRate);
 // "en": MM/dd/yyyy HH:mm, else dd.MM.yyyy HH:mm.
 QString formatOfferDateTime(const QDateTime &date, const QString &numberLanguage);
 
-QString discountDetailValue(const Offer &offer, const QString &numberLanguage);
-std::optional<QString> discountChipLabel(const Offer &offer, const QString &numberLanguage);
-QString marginDetailValue(const Offer &offer, const QString &numberLanguage);
-std::optional<QString> marginChipLabel(const Offer &offer, const QString &numberLanguage);
-
-std::optional<DiscountRequestListBadgeStatus> resolveBadge(const std::vector<DiscountRequest> &requests);
-// Completed and rejected requests, newest resolution first.
-std::vector<DiscountRequest> resolvedHistory(const std::vector<DiscountRequest> &requests);
 
 } // namespace OfferDetailStandIns
 

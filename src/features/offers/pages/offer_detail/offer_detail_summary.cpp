@@ -4,6 +4,8 @@
 #include "core/utils/locale_number_helper.h"
 #include "features/offers/pages/offer_detail/offer_detail_display.h"
 #include "features/offers/pages/offer_detail/offer_detail_stand_ins.h"
+#include "features/offers/utils/offer_discount_display.h"
+#include "features/offers/utils/offer_margin_display.h"
 
 namespace quorvalin::OfferDetailSummary {
 
@@ -37,8 +39,8 @@ QVariantMap toVariantMap(const Offer &offer, const QString &language, bool showP
         {QStringLiteral("customerTitle"), offer.customerTitle()},
         {QStringLiteral("city"), offer.city().trimmed()},
         {QStringLiteral("offerNumber"), offer.offerNumber()},
-        {QStringLiteral("discountChip"), OfferDetailStandIns::discountChipLabel(offer, language).value_or(QString())},
-        {QStringLiteral("marginChip"), OfferDetailStandIns::marginChipLabel(offer, language).value_or(QString())},
+        {QStringLiteral("discountChip"), OfferDiscountDisplay::chipLabel(offer, language).value_or(QString())},
+        {QStringLiteral("marginChip"), OfferMarginDisplay::chipLabel(offer, language).value_or(QString())},
         {QStringLiteral("exchangeRateChip"), exchangeRateChip},
         {QStringLiteral("quantityText"), quantityText},
         {QStringLiteral("showPrice"), showPricing},

@@ -322,10 +322,10 @@ TEST_F(OfferDetailPageStateTest, theDiscountStateSplitsPendingFromResolvedHistor
     EXPECT_EQ(state->discountBadge(), static_cast<int>(DiscountRequestListBadgeStatus::pending));
     EXPECT_EQ(state->pendingRequest().value(QStringLiteral("managerName")).toString(), QStringLiteral("Member boss"));
     EXPECT_EQ(state->pendingRequest().value(QStringLiteral("canCancel")).toBool(), true);
-    const QVariantList entries = state->historyEntries();
-    ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0].toMap().value(QStringLiteral("ordinal")).toInt(), 2);
-    EXPECT_EQ(entries[1].toMap().value(QStringLiteral("ordinal")).toInt(), 1);
+    const QVariantList history = state->historyRequests();
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0].value<DiscountRequest>().id(), QStringLiteral("r"));
+    EXPECT_EQ(state->userName(QStringLiteral("sales")), QStringLiteral("Member sales"));
 
     EXPECT_EQ(OfferDetailPageState::resolveUserName(QString(), fake->users), QStringLiteral("-"));
     EXPECT_EQ(OfferDetailPageState::resolveUserName(QStringLiteral("gone"), fake->users), QStringLiteral("-"));
