@@ -14,10 +14,10 @@
 
 namespace quorvalin {
 
-// Local forms of the offer rules and displays the detail page reads, written against the names
-// the rule and discount branches publish. Each body is small and follows the same rule; once
-// those branches are merged every function here becomes a one-line call to its owner and this
-// file goes.
+// Local forms of the offer rules the detail page reads (capabilities and action layout, tank
+// sizes and material label, revision pricing, date text), under the names the offer rules
+// publish. Each body follows the same rule; once those rules are on main every caller calls
+// its owner instead and this file goes.
 namespace OfferDetailStandIns {
 
 // What the signed-in user may do with one offer, from their flags and the offer's state.
