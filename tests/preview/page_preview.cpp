@@ -14,6 +14,7 @@
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
+#include "support/edit_offer_customer_test_driver.h"
 #include "support/offer_detail_test_driver.h"
 
 #include <QGuiApplication>
@@ -185,6 +186,8 @@ int main(int argc, char **argv)
 
     PreviewFixtures fixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "PreviewFixtures", &fixtures);
+    quorvalin::test::EditOfferCustomerTestDriver editOfferCustomer;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "EditOfferCustomerPreview", &editOfferCustomer);
     quorvalin::test::OfferDetailTestDriver offerDetailFixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
     QQuickView view;
@@ -209,5 +212,6 @@ int main(int argc, char **argv)
 }
 
 #include "page_preview.moc"
+#include "support/moc_edit_offer_customer_test_driver.cpp"
 // The offer detail's fixture is a header of its own.
 #include "support/moc_offer_detail_test_driver.cpp"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace quorvalin;
-using namespace quorvalin::test;
+using quorvalin::test::RootUserEmailScope;
 
 namespace {
 
