@@ -7,9 +7,13 @@
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/controllers/discount_request_controller.h"
+#include "features/offers/controllers/edit_offer_controller.h"
+#include "features/offers/models/edit_offer_context.h"
 #include "features/offers/models/discount_request_stale_state_exception.h"
 #include "features/offers/repositories/discount_request_repository.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "features/offers/pages/edit_offer_customer/edit_offer_customer_page_route.h"
+#include "features/offers/services/edit_offer_pricing_route.h"
 #include "features/offers/services/offer_order_lookup.h"
 #include "features/offers/utils/offer_delete_policy.h"
 #include "features/offers/widgets/discount_requests/discount_request_sheets.h"
@@ -78,21 +82,28 @@ QCoro::Task<Offer> OfferDetailPageServices::generatePdfAndArchive(QQuickItem *, 
 
 QCoro::Task<void> OfferDetailPageServices::prepareEditSession(Offer offer)
 {
-    qDebug().noquote() << "Offer detail: no pricing edit session is available for" << offer.id();
-    co_return;
+    // Loading the offer replaces the configuration the user is working on: only for a price
+    // page that will open.
+    if (!EditOfferPricingRoute::hasOpener())
+        co_return;
+    auto preparing = EditOfferController::prepareForEdit(std::move(offer));
+    co_await preparing;
 }
 
-QCoro::Task<std::optional<Offer>> OfferDetailPageServices::openPricingPage(QQuickItem *, Offer offer, std::optional<QString>,
-                                                                           std::optional<QString>)
+QCoro::Task<std::optional<Offer>> OfferDetailPageServices::openPricingPage(QQuickItem *context, Offer offer,
+                                                                           std::optional<QString> discountRequestId,
+                                                                           std::optional<QString> discountReason)
 {
-    qDebug().noquote() << "Offer detail: no price page is registered; nothing opens for" << offer.id();
-    co_return std::nullopt;
+    auto opening = EditOfferPricingRoute::open(context, EditOfferContext{std::move(offer), std::move(discountRequestId), std::move(discountReason)});
+    std::optional<Offer> saved = co_await opening;
+    co_return saved;
 }
 
-QCoro::Task<std::optional<Offer>> OfferDetailPageServices::openEditCustomer(QQuickItem *, Offer offer, bool)
+QCoro::Task<std::optional<Offer>> OfferDetailPageServices::openEditCustomer(QQuickItem *context, Offer offer, bool requireContactDetails)
 {
-    qDebug().noquote() << "Offer detail: no customer editor is registered; nothing opens for" << offer.id();
-    co_return std::nullopt;
+    auto editing = EditOfferCustomerPageRoute::push(context, std::move(offer), requireContactDetails);
+    std::optional<Offer> saved = co_await editing;
+    co_return saved;
 }
 
 QCoro::Task<void> OfferDetailPageServices::openCreateOrder(QQuickItem *, Offer offer)
