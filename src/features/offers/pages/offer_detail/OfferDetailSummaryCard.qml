@@ -31,10 +31,10 @@ MosaroListTile {
             Column {
                 width: 82
                 spacing: 6
-                OrderListVolumeBadge {
+                OfferMosaroVolumeBadge {
                     objectName: "offerDetailVolumeBadge"
                     isDark: card.isDark
-                    volumeText: card.summary.volumeText || ""
+                    formattedVolume: card.summary.volumeText || ""
                 }
                 MosaroAttributeChip {
                     isDark: card.isDark

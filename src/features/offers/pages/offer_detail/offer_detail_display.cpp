@@ -2,7 +2,12 @@
 
 #include "core/utils/label_translation.h"
 #include "core/utils/locale_number_helper.h"
-#include "features/offers/pages/offer_detail/offer_detail_stand_ins.h"
+#include "features/offers/utils/offer_detail_action_layout.h"
+#include "features/offers/utils/offer_detail_capabilities.h"
+#include "features/offers/utils/offer_tank_dimensions.h"
+#include "features/offers/utils/revision_offer_pricing.h"
+#include "features/offers/utils/list_material_type_label.h"
+#include "features/offers/utils/format_offer_date.h"
 #include "features/offers/utils/offer_discount_display.h"
 #include "features/offers/utils/offer_margin_display.h"
 
@@ -48,11 +53,11 @@ OfferDetailDisplay OfferDetailDisplay::fromOffer(const Offer &offer, const QStri
     display.customerRows.append(OfferDetailInfoRow::contactPhone(detailText("create_offer_contact_phone"), offer.contactPhone()));
 
     display.tankRows.append(OfferDetailInfoRow(detailText("tank_volume"), LocaleNumberHelper::format(language, offer.volume(), 2) + QStringLiteral(" m³")));
-    if (const std::optional<QString> size = OfferDetailStandIns::formatTankSizeM(offer, language))
+    if (const std::optional<QString> size = OfferTankDimensions::formatTankSizeM(offer, language))
         display.tankRows.append(OfferDetailInfoRow(detailText("offer_detail_dimensions"), *size));
-    display.tankRows.append(OfferDetailInfoRow(detailText("offer_detail_material"), OfferDetailStandIns::offerListMaterialLabel(offer)));
+    display.tankRows.append(OfferDetailInfoRow(detailText("offer_detail_material"), offerListMaterialLabel(offer)));
     display.tankRows.append(OfferDetailInfoRow(detailText("offer_detail_module_config"),
-                                               offer.hasModuleConfiguration() ? OfferDetailStandIns::formatModuleConfiguration(offer, language)
+                                               offer.hasModuleConfiguration() ? OfferTankDimensions::formatModuleConfiguration(offer, language)
                                                                               : detailText("offer_order_legacy_configuration")));
     display.tankRows.append(OfferDetailInfoRow(detailText("create_offer_quantity"), QString::number(offer.quantity())));
 
@@ -61,7 +66,7 @@ OfferDetailDisplay OfferDetailDisplay::fromOffer(const Offer &offer, const QStri
             display.pricingRows.append(OfferDetailInfoRow(detailText("offer_detail_discount"), OfferDiscountDisplay::detailValue(offer, language)));
         if (offer.additionalMarginPercent() > 0 || offer.additionalAmountInclVat() > 0)
             display.pricingRows.append(OfferDetailInfoRow(detailText("offer_detail_margin"), OfferMarginDisplay::detailValue(offer, language)));
-        const bool billsCost = OfferDetailStandIns::includesOperationalCostOnOffer(offer);
+        const bool billsCost = RevisionOfferPricing::includesOperationalCostOnOffer(offer);
         if (billsCost) {
             if (!offer.isVatFree())
                 display.pricingRows.append(OfferDetailInfoRow(detailText("offer_detail_tank_price_excl_vat"), detailAmount(offer, offer.priceExclVat(), language)));
@@ -70,8 +75,8 @@ OfferDetailDisplay OfferDetailDisplay::fromOffer(const Offer &offer, const QStri
         } else if (!offer.isVatFree()) {
             display.pricingRows.append(OfferDetailInfoRow(detailText("excl_vat"), detailAmount(offer, offer.priceExclVat(), language)));
         }
-        const double total = offer.isVatFree() ? OfferDetailStandIns::billablePriceExclVat(offer, kdvRate)
-                                               : OfferDetailStandIns::billablePriceInclVat(offer);
+        const double total = offer.isVatFree() ? RevisionOfferPricing::billablePriceExclVat(offer, kdvRate)
+                                               : RevisionOfferPricing::billablePriceInclVat(offer);
         display.pricingRows.append(OfferDetailInfoRow(priceLabel(offer, kdvRate), detailAmount(offer, total, language), true));
         display.pricingRows.append(OfferDetailInfoRow(detailText("create_offer_currency"), offer.currency()));
         if (detailShowsExchangeRate(offer))

@@ -6,9 +6,15 @@
 #include "features/auth/controllers/auth_controller.h"
 #include "features/offers/pages/offer_detail/offer_detail_display.h"
 #include "features/offers/pages/offer_detail/offer_detail_page_services.h"
-#include "features/offers/pages/offer_detail/offer_detail_stand_ins.h"
+#include "features/offers/utils/offer_detail_action_layout.h"
+#include "features/offers/utils/offer_detail_capabilities.h"
+#include "features/offers/utils/offer_tank_dimensions.h"
+#include "features/offers/utils/revision_offer_pricing.h"
+#include "features/offers/utils/list_material_type_label.h"
+#include "features/offers/utils/format_offer_date.h"
 #include "features/offers/utils/discount_request_list_badge_resolver.h"
 #include "features/offers/pages/offer_detail/offer_detail_summary.h"
+#include "features/offers/models/offer_copy_with.h"
 #include "features/offers/models/offer_detail_info_row.h"
 #include "features/offers/utils/discount_request_policy.h"
 #include "features/offers/utils/offer_edit_policy.h"
@@ -29,15 +35,15 @@ QString detailStateText(const char *key)
     return LabelTranslation::translate(QString::fromLatin1(key));
 }
 
-QStringList detailActionNames(const std::vector<OfferDetailStandIns::ActionId> &ids)
+QStringList detailActionNames(const std::vector<OfferDetailActionId> &ids)
 {
     QStringList names;
-    for (const OfferDetailStandIns::ActionId id : ids)
-        names.append(OfferDetailStandIns::actionName(id));
+    for (const OfferDetailActionId id : ids)
+        names.append(OfferDetailActionIdNames::name(id));
     return names;
 }
 
-bool detailLayoutHolds(const std::vector<OfferDetailStandIns::ActionId> &ids, OfferDetailStandIns::ActionId id)
+bool detailLayoutHolds(const std::vector<OfferDetailActionId> &ids, OfferDetailActionId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -162,7 +168,7 @@ QVariantList OfferDetailPageState::metaRows() const
     const QString language = AppSettings::instance().numberLangCode();
     const QString preparedBy = m_preparedByName.value_or(QString()).isEmpty() ? QStringLiteral("-") : *m_preparedByName;
     return OfferDetailDisplay::toVariantList(
-        {OfferDetailInfoRow(detailStateText("offer_detail_date"), OfferDetailStandIns::formatOfferDateTime(m_offer.date(), language)),
+        {OfferDetailInfoRow(detailStateText("offer_detail_date"), formatOfferDateTime(m_offer.date(), language)),
          OfferDetailInfoRow(detailStateText("pdf_prepared"), preparedBy)});
 }
 
@@ -212,7 +218,7 @@ QVariantMap OfferDetailPageState::pendingRequest() const
 {
     if (!m_pendingRequest)
         return {};
-    const OfferDetailStandIns::Capabilities caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
+    const OfferDetailCapabilities caps = OfferDetailCapabilities::resolve(m_linkedOrders, m_offer, m_pendingRequest, user());
     return {{QStringLiteral("request"), QVariant::fromValue(*m_pendingRequest)},
             {QStringLiteral("reason"), m_pendingRequest->reason()},
             {QStringLiteral("requesterName"), resolveUserName(m_pendingRequest->requestedByUserId(), m_users)},
@@ -232,7 +238,7 @@ QVariantList OfferDetailPageState::historyRequests() const
 
 QVariantMap OfferDetailPageState::capabilities() const
 {
-    const OfferDetailStandIns::Capabilities caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
+    const OfferDetailCapabilities caps = OfferDetailCapabilities::resolve(m_linkedOrders, m_offer, m_pendingRequest, user());
     return {{QStringLiteral("canDelete"), caps.canDelete},
             {QStringLiteral("canCreateOrder"), caps.canCreateOrder},
             {QStringLiteral("isCreateOrderEnabled"), caps.isCreateOrderEnabled},
@@ -250,30 +256,30 @@ QVariantMap OfferDetailPageState::capabilities() const
 
 QStringList OfferDetailPageState::topActions() const
 {
-    const auto caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
-    return detailActionNames(OfferDetailStandIns::resolveLayout(caps, showPricing(), m_showLinkedOrdersAction).topActions);
+    const auto caps = OfferDetailCapabilities::resolve(m_linkedOrders, m_offer, m_pendingRequest, user());
+    return detailActionNames(OfferDetailActionLayout::resolve(caps, showPricing(), m_showLinkedOrdersAction).topActions);
 }
 
 QString OfferDetailPageState::primaryAction() const
 {
-    const auto caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
-    const QStringList names = detailActionNames(OfferDetailStandIns::resolveLayout(caps, showPricing(), m_showLinkedOrdersAction).primaryActions);
+    const auto caps = OfferDetailCapabilities::resolve(m_linkedOrders, m_offer, m_pendingRequest, user());
+    const QStringList names = detailActionNames(OfferDetailActionLayout::resolve(caps, showPricing(), m_showLinkedOrdersAction).primaryActions);
     return names.isEmpty() ? QString() : names.first();
 }
 
 QStringList OfferDetailPageState::sheetActions() const
 {
-    const auto caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
-    return detailActionNames(OfferDetailStandIns::resolveLayout(caps, showPricing(), m_showLinkedOrdersAction).sheetActions);
+    const auto caps = OfferDetailCapabilities::resolve(m_linkedOrders, m_offer, m_pendingRequest, user());
+    return detailActionNames(OfferDetailActionLayout::resolve(caps, showPricing(), m_showLinkedOrdersAction).sheetActions);
 }
 
 bool OfferDetailPageState::moreActionsEnabled() const
 {
-    const auto caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
-    const auto sheet = OfferDetailStandIns::resolveLayout(caps, showPricing(), m_showLinkedOrdersAction).sheetActions;
-    if (m_isEditingPricing && detailLayoutHolds(sheet, OfferDetailStandIns::ActionId::EditPricing))
+    const auto caps = OfferDetailCapabilities::resolve(m_linkedOrders, m_offer, m_pendingRequest, user());
+    const auto sheet = OfferDetailActionLayout::resolve(caps, showPricing(), m_showLinkedOrdersAction).sheetActions;
+    if (m_isEditingPricing && detailLayoutHolds(sheet, OfferDetailActionId::EditPricing))
         return false;
-    return !(m_isEditingCustomerInfo && detailLayoutHolds(sheet, OfferDetailStandIns::ActionId::EditCustomerInfo));
+    return !(m_isEditingCustomerInfo && detailLayoutHolds(sheet, OfferDetailActionId::EditCustomerInfo));
 }
 
 void OfferDetailPageState::warn(const QString &key)
@@ -441,9 +447,7 @@ QCoro::Task<void> OfferDetailPageState::openMoreActionsFlow()
 
 void OfferDetailPageState::adoptVisibleToUserIds(const QStringList &ids)
 {
-    Offer::Fields fields = m_offer.fields();
-    fields.visibleToUserIds = ids;
-    setOffer(Offer(std::move(fields)));
+    setOffer(OfferCopyWith::withVisibleToUserIds(m_offer, ids));
 }
 
 QCoro::Task<void> OfferDetailPageState::openPdfFlow()
@@ -660,7 +664,7 @@ QCoro::Task<void> OfferDetailPageState::rejectDiscountRequestFlow()
 QCoro::Task<void> OfferDetailPageState::openCreateOrderFlow()
 {
     // The same rule as the enabled order button, asked again for a stale screen.
-    const OfferDetailStandIns::Capabilities caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
+    const OfferDetailCapabilities caps = OfferDetailCapabilities::resolve(m_linkedOrders, m_offer, m_pendingRequest, user());
     if (!caps.isCreateOrderEnabled)
         co_return;
     QPointer<OfferDetailPageState> self = this;
@@ -687,7 +691,7 @@ QCoro::Task<void> OfferDetailPageState::openLinkedOrder(Order order)
 
 QCoro::Task<void> OfferDetailPageState::openLinkedOrdersFlow()
 {
-    const OfferDetailStandIns::Capabilities caps = OfferDetailStandIns::resolveCapabilities(m_linkedOrders, m_offer, m_pendingRequest, user());
+    const OfferDetailCapabilities caps = OfferDetailCapabilities::resolve(m_linkedOrders, m_offer, m_pendingRequest, user());
     if (caps.activeLinkedOrders.empty())
         co_return;
     if (caps.activeLinkedOrders.size() == 1) {

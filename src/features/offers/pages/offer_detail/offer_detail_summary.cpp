@@ -3,7 +3,12 @@
 #include "core/utils/label_translation.h"
 #include "core/utils/locale_number_helper.h"
 #include "features/offers/pages/offer_detail/offer_detail_display.h"
-#include "features/offers/pages/offer_detail/offer_detail_stand_ins.h"
+#include "features/offers/utils/offer_detail_action_layout.h"
+#include "features/offers/utils/offer_detail_capabilities.h"
+#include "features/offers/utils/offer_tank_dimensions.h"
+#include "features/offers/utils/revision_offer_pricing.h"
+#include "features/offers/utils/list_material_type_label.h"
+#include "features/offers/utils/format_offer_date.h"
 #include "features/offers/utils/offer_discount_display.h"
 #include "features/offers/utils/offer_margin_display.h"
 
@@ -15,9 +20,9 @@ Extents visualizerExtents(const Offer &offer)
         const double modules = static_cast<double>(full) + static_cast<double>(half) * 0.5;
         return modules > 0 ? modules : metres;
     };
-    return {extent(offer.bFull(), offer.bHalf(), OfferDetailStandIns::widthM(offer)),
-            extent(offer.aFull(), offer.aHalf(), OfferDetailStandIns::lengthM(offer)),
-            extent(offer.hFull(), offer.hHalf(), OfferDetailStandIns::heightM(offer))};
+    return {extent(offer.bFull(), offer.bHalf(), OfferTankDimensions::widthM(offer)),
+            extent(offer.aFull(), offer.aHalf(), OfferTankDimensions::lengthM(offer)),
+            extent(offer.hFull(), offer.hHalf(), OfferTankDimensions::heightM(offer))};
 }
 
 QVariantMap toVariantMap(const Offer &offer, const QString &language, bool showPricing, double kdvRate)
@@ -33,8 +38,8 @@ QVariantMap toVariantMap(const Offer &offer, const QString &language, bool showP
     const Extents extents = visualizerExtents(offer);
     return {
         {QStringLiteral("volumeText"), LocaleNumberHelper::format(language, offer.volume(), 2)},
-        {QStringLiteral("materialLabel"), OfferDetailStandIns::offerListMaterialLabel(offer)},
-        {QStringLiteral("isStainless"), OfferDetailStandIns::isStainlessOffer(offer)},
+        {QStringLiteral("materialLabel"), offerListMaterialLabel(offer)},
+        {QStringLiteral("isStainless"), isStainlessOffer(offer)},
         {QStringLiteral("isOfficial"), offer.isOfficial()},
         {QStringLiteral("customerTitle"), offer.customerTitle()},
         {QStringLiteral("city"), offer.city().trimmed()},
