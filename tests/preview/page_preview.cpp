@@ -15,6 +15,7 @@
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
+#include "support/offer_detail_test_driver.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -187,6 +188,8 @@ int main(int argc, char **argv)
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "PreviewFixtures", &fixtures);
     quorvalin::test::EditOfferCustomerTestDriver editOfferCustomer;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "EditOfferCustomerPreview", &editOfferCustomer);
+    quorvalin::test::OfferDetailTestDriver offerDetailFixtures;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -210,3 +213,5 @@ int main(int argc, char **argv)
 
 #include "page_preview.moc"
 #include "support/moc_edit_offer_customer_test_driver.cpp"
+// The offer detail's fixture is a header of its own.
+#include "support/moc_offer_detail_test_driver.cpp"

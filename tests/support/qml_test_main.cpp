@@ -18,6 +18,7 @@
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
+#include "support/offer_detail_test_driver.h"
 #include "support/auth_screen_test_driver.h"
 #include "support/configurator_template_fakes.h"
 #include "support/bom_page_test_driver.h"
@@ -523,6 +524,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "DiscountRequestTestDriver", discountRequests);
         static auto *editOfferCustomer = new quorvalin::test::EditOfferCustomerTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "EditOfferCustomerTestDriver", editOfferCustomer);
+        static auto *offerDetail = new quorvalin::test::OfferDetailTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OfferDetailTestDriver", offerDetail);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -549,3 +552,5 @@ int main(int argc, char **argv)
 #include "moc_configurator_controls_test_driver.cpp"
 // The customer edit page's driver too.
 #include "moc_edit_offer_customer_test_driver.cpp"
+// The offer detail page's driver is a header of its own.
+#include "moc_offer_detail_test_driver.cpp"

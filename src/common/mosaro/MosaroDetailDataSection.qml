@@ -3,7 +3,8 @@ import Quorvalin
 
 // A titled group of label/value rows of a detail page (OfferDetailInfoRow values, or objects
 // with label, value and dialNumber). Without rows it takes no room at all. A row whose number
-// can be dialled shows its value in the accent colour with the phone glyph and dials on tap.
+// can be dialled shows its value in the accent colour with the phone glyph and dials on tap; a
+// total (isEmphasized) shows it larger in the accent colour.
 Column {
     id: section
 
@@ -71,7 +72,8 @@ Column {
                     topPadding: 8 + (rowItem.first ? 4 : 0)
                     bottomPadding: 8 + (rowItem.last ? 4 : 0)
                     minimumHeight: 40 + (rowItem.first ? 4 : 0) + (rowItem.last ? 4 : 0)
-                    valueColor: rowItem.dialable ? section.colors.accent : section.colors.textPrimary
+                    valueColor: rowItem.dialable || rowItem.modelData.isEmphasized === true ? section.colors.accent : section.colors.textPrimary
+                    valueSize: rowItem.modelData.isEmphasized === true ? 17 : 15
                     dialIcon: rowItem.dialable ? dialIconComponent : null
                 }
                 HoverHandler {

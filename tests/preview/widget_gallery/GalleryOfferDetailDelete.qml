@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Delete" state of GalleryOfferDetail.
+GalleryOfferDetail {
+    form: "Delete"
+}

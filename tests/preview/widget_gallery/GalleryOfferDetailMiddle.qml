@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// GalleryOfferDetail scrolled to its data sections.
+GalleryOfferDetail {
+    scroll: 700
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "More" state of GalleryOfferDetail.
+GalleryOfferDetail {
+    form: "More"
+}

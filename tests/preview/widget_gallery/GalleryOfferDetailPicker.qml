@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Picker" state of GalleryOfferDetail.
+GalleryOfferDetail {
+    form: "Picker"
+}

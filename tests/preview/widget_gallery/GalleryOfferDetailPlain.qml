@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Plain" state of GalleryOfferDetail.
+GalleryOfferDetail {
+    form: "Plain"
+}

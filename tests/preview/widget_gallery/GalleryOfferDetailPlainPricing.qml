@@ -1,0 +1,8 @@
+import QtQuick
+import Quorvalin
+
+// GalleryOfferDetailPlain scrolled to its pricing.
+GalleryOfferDetail {
+    form: "Plain"
+    scroll: 650
+}
