@@ -11,6 +11,7 @@
 #include "features/calculator/widgets/templates/configurator_templates_flow.h"
 #include "preview/preview_page.h"
 #include "support/configurator_template_fakes.h"
+#include "support/offers_list_test_driver.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 
@@ -146,6 +147,9 @@ int main(int argc, char **argv)
 
     PreviewFixtures fixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "PreviewFixtures", &fixtures);
+    // The offers list over fake stores.
+    quorvalin::test::OffersListTestDriver offersList;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -168,3 +172,5 @@ int main(int argc, char **argv)
 }
 
 #include "page_preview.moc"
+// The offers list's fixtures.
+#include "moc_offers_list_test_driver.cpp"

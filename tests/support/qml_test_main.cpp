@@ -24,6 +24,7 @@
 #include "support/configurator_controls_test_driver.h"
 #include "support/debug_log_capture.h"
 #include "support/fake_network.h"
+#include "support/offers_list_test_driver.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "platform/share/share_sheet.h"
@@ -479,6 +480,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorControlsTestDriver", configuratorControls);
         static auto *share = new ShareTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShareTestDriver", share);
+        static auto *offersList = new quorvalin::test::OffersListTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -503,3 +506,5 @@ int main(int argc, char **argv)
 #include "moc_bom_page_test_driver.cpp"
 // The configurator controls' driver is a header of its own.
 #include "moc_configurator_controls_test_driver.cpp"
+// The offers list's driver too.
+#include "moc_offers_list_test_driver.cpp"
