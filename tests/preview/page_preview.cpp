@@ -173,4 +173,4 @@ int main(int argc, char **argv)
 
 #include "page_preview.moc"
 // The offers list's fixtures.
-#include "moc_offers_list_test_driver.cpp"
+#include "support/moc_offers_list_test_driver.cpp"

@@ -24,18 +24,12 @@ Item {
         name: "OffersListPage"
         when: windowShown
 
-        property var presentation: null
-
         function init() {
             NavigationService.navigator = root
             AppSettings.locale = Qt.locale("en")
             AppSettingsDriver.setDeviceLocaleName("en_US")
         }
         function cleanup() {
-            const sheet = findChild(windowRoot(), "offersPeriodFilterSheet")
-            if (sheet)
-                AppPopupRoute.pop(sheet)
-            tryVerify(() => findChild(windowRoot(), "offersPeriodFilterSheet") === null)
             OffersListTestDriver.releaseDeletion()
             NavigationService.navigator = null
             resizeWindow(420, 860)
@@ -125,30 +119,39 @@ Item {
             compare(findChild(page, "offersCountBox").visible, true)
         }
 
+        // Opens the sheet from the bar and answers it once it stands open.
+        function openSheet(bar) {
+            mouseClick(bar)
+            tryVerify(() => bar.presentation && bar.presentation.popup && bar.presentation.popup.opened)
+            const sheet = findChild(bar.presentation, "offersPeriodFilterSheet")
+            verify(sheet)
+            settled(sheet)
+            return { sheet: sheet, popup: bar.presentation.popup }
+        }
+        function closed(open) {
+            tryVerify(() => !open.popup || !open.popup.visible)
+        }
+
         function test_theFilterSheetChoosesAFilterAndClosesEitherWay() {
             const page = makePage(420, 860, OffersListTestDriver.sampleOffers())
             const bar = findChild(page, "offersPeriodFilter")
             settled(bar)
 
             // The current filter: the sheet closes and nothing is written.
-            mouseClick(bar)
-            let sheet = null
-            tryVerify(() => (sheet = findChild(windowRoot(), "offersPeriodFilterSheet")) !== null)
-            settled(sheet)
-            compare(findChild(sheet, "periodFilterCheck0").checked, true)
-            mouseClick(findChild(sheet, "periodFilterRow0"))
-            tryVerify(() => findChild(windowRoot(), "offersPeriodFilterSheet") === null)
+            let open = openSheet(bar)
+            compare(findChild(open.sheet, "periodFilterCheck0").checked, true)
+            compare(findChild(open.sheet, "periodFilterRow0").selected, true)
+            mouseClick(findChild(open.sheet, "periodFilterRow0"))
+            closed(open)
             compare(OffersListTestDriver.storedFilter(), "")
 
-            // Today: filtered, stored, closed.
-            mouseClick(bar)
-            tryVerify(() => (sheet = findChild(windowRoot(), "offersPeriodFilterSheet")) !== null)
-            settled(sheet)
-            mouseClick(findChild(sheet, "periodFilterCheck1"))
-            tryVerify(() => findChild(windowRoot(), "offersPeriodFilterSheet") === null)
+            // Today, by its checkbox: filtered, stored, closed.
+            open = openSheet(bar)
+            mouseClick(findChild(open.sheet, "periodFilterCheck1"))
+            closed(open)
             compare(OffersListController.periodFilter, 1)
             compare(OffersListController.filteredCount, 3)
-            tryCompare(OffersListTestDriver, "storedFilter", "today")
+            tryVerify(() => OffersListTestDriver.storedFilter() === "today")
             compare(findChild(page, "periodFilterLabel").text, "Today")
         }
 
@@ -156,7 +159,7 @@ Item {
             const page = makePage(420, 860, OffersListTestDriver.sampleOffers())
             compare(page.multiPane, false)
             mouseClick(card(page, "offer-2"))
-            tryCompare(OffersListTestDriver, "openedDetails", ["offer-2"])
+            tryVerify(() => OffersListTestDriver.openedDetails().join() === "offer-2")
             compare(OffersListController.selectedOfferId, "")
         }
 
@@ -169,7 +172,7 @@ Item {
             compare(OffersListController.selectedOfferId, "offer-2")
             tryCompare(layout, "paneCount", 2)
             compare(OffersListTestDriver.openedDetails(), [])
-            compare(findChild(card(page, "offer-2"), "customerTitle").parent.parent.parent.parent.selected, true)
+            tryCompare(card(page, "offer-2"), "selected", true)
 
             // A search that hides the row keeps the offer in the detail pane.
             OffersListController.searchQuery = "Yıldız"
@@ -184,7 +187,6 @@ Item {
             tryCompare(layout, "paneCount", 5)
             compare(layout.paneContent(2).title, "Order - order-7")
             compare(layout.paneContent(3).title, "Accounting - order-7")
-            verify(MosaroCompositionBack.tryPopTab !== undefined || true)
             verify(OffersListController.popCompositionPane())
             tryCompare(layout, "paneCount", 4)
             verify(OffersListController.popCompositionPane())

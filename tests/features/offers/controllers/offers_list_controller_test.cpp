@@ -219,12 +219,16 @@ TEST_F(OffersListControllerTest, APullRefreshIsSharedLastsAtLeast400MsAndDropsWa
     requests.badges = {{QStringLiteral("b"), DiscountRequestListBadgeStatus::pending}};
 
     const qint64 began = clock->nowMicrosecondsSinceEpoch();
+    offers.readGate.close();
     test::TimedTask<void> first(controller->refreshOffers());
     test::TimedTask<void> second(controller->refreshOffers());
     EXPECT_TRUE(controller->isLoading());
     EXPECT_TRUE(controller->offers().empty());
-    settle();
     offers.deliver({listOffer(QStringLiteral("late"), QStringLiteral("3"), now)});
+    EXPECT_TRUE(controller->offers().empty());
+    offers.readGate.open();
+    settle();
+    offers.deliver({listOffer(QStringLiteral("later"), QStringLiteral("4"), now)});
     clock->advance(399ms);
     settle();
     EXPECT_FALSE(first.finished());
