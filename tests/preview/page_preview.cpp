@@ -14,6 +14,7 @@
 #include "support/offers_list_test_driver.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
+#include "support/discount_request_sheet_fixture.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -112,6 +113,43 @@ private:
     TwoPagePdfFolder m_files;
     quorvalin::test::RecordAccessFakeMembers m_members;
     quorvalin::test::RecordAccessFakeRecords m_records;
+
+public:
+    // The discount request create sheet over members given as maps { id, name, email, isRoot,
+    // isManager, createQuotes }, for the requester with that id; holdLoads keeps it loading.
+    Q_INVOKABLE QObject *showDiscountRequestCreate(QQuickItem *context, const QVariantList &members, const QString &requesterId,
+                                                   bool holdLoads)
+    {
+        m_discountRequests.setMembers(members);
+        if (holdLoads)
+            m_discountRequests.members.gate.close();
+        return m_discountRequests.showCreate(context, requesterId);
+    }
+    // A request value for the banner and the history: status "pending", "completed" or
+    // "rejected", requested on that day of March 2024.
+    Q_INVOKABLE QVariant discountRequest(const QString &status, int day, const QString &reason, const QString &rejectionReason) const
+    {
+        quorvalin::DiscountRequest::Fields fields;
+        fields.id = QStringLiteral("r") + QString::number(day);
+        fields.requestedByUserId = QStringLiteral("u1");
+        fields.assignedManagerUserId = QStringLiteral("boss");
+        fields.reason = reason;
+        fields.status = quorvalin::DiscountRequestStatusStorage::fromStorageValue(status);
+        fields.requestedAt = QDateTime(QDate(2024, 3, day), QTime(9, 7));
+        if (fields.status == quorvalin::DiscountRequestStatus::completed) {
+            fields.completedAt = fields.requestedAt.addDays(1);
+            fields.completedByUserId = QStringLiteral("boss");
+        }
+        if (fields.status == quorvalin::DiscountRequestStatus::rejected) {
+            fields.rejectedAt = fields.requestedAt.addDays(1).addSecs(3600);
+            fields.rejectedByUserId = QStringLiteral("boss");
+            fields.rejectionReason = rejectionReason;
+        }
+        return QVariant::fromValue(quorvalin::DiscountRequest(fields));
+    }
+
+private:
+    quorvalin::test::DiscountRequestSheetFixture m_discountRequests;
 };
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "support/qml_warning_guard.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
+#include "support/discount_request_sheet_fixture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -442,6 +443,44 @@ private:
     std::shared_ptr<QmlRecordingShareSheet> m_sheet = std::make_shared<QmlRecordingShareSheet>();
 };
 
+// The discount request sheets over fake members and a fake send
+// (support/discount_request_sheet_fixture.h).
+class DiscountRequestTestDriver : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void reset(const QVariantList &members)
+    {
+        m_fixture = std::make_unique<quorvalin::test::DiscountRequestSheetFixture>();
+        m_fixture->setMembers(members);
+    }
+    Q_INVOKABLE QObject *showCreate(QQuickItem *context, const QString &requesterId) { return m_fixture->showCreate(context, requesterId); }
+    Q_INVOKABLE void holdLoads(bool hold) { hold ? m_fixture->members.gate.close() : m_fixture->members.gate.open(); }
+    Q_INVOKABLE void holdCreates(bool hold) { hold ? m_fixture->createGate.close() : m_fixture->createGate.open(); }
+    Q_INVOKABLE void failCreates(bool fail) { m_fixture->failCreates = fail; }
+    Q_INVOKABLE QStringList sent() const { return m_fixture->sent; }
+    // A request value for the banner and the history: status "pending", "completed" or
+    // "rejected"; day of March 2024 at 09:07.
+    Q_INVOKABLE QVariant request(const QString &status, int day, const QString &reason) const
+    {
+        quorvalin::DiscountRequest::Fields fields;
+        fields.id = QStringLiteral("r") + QString::number(day);
+        fields.requestedByUserId = QStringLiteral("staff");
+        fields.assignedManagerUserId = QStringLiteral("boss");
+        fields.reason = reason;
+        fields.status = quorvalin::DiscountRequestStatusStorage::fromStorageValue(status);
+        fields.requestedAt = QDateTime(QDate(2024, 3, day), QTime(9, 7));
+        if (fields.status == quorvalin::DiscountRequestStatus::completed)
+            fields.completedAt = fields.requestedAt.addDays(1);
+        if (fields.status == quorvalin::DiscountRequestStatus::rejected)
+            fields.rejectedAt = fields.requestedAt.addDays(1);
+        return QVariant::fromValue(quorvalin::DiscountRequest(fields));
+    }
+
+private:
+    std::unique_ptr<quorvalin::test::DiscountRequestSheetFixture> m_fixture = std::make_unique<quorvalin::test::DiscountRequestSheetFixture>();
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -480,6 +519,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ConfiguratorControlsTestDriver", configuratorControls);
         static auto *share = new ShareTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShareTestDriver", share);
+        static auto *discountRequests = new DiscountRequestTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "DiscountRequestTestDriver", discountRequests);
         static auto *offersList = new quorvalin::test::OffersListTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
     }

@@ -10,6 +10,8 @@
 #include "features/auth/repositories/local_user_repository.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/discount_request_repository.h"
+#include "features/offers/repositories/firestore_discount_request_repository.h"
+#include "features/offers/repositories/local_discount_request_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
@@ -62,6 +64,10 @@ void AppRepositoryRegistry::ensureInitialized()
         made->users = std::make_unique<FirestoreUserRepository>(std::make_shared<LocalUserRepository>());
     else
         made->users = std::make_unique<LocalUserRepository>();
+    if (cloud)
+        made->discountRequests = std::make_unique<FirestoreDiscountRequestRepository>(std::make_shared<LocalDiscountRequestRepository>());
+    else
+        made->discountRequests = std::make_unique<LocalDiscountRequestRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

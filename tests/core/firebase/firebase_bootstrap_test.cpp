@@ -12,6 +12,8 @@
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/network/controllers/network_controller.h"
+#include "features/offers/repositories/firestore_discount_request_repository.h"
+#include "features/offers/repositories/local_discount_request_repository.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/errors/state_error.h"
@@ -111,6 +113,7 @@ TEST_F(FirebaseBootstrapTest, TheCloudAnswersInTime)
     EXPECT_NE(AppRepositoryRegistry::sessionRepository(), nullptr);
     EXPECT_NE(dynamic_cast<FirestoreUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
     EXPECT_NE(AppRepositoryRegistry::globalUserRepository(), nullptr);
+    EXPECT_NE(dynamic_cast<FirestoreDiscountRequestRepository *>(AppRepositoryRegistry::discountRequestRepository()), nullptr);
 
     // A second call returns at once, starting nothing.
     bool startedAgain = false;
@@ -213,6 +216,7 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_EQ(AppRepositoryRegistry::globalUserRepository(), nullptr);
     EXPECT_EQ(AppRepositoryRegistry::sessionRepository(), nullptr);
     EXPECT_NE(dynamic_cast<LocalUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalDiscountRequestRepository *>(AppRepositoryRegistry::discountRequestRepository()), nullptr);
     EXPECT_EQ(AppSettings::instance().kdvRate(), 18.0);
     EXPECT_TRUE(PreferenceStore::instance().containsKey(QStringLiteral("app_locale")));
     // The last configured tank is restored, and later changes are saved.

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "NoManager" state of GalleryDiscountRequestsCreate.
+GalleryDiscountRequestsCreate {
+    form: "NoManager"
+}
