@@ -103,7 +103,7 @@ BENCHMARK(BM_OffersVisibilityFilterAndSort)->Arg(10000)->Unit(benchmark::kMillis
 void BM_OffersListFilteredOffersWithSearchAndPeriod(benchmark::State &state)
 {
     BenchList list(int(state.range(0)));
-    list.controller->setPeriodFilter(OfferListPeriodFilter::thisYear);
+    list.controller->setPeriodFilter(OfferListPeriodFilter::ThisYear);
     list.controller->setSearchQuery(QStringLiteral("ışık 1"));
     for (auto _ : state)
         benchmark::DoNotOptimize(list.controller->filteredOffers(true));

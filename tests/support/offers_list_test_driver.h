@@ -55,7 +55,7 @@ public:
         while (list.popCompositionPane()) {
         }
         list.clearSearchQuery();
-        list.setPeriodFilter(OfferListPeriodFilter::all);
+        list.setPeriodFilter(OfferListPeriodFilter::All);
         m_signedIn = signedIn;
         m_openedDetails.clear();
         m_offers.offers.clear();

@@ -15,7 +15,10 @@
 #include "features/offers/repositories/offer_repository.h"
 #include "features/offers/services/offer_order_lookup.h"
 #include "features/offers/services/offers_list_preferences_service.h"
+#include "features/offers/utils/discount_request_query_scope.h"
+#include "features/offers/utils/format_offer_date.h"
 #include "features/offers/utils/offer_delete_policy.h"
+#include "features/offers/utils/offer_list_filter.h"
 #include "features/offers/utils/resolve_offer_prepared_by_name.h"
 #include "features/shell/controllers/app_shell_controller.h"
 #include "platform/clock/clock.h"
@@ -294,9 +297,7 @@ void OffersListController::setOffers(std::vector<Offer> offers)
         }
         auto entry = std::make_shared<RecordEntry>();
         entry->offer = std::make_shared<const Offer>(offer);
-        entry->search = OffersListRules::recordSearchFieldsOf(offer);
         entry->dateKey = OffersListRules::dateOrderKeyOf(offer);
-        entry->localDay = OffersListRules::localDayOf(offer);
         entries.push_back(std::move(entry));
     }
     m_entries = std::move(entries);
@@ -306,7 +307,6 @@ void OffersListController::setOffers(std::vector<Offer> offers)
 void OffersListController::setUsers(QList<AppUser> users)
 {
     m_preparedByNames.clear();
-    m_preparedByFields.clear();
     m_users = std::make_shared<const QList<AppUser>>(std::move(users));
 }
 
@@ -331,29 +331,34 @@ const QString &OffersListController::preparedByNameFor(const Offer &offer) const
     return *found;
 }
 
-const OffersListRules::SearchFields &OffersListController::preparedByFieldsFor(const Offer &offer) const
+const OfferSearchFilter::Prepared &OffersListController::searchFieldsOf(RecordEntry &entry, bool includePreparedBy) const
 {
-    const QString creator = offer.createdByUserId().value_or(QString());
-    auto found = m_preparedByFields.find(creator);
-    if (found == m_preparedByFields.end())
-        found = m_preparedByFields.insert(creator, OffersListRules::nameSearchFieldsOf(preparedByNameFor(offer)));
-    return *found;
+    if (!includePreparedBy) {
+        if (!entry.search)
+            entry.search = OfferSearchFilter::prepare(*entry.offer, std::nullopt);
+        return *entry.search;
+    }
+    // Made again only when the members give the creator another name.
+    const QString &name = preparedByNameFor(*entry.offer);
+    if (!entry.searchWithName || entry.searchName != name) {
+        entry.searchWithName = OfferSearchFilter::prepare(*entry.offer, name);
+        entry.searchName = name;
+    }
+    return *entry.searchWithName;
 }
 
 std::vector<std::size_t> OffersListController::filteredIndices(bool includePreparedBy) const
 {
     const std::vector<Offer> &offers = *m_offers.value();
-    const OffersListRules::SearchQuery query = OffersListRules::searchQueryOf(m_searchQuery.value());
-    const OffersListRules::PeriodWindow window = OffersListRules::periodWindowOf(m_periodFilter.value(), now());
+    const OfferSearchFilter::Query query = OfferSearchFilter::prepareQuery(m_searchQuery.value());
+    const OfferListFilter::Prepared period = OfferListFilter::prepare(m_periodFilter.value(), now());
     const QSet<QString> activeIds = m_activeOrderOfferIds.value();
     std::vector<std::size_t> kept;
     kept.reserve(offers.size());
     for (std::size_t i = 0; i < offers.size(); ++i) {
-        const RecordEntry &entry = *m_entries[i];
-        if (!OffersListRules::matchesPeriod(window, offers[i].id(), entry.localDay, activeIds))
+        if (!OfferListFilter::matches(period, offers[i], activeIds))
             continue;
-        if (!query.isEmpty() && !OffersListRules::matches(entry.search, query)
-            && !(includePreparedBy && OffersListRules::matches(preparedByFieldsFor(offers[i]), query)))
+        if (!query.matchesEverything() && !OfferSearchFilter::matches(searchFieldsOf(*m_entries[i], includePreparedBy), query))
             continue;
         kept.push_back(i);
     }
@@ -390,7 +395,7 @@ void OffersListController::rebuildRows()
         RecordEntry &entry = *m_entries[index];
         const Offer &offer = offers[index];
         if (entry.groupLabelLanguage != language || entry.groupLabel.isNull()) {
-            entry.groupLabel = OffersListRules::dateGroupLabel(offer.date(), language);
+            entry.groupLabel = formatOfferDate(offer.date(), language);
             entry.groupLabelLanguage = language;
         }
         OffersListRowModel::Row row;
@@ -587,7 +592,7 @@ void OffersListController::startAuxiliaryWatchers(const std::optional<AppUser> &
     if (DiscountRequestRepository *requests = discountRequestRepository()) {
         try {
             m_badgesSubscription = requests->watchDiscountRequestListBadgeByOfferId(
-                OffersListRules::requesterFilterUserId(user),
+                DiscountRequestQueryScope::requesterFilterUserId(user),
                 [this, generation](const BadgeMap &badges) {
                     if (generation == m_watchGeneration && !m_isRefreshing)
                         setBadges(badges);
@@ -679,7 +684,7 @@ QCoro::Task<void> OffersListController::reloadOffersFromStorage(std::optional<Ap
 
     BadgeMap badges;
     if (DiscountRequestRepository *requests = discountRequestRepository()) {
-        auto reading = requests->getDiscountRequestListBadgeByOfferId(OffersListRules::requesterFilterUserId(user));
+        auto reading = requests->getDiscountRequestListBadgeByOfferId(DiscountRequestQueryScope::requesterFilterUserId(user));
         badges = co_await reading;
     }
     if (resetGeneration != m_resetGeneration)
@@ -711,7 +716,7 @@ QCoro::Task<void> OffersListController::refreshDiscountRequestListBadges()
         setBadges({});
         co_return;
     }
-    auto reading = attempt(requests->getDiscountRequestListBadgeByOfferId(OffersListRules::requesterFilterUserId(currentUser())));
+    auto reading = attempt(requests->getDiscountRequestListBadgeByOfferId(DiscountRequestQueryScope::requesterFilterUserId(currentUser())));
     const Attempt<BadgeMap> read = co_await reading;
     setBadges(read.value ? *read.value : BadgeMap());
 }

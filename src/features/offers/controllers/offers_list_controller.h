@@ -7,11 +7,11 @@
 #include "features/offers/models/discount_request_status.h"
 #include "features/offers/models/offer.h"
 #include "features/offers/models/offer_list_period_filter.h"
+#include "features/offers/utils/offer_search_filter.h"
 #include "features/orders/models/order.h"
 #include "platform/cloud/cloud_listener_registration.h"
 
 #include <QCoroTask>
-#include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -231,10 +231,11 @@ private:
     // What the list keeps of one record between rebuilds; made again only when the record is.
     struct RecordEntry {
         std::shared_ptr<const Offer> offer;
-        OffersListRules::SearchFields search;
         OffersListRules::DateOrderKey dateKey;
-        // Invalid without a date.
-        QDate localDay;
+        // The searched texts, prepared at the first search that needs them.
+        std::optional<OfferSearchFilter::Prepared> search;
+        std::optional<OfferSearchFilter::Prepared> searchWithName;
+        QString searchName;
         QString groupLabel;
         QString groupLabelLanguage;
     };
@@ -263,7 +264,7 @@ private:
     // Indices into offers of the records that pass the filter and the search.
     std::vector<std::size_t> filteredIndices(bool includePreparedBy) const;
     const QString &preparedByNameFor(const Offer &offer) const;
-    const OffersListRules::SearchFields &preparedByFieldsFor(const Offer &offer) const;
+    const OfferSearchFilter::Prepared &searchFieldsOf(RecordEntry &entry, bool includePreparedBy) const;
     void updateSelectedOffer();
     QCoro::Task<void> refreshForView();
 
@@ -287,9 +288,8 @@ private:
 
     // One entry per offer, at the offer's index; reused by id while the record stays the same.
     std::vector<std::shared_ptr<RecordEntry>> m_entries;
-    // Prepared-by names and their search texts by creator id, for the members now held.
+    // Prepared-by names by creator id, for the members now held.
     mutable QHash<QString, QString> m_preparedByNames;
-    mutable QHash<QString, OffersListRules::SearchFields> m_preparedByFields;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(OffersListController, OfferList, m_offers, std::make_shared<const std::vector<Offer>>(),
                                          &OffersListController::offersChanged)
@@ -298,7 +298,7 @@ private:
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(OffersListController, bool, m_isLoading, false, &OffersListController::isLoadingChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(OffersListController, bool, m_isDeleting, false, &OffersListController::isDeletingChanged)
     Q_OBJECT_BINDABLE_PROPERTY(OffersListController, QString, m_searchQuery, &OffersListController::searchQueryChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(OffersListController, OfferListPeriodFilter, m_periodFilter, OfferListPeriodFilter::all,
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(OffersListController, OfferListPeriodFilter, m_periodFilter, OfferListPeriodFilter::All,
                                          &OffersListController::periodFilterChanged)
     Q_OBJECT_BINDABLE_PROPERTY(OffersListController, QSet<QString>, m_activeOrderOfferIds, &OffersListController::activeOrderOfferIdsChanged)
     Q_OBJECT_BINDABLE_PROPERTY(OffersListController, BadgeMap, m_badges, &OffersListController::discountRequestBadgesChanged)

@@ -1,7 +1,9 @@
 #include "features/offers/controllers/offers_list_row_model.h"
 
 #include "core/utils/locale_number_helper.h"
-#include "features/offers/controllers/offers_list_rules.h"
+#include "features/offers/utils/list_material_type_label.h"
+#include "features/offers/utils/offer_discount_display.h"
+#include "features/offers/utils/offer_margin_display.h"
 
 #include <iterator>
 
@@ -240,9 +242,9 @@ QVariant OffersListRowModel::data(const QModelIndex &index, int role) const
     case VolumeTextRole:
         return LocaleNumberHelper::format(m_numberLanguage, offer.volume());
     case IsStainlessRole:
-        return OffersListRules::isStainlessOffer(offer);
+        return isStainlessOffer(offer);
     case MaterialLabelRole:
-        return OffersListRules::materialLabel(offer);
+        return offerListMaterialLabel(offer);
     case IsOfficialRole:
         return offer.isOfficial();
     case IsVatFreeRole:
@@ -262,9 +264,9 @@ QVariant OffersListRowModel::data(const QModelIndex &index, int role) const
     case ShowsGroupLabelRole:
         return row.showsGroupLabel;
     case DiscountChipRole:
-        return OffersListRules::discountChipLabel(offer, m_numberLanguage).value_or(QString());
+        return OfferDiscountDisplay::chipLabel(offer, m_numberLanguage).value_or(QString());
     case MarginChipRole:
-        return OffersListRules::marginChipLabel(offer, m_numberLanguage).value_or(QString());
+        return OfferMarginDisplay::chipLabel(offer, m_numberLanguage).value_or(QString());
     default:
         return {};
     }

@@ -47,13 +47,13 @@ QStringList idsOf(const std::vector<Offer> &offers)
     return ids;
 }
 
-class LinkedOrders final : public OfferOrderLookup {
+class ListLinkedOrders final : public OfferOrderLookup {
 public:
     QSet<QString> linked;
     QCoro::Task<bool> hasLinkedOrderForOffer(QString offerId) override { co_return linked.contains(offerId); }
 };
 
-AppUser member(const QString &id, bool manager = false)
+AppUser listMember(const QString &id, bool manager = false)
 {
     return AppUser(id, QStringLiteral("Üye ") + id, id + QStringLiteral("@firma.test")).copyWith({.isManager = manager});
 }
@@ -100,11 +100,11 @@ protected:
     std::shared_ptr<MemoryPreferenceBackend> backend = std::make_shared<MemoryPreferenceBackend>();
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<OffersListPreferencesService> preferences;
-    std::shared_ptr<LinkedOrders> orders = std::make_shared<LinkedOrders>();
+    std::shared_ptr<ListLinkedOrders> orders = std::make_shared<ListLinkedOrders>();
     test::OffersListFakeOffers offers;
     test::OffersListFakeDiscountRequests requests;
     test::OffersListFakeUsers users;
-    std::optional<AppUser> user = member(QStringLiteral("u1"), true);
+    std::optional<AppUser> user = listMember(QStringLiteral("u1"), true);
     std::optional<QString> company = QStringLiteral("c1");
     QDateTime now;
     std::unique_ptr<OffersListController> controller;
@@ -142,7 +142,7 @@ TEST_F(OffersListControllerTest, AnotherMemberReplacesTheWatchAndNoCompanyResets
     controller->setActiveOrderOfferIds({QStringLiteral("a")});
     controller->selectOfferForComposition(QStringLiteral("a"));
 
-    user = member(QStringLiteral("u2"));
+    user = listMember(QStringLiteral("u2"));
     offers.offers = {listOffer(QStringLiteral("b"), QStringLiteral("2"), now)};
     test::run(controller->startWatching());
     settle();
@@ -326,10 +326,10 @@ TEST_F(OffersListControllerTest, DeletingAsksTheRulesAndTheOrdersFirst)
         bool deleted;
     };
     const std::vector<Case> cases{
-        {"manager", member(QStringLiteral("m"), true), false, true},
-        {"root user", member(QStringLiteral("r")).copyWith({.isRoot = true}), false, true},
-        {"manager, linked order", member(QStringLiteral("m"), true), true, false},
-        {"staff", member(QStringLiteral("s")), false, false},
+        {"manager", listMember(QStringLiteral("m"), true), false, true},
+        {"root user", listMember(QStringLiteral("r")).copyWith({.isRoot = true}), false, true},
+        {"manager, linked order", listMember(QStringLiteral("m"), true), true, false},
+        {"staff", listMember(QStringLiteral("s")), false, false},
         {"nobody signed in", std::nullopt, false, false},
     };
     for (const Case &c : cases) {
@@ -368,7 +368,7 @@ TEST_F(OffersListControllerTest, OneDeletionAtATimeAndAFailedOneChangesNothing)
 
 TEST_F(OffersListControllerTest, FilteredOffersApplyThePeriodTheSearchAndThePreparedByName)
 {
-    users.users = {member(QStringLiteral("u7")).copyWith({.name = QStringLiteral("Işıl Demir")})};
+    users.users = {listMember(QStringLiteral("u7")).copyWith({.name = QStringLiteral("Işıl Demir")})};
     offers.offers = {
         listOffer(QStringLiteral("today"), QStringLiteral("5"), now, QStringLiteral("Akar Su"), QStringLiteral("u7")),
         listOffer(QStringLiteral("monday"), QStringLiteral("4"), now.addDays(-2), QStringLiteral("IŞIL Yapı")),
@@ -386,17 +386,17 @@ TEST_F(OffersListControllerTest, FilteredOffersApplyThePeriodTheSearchAndThePrep
         QStringList expected;
     };
     const std::vector<Case> cases{
-        {OfferListPeriodFilter::all, QString(), true, {"today", "monday", "lastWeek", "lastYear"}},
-        {OfferListPeriodFilter::today, QString(), true, {"today"}},
-        {OfferListPeriodFilter::thisWeek, QString(), true, {"today", "monday"}},
-        {OfferListPeriodFilter::thisMonth, QString(), true, {"today", "monday", "lastWeek"}},
-        {OfferListPeriodFilter::approved, QString(), true, {"lastYear"}},
-        {OfferListPeriodFilter::all, QStringLiteral("  İşil "), true, {"today", "monday"}},
-        {OfferListPeriodFilter::all, QStringLiteral("ışıl"), false, {"monday"}},
-        {OfferListPeriodFilter::all, QStringLiteral("0500 111"), true, {"today", "monday", "lastWeek", "lastYear"}},
-        {OfferListPeriodFilter::thisWeek, QStringLiteral("deniz"), true, {}},
-        {OfferListPeriodFilter::all, QStringLiteral("   "), true, {"today", "monday", "lastWeek", "lastYear"}},
-        {OfferListPeriodFilter::all, QStringLiteral("a.k"), true, {}},
+        {OfferListPeriodFilter::All, QString(), true, {"today", "monday", "lastWeek", "lastYear"}},
+        {OfferListPeriodFilter::Today, QString(), true, {"today"}},
+        {OfferListPeriodFilter::ThisWeek, QString(), true, {"today", "monday"}},
+        {OfferListPeriodFilter::ThisMonth, QString(), true, {"today", "monday", "lastWeek"}},
+        {OfferListPeriodFilter::Approved, QString(), true, {"lastYear"}},
+        {OfferListPeriodFilter::All, QStringLiteral("  İşil "), true, {"today", "monday"}},
+        {OfferListPeriodFilter::All, QStringLiteral("ışıl"), false, {"monday"}},
+        {OfferListPeriodFilter::All, QStringLiteral("0500 111"), true, {"today", "monday", "lastWeek", "lastYear"}},
+        {OfferListPeriodFilter::ThisWeek, QStringLiteral("deniz"), true, {}},
+        {OfferListPeriodFilter::All, QStringLiteral("   "), true, {"today", "monday", "lastWeek", "lastYear"}},
+        {OfferListPeriodFilter::All, QStringLiteral("a.k"), true, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.search.toStdString() + " " + std::to_string(int(c.filter)));
@@ -408,8 +408,8 @@ TEST_F(OffersListControllerTest, FilteredOffersApplyThePeriodTheSearchAndThePrep
 
 TEST_F(OffersListControllerTest, RowsAreDateGroupsWithTheCardsValues)
 {
-    user = member(QStringLiteral("u1"));
-    users.users = {member(QStringLiteral("u7")).copyWith({.name = QStringLiteral("Işıl Demir")})};
+    user = listMember(QStringLiteral("u1"));
+    users.users = {listMember(QStringLiteral("u7")).copyWith({.name = QStringLiteral("Işıl Demir")})};
     requests.badges = {{QStringLiteral("b"), DiscountRequestListBadgeStatus::accepted}};
     // Listed by number; shown by date, newest first.
     offers.offers = {
@@ -471,22 +471,22 @@ TEST_F(OffersListControllerTest, TheSavedFilterIsReadOnceAndOnlyAChangeIsWritten
 {
     store->setString(OffersListPreferencesService::kPeriodFilterKey, QStringLiteral("thisMonth"));
     test::run(controller->startWatching());
-    EXPECT_EQ(controller->periodFilter(), OfferListPeriodFilter::thisMonth);
+    EXPECT_EQ(controller->periodFilter(), OfferListPeriodFilter::ThisMonth);
 
     store->setString(OffersListPreferencesService::kPeriodFilterKey, QStringLiteral("today"));
     test::run(controller->startWatching());
-    EXPECT_EQ(controller->periodFilter(), OfferListPeriodFilter::thisMonth);
+    EXPECT_EQ(controller->periodFilter(), OfferListPeriodFilter::ThisMonth);
 
     QSignalSpy changes(controller.get(), &OffersListController::periodFilterChanged);
-    controller->setPeriodFilter(OfferListPeriodFilter::thisMonth);
+    controller->setPeriodFilter(OfferListPeriodFilter::ThisMonth);
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(store->getString(OffersListPreferencesService::kPeriodFilterKey), QStringLiteral("today"));
-    controller->setPeriodFilterValue(int(OfferListPeriodFilter::approved));
+    controller->setPeriodFilterValue(int(OfferListPeriodFilter::Approved));
     settle();
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(store->getString(OffersListPreferencesService::kPeriodFilterKey), QStringLiteral("approved"));
     controller->setPeriodFilterValue(42);
-    EXPECT_EQ(controller->periodFilter(), OfferListPeriodFilter::approved);
+    EXPECT_EQ(controller->periodFilter(), OfferListPeriodFilter::Approved);
 }
 
 // Discount badges --------------------------------------------------------------------------

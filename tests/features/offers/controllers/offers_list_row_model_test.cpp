@@ -37,7 +37,7 @@ struct RowBook {
     QHash<QString, std::shared_ptr<const Offer>> records;
 };
 
-QStringList shownIds(const OffersListRowModel &model)
+QStringList shownOfferIds(const OffersListRowModel &model)
 {
     QStringList ids;
     for (int i = 0; i < model.rowCount(); ++i)
@@ -74,7 +74,7 @@ TEST(OffersListRowModel, AppliesNewRowsInPlaceAndResetsOnlyForANewOrder)
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         model.setRows(book.rowsOf(c.after));
-        EXPECT_EQ(shownIds(model), c.after);
+        EXPECT_EQ(shownOfferIds(model), c.after);
         EXPECT_EQ(inserted.count(), c.inserts);
         EXPECT_EQ(removed.count(), c.removals);
         EXPECT_EQ(reset.count(), c.reset ? 1 : 0);
@@ -121,10 +121,10 @@ TEST(OffersListRowModel, ScatteredChangesStartAfresh)
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     model.setRows(book.rowsOf(everyOther));
     EXPECT_EQ(reset.count(), 1);
-    EXPECT_EQ(shownIds(model), everyOther);
+    EXPECT_EQ(shownOfferIds(model), everyOther);
     model.setRows(book.rowsOf(all));
     EXPECT_EQ(reset.count(), 2);
-    EXPECT_EQ(shownIds(model), all);
+    EXPECT_EQ(shownOfferIds(model), all);
 }
 
 TEST(OffersListRowModel, ShowsThePriceOfTheOffersVatCase)

@@ -41,9 +41,9 @@ MosaroListTile {
             width: 82
             spacing: 6
 
-            OrderListVolumeBadge {
+            OfferMosaroVolumeBadge {
                 isDark: card.isDark
-                volumeText: card.volumeText
+                formattedVolume: card.volumeText
             }
             MosaroAttributeChip {
                 objectName: "materialChip"
