@@ -5,8 +5,8 @@ import QuorvalinPreview
 // The offers tab filling the window over a fake list of twelve offers; `form` chooses the state
 // (the GalleryOffersList<Form>.qml sections set it): "" the list, "Empty" no offers yet,
 // "NoResults" a search that matches nothing, "Loading" the skeleton, "Filter" the period filter
-// sheet open, "Panes" an offer selected with its linked order and accounting sheet (three panes
-// where the window allows).
+// sheet open, "Panes" an offer selected with its linked order (three panes where the window
+// allows).
 Item {
     id: gallery
 
@@ -53,7 +53,6 @@ Item {
             }
             OffersListController.selectOfferForComposition("offer-2")
             OffersListPreviewFixtures.showLinkedOrder("order-7")
-            OffersListPreviewFixtures.pushLinkedPane(OffersCompositionLinkedPane.Accounting)
         }
     }
 }

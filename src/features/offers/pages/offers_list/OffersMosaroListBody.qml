@@ -53,7 +53,7 @@ Item {
             objectName: "offersList"
             anchors.fill: parent
             model: OffersListController.rows
-            topMargin: body.topInset + 8
+            topMargin: body.topInset + 16
             bottomMargin: 88
             boundsBehavior: Flickable.DragAndOvershootBounds
             clip: true
