@@ -1,0 +1,202 @@
+#include "features/offers/server/offer_access_rules.h"
+
+#include "core/services/firestore_legacy_migration_constants.h"
+#include "features/offers/server/offer_rule_standing.h"
+#include "platform/cloud/security/cloud_access_rules.h"
+#include "platform/cloud/server/cloud_server_module.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace quorvalin {
+
+namespace {
+
+using OfferRuleOperation = CloudRuleRequest::Operation;
+namespace OfferStanding = OfferRuleStanding;
+
+// companies/{companyId}/{productId}/root/offers/{offerId}
+constexpr int kOfferRuleCompanySegment = 1;
+constexpr int kOfferRuleProductSegment = 2;
+constexpr int kOfferRuleIdSegment = 5;
+
+const QString kOfferCreatedBy = QStringLiteral("createdByUserId");
+const QString kOfferSharedWith = QStringLiteral("visibleToUserIds");
+const QString kOfferIdField = QStringLiteral("id");
+const QString kOfferArchiveSentAt = QStringLiteral("archiveEmailSentAt");
+const QString kOfferIsRevision = QStringLiteral("isRevision");
+const QString kOfferContactName = QStringLiteral("contactName");
+const QString kOfferContactPhone = QStringLiteral("contactPhone");
+
+const QSet<QString> &offerCustomerFields()
+{
+    static const QSet<QString> fields = {QStringLiteral("customerTitle"), QStringLiteral("city"), kOfferContactName, kOfferContactPhone};
+    return fields;
+}
+
+// The top-level fields whose value the request changes.
+QSet<QString> offerChangedFields(const CloudRuleRequest &request)
+{
+    QSet<QString> keys;
+    if (const CloudMap *stored = request.existing())
+        for (const QString &key : stored->keys())
+            keys.insert(key);
+    if (request.incoming)
+        for (const QString &key : request.incoming->keys())
+            keys.insert(key);
+    QSet<QString> changed;
+    for (const QString &key : keys) {
+        if (!request.keepsField(key))
+            changed.insert(key);
+    }
+    return changed;
+}
+
+bool offerFieldIsBlank(const CloudMap &offer, const QString &key)
+{
+    const CloudValue *value = offer.find(key);
+    return !value || value->isNull() || (value->isText() && value->toText().isEmpty());
+}
+
+// Contact fields that were empty, filled and nothing else: what creating an order from the offer
+// writes back.
+bool onlyFillsEmptyContacts(const QSet<QString> &changed, const CloudMap &stored)
+{
+    if (changed.isEmpty())
+        return false;
+    for (const QString &field : changed) {
+        if ((field != kOfferContactName && field != kOfferContactPhone) || !offerFieldIsBlank(stored, field))
+            return false;
+    }
+    return true;
+}
+
+bool constrainedToCaller(const CloudQuery &query, const QString &uid)
+{
+    for (const CloudQuery::Filter &filter : query.filters()) {
+        if (!filter.value.isText() || filter.value.toText() != uid)
+            continue;
+        if (filter.op == CloudFilterOperator::Equal && filter.field == kOfferCreatedBy)
+            return true;
+        if (filter.op == CloudFilterOperator::ArrayContains && filter.field == kOfferSharedWith)
+            return true;
+    }
+    return false;
+}
+
+bool isLegacyOfferCompany(const CloudRuleRequest &request)
+{
+    return request.segments[kOfferRuleCompanySegment] == FirestoreLegacyMigrationConstants::kLegacyCompanyId
+           && request.segments[kOfferRuleProductSegment] == FirestoreLegacyMigrationConstants::kProductId;
+}
+
+// An unchanged copy of an offer of the older layout (offers/{id}), which every member of the
+// legacy company reads already.
+bool isLegacyOfferCopy(const CloudRuleRequest &request, CloudRuleContext &context)
+{
+    if (request.operation != OfferRuleOperation::Create || !request.incoming || !isLegacyOfferCompany(request))
+        return false;
+    const std::optional<CloudMap> original = context.read(QStringLiteral("offers/") + request.segments[kOfferRuleIdSegment]);
+    return original && *original == *request.incoming;
+}
+
+// The copy's question whether the target already holds offers, while the answer shows nothing
+// new: the target is empty, or older offers (which every member reads) are still there.
+bool isLegacyPresenceCheck(const CloudRuleRequest &request, CloudRuleContext &context)
+{
+    const CloudQuery *query = request.query;
+    if (!query || !isLegacyOfferCompany(request) || !query->filters().empty() || !query->orders().empty() || query->limitCount() != 1)
+        return false;
+    return !context.hasDocumentsAfter(request.segments.join(QLatin1Char('/'))) || context.hasDocumentsAfter(QStringLiteral("offers"));
+}
+
+struct OfferRuleCaller {
+    QString uid;
+    std::optional<AppUser> member;
+};
+
+bool allowsOfferList(const CloudRuleRequest &request, CloudRuleContext &context, const OfferRuleCaller &caller,
+                     const QString &rootUserEmail)
+{
+    if (caller.member && OfferStanding::seesAllOffers(*caller.member, rootUserEmail))
+        return true;
+    if (caller.member && request.query && constrainedToCaller(*request.query, caller.uid))
+        return true;
+    return isLegacyPresenceCheck(request, context);
+}
+
+bool allowsOfferCreate(const CloudRuleRequest &request, const OfferRuleCaller &caller, const QString &rootUserEmail)
+{
+    if (!caller.member || !request.incoming || OfferStanding::offerCreator(*request.incoming) != caller.uid)
+        return false;
+    const AppUser &member = *caller.member;
+    return OfferStanding::isManagerOrRoot(member, rootUserEmail) || member.createQuotes()
+           || (OfferStanding::isTrue(*request.incoming, kOfferIsRevision) && member.viewAllRecords());
+}
+
+bool allowsOfferUpdate(const CloudRuleRequest &request, const OfferRuleCaller &caller, const QString &rootUserEmail)
+{
+    const CloudMap *stored = request.existing();
+    if (!caller.member || !stored || !request.incoming)
+        return false;
+    const AppUser &member = *caller.member;
+    if (!OfferStanding::viewsOffer(member, caller.uid, *stored, rootUserEmail))
+        return false;
+    if (!request.keepsField(kOfferCreatedBy) || !request.keepsField(kOfferIdField))
+        return false;
+    const QSet<QString> changed = offerChangedFields(request);
+    if (changed.isEmpty())
+        return true;
+    if (changed == QSet<QString>{kOfferArchiveSentAt} && !request.incoming->value(kOfferArchiveSentAt).isNull())
+        return true;
+    const bool managerOrRoot = OfferStanding::isManagerOrRoot(member, rootUserEmail);
+    const bool fillsContacts = onlyFillsEmptyContacts(changed & offerCustomerFields(), *stored);
+    if (changed == (changed & offerCustomerFields()) && fillsContacts && OfferStanding::createsOrders(member, rootUserEmail))
+        return true;
+    const bool revision = OfferStanding::isTrue(*stored, kOfferIsRevision) && OfferStanding::isTrue(*request.incoming, kOfferIsRevision);
+    if (!managerOrRoot && !member.createQuotes() && !(revision && member.viewAllRecords()))
+        return false;
+    if (changed.intersects(offerCustomerFields()) && !managerOrRoot
+        && !(fillsContacts && OfferStanding::createsOrders(member, rootUserEmail)))
+        return false;
+    if (changed.contains(kOfferSharedWith) && !managerOrRoot && OfferStanding::offerCreator(*stored) != caller.uid)
+        return false;
+    return true;
+}
+
+bool allowsOfferRequest(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
+{
+    if (!request.caller.uid || request.caller.uid->isEmpty())
+        return false;
+    const bool collection = request.segments.size() == kOfferRuleIdSegment;
+    if (request.operation == OfferRuleOperation::List ? !collection : request.segments.size() != kOfferRuleIdSegment + 1)
+        return false; // nothing lives below an offer
+    OfferRuleCaller caller{*request.caller.uid, OfferStanding::member(context, request.segments[kOfferRuleCompanySegment], *request.caller.uid)};
+    switch (request.operation) {
+    case OfferRuleOperation::Get: {
+        const CloudMap *stored = request.existing();
+        // A missing offer tells nothing.
+        return !stored || (caller.member && OfferStanding::viewsOffer(*caller.member, caller.uid, *stored, rootUserEmail));
+    }
+    case OfferRuleOperation::List:
+        return allowsOfferList(request, context, caller, rootUserEmail);
+    case OfferRuleOperation::Create:
+        return isLegacyOfferCopy(request, context) || allowsOfferCreate(request, caller, rootUserEmail);
+    case OfferRuleOperation::Update:
+        return allowsOfferUpdate(request, caller, rootUserEmail);
+    case OfferRuleOperation::Delete:
+        return caller.member && OfferStanding::isManagerOrRoot(*caller.member, rootUserEmail);
+    }
+    return false;
+}
+
+} // namespace
+
+void OfferAccessRules::registerIn(CloudServerModule &module, const QString &rootUserEmail)
+{
+    module.addRule(QStringLiteral("companies/*/*/root/offers/**"), [rootUserEmail](const CloudRuleRequest &request, CloudRuleContext &context) {
+        return allowsOfferRequest(request, context, rootUserEmail);
+    });
+}
+
+} // namespace quorvalin

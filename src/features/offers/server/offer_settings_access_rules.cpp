@@ -1,0 +1,38 @@
+#include "features/offers/server/offer_settings_access_rules.h"
+
+#include "features/offers/server/offer_rule_standing.h"
+#include "platform/cloud/security/cloud_access_rules.h"
+#include "platform/cloud/server/cloud_server_module.h"
+
+namespace quorvalin {
+
+namespace {
+
+// companies/{companyId}/...
+constexpr int kSettingsRuleCompanySegment = 1;
+
+bool settingsCallerManages(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
+{
+    if (!request.caller.uid || request.caller.uid->isEmpty())
+        return false;
+    const std::optional<AppUser> member =
+        OfferRuleStanding::member(context, request.segments[kSettingsRuleCompanySegment], *request.caller.uid);
+    return member && OfferRuleStanding::isManagerOrRoot(*member, rootUserEmail);
+}
+
+} // namespace
+
+void OfferSettingsAccessRules::registerIn(CloudServerModule &module, const QString &rootUserEmail)
+{
+    module.addRule(QStringLiteral("companies/*/offer_company_profile/**"),
+                   [rootUserEmail](const CloudRuleRequest &request, CloudRuleContext &context) {
+                       // The company check has passed: members read.
+                       return request.isRead() || settingsCallerManages(request, context, rootUserEmail);
+                   });
+    module.addRule(QStringLiteral("companies/*/offer_archive_config/**"),
+                   [rootUserEmail](const CloudRuleRequest &request, CloudRuleContext &context) {
+                       return settingsCallerManages(request, context, rootUserEmail);
+                   });
+}
+
+} // namespace quorvalin
