@@ -41,7 +41,7 @@ namespace quorvalin {
 
 namespace {
 
-constexpr std::chrono::milliseconds kMinimumRefreshDuration{400};
+constexpr std::chrono::milliseconds kOffersListMinimumRefresh{400};
 
 std::unique_ptr<OffersListController> &sharedOffersListController()
 {
@@ -49,7 +49,7 @@ std::unique_ptr<OffersListController> &sharedOffersListController()
     return controller;
 }
 
-std::optional<QString> resolvedCompanyId()
+std::optional<QString> offersListCompanyId()
 {
     CompanyContext &context = CompanyContext::instance();
     if (!context.isResolved())
@@ -57,7 +57,7 @@ std::optional<QString> resolvedCompanyId()
     return context.companyId();
 }
 
-bool isConnectivityBlocked(const std::exception_ptr &failure)
+bool isOffersListConnectivityBlock(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -68,7 +68,7 @@ bool isConnectivityBlocked(const std::exception_ptr &failure)
     }
 }
 
-void logFailure(const QString &prefix, const std::exception_ptr &failure)
+void logOffersListFailure(const QString &prefix, const std::exception_ptr &failure)
 {
     qDebug().noquote() << prefix + failureText(failure);
     // C++ failures carry no stack trace: its line stays empty.
@@ -87,7 +87,7 @@ QCoro::Task<void> startOffersListWatch()
     co_await starting;
 }
 
-QCoro::Task<void> openOfferDetailPlaceholder(QQuickItem *context, Offer offer)
+QCoro::Task<void> openOffersListDetailPlaceholder(QQuickItem *context, Offer offer)
 {
     // The offer's own detail page takes this place once it exists.
     const QUrl page(QStringLiteral("qrc:/qt/qml/Quorvalin/features/offers/pages/offers_list/OffersListDetailPlaceholderPage.qml"));
@@ -160,11 +160,11 @@ OffersListController::OffersListController(Dependencies dependencies, QObject *p
     if (!m_dependencies.userRepository)
         m_dependencies.userRepository = &AppRepositoryRegistry::userRepository;
     if (!m_dependencies.companyId)
-        m_dependencies.companyId = &resolvedCompanyId;
+        m_dependencies.companyId = &offersListCompanyId;
     if (!m_dependencies.now)
         m_dependencies.now = [] { return Clock::instance().nowUtc().toLocalTime(); };
     if (!m_dependencies.openDetail)
-        m_dependencies.openDetail = &openOfferDetailPlaceholder;
+        m_dependencies.openDetail = &openOffersListDetailPlaceholder;
     if (!m_dependencies.currentUser) {
         m_dependencies.currentUser = [] { return AuthController::instance().currentUser(); };
         // Prepared-by names are shown while a member is signed in.
@@ -249,7 +249,7 @@ void OffersListController::setPeriodFilter(OfferListPeriodFilter filter)
     m_periodFilter = filter;
     DetachedTask::start(preferences().savePeriodFilter(filter), [](std::exception_ptr failure) {
         // The filter stays chosen in memory.
-        logFailure(QStringLiteral("Offers list filter save error: "), failure);
+        logOffersListFailure(QStringLiteral("Offers list filter save error: "), failure);
     });
 }
 
@@ -494,7 +494,7 @@ QCoro::Task<void> OffersListController::ensurePeriodFilterPrefsLoaded()
     auto loading = attempt(preferences().loadPeriodFilter());
     const Attempt<std::optional<OfferListPeriodFilter>> loaded = co_await loading;
     if (loaded.failure) {
-        logFailure(QStringLiteral("Offers list filter load error: "), loaded.failure);
+        logOffersListFailure(QStringLiteral("Offers list filter load error: "), loaded.failure);
         co_return;
     }
     if (loaded.value && *loaded.value)
@@ -582,7 +582,7 @@ void OffersListController::onOffersWatchFailed(quint64 generation, std::exceptio
     qDebug().noquote() << QStringLiteral("Offers list watch error: ") + failureText(failure);
     m_offersWatchFailed = true;
     // The overlay's loading state stays while the cloud cannot be reached and nothing is shown.
-    m_isLoading = isConnectivityBlocked(failure) && m_offers.value()->empty();
+    m_isLoading = isOffersListConnectivityBlock(failure) && m_offers.value()->empty();
 }
 
 void OffersListController::startAuxiliaryWatchers(const std::optional<AppUser> &user)
@@ -647,7 +647,7 @@ QCoro::Task<void> OffersListController::runRefresh(std::shared_ptr<RefreshFlight
     co_await loadingFilter;
     const quint64 resetGeneration = m_resetGeneration;
     // Side by side: the refresh never ends sooner than the pause after the reload began.
-    auto pausing = Clock::instance().sleep(kMinimumRefreshDuration, stop);
+    auto pausing = Clock::instance().sleep(kOffersListMinimumRefresh, stop);
     auto reloading = attempt(reloadOffersFromStorage(currentUser(), resetGeneration));
     const Attempt<void> reloaded = co_await reloading;
     const bool paused = co_await pausing;
@@ -660,7 +660,7 @@ QCoro::Task<void> OffersListController::runRefresh(std::shared_ptr<RefreshFlight
         m_isRefreshing = false;
         if (!reloaded.failure) {
             m_isLoading = false;
-        } else if (!isConnectivityBlocked(reloaded.failure)) {
+        } else if (!isOffersListConnectivityBlock(reloaded.failure)) {
             m_isLoading = false;
             flight->failure = reloaded.failure;
         }

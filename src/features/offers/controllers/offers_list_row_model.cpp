@@ -13,19 +13,19 @@ namespace {
 
 // More separate runs of removed or inserted rows than this and the model starts afresh: one
 // reset costs less than thousands of scattered moves.
-constexpr qsizetype kMaxEditRuns = 64;
+constexpr qsizetype kOffersRowMaxEditRuns = 64;
 
-const QString &rowOfferId(const OffersListRowModel::Row &row)
+const QString &offersRowOfferId(const OffersListRowModel::Row &row)
 {
     return row.offer->id();
 }
 
-bool sameOfferIds(const std::vector<OffersListRowModel::Row> &a, const std::vector<OffersListRowModel::Row> &b)
+bool sameOffersRowIds(const std::vector<OffersListRowModel::Row> &a, const std::vector<OffersListRowModel::Row> &b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (rowOfferId(a[i]) != rowOfferId(b[i]))
+        if (offersRowOfferId(a[i]) != offersRowOfferId(b[i]))
             return false;
     }
     return true;
@@ -53,7 +53,7 @@ void OffersListRowModel::setRows(std::vector<Row> rows)
         Q_EMIT countChanged();
         return;
     }
-    if (sameOfferIds(m_rows, rows)) {
+    if (sameOffersRowIds(m_rows, rows)) {
         int firstChanged = -1;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const bool changed = !(m_rows[i] == rows[i]);
@@ -74,18 +74,18 @@ void OffersListRowModel::setRows(std::vector<Row> rows)
     newIds.reserve(qsizetype(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         // The same offer twice cannot be told apart by id: show the rows as they are.
-        if (newIds.contains(rowOfferId(rows[i]))) {
+        if (newIds.contains(offersRowOfferId(rows[i]))) {
             replaceAll(std::move(rows));
             return;
         }
-        newIds.insert(rowOfferId(rows[i]), int(i));
+        newIds.insert(offersRowOfferId(rows[i]), int(i));
     }
     qsizetype removalRuns = 0;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (!newIds.contains(rowOfferId(m_rows[i])) && (i == 0 || newIds.contains(rowOfferId(m_rows[i - 1]))))
+        if (!newIds.contains(offersRowOfferId(m_rows[i])) && (i == 0 || newIds.contains(offersRowOfferId(m_rows[i - 1]))))
             ++removalRuns;
     }
-    if (removalRuns > kMaxEditRuns) {
+    if (removalRuns > kOffersRowMaxEditRuns) {
         replaceAll(std::move(rows));
         return;
     }
@@ -112,12 +112,12 @@ void OffersListRowModel::removeMissing(const QHash<QString, int> &newIds)
     bool removed = false;
     int last = int(m_rows.size()) - 1;
     while (last >= 0) {
-        if (newIds.contains(rowOfferId(m_rows[std::size_t(last)]))) {
+        if (newIds.contains(offersRowOfferId(m_rows[std::size_t(last)]))) {
             --last;
             continue;
         }
         int first = last;
-        while (first > 0 && !newIds.contains(rowOfferId(m_rows[std::size_t(first - 1)])))
+        while (first > 0 && !newIds.contains(offersRowOfferId(m_rows[std::size_t(first - 1)])))
             --first;
         beginRemoveRows(QModelIndex(), first, last);
         m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
@@ -133,7 +133,7 @@ bool OffersListRowModel::keptInSameOrder(const std::vector<Row> &rows) const
 {
     std::size_t next = 0;
     for (const Row &kept : m_rows) {
-        while (next < rows.size() && rowOfferId(rows[next]) != rowOfferId(kept))
+        while (next < rows.size() && offersRowOfferId(rows[next]) != offersRowOfferId(kept))
             ++next;
         if (next == rows.size())
             return false;
@@ -150,7 +150,7 @@ void OffersListRowModel::insertAndUpdate(std::vector<Row> rows)
         std::size_t kept = 0;
         bool inRun = false;
         for (const Row &row : rows) {
-            const bool isKept = kept < m_rows.size() && rowOfferId(m_rows[kept]) == rowOfferId(row);
+            const bool isKept = kept < m_rows.size() && offersRowOfferId(m_rows[kept]) == offersRowOfferId(row);
             if (isKept)
                 ++kept;
             if (!isKept && !inRun)
@@ -158,14 +158,14 @@ void OffersListRowModel::insertAndUpdate(std::vector<Row> rows)
             inRun = !isKept;
         }
     }
-    if (insertionRuns > kMaxEditRuns) {
+    if (insertionRuns > kOffersRowMaxEditRuns) {
         replaceAll(std::move(rows));
         return;
     }
     bool inserted = false;
     std::size_t i = 0;
     while (i < rows.size()) {
-        if (i < m_rows.size() && rowOfferId(m_rows[i]) == rowOfferId(rows[i])) {
+        if (i < m_rows.size() && offersRowOfferId(m_rows[i]) == offersRowOfferId(rows[i])) {
             if (!(m_rows[i] == rows[i])) {
                 m_rows[i] = std::move(rows[i]);
                 emitChanged(int(i), int(i));
@@ -174,7 +174,7 @@ void OffersListRowModel::insertAndUpdate(std::vector<Row> rows)
             continue;
         }
         std::size_t end = i;
-        while (end < rows.size() && (i >= m_rows.size() || rowOfferId(rows[end]) != rowOfferId(m_rows[i])))
+        while (end < rows.size() && (i >= m_rows.size() || offersRowOfferId(rows[end]) != offersRowOfferId(m_rows[i])))
             ++end;
         beginInsertRows(QModelIndex(), int(i), int(end) - 1);
         m_rows.insert(m_rows.begin() + qsizetype(i), std::make_move_iterator(rows.begin() + qsizetype(i)),
@@ -209,7 +209,7 @@ void OffersListRowModel::refreshTexts()
 int OffersListRowModel::indexOfOffer(const QString &offerId) const
 {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (rowOfferId(m_rows[i]) == offerId)
+        if (offersRowOfferId(m_rows[i]) == offerId)
             return int(i);
     }
     return -1;
