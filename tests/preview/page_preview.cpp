@@ -15,6 +15,7 @@
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
+#include "support/edit_offer_customer_test_driver.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -185,6 +186,8 @@ int main(int argc, char **argv)
 
     PreviewFixtures fixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "PreviewFixtures", &fixtures);
+    quorvalin::test::EditOfferCustomerTestDriver editOfferCustomer;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "EditOfferCustomerPreview", &editOfferCustomer);
     // The offers list over fake stores.
     quorvalin::test::OffersListTestDriver offersList;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
@@ -210,5 +213,6 @@ int main(int argc, char **argv)
 }
 
 #include "page_preview.moc"
+#include "support/moc_edit_offer_customer_test_driver.cpp"
 // The offers list's fixtures.
 #include "support/moc_offers_list_test_driver.cpp"

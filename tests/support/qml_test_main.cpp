@@ -32,6 +32,7 @@
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
+#include "support/edit_offer_customer_test_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -521,6 +522,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ShareTestDriver", share);
         static auto *discountRequests = new DiscountRequestTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "DiscountRequestTestDriver", discountRequests);
+        static auto *editOfferCustomer = new quorvalin::test::EditOfferCustomerTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "EditOfferCustomerTestDriver", editOfferCustomer);
         static auto *offersList = new quorvalin::test::OffersListTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
     }
@@ -547,5 +550,7 @@ int main(int argc, char **argv)
 #include "moc_bom_page_test_driver.cpp"
 // The configurator controls' driver is a header of its own.
 #include "moc_configurator_controls_test_driver.cpp"
+// The customer edit page's driver too.
+#include "moc_edit_offer_customer_test_driver.cpp"
 // The offers list's driver too.
 #include "moc_offers_list_test_driver.cpp"

@@ -11,7 +11,9 @@
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/discount_request_repository.h"
 #include "features/offers/repositories/firestore_discount_request_repository.h"
+#include "features/offers/repositories/firestore_offer_repository.h"
 #include "features/offers/repositories/local_discount_request_repository.h"
+#include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
@@ -64,6 +66,10 @@ void AppRepositoryRegistry::ensureInitialized()
         made->users = std::make_unique<FirestoreUserRepository>(std::make_shared<LocalUserRepository>());
     else
         made->users = std::make_unique<LocalUserRepository>();
+    if (cloud)
+        made->offers = std::make_unique<FirestoreOfferRepository>(std::make_shared<LocalOfferRepository>());
+    else
+        made->offers = std::make_unique<LocalOfferRepository>();
     if (cloud)
         made->discountRequests = std::make_unique<FirestoreDiscountRequestRepository>(std::make_shared<LocalDiscountRequestRepository>());
     else

@@ -4,6 +4,7 @@
 #include "features/auth/server/auth_access_rules.h"
 #include "features/auth/server/tenant_server_functions.h"
 #include "features/calculator/server/configurator_template_access_rules.h"
+#include "features/offers/server/offer_number_counter_access_rules.h"
 #include "features/offers/server/offer_server_side.h"
 #include "platform/cloud/security/company_settings_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
@@ -20,6 +21,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     AccountDeletionServerFunction::registerIn(*module);
     ConfiguratorTemplateAccessRules::registerIn(*module, rootUserEmail);
     OfferServerSide::registerIn(*module, rootUserEmail);
+    OfferNumberCounterAccessRules::registerIn(*module, rootUserEmail);
     return module;
 }
 

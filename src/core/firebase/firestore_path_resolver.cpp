@@ -174,4 +174,9 @@ QString FirestorePathResolver::workOrderCounterDocument() const
     return document(productRootDocument(), {QStringLiteral("counters"), QStringLiteral("work_order_number")});
 }
 
+QString FirestorePathResolver::offerNumberCounterDocument() const
+{
+    return document(productRootDocument(), {QStringLiteral("counters"), QStringLiteral("offer_number")});
+}
+
 } // namespace quorvalin

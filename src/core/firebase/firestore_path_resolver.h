@@ -47,6 +47,7 @@ public:
     QString reportRollupsCollection() const;
     QString configuratorTemplatesCollection() const;
     QString workOrderCounterDocument() const;
+    QString offerNumberCounterDocument() const;
 
 private:
     QString userDocument(const QString &userId) const;

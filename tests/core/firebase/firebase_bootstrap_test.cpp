@@ -13,7 +13,9 @@
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/network/controllers/network_controller.h"
 #include "features/offers/repositories/firestore_discount_request_repository.h"
+#include "features/offers/repositories/firestore_offer_repository.h"
 #include "features/offers/repositories/local_discount_request_repository.h"
+#include "features/offers/repositories/local_offer_repository.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/errors/state_error.h"
@@ -112,6 +114,7 @@ TEST_F(FirebaseBootstrapTest, TheCloudAnswersInTime)
     AppRepositoryRegistry::ensureInitialized();
     EXPECT_NE(AppRepositoryRegistry::sessionRepository(), nullptr);
     EXPECT_NE(dynamic_cast<FirestoreUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
+    EXPECT_NE(dynamic_cast<FirestoreOfferRepository *>(AppRepositoryRegistry::offerRepository()), nullptr);
     EXPECT_NE(AppRepositoryRegistry::globalUserRepository(), nullptr);
     EXPECT_NE(dynamic_cast<FirestoreDiscountRequestRepository *>(AppRepositoryRegistry::discountRequestRepository()), nullptr);
 
@@ -216,6 +219,7 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_EQ(AppRepositoryRegistry::globalUserRepository(), nullptr);
     EXPECT_EQ(AppRepositoryRegistry::sessionRepository(), nullptr);
     EXPECT_NE(dynamic_cast<LocalUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalOfferRepository *>(AppRepositoryRegistry::offerRepository()), nullptr);
     EXPECT_NE(dynamic_cast<LocalDiscountRequestRepository *>(AppRepositoryRegistry::discountRequestRepository()), nullptr);
     EXPECT_EQ(AppSettings::instance().kdvRate(), 18.0);
     EXPECT_TRUE(PreferenceStore::instance().containsKey(QStringLiteral("app_locale")));

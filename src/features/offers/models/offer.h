@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -81,68 +82,76 @@ public:
     };
 
     Offer() = default;
-    explicit Offer(Fields fields) : m_fields(std::move(fields)) {}
+    explicit Offer(Fields fields) : m_fields(std::make_shared<const Fields>(std::move(fields))) {}
 
-    const Fields &fields() const { return m_fields; }
+    const Fields &fields() const { return m_fields ? *m_fields : defaultFields(); }
 
-    const QString &id() const { return m_fields.id; }
-    const QString &offerNumber() const { return m_fields.offerNumber; }
-    const QString &customerTitle() const { return m_fields.customerTitle; }
-    const QString &city() const { return m_fields.city; }
-    const QString &contactName() const { return m_fields.contactName; }
-    const QString &contactPhone() const { return m_fields.contactPhone; }
-    const QString &currency() const { return m_fields.currency; }
-    bool isVatFree() const { return m_fields.isVatFree; }
-    double priceExclVat() const { return m_fields.priceExclVat; }
-    double priceInclVat() const { return m_fields.priceInclVat; }
-    const QDateTime &date() const { return m_fields.date; }
-    std::int64_t aFull() const { return m_fields.aFull; }
-    std::int64_t aHalf() const { return m_fields.aHalf; }
-    std::int64_t bFull() const { return m_fields.bFull; }
-    std::int64_t bHalf() const { return m_fields.bHalf; }
-    std::int64_t hFull() const { return m_fields.hFull; }
-    std::int64_t hHalf() const { return m_fields.hHalf; }
-    bool isStainless() const { return m_fields.isStainless; }
-    bool isOfficial() const { return m_fields.isOfficial; }
-    bool hasModuleConfiguration() const { return m_fields.hasModuleConfiguration; }
-    const std::optional<double> &length() const { return m_fields.length; }
-    const std::optional<double> &width() const { return m_fields.width; }
-    const std::optional<double> &height() const { return m_fields.height; }
-    double volume() const { return m_fields.volume; }
-    const QString &material() const { return m_fields.material; }
+    const QString &id() const { return fields().id; }
+    const QString &offerNumber() const { return fields().offerNumber; }
+    const QString &customerTitle() const { return fields().customerTitle; }
+    const QString &city() const { return fields().city; }
+    const QString &contactName() const { return fields().contactName; }
+    const QString &contactPhone() const { return fields().contactPhone; }
+    const QString &currency() const { return fields().currency; }
+    bool isVatFree() const { return fields().isVatFree; }
+    double priceExclVat() const { return fields().priceExclVat; }
+    double priceInclVat() const { return fields().priceInclVat; }
+    const QDateTime &date() const { return fields().date; }
+    std::int64_t aFull() const { return fields().aFull; }
+    std::int64_t aHalf() const { return fields().aHalf; }
+    std::int64_t bFull() const { return fields().bFull; }
+    std::int64_t bHalf() const { return fields().bHalf; }
+    std::int64_t hFull() const { return fields().hFull; }
+    std::int64_t hHalf() const { return fields().hHalf; }
+    bool isStainless() const { return fields().isStainless; }
+    bool isOfficial() const { return fields().isOfficial; }
+    bool hasModuleConfiguration() const { return fields().hasModuleConfiguration; }
+    const std::optional<double> &length() const { return fields().length; }
+    const std::optional<double> &width() const { return fields().width; }
+    const std::optional<double> &height() const { return fields().height; }
+    double volume() const { return fields().volume; }
+    const QString &material() const { return fields().material; }
     // The creator's owner id: the cloud uid of the sign-in that made it, or the member id.
-    const std::optional<QString> &createdByUserId() const { return m_fields.createdByUserId; }
-    std::int64_t quantity() const { return m_fields.quantity; }
-    bool isShippingExcluded() const { return m_fields.isShippingExcluded; }
-    bool isAssemblyExcluded() const { return m_fields.isAssemblyExcluded; }
-    const QString &specialNotes() const { return m_fields.specialNotes; }
-    const QString &paymentType() const { return m_fields.paymentType; }
-    double paymentTypeAdjustmentPercent() const { return m_fields.paymentTypeAdjustmentPercent; }
-    const std::optional<double> &exchangeRate() const { return m_fields.exchangeRate; }
-    double discountPercent() const { return m_fields.discountPercent; }
-    double discountAmountInclVat() const { return m_fields.discountAmountInclVat; }
-    double additionalMarginPercent() const { return m_fields.additionalMarginPercent; }
-    double additionalAmountInclVat() const { return m_fields.additionalAmountInclVat; }
-    bool isRevision() const { return m_fields.isRevision; }
-    std::int64_t revisionNumber() const { return m_fields.revisionNumber; }
-    const std::optional<QString> &rootOfferId() const { return m_fields.rootOfferId; }
-    const std::optional<QString> &parentOfferId() const { return m_fields.parentOfferId; }
-    const std::optional<QString> &linkedOrderId() const { return m_fields.linkedOrderId; }
-    double revisionOperationalCostInclVat() const { return m_fields.revisionOperationalCostInclVat; }
-    const std::optional<QString> &revisionOperationalCostBearer() const { return m_fields.revisionOperationalCostBearer; }
+    const std::optional<QString> &createdByUserId() const { return fields().createdByUserId; }
+    std::int64_t quantity() const { return fields().quantity; }
+    bool isShippingExcluded() const { return fields().isShippingExcluded; }
+    bool isAssemblyExcluded() const { return fields().isAssemblyExcluded; }
+    const QString &specialNotes() const { return fields().specialNotes; }
+    const QString &paymentType() const { return fields().paymentType; }
+    double paymentTypeAdjustmentPercent() const { return fields().paymentTypeAdjustmentPercent; }
+    const std::optional<double> &exchangeRate() const { return fields().exchangeRate; }
+    double discountPercent() const { return fields().discountPercent; }
+    double discountAmountInclVat() const { return fields().discountAmountInclVat; }
+    double additionalMarginPercent() const { return fields().additionalMarginPercent; }
+    double additionalAmountInclVat() const { return fields().additionalAmountInclVat; }
+    bool isRevision() const { return fields().isRevision; }
+    std::int64_t revisionNumber() const { return fields().revisionNumber; }
+    const std::optional<QString> &rootOfferId() const { return fields().rootOfferId; }
+    const std::optional<QString> &parentOfferId() const { return fields().parentOfferId; }
+    const std::optional<QString> &linkedOrderId() const { return fields().linkedOrderId; }
+    double revisionOperationalCostInclVat() const { return fields().revisionOperationalCostInclVat; }
+    const std::optional<QString> &revisionOperationalCostBearer() const { return fields().revisionOperationalCostBearer; }
     // The members the offer is shared with besides its creator, in the order of granting.
-    const QStringList &visibleToUserIds() const { return m_fields.visibleToUserIds; }
-    const std::optional<QDateTime> &lastEditedAt() const { return m_fields.lastEditedAt; }
-    const std::optional<QString> &lastEditedByUserId() const { return m_fields.lastEditedByUserId; }
-    const std::optional<QString> &lastEditReason() const { return m_fields.lastEditReason; }
+    const QStringList &visibleToUserIds() const { return fields().visibleToUserIds; }
+    const std::optional<QDateTime> &lastEditedAt() const { return fields().lastEditedAt; }
+    const std::optional<QString> &lastEditedByUserId() const { return fields().lastEditedByUserId; }
+    const std::optional<QString> &lastEditReason() const { return fields().lastEditReason; }
     // Set once the archive e-mail went out; the e-mail is sent only while this is absent.
-    const std::optional<QDateTime> &archiveEmailSentAt() const { return m_fields.archiveEmailSentAt; }
-    const std::optional<ResolvedThicknessSnapshot> &thicknessSnapshot() const { return m_fields.thicknessSnapshot; }
+    const std::optional<QDateTime> &archiveEmailSentAt() const { return fields().archiveEmailSentAt; }
+    const std::optional<ResolvedThicknessSnapshot> &thicknessSnapshot() const { return fields().thicknessSnapshot; }
 
-    bool operator==(const Offer &other) const = default;
+    bool operator==(const Offer &other) const { return m_fields == other.m_fields || fields() == other.fields(); }
 
 private:
-    Fields m_fields;
+    static const Fields &defaultFields()
+    {
+        static const Fields fields;
+        return fields;
+    }
+
+    // Shared by the copies: lists of thousands of offers are copied, filtered and sorted on
+    // every change, and a copy is then one reference count.
+    std::shared_ptr<const Fields> m_fields;
 };
 
 } // namespace quorvalin

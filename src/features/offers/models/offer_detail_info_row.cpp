@@ -2,6 +2,8 @@
 
 #include "common/utils/contact_phone_number.h"
 
+#include <QVariant>
+
 #include <utility>
 
 namespace quorvalin {
@@ -19,6 +21,15 @@ OfferDetailInfoRow OfferDetailInfoRow::contactPhone(const QString &label, const 
     if (trimmed.isEmpty())
         return OfferDetailInfoRow(label, QStringLiteral("-"));
     return OfferDetailInfoRow(label, ContactPhoneNumber::formatForDisplay(trimmed), false, false, trimmed);
+}
+
+QVariantList OfferDetailInfoRow::toVariantList(const std::vector<OfferDetailInfoRow> &rows)
+{
+    QVariantList list;
+    list.reserve(qsizetype(rows.size()));
+    for (const OfferDetailInfoRow &row : rows)
+        list.append(QVariant::fromValue(row));
+    return list;
 }
 
 } // namespace quorvalin

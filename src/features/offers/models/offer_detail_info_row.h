@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <vector>
 
 namespace quorvalin {
 
@@ -29,6 +31,9 @@ public:
     // A phone row: the trimmed number shown in its display form and kept for dialling; a blank
     // number gives "-" and nothing to dial.
     static OfferDetailInfoRow contactPhone(const QString &label, const QString &phone);
+    // The rows as a QML list for the section cards (`rows` of OfferDetailSectionCard and
+    // MosaroDetailDataSection).
+    static QVariantList toVariantList(const std::vector<OfferDetailInfoRow> &rows);
 
     const QString &label() const { return m_label; }
     const QString &value() const { return m_value; }

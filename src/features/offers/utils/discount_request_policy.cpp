@@ -1,5 +1,6 @@
 #include "features/offers/utils/discount_request_policy.h"
 
+#include "features/offers/utils/offer_owner_identity.h"
 #include "features/offers/utils/offer_visibility.h"
 #include "features/settings/utils/user_edit_policy.h"
 
@@ -35,7 +36,10 @@ bool canFulfillDiscountRequest(const DiscountRequest &request, const std::option
 
 bool canCancelDiscountRequest(const DiscountRequest &request, const std::optional<AppUser> &user)
 {
-    return user && request.status() == DiscountRequestStatus::pending && user->id() == request.requestedByUserId();
+    // The request names its requester by owner id: the cloud uid of the sign-in that made it, or
+    // the member id without one.
+    return user && request.status() == DiscountRequestStatus::pending
+           && OfferOwnerIdentity::matchesViewer(request.requestedByUserId(), *user);
 }
 
 } // namespace quorvalin::DiscountRequestPolicy

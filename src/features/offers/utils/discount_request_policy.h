@@ -24,7 +24,7 @@ bool canOpenDiscountRequestDuringCreation(const std::optional<AppUser> &user);
 // A pending request, and the root user or the manager it is assigned to. Rejecting follows the
 // same rule.
 bool canFulfillDiscountRequest(const DiscountRequest &request, const std::optional<AppUser> &user);
-// A pending request, and its requester (by member id).
+// A pending request, and its requester (the owner id matches the member, OfferOwnerIdentity).
 bool canCancelDiscountRequest(const DiscountRequest &request, const std::optional<AppUser> &user);
 
 } // namespace DiscountRequestPolicy

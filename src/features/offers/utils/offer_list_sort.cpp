@@ -39,22 +39,32 @@ int compareByDateThenNumber(const Offer &a, const std::optional<std::int64_t> &a
     return byDate != 0 ? byDate : compareByNumberThenDate(a, aNumber, b, bNumber);
 }
 
-template <typename Compare> std::vector<Offer> sortedCopy(const std::vector<Offer> &offers, Compare compare)
+template <typename Compare> std::vector<Offer> sortedCopy(const std::vector<const Offer *> &offers, Compare compare)
 {
     std::vector<std::optional<std::int64_t>> numbers;
     numbers.reserve(offers.size());
-    for (const Offer &offer : offers)
-        numbers.push_back(parseOfferNumberMillis(offer.offerNumber()));
+    for (const Offer *offer : offers)
+        numbers.push_back(parseOfferNumberMillis(offer->offerNumber()));
     std::vector<std::size_t> order(offers.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return compare(offers[a], numbers[a], offers[b], numbers[b]) < 0;
+        return compare(*offers[a], numbers[a], *offers[b], numbers[b]) < 0;
     });
+    // Records are large: each is copied once, into its sorted place.
     std::vector<Offer> sorted;
     sorted.reserve(offers.size());
     for (std::size_t index : order)
-        sorted.push_back(offers[index]);
+        sorted.push_back(*offers[index]);
     return sorted;
+}
+
+std::vector<const Offer *> addressesOf(const std::vector<Offer> &offers)
+{
+    std::vector<const Offer *> addresses;
+    addresses.reserve(offers.size());
+    for (const Offer &offer : offers)
+        addresses.push_back(&offer);
+    return addresses;
 }
 
 } // namespace
@@ -95,12 +105,17 @@ int compareOffersByDateDesc(const Offer &a, const Offer &b)
 
 std::vector<Offer> sortOffersByNumberDesc(const std::vector<Offer> &offers)
 {
+    return sortedCopy(addressesOf(offers), compareByNumberThenDate);
+}
+
+std::vector<Offer> sortOffersByNumberDesc(const std::vector<const Offer *> &offers)
+{
     return sortedCopy(offers, compareByNumberThenDate);
 }
 
 std::vector<Offer> sortOffersByDateDesc(const std::vector<Offer> &offers)
 {
-    return sortedCopy(offers, compareByDateThenNumber);
+    return sortedCopy(addressesOf(offers), compareByDateThenNumber);
 }
 
 } // namespace quorvalin::OfferListSort

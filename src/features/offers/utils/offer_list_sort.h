@@ -26,6 +26,8 @@ int compareOffersByDateDesc(const Offer &a, const Offer &b);
 
 // Sorted copies. Numbers are parsed once per offer, not once per comparison.
 std::vector<Offer> sortOffersByNumberDesc(const std::vector<Offer> &offers);
+// The same over records held elsewhere (a filtered selection), copying each record once.
+std::vector<Offer> sortOffersByNumberDesc(const std::vector<const Offer *> &offers);
 std::vector<Offer> sortOffersByDateDesc(const std::vector<Offer> &offers);
 
 } // namespace OfferListSort

@@ -13,12 +13,12 @@ bool canViewOffer(const Offer &offer, const AppUser &user)
 
 std::vector<Offer> filterForViewer(const std::vector<Offer> &offers, const AppUser &user)
 {
-    std::vector<Offer> kept;
+    std::vector<const Offer *> kept;
     kept.reserve(offers.size());
     const bool seesAll = OrderVisibility::canViewAllOrders(user);
     for (const Offer &offer : offers) {
         if (!offer.isRevision() && (seesAll || RecordAccessPolicy::hasOfferAccess(offer, user)))
-            kept.push_back(offer);
+            kept.push_back(&offer);
     }
     return OfferListSort::sortOffersByNumberDesc(kept);
 }

@@ -28,3 +28,17 @@ TEST(OfferDetailInfoRowTest, aPhoneRowShowsTheDisplayFormAndKeepsTheTrimmedNumbe
         EXPECT_FALSE(row.isSelectable()) << c.phone;
     }
 }
+
+TEST(OfferDetailInfoRowTest, rowsReachQmlAsValuesThatKeepEveryField)
+{
+    const std::vector<OfferDetailInfoRow> rows{
+        OfferDetailInfoRow(QStringLiteral("Total"), QStringLiteral("1.200,00 TL"), true, false),
+        OfferDetailInfoRow(QStringLiteral("Number"), QStringLiteral("18F2"), false, true),
+        OfferDetailInfoRow::contactPhone(QStringLiteral("Phone"), QStringLiteral("+905321234567")),
+    };
+    const QVariantList list = OfferDetailInfoRow::toVariantList(rows);
+    ASSERT_EQ(list.size(), 3);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(list[qsizetype(i)].value<OfferDetailInfoRow>(), rows[i]);
+    EXPECT_TRUE(OfferDetailInfoRow::toVariantList({}).isEmpty());
+}

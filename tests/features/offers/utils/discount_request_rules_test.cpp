@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace quorvalin;
+using quorvalin::test::RootUserEmailScope;
 
 namespace {
 

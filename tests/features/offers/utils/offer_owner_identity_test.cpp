@@ -1,4 +1,5 @@
 #include "core/firebase/firebase_bootstrap.h"
+#include "features/offers/utils/discount_request_policy.h"
 #include "features/offers/utils/offer_owner_identity.h"
 #include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/auth/cloud_auth.h"
@@ -92,4 +93,33 @@ TEST_F(OfferOwnerIdentityTest, AnEmptyCreatorMatchesNobodyEvenAMemberWithoutId)
     EXPECT_FALSE(OfferOwnerIdentity::matchesViewer(QString(), noId));
     EXPECT_FALSE(OfferOwnerIdentity::matchesViewer(QStringLiteral(""), noId));
     EXPECT_FALSE(OfferOwnerIdentity::matchesViewer(std::nullopt, noId));
+}
+
+TEST_F(OfferOwnerIdentityTest, NewRecordsAreOwnedByTheCloudUidElseByTheMemberId)
+{
+    EXPECT_EQ(OfferOwnerIdentity::currentOwnerId(member), QStringLiteral("member-7")) << "local-only";
+    EXPECT_EQ(OfferOwnerIdentity::currentOwnerId(std::nullopt), std::nullopt) << "local-only, nobody";
+
+    startCloud();
+    EXPECT_EQ(OfferOwnerIdentity::currentOwnerId(member), uid);
+    EXPECT_EQ(OfferOwnerIdentity::currentOwnerId(std::nullopt), uid);
+
+    run(CloudAuth::instance().signOut());
+    EXPECT_EQ(OfferOwnerIdentity::currentOwnerId(member), QStringLiteral("member-7")) << "signed out";
+}
+
+TEST_F(OfferOwnerIdentityTest, TheRequesterCancelsARequestMadeUnderTheCloudUid)
+{
+    startCloud();
+    DiscountRequest::Fields fields;
+    fields.id = QStringLiteral("r1");
+    fields.requestedByUserId = uid;
+    fields.assignedManagerUserId = QStringLiteral("manager-1");
+    const DiscountRequest request(fields);
+    EXPECT_TRUE(DiscountRequestPolicy::canCancelDiscountRequest(request, member));
+    DiscountRequest::Fields others = fields;
+    others.requestedByUserId = QStringLiteral("member-9");
+    EXPECT_FALSE(DiscountRequestPolicy::canCancelDiscountRequest(DiscountRequest(others), member));
+    fields.status = DiscountRequestStatus::cancelled;
+    EXPECT_FALSE(DiscountRequestPolicy::canCancelDiscountRequest(DiscountRequest(fields), member));
 }

@@ -262,8 +262,8 @@ TEST_F(RecordAccessServiceTest, AMissingRepositoryFailsBeforeAnythingIsWritten)
     }
 }
 
-// The registry has no offer, order or revision repositories yet: the process-wide service
-// refuses with a state error instead of calling through a null repository.
+// The registry has no order or revision repositories yet: the process-wide service refuses
+// with a state error instead of calling through a null repository. Offers have their store.
 TEST(RecordAccessServiceInstanceTest, WithoutTheRegistrysRepositoriesSavingFailsWithAStateError)
 {
     FirebaseBootstrap::resetForTests();
@@ -272,8 +272,9 @@ TEST(RecordAccessServiceInstanceTest, WithoutTheRegistrysRepositoriesSavingFails
     PreferenceStore::replaceInstance(std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>()));
     RecordAccessService::resetInstanceForTests();
 
-    for (const RecordAccessTarget target : {RecordAccessTarget::Offer, RecordAccessTarget::Order})
-        EXPECT_THROW(run(RecordAccessService::instance().saveVisibleToUserIds("A", "o1", target, {"u2"})), StateError);
+    EXPECT_EQ(run(RecordAccessService::instance().saveVisibleToUserIds("A", "o1", RecordAccessTarget::Offer, {"u2"})),
+              QStringList{"u2"});
+    EXPECT_THROW(run(RecordAccessService::instance().saveVisibleToUserIds("A", "o1", RecordAccessTarget::Order, {"u2"})), StateError);
     EXPECT_THROW(run(RecordAccessService::instance().syncOrderOfferChainAccess("A", "o1", {"u2"})), StateError);
 
     RecordAccessService::resetInstanceForTests();
