@@ -11,6 +11,7 @@
 #include "features/calculator/widgets/templates/configurator_templates_flow.h"
 #include "preview/preview_page.h"
 #include "support/configurator_template_fakes.h"
+#include "support/offers_list_test_driver.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
@@ -190,6 +191,9 @@ int main(int argc, char **argv)
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "EditOfferCustomerPreview", &editOfferCustomer);
     quorvalin::test::OfferDetailTestDriver offerDetailFixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
+    // The offers list over fake stores.
+    quorvalin::test::OffersListTestDriver offersList;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -215,3 +219,5 @@ int main(int argc, char **argv)
 #include "support/moc_edit_offer_customer_test_driver.cpp"
 // The offer detail's fixture is a header of its own.
 #include "support/moc_offer_detail_test_driver.cpp"
+// The offers list's fixtures.
+#include "support/moc_offers_list_test_driver.cpp"

@@ -124,7 +124,7 @@ TestCase {
         compare(AppShellController.selectedTab, 0)
         compare(page.selectedPosition, 1)
         compare(findChild(page, "appShellTabPager").selectedIndex, 1)
-        tryVerify(() => findChild(page, "appShellTabPlaceholder0") !== null)
+        tryVerify(() => findChild(page, "offersListPage") !== null)
         compare(findChild(page, "sidebarItem0").isSelected, true)
         compare(findChild(page, "sidebarItem1").isSelected, false)
 
@@ -149,7 +149,7 @@ TestCase {
         AppShellController.selectTab(0)
         compare(page.selectedPosition, 0)
         tryCompare(AppShellController, "selectedTab", 1)
-        compare(findChild(page, "appShellTabPlaceholder0"), null)
+        compare(findChild(page, "offersListPage"), null)
     }
 
     function test_backPopsARouteFirstThenAPaneThenLeaves() {

@@ -25,6 +25,7 @@
 #include "support/configurator_controls_test_driver.h"
 #include "support/debug_log_capture.h"
 #include "support/fake_network.h"
+#include "support/offers_list_test_driver.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "platform/share/share_sheet.h"
@@ -526,6 +527,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "EditOfferCustomerTestDriver", editOfferCustomer);
         static auto *offerDetail = new quorvalin::test::OfferDetailTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OfferDetailTestDriver", offerDetail);
+        static auto *offersList = new quorvalin::test::OffersListTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -554,3 +557,5 @@ int main(int argc, char **argv)
 #include "moc_edit_offer_customer_test_driver.cpp"
 // The offer detail page's driver is a header of its own.
 #include "moc_offer_detail_test_driver.cpp"
+// The offers list's driver too.
+#include "moc_offers_list_test_driver.cpp"

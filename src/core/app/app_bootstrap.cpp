@@ -14,6 +14,7 @@
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/network/controllers/network_controller.h"
+#include "features/offers/controllers/offers_list_controller.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
@@ -42,6 +43,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     LoginPageRoute::registerSessionHooks(AuthSessionHooks::instance());
     // Sign-out ends the configurator templates' live list.
     ConfiguratorTemplateController::registerSessionHooks(AuthSessionHooks::instance());
+    // Sign-out resets the offers list; the offers tab and connectivity's return start its watch.
+    OffersListController::registerHooks(AuthSessionHooks::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.

@@ -25,7 +25,7 @@ QStringList rulesIds(const std::vector<AppUser> &users)
 
 TEST(DiscountRequestQueryScope, ManagersAndRootReadEveryRequestOthersTheirOwn)
 {
-    const RootUserEmailScope root(QStringLiteral("kurucu@firma.test"));
+    const test::RootUserEmailScope root(QStringLiteral("kurucu@firma.test"));
     struct Case {
         std::optional<AppUser> user;
         std::optional<QString> filter;
@@ -45,7 +45,7 @@ TEST(DiscountRequestQueryScope, ManagersAndRootReadEveryRequestOthersTheirOwn)
 
 TEST(DiscountRequestManagerPicker, OffersManagersByNameNeverTheRequesterAndRootOnlyWithoutManagers)
 {
-    const RootUserEmailScope root(QStringLiteral("kurucu@firma.test"));
+    const test::RootUserEmailScope root(QStringLiteral("kurucu@firma.test"));
     const AppUser requester = rulesMember("s", "Satış", {.isManager = true, .createQuotes = true});
     const AppUser rootManager = rulesMember("r", "Ahmet", {.isRoot = true, .isManager = true});
     const AppUser rootByEmail = AppUser("k", "Kurucu", "kurucu@firma.test");

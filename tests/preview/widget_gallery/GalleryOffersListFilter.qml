@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Filter" state of GalleryOffersList.
+GalleryOffersList {
+    form: "Filter"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Loading" state of GalleryOffersList.
+GalleryOffersList {
+    form: "Loading"
+}
