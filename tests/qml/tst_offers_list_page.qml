@@ -178,7 +178,8 @@ Item {
             OffersListController.searchQuery = "Yıldız"
             tryCompare(OffersListController, "filteredCount", 2)
             compare(layout.paneCount, 2)
-            compare(layout.paneContent(1).subtitleText, "Deniz Kent Belediyesi Su İşleri Müdürlüğü ve Altyapı Koordinasyon Birimi")
+            compare(layout.paneContent(1).objectName, "offerDetailPage")
+            compare(OffersListController.offerSummaryOf(layout.paneContent(1).offer).id, "offer-2")
 
             // The linked order, then the accounting and source offer panes; back closes from the top.
             OffersListTestDriver.showLinkedOrder("order-7")

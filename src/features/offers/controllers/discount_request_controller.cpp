@@ -1,6 +1,7 @@
 #include "features/offers/controllers/discount_request_controller.h"
 
 #include "core/app/app_repository_registry.h"
+#include "features/offers/controllers/offers_list_controller.h"
 #include "features/offers/models/discount_request_stale_state_exception.h"
 #include "features/offers/repositories/discount_request_repository.h"
 #include "features/offers/utils/discount_request_policy.h"
@@ -25,14 +26,6 @@ void requireDiscountReason(const QString &trimmed, const QString &message)
         throw ArgumentError(QStringLiteral("reason"), message, QStringLiteral("%1 characters").arg(trimmed.size()));
 }
 
-// The requester by owner identity: requests carry the owner id (the cloud uid where there is
-// one), which need not be the member id the rule compares.
-bool discountRequesterMayCancel(const DiscountRequest &request, const AppUser &user)
-{
-    if (DiscountRequestPolicy::canCancelDiscountRequest(request, user))
-        return true;
-    return request.status() == DiscountRequestStatus::pending && OfferOwnerIdentity::matchesViewer(request.requestedByUserId(), user);
-}
 
 QString requireOwnerId(const AppUser &user)
 {
@@ -55,14 +48,16 @@ bool isStaleFailure(const std::exception_ptr &failure, bool permissionDeniedIsSt
     }
 }
 
-QCoro::Task<void> discountNoListWork()
+QCoro::Task<void> discountRefreshListBadges()
 {
-    co_return;
+    auto refreshing = OffersListController::instance().refreshDiscountRequestListBadges();
+    co_await refreshing;
 }
 
-QCoro::Task<void> discountNoListSync(std::optional<QString>)
+QCoro::Task<void> discountSyncList(std::optional<QString> offerId)
 {
-    co_return;
+    auto syncing = OffersListController::instance().syncDiscountRequestsFromNotification(std::move(offerId));
+    co_await syncing;
 }
 
 } // namespace
@@ -77,11 +72,10 @@ DiscountRequestController::DiscountRequestController(Dependencies dependencies) 
         m_dependencies.newRequestId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
     if (!m_dependencies.now)
         m_dependencies.now = [] { return Clock::instance().nowUtc().toLocalTime(); };
-    // The offers list joins here once it exists; until then there is no list to bring up to date.
     if (!m_dependencies.refreshListBadges)
-        m_dependencies.refreshListBadges = &discountNoListWork;
+        m_dependencies.refreshListBadges = &discountRefreshListBadges;
     if (!m_dependencies.syncListFromNotification)
-        m_dependencies.syncListFromNotification = &discountNoListSync;
+        m_dependencies.syncListFromNotification = &discountSyncList;
 }
 
 DiscountRequestController &DiscountRequestController::instance()
@@ -166,7 +160,7 @@ QCoro::Task<DiscountRequest> DiscountRequestController::cancelRequest(DiscountRe
         co_await syncing;
         throw DiscountRequestStaleStateException();
     }
-    if (!discountRequesterMayCancel(latest, user))
+    if (!DiscountRequestPolicy::canCancelDiscountRequest(latest, user))
         throw StateError(QStringLiteral("User cannot cancel this discount request."));
     auto saving = saveChange(latest.copyWith({.status = DiscountRequestStatus::cancelled}), true);
     const DiscountRequest cancelled = co_await saving;

@@ -4,13 +4,13 @@
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/services/company_context.h"
-#include "core/services/navigator_page_push.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/auth/services/auth_session_hooks.h"
 #include "features/network/services/connectivity_refresh_coordinator.h"
+#include "features/offers/pages/offer_detail/offer_detail_page_route.h"
 #include "features/offers/repositories/discount_request_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/offers/services/offer_order_lookup.h"
@@ -87,11 +87,9 @@ QCoro::Task<void> startOffersListWatch()
     co_await starting;
 }
 
-QCoro::Task<void> openOffersListDetailPlaceholder(QQuickItem *context, Offer offer)
+QCoro::Task<void> openOffersListDetail(QQuickItem *context, Offer offer)
 {
-    // The offer's own detail page takes this place once it exists.
-    const QUrl page(QStringLiteral("qrc:/qt/qml/Quorvalin/features/offers/pages/offers_list/OffersListDetailPlaceholderPage.qml"));
-    auto showing = NavigatorPagePush::pushAndWait(context, page, {{QStringLiteral("offer"), QVariant::fromValue(offer)}});
+    auto showing = OfferDetailPageRoute::push(context, std::move(offer), true);
     co_await showing;
 }
 
@@ -164,7 +162,7 @@ OffersListController::OffersListController(Dependencies dependencies, QObject *p
     if (!m_dependencies.now)
         m_dependencies.now = [] { return Clock::instance().nowUtc().toLocalTime(); };
     if (!m_dependencies.openDetail)
-        m_dependencies.openDetail = &openOffersListDetailPlaceholder;
+        m_dependencies.openDetail = &openOffersListDetail;
     if (!m_dependencies.currentUser) {
         m_dependencies.currentUser = [] { return AuthController::instance().currentUser(); };
         // Prepared-by names are shown while a member is signed in.

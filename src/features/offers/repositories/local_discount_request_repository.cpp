@@ -6,6 +6,7 @@
 #include "platform/preferences/preference_store.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMetaObject>
 
 #include <nlohmann/json.hpp>
@@ -25,7 +26,10 @@ void putDiscountRequest(std::vector<DiscountRequest> &requests, const DiscountRe
         requests.push_back(request);
 }
 
-LocalDiscountRequestRepository::LocalDiscountRequestRepository(PreferenceStore *preferences) : m_preferences(preferences) {}
+LocalDiscountRequestRepository::LocalDiscountRequestRepository(PreferenceStore *preferences, CompanyBoundPreference::CompanyResolver company)
+    : m_preferences(preferences), m_company(std::move(company))
+{
+}
 
 PreferenceStore &LocalDiscountRequestRepository::preferences() const
 {
@@ -34,6 +38,9 @@ PreferenceStore &LocalDiscountRequestRepository::preferences() const
 
 std::vector<DiscountRequest> LocalDiscountRequestRepository::loadAll() const
 {
+    const std::optional<QString> company = m_company ? m_company() : CompanyBoundPreference::activeCompany();
+    if (CompanyBoundPreference::claim(preferences(), kPreferenceKey, kCompanyKey, company))
+        qDebug().noquote() << "Cleared the discount requests saved locally for another company";
     const std::optional<QString> text = preferences().getString(kPreferenceKey);
     if (!text || text->isEmpty())
         return {};
@@ -123,13 +130,13 @@ CloudListenerRegistration LocalDiscountRequestRepository::watchDiscountRequestLi
     // Queued, so the map arrives after the caller holds its registration, as a cloud one does.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [preferences = m_preferences, live, requesterFilterUserId, onBadges = std::move(onBadges), onError = std::move(onError)] {
+        [preferences = m_preferences, company = m_company, live, requesterFilterUserId, onBadges = std::move(onBadges), onError = std::move(onError)] {
             if (!*live)
                 return;
             *live = false;
             BadgeMap badges;
             try {
-                badges = LocalDiscountRequestRepository(preferences).badgesNow(requesterFilterUserId);
+                badges = LocalDiscountRequestRepository(preferences, company).badgesNow(requesterFilterUserId);
             } catch (...) {
                 if (onError)
                     onError(std::current_exception());

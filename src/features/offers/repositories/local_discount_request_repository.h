@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/offers/repositories/company_bound_preference.h"
 #include "features/offers/repositories/discount_request_repository.h"
 
 #include <QString>
@@ -20,9 +21,13 @@ class PreferenceStore;
 class LocalDiscountRequestRepository final : public DiscountRequestRepository {
 public:
     static inline const QString kPreferenceKey = QStringLiteral("discount_requests_v1");
+    // The company the stored requests belong to: another active company finds them cleared.
+    static inline const QString kCompanyKey = QStringLiteral("discount_requests_v1_company_id");
 
-    // The installation's preference store unless another is given (tests).
-    explicit LocalDiscountRequestRepository(PreferenceStore *preferences = nullptr);
+    // The installation's preference store and the company of CompanyContext unless others are
+    // given (tests).
+    explicit LocalDiscountRequestRepository(PreferenceStore *preferences = nullptr,
+                                            CompanyBoundPreference::CompanyResolver company = {});
 
     QCoro::Task<void> saveRequest(DiscountRequest request) override;
     QCoro::Task<std::optional<DiscountRequest>> getRequestById(QString id) override;
@@ -51,6 +56,7 @@ private:
     void persistAll(const std::vector<DiscountRequest> &requests);
 
     PreferenceStore *m_preferences;
+    CompanyBoundPreference::CompanyResolver m_company;
 };
 
 // Puts the request in its id's place, or at the end when the id is new.

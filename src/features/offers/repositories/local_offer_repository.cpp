@@ -1,8 +1,8 @@
 #include "features/offers/repositories/local_offer_repository.h"
 
-#include "core/services/company_context.h"
 #include "features/offers/models/offer_copy_with.h"
 #include "features/offers/models/offer_json.h"
+#include "features/offers/repositories/company_bound_preference.h"
 #include "features/offers/utils/offer_visibility.h"
 #include "platform/errors/format_error.h"
 #include "platform/preferences/preference_store.h"
@@ -63,14 +63,6 @@ void localOfferReportSkipped(const LocalOfferEntry &entry, int index)
     qDebug().noquote() << QStringLiteral("Skipped a locally saved offer that cannot be read: %1 (%2)").arg(name, entry.failure);
 }
 
-std::optional<QString> localOfferActiveCompany()
-{
-    CompanyContext &context = CompanyContext::instance();
-    if (!context.isResolved())
-        return std::nullopt;
-    return context.companyId();
-}
-
 } // namespace
 
 LocalOfferRepository::LocalOfferRepository() : LocalOfferRepository(nullptr, {}) {}
@@ -87,26 +79,14 @@ PreferenceStore &LocalOfferRepository::preferences() const
 
 std::optional<QString> LocalOfferRepository::activeCompany() const
 {
-    return m_company ? m_company() : localOfferActiveCompany();
+    return m_company ? m_company() : CompanyBoundPreference::activeCompany();
 }
 
 QStringList LocalOfferRepository::entries() const
 {
     PreferenceStore &store = preferences();
-    const std::optional<QString> company = activeCompany();
-    if (company && !company->isEmpty()) {
-        const std::optional<QString> owner = store.getString(kCompanyKey);
-        if (owner && *owner != *company) {
-            if (store.containsKey(kPreferenceKey))
-                qDebug().noquote() << "Cleared the offers saved locally for another company";
-            store.remove(kPreferenceKey);
-            store.setString(kCompanyKey, *company);
-        } else if (!owner) {
-            // A list from before lists had owners (or none yet) belongs to the first company
-            // that uses it.
-            store.setString(kCompanyKey, *company);
-        }
-    }
+    if (CompanyBoundPreference::claim(store, kPreferenceKey, kCompanyKey, activeCompany()))
+        qDebug().noquote() << "Cleared the offers saved locally for another company";
     return store.getStringList(kPreferenceKey).value_or(QStringList());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app/app_repository_registry.h"
 #include "features/auth/controllers/auth_controller.h"
+#include "features/offers/controllers/offers_list_controller.h"
 #include "features/offers/controllers/discount_request_controller.h"
 #include "features/offers/utils/list_material_type_label.h"
 #include "features/offers/utils/offer_discount_fulfillment_renumbering.h"
@@ -31,14 +32,12 @@ std::optional<AppUser> OfferEditCollaborators::currentUser()
 
 std::vector<Offer> OfferEditCollaborators::listedOffers()
 {
-    // The offers list controller feeds this once it exists.
-    return {};
+    return OffersListController::instance().offers();
 }
 
 void OfferEditCollaborators::replaceOfferInList(const Offer &offer)
 {
-    // The offers list controller takes the record here once it exists.
-    Q_UNUSED(offer);
+    OffersListController::instance().replaceOffer(offer);
 }
 
 QCoro::Task<Offer> OfferEditCollaborators::applyFulfillmentRenumbering(std::optional<DiscountRequest> request, Offer offer)

@@ -178,4 +178,29 @@ TEST_F(LocalDiscountRequestRepositoryTest, TheWatchReportsAStoreThatDoesNotRead)
     EXPECT_TRUE(failed);
 }
 
+// Requests saved while one company was active never show up under another; a store kept before
+// stores had owners belongs to the first company that reads it.
+TEST(LocalDiscountRequestCompanyTest, TheStoredRequestsBelongToOneCompany)
+{
+    PreferenceStore preferences{std::make_shared<MemoryPreferenceBackend>()};
+    std::optional<QString> company;
+    LocalDiscountRequestRepository repository{&preferences, [&company] { return company; }};
+
+    run(repository.saveRequest(localRequest("old", "o1", LS::pending, 1)));
+    company = QStringLiteral("c1");
+    EXPECT_EQ(localIds(repository.loadAll()), (QStringList{"old"}));
+    EXPECT_EQ(preferences.getString(LocalDiscountRequestRepository::kCompanyKey), "c1");
+
+    company = QStringLiteral("c2");
+    EXPECT_TRUE(run(repository.getRequestsByOfferId(QStringLiteral("o1"))).empty());
+    run(repository.saveRequest(localRequest("new", "o2", LS::pending, 2)));
+    EXPECT_EQ(localIds(repository.loadAll()), (QStringList{"new"}));
+
+    // Without a known company nothing is cleared.
+    company.reset();
+    EXPECT_EQ(localIds(repository.loadAll()), (QStringList{"new"}));
+    company = QStringLiteral("c1");
+    EXPECT_TRUE(repository.loadAll().empty());
+}
+
 } // namespace

@@ -8,14 +8,13 @@
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/controllers/discount_request_controller.h"
 #include "features/offers/controllers/edit_offer_controller.h"
+#include "features/offers/controllers/offers_list_controller.h"
 #include "features/offers/models/edit_offer_context.h"
 #include "features/offers/models/discount_request_stale_state_exception.h"
 #include "features/offers/repositories/discount_request_repository.h"
-#include "features/offers/repositories/offer_repository.h"
 #include "features/offers/pages/edit_offer_customer/edit_offer_customer_page_route.h"
 #include "features/offers/services/edit_offer_pricing_route.h"
 #include "features/offers/services/offer_order_lookup.h"
-#include "features/offers/utils/offer_delete_policy.h"
 #include "features/offers/widgets/discount_requests/discount_request_sheets.h"
 #include "features/offers/widgets/offer_delete_confirm_sheet.h"
 #include "features/offers/widgets/offer_linked_orders_picker_sheet.h"
@@ -148,17 +147,9 @@ QCoro::Task<QString> OfferDetailPageServices::showMoreActions(QQuickItem *contex
 
 QCoro::Task<bool> OfferDetailPageServices::deleteOffer(Offer offer)
 {
-    // The same checks as the offers list makes before it deletes: no linked order, a deleting user.
-    OfferRepository *repository = AppRepositoryRegistry::offerRepository();
-    if (!repository)
-        co_return false;
-    auto checking = OfferOrderLookup::instance().hasLinkedOrderForOffer(offer.id());
-    const bool linked = co_await checking;
-    if (!OfferDeletePolicy::canDeleteOffer(linked, currentUser()))
-        co_return false;
-    auto deleting = repository->deleteOffer(offer.id());
-    co_await deleting;
-    co_return true;
+    auto deleting = OffersListController::instance().deleteOffer(std::move(offer));
+    const bool deleted = co_await deleting;
+    co_return deleted;
 }
 
 QCoro::Task<std::optional<DiscountRequest>> OfferDetailPageServices::showDiscountRequestCreate(QQuickItem *context, Offer offer, AppUser requester)
@@ -219,12 +210,13 @@ void OfferDetailPageServices::successHaptic()
 
 QString OfferDetailPageServices::discountSyncOfferId()
 {
-    return {};
+    return OffersListController::instance().discountSyncOfferId().value_or(QString());
 }
 
-QMetaObject::Connection OfferDetailPageServices::followDiscountSync(QObject *, std::function<void()>)
+QMetaObject::Connection OfferDetailPageServices::followDiscountSync(QObject *receiver, std::function<void()> onChange)
 {
-    return {};
+    return QObject::connect(&OffersListController::instance(), &OffersListController::discountSyncOfferIdChanged, receiver,
+                            std::move(onChange));
 }
 
 OfferDetailPageServices &OfferDetailPageServices::current()

@@ -52,11 +52,9 @@ MosaroMultiPaneLayout {
         id: detailPane
         key: "offer-detail-" + (composition.selectedSummary.id || "")
         component: Component {
-            OffersCompositionPanePlaceholder {
-                isDark: composition.isDark
-                metrics: composition.metrics
-                title: LabelTranslation.translate("offer_detail_title").replace("{number}", composition.selectedSummary.offerNumber || "")
-                subtitleText: composition.selectedSummary.customerTitle || ""
+            OfferDetailPage {
+                offer: composition.selected
+                showLinkedOrdersAction: true
             }
         }
     }
@@ -101,11 +99,9 @@ MosaroMultiPaneLayout {
         id: sourceOfferPane
         key: "offer-source-" + (composition.sourceSummary.id || "")
         component: Component {
-            OffersCompositionPanePlaceholder {
-                isDark: composition.isDark
-                metrics: composition.metrics
-                title: LabelTranslation.translate("offer_detail_title").replace("{number}", composition.sourceSummary.offerNumber || "")
-                subtitleText: composition.sourceSummary.customerTitle || ""
+            OfferDetailPage {
+                offer: OffersListController.linkedSourceOffer
+                showLinkedOrdersAction: false
             }
         }
     }
