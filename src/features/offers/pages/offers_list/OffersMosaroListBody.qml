@@ -119,9 +119,9 @@ Item {
                 }
             }
 
-            add: Transition {
-                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 280; easing.type: Easing.OutCubic }
-            }
+            // No add transition: the view keeps a row whose add transition has run at its old
+            // place when a row above grows (a title wrapping when the pane narrows), so rows
+            // overlapped.
             remove: Transition {
                 NumberAnimation { property: "opacity"; to: 0; duration: 280; easing.type: Easing.InCubic }
             }
