@@ -874,7 +874,9 @@ bool OffersListController::popCompositionPane()
 
 void OffersListController::clearCompositionLinkedPanes()
 {
-    m_linkedPanes = QList<OffersCompositionLinkedPane>();
+    // Qt 6.4 compares two empty lists with memcmp on null data: set only a list that holds panes.
+    if (!m_linkedPanes.value().isEmpty())
+        m_linkedPanes = QList<OffersCompositionLinkedPane>();
     m_linkedWorkOrderSheet = QVariant();
     m_linkedFinancialRecord = QVariant();
     m_linkedSourceOffer = std::nullopt;

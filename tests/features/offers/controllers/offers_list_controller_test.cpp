@@ -73,6 +73,8 @@ protected:
     void TearDown() override
     {
         settle();
+        // A filter saved without waiting still awaits the store's write: let it finish.
+        test::run(store->flush());
         controller.reset();
         OfferOrderLookup::setInstance(nullptr);
         VirtualTimeTest::TearDown();
