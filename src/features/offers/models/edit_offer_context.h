@@ -2,6 +2,7 @@
 
 #include "features/offers/models/offer.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -17,3 +18,5 @@ struct EditOfferContext {
 };
 
 } // namespace quorvalin
+
+Q_DECLARE_METATYPE(quorvalin::EditOfferContext)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "features/orders/models/order_status.h"
+#include "features/settings/models/resolved_thickness_snapshot.h"
 
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -26,8 +28,18 @@ public:
         QString sourceOfferNumber;
         // Which unit of the source offer, from 1.
         int sourceOfferUnitIndex = 1;
+        // How many tank units the source offer holds.
+        int sourceOfferQuantity = 1;
+        std::int64_t aFull = 0;
+        std::int64_t aHalf = 0;
+        std::int64_t bFull = 0;
+        std::int64_t bHalf = 0;
+        std::int64_t hFull = 0;
+        std::int64_t hHalf = 0;
         bool isStainless = false;
+        bool isOfficial = false;
         QString material;
+        std::optional<ResolvedThicknessSnapshot> thicknessSnapshot;
 
         bool operator==(const Fields &other) const = default;
     };
@@ -58,7 +70,16 @@ public:
     // The offer number as shown for this unit.
     const QString &sourceOfferNumber() const { return m_fields.sourceOfferNumber; }
     int sourceOfferUnitIndex() const { return m_fields.sourceOfferUnitIndex; }
+    int sourceOfferQuantity() const { return m_fields.sourceOfferQuantity; }
+    std::int64_t aFull() const { return m_fields.aFull; }
+    std::int64_t aHalf() const { return m_fields.aHalf; }
+    std::int64_t bFull() const { return m_fields.bFull; }
+    std::int64_t bHalf() const { return m_fields.bHalf; }
+    std::int64_t hFull() const { return m_fields.hFull; }
+    std::int64_t hHalf() const { return m_fields.hHalf; }
     bool isStainless() const { return m_fields.isStainless; }
+    bool isOfficial() const { return m_fields.isOfficial; }
+    const std::optional<ResolvedThicknessSnapshot> &thicknessSnapshot() const { return m_fields.thicknessSnapshot; }
     const QString &material() const { return m_fields.material; }
 
     bool operator==(const Order &other) const = default;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "features/offers/models/offer.h"
+#include "features/offers/models/offer_pdf_branding.h"
+#include "features/offers/models/offer_pdf_formatted_fields.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quorvalin {
+
+// Everything the offer PDF's layout needs, as plain values prepared on the UI thread: it is
+// copied to the worker that lays the page out, which parses the fonts and decodes the images
+// itself.
+struct OfferPdfPayload {
+    Offer offer;
+    // "tr", "en" or "de".
+    QString language;
+    QByteArray regularFont;
+    QByteArray boldFont;
+    QByteArray isometricPng;
+    OfferPdfFormattedFields fields;
+    double roofThickness = 0;
+    double floorThickness = 0;
+    // The lowest layer first, mm.
+    QList<double> layerThicknesses;
+    bool needsLadder = false;
+    // VAT in percent, for the VAT label and the billable prices.
+    double vatRate = 20;
+    QString preparedByName;
+    OfferPdfBranding branding;
+    std::optional<QString> exchangeRateNote;
+};
+
+} // namespace quorvalin
