@@ -14,7 +14,9 @@
 #include "features/offers/utils/revision_offer_write_guard.h"
 #include "features/order_revisions/services/revision_offer_attachment.h"
 #include "platform/clock/clock.h"
+#include "platform/cloud/cloud_exception.h"
 #include "platform/errors/argument_error.h"
+#include "platform/errors/attempt.h"
 #include "platform/errors/state_error.h"
 
 #include <QDebug>
@@ -22,6 +24,7 @@
 #include <QQuickItem>
 #include <QSet>
 
+#include <exception>
 #include <utility>
 
 namespace quorvalin {
@@ -97,9 +100,14 @@ QCoro::Task<void> CreateOfferController::persistOffer(std::shared_ptr<State> sta
         co_await replacing;
         co_return;
     }
-    auto creating = repository.createOffer(std::move(offer));
-    co_await creating;
-    state->storedIds.insert(id);
+    auto creating = attempt(repository.createOffer(std::move(offer)));
+    const Attempt<void> created = co_await creating;
+    // A creation whose answer was lost may have been stored: the retry must replace our own
+    // record, not be refused by it.
+    if (!created.failure || cloudErrorCodeOf(created.failure) == QStringLiteral("deadline-exceeded"))
+        state->storedIds.insert(id);
+    if (created.failure)
+        std::rethrow_exception(created.failure);
 }
 
 QCoro::Task<void> CreateOfferController::persistOfferAndResetExclusions(std::shared_ptr<State> state, Offer offer)

@@ -67,12 +67,22 @@ private:
     QStringList *m_journal;
 };
 
-// The store of the tests; lists fail while failLists is set.
+// The store of the tests; lists fail while failLists is set, and a creation stores its offer
+// but answers "deadline-exceeded" while loseCreateAnswer is set.
 class CreateOfferStore final : public JournalingOfferRepository {
 public:
     using JournalingOfferRepository::JournalingOfferRepository;
 
     bool failLists = false;
+    bool loseCreateAnswer = false;
+
+    QCoro::Task<void> createOffer(Offer offer) override
+    {
+        auto creating = JournalingOfferRepository::createOffer(std::move(offer));
+        co_await creating;
+        if (loseCreateAnswer)
+            throw CloudException::deadlineExceeded(QStringLiteral("answer lost"));
+    }
 
     QCoro::Task<std::vector<Offer>> getOffers(std::optional<AppUser> viewer) override
     {
@@ -344,6 +354,9 @@ TEST_F(CreateOfferControllerTest, TheFirstSaveOnlyCreatesAndLaterSavesFromTheSam
     EXPECT_EQ(store.offers.front().customerTitle(), QStringLiteral("Kept"));
     EXPECT_TRUE(configurator().isShippingExcluded());
     EXPECT_TRUE(journal.isEmpty());
+    // Being refused does not make the record this controller's.
+    EXPECT_EQ(codeOf(controller->persistOfferOnly(controller->buildOffer(input(QStringLiteral("TL"), 1, QStringLiteral("TAKEN"))))),
+              QStringLiteral("already-exists"));
 
     CreateOfferController::OfferInput values = input(QStringLiteral("TL"), 1, QStringLiteral("NEW1"));
     run(controller->persistOfferOnly(controller->buildOffer(values)));
@@ -360,6 +373,20 @@ TEST_F(CreateOfferControllerTest, TheFirstSaveOnlyCreatesAndLaterSavesFromTheSam
     EXPECT_EQ(codeOf(other->persistOfferOnly(other->buildOffer(input(QStringLiteral("TL"), 1, QStringLiteral("NEW1"))))),
               QStringLiteral("already-exists"));
     EXPECT_EQ(store.offers.front().customerTitle(), QStringLiteral("Second Title"));
+}
+
+TEST_F(CreateOfferControllerTest, ARetryAfterALostAnswerReplacesWhatTheLostCreationMayHaveStored)
+{
+    const auto controller = makeController(1000);
+    store.loseCreateAnswer = true;
+    EXPECT_EQ(codeOf(controller->persistOfferOnly(controller->buildOffer(input(QStringLiteral("TL"), 1, QStringLiteral("L1"))))),
+              QStringLiteral("deadline-exceeded"));
+    store.loseCreateAnswer = false;
+    CreateOfferController::OfferInput values = input(QStringLiteral("TL"), 1, QStringLiteral("L1"));
+    values.customerTitle = QStringLiteral("retried");
+    run(controller->persistOfferOnly(controller->buildOffer(values)));
+    ASSERT_EQ(store.offers.size(), 1u);
+    EXPECT_EQ(store.offers.front().customerTitle(), QStringLiteral("Retried"));
 }
 
 TEST_F(CreateOfferControllerTest, GeneratingSavesClearsTheExclusionsThenDeliversOnlyWhileThePageIsShown)
