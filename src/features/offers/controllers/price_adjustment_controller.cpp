@@ -545,7 +545,8 @@ QCoro::Task<void> PriceAdjustmentController::confirmAndWait(QQuickItem *page)
     case Mode::Create: {
         applyToConfigurator();
         const double finalPriceTl = PriceAdjustmentPricing::calculatePreview(currentPricingState()).finalPriceTl;
-        auto showing = PriceAdjustmentConfirmActions::current().openCreateOfferPage(page, finalPriceTl);
+        const PriceAdjustmentConfirmActions actions = PriceAdjustmentConfirmActions::current();
+        auto showing = actions.openCreateOfferPage(page, finalPriceTl);
         co_await showing;
         co_return;
     }
@@ -578,7 +579,8 @@ QCoro::Task<void> PriceAdjustmentController::saveEditedOfferAndPop(QPointer<Pric
 
     const PriceAdjustmentPreview preview = PriceAdjustmentPricing::calculatePreview(self->currentPricingState());
     const EditOfferContext context = self->m_editOfferContext.value<EditOfferContext>();
-    const PriceAdjustmentConfirmActions &actions = PriceAdjustmentConfirmActions::current();
+    // A copy: the actions are read again after the waits below.
+    const PriceAdjustmentConfirmActions actions = PriceAdjustmentConfirmActions::current();
 
     std::optional<DiscountRequest> request;
     std::exception_ptr failure;
@@ -629,7 +631,8 @@ QCoro::Task<void> PriceAdjustmentController::saveRevisionOfferAndPop(QPointer<Pr
         co_return;
 
     const RevisionOfferContext context = self->m_revisionOfferContext.value<RevisionOfferContext>();
-    const PriceAdjustmentConfirmActions &actions = PriceAdjustmentConfirmActions::current();
+    // A copy: the actions are read again after the waits below.
+    const PriceAdjustmentConfirmActions actions = PriceAdjustmentConfirmActions::current();
     auto saving = attempt(actions.saveRevisionOffer(finalPriceTl, context));
     Attempt<Offer> saved = co_await saving;
     std::exception_ptr failure = saved.failure;
