@@ -21,10 +21,10 @@ Item {
         size: 18
         color: button.colors.textMuted
     }
-    TapHandler {
-        onTapped: if (typeof button.tapAction === "function") button.tapAction()
-    }
-    HoverHandler {
+    // A mouse area, not a tap handler: the text field beside it would take the press's grab.
+    MouseArea {
+        anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
+        onClicked: if (typeof button.tapAction === "function") button.tapAction()
     }
 }

@@ -11,14 +11,6 @@ PaSectionPanel {
     readonly property string numberLanguage: controller ? controller.numberLanguage : "en"
     readonly property string currency: controller ? controller.currency : "TL"
 
-    // The arguments make the binding follow the percent and its limit.
-    function presetOffered(percent, maxPercent, preset) {
-        return controller ? controller.isDiscountPresetOffered(preset) : false
-    }
-    function presetLabel(preset) {
-        return "-" + LocaleNumberHelper.formatPercentage(LocaleNumberHelper.format(numberLanguage, preset, 0), numberLanguage)
-    }
-
     objectName: "paDiscountCard"
     titleKey: "discount_title"
 
@@ -33,24 +25,13 @@ PaSectionPanel {
         valueObjectName: "discount_value_text"
         minusAction: card.controller && card.controller.canDiscountMinus ? () => card.controller.discountMinus() : null
         plusAction: card.controller && card.controller.canDiscountPlus ? () => card.controller.discountPlus() : null
-        chips: {
-            const c = card.controller
-            const percent = c ? c.discountPercent : 0
-            const max = c ? c.maxPercent : 0
-            return [3, 5, 10].map(preset => ({
-                name: "discountPreset" + preset,
-                label: card.presetLabel(preset),
-                offered: card.presetOffered(percent, max, preset),
-                warning: false,
-                action: () => card.controller.applyDiscountPreset(preset)
-            })).concat([{
-                name: "discountReset",
-                label: LabelTranslation.translate("reset"),
-                offered: true,
-                warning: true,
-                action: () => card.controller.resetDiscountPercent()
-            }])
-        }
+        presets: [3, 5, 10]
+        presetSign: "-"
+        chipNamePrefix: "discount"
+        maxPercent: card.controller ? card.controller.maxPercent : 0
+        presetOffered: (percent, maxPercent, preset) => card.controller ? card.controller.isDiscountPresetOffered(preset) : false
+        presetAction: preset => card.controller.applyDiscountPreset(preset)
+        resetAction: () => card.controller.resetDiscountPercent()
     }
     Item { width: 1; height: 16 }
     Rectangle { width: parent.width; height: 1; color: card.colors.divider }
@@ -72,7 +53,7 @@ PaSectionPanel {
         text: card.controller ? card.controller.discountAmountText : ""
         errorText: card.controller && card.controller.discountExceedsMax ? card.controller.discountErrorText : ""
         errorState: card.controller ? card.controller.discountHasError : false
-        textAction: text => { card.controller.discountAmountText = text }
+        textAction: text => { if (card.controller) card.controller.discountAmountText = text }
         clearAction: () => card.controller.clearDiscountAmount()
     }
 }

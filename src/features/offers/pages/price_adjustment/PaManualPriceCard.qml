@@ -56,7 +56,7 @@ PaSectionPanel {
         text: card.controller ? card.controller.manualPriceText : ""
         errorText: card.controller ? card.controller.manualErrorText : ""
         errorState: card.controller ? card.controller.manualHasError : false
-        textAction: text => { card.controller.manualPriceText = text }
+        textAction: text => { if (card.controller) card.controller.manualPriceText = text }
         clearAction: () => card.controller.clearManualPrice()
     }
     Item { width: 1; height: 6; visible: card.comparisonText.length > 0 }

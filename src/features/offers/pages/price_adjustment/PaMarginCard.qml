@@ -11,10 +11,6 @@ PaSectionPanel {
     readonly property string numberLanguage: controller ? controller.numberLanguage : "en"
     readonly property string currency: controller ? controller.currency : "TL"
 
-    function presetLabel(preset) {
-        return "+" + LocaleNumberHelper.formatPercentage(LocaleNumberHelper.format(numberLanguage, preset, 0), numberLanguage)
-    }
-
     objectName: "paMarginCard"
     titleKey: "margin_title"
 
@@ -27,19 +23,11 @@ PaSectionPanel {
         valueObjectName: "margin_value_text"
         minusAction: card.controller && card.controller.canMarginMinus ? () => card.controller.marginMinus() : null
         plusAction: card.controller ? () => card.controller.marginPlus() : null
-        chips: [5, 10, 15].map(preset => ({
-            name: "marginPreset" + preset,
-            label: card.presetLabel(preset),
-            offered: true,
-            warning: false,
-            action: () => card.controller.applyMarginPreset(preset)
-        })).concat([{
-            name: "marginReset",
-            label: LabelTranslation.translate("reset"),
-            offered: true,
-            warning: true,
-            action: () => card.controller.resetMarginPercent()
-        }])
+        presets: [5, 10, 15]
+        presetSign: "+"
+        chipNamePrefix: "margin"
+        presetAction: preset => card.controller.applyMarginPreset(preset)
+        resetAction: () => card.controller.resetMarginPercent()
     }
     Item { width: 1; height: 16 }
     Rectangle { width: parent.width; height: 1; color: card.colors.divider }
@@ -60,7 +48,7 @@ PaSectionPanel {
         currencySymbol: card.controller ? card.controller.currencySymbol : ""
         text: card.controller ? card.controller.additionalAmountText : ""
         errorState: card.controller ? !card.controller.isAmountValid : false
-        textAction: text => { card.controller.additionalAmountText = text }
+        textAction: text => { if (card.controller) card.controller.additionalAmountText = text }
         clearAction: () => card.controller.clearAdditionalAmount()
     }
 }

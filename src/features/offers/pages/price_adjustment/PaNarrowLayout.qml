@@ -73,7 +73,7 @@ AppPageScaffold {
 
         Column {
             id: column
-            y: layout.maxExtent + 8
+            y: layout.maxExtent
             width: Math.min(PriceAdjustmentLayoutRules.narrowContentMaxWidth, flick.width - 16)
             x: (flick.width - width) / 2
             spacing: 8

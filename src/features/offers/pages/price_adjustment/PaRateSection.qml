@@ -14,8 +14,15 @@ Column {
     property string valueObjectName
     property var minusAction: null
     property var plusAction: null
-    // [{ label, offered, warning, action, name }]
-    property var chips: []
+    // The preset chips: their percents, the sign their labels carry and the chip names' prefix.
+    property var presets: []
+    property string presetSign: ""
+    property string chipNamePrefix
+    // Called with the current percent, its limit and a preset: whether that preset is offered.
+    property var presetOffered: null
+    property real maxPercent: 0
+    property var presetAction: null
+    property var resetAction: null
 
     readonly property var colors: MosaroColorTokens.resolve(isDark)
 
@@ -90,17 +97,26 @@ Column {
         width: section.width
         spacing: 10
         Repeater {
-            model: section.chips
+            model: section.presets
             delegate: PaPresetChip {
                 required property var modelData
-                objectName: modelData.name
+                objectName: section.chipNamePrefix + "Preset" + modelData
                 width: (chipRow.width - 3 * chipRow.spacing) / 4
                 isDark: section.isDark
-                label: modelData.label
-                offered: modelData.offered
-                warningLabel: modelData.warning
-                tapAction: modelData.action
+                label: section.presetSign + LocaleNumberHelper.formatPercentage(LocaleNumberHelper.format(section.numberLanguage, modelData, 0),
+                                                                                section.numberLanguage)
+                offered: typeof section.presetOffered === "function" ? section.presetOffered(section.percent, section.maxPercent, modelData)
+                                                                     : true
+                tapAction: () => section.presetAction(modelData)
             }
+        }
+        PaPresetChip {
+            objectName: section.chipNamePrefix + "Reset"
+            width: (chipRow.width - 3 * chipRow.spacing) / 4
+            isDark: section.isDark
+            label: LabelTranslation.translate("reset")
+            warningLabel: true
+            tapAction: section.resetAction
         }
     }
 }
