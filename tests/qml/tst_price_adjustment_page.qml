@@ -112,6 +112,10 @@ Item {
             compare(field.text, "130,000")
             const clear = findChild(field, "paClearButton")
             tryVerify(() => clear.visible && !polishPending(view))
+            // The manual price card is the last one: bring it into the window.
+            const flick = view.layoutItem.flickable
+            flick.contentY = Math.min(flick.contentHeight - flick.height, clear.mapToItem(flick.contentItem, 0, 0).y - 200)
+            tryVerify(() => clear.mapToItem(root, 0, 0).y + clear.height < root.height)
             mouseClick(clear)
             compare(standIn.calls[standIn.calls.length - 1].name, "clearManualPrice")
             tryVerify(() => findChild(view, "manualPriceActiveBadge") === null)
