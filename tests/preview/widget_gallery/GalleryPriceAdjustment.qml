@@ -57,7 +57,11 @@ Item {
 
     Component.onCompleted: {
         AppSettings.themeMode = dark ? AppSettings.Dark : AppSettings.Light
-        if (scroll > 0)
-            Qt.callLater(() => { if (view.layoutItem && view.layoutItem.flickable) view.layoutItem.flickable.contentY = gallery.scroll })
+    }
+    // Once the layout has its height.
+    Timer {
+        running: gallery.scroll > 0
+        interval: 400
+        onTriggered: view.layoutItem.flickable.contentY = gallery.scroll
     }
 }

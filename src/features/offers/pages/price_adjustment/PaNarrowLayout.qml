@@ -118,6 +118,7 @@ AppPageScaffold {
         chromeVisibility: layout.chromeVisibility
         progress: layout.progress
         compactBarHeight: layout.compactBarHeight
+        backdrop: flick
         onTitleBandMeasured: measured => layout.replaceMeasurement("titleBandMeasuredHeight", measured)
         onPriceCardMeasured: measured => layout.replaceMeasurement("priceCardMeasuredHeight", measured)
     }

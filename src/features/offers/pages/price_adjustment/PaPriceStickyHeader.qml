@@ -15,6 +15,8 @@ Item {
     property real chromeVisibility: 1
     property real progress: 0
     property real compactBarHeight: 76
+    // What scrolls under the header, blurred by its glass.
+    property Item backdrop: null
 
     readonly property real titleShownHeight: PriceStickyHeaderGeometry.titleBandShownHeight(height, topInset, titleBand,
                                                                                          chromeVisibility)
@@ -34,6 +36,8 @@ Item {
         anchors.fill: parent
         edge: AppGlassEdge.Top
         isDark: header.isDark
+        backdrop: header.backdrop
+        backdropRect: Qt.rect(0, 0, width, height)
     }
 
     Item {
