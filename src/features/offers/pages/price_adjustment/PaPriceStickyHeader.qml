@@ -32,6 +32,13 @@ Item {
     visible: PriceStickyHeaderGeometry.drawsHeader(height)
     clip: true
 
+    // The column scrolls under the header: a near-opaque ground keeps the prices readable where
+    // the glass cannot blur (the software renderer).
+    Rectangle {
+        anchors.fill: parent
+        color: MosaroColorTokens.resolve(header.isDark).scaffold
+        opacity: 0.92
+    }
     AppGlassChrome {
         anchors.fill: parent
         edge: AppGlassEdge.Top
