@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvalin
+import QuorvalinPreview
+
+// The create offer page filling the window, over fake services (a sales member, so the discount
+// request is offered). `filled` (on) types a customer, notes and a quantity; `errors` tries to
+// save the empty form so that the fields and the footer show their messages.
+Item {
+    id: gallery
+
+    property bool dark: false
+    property bool filled: true
+    property bool errors: false
+
+    implicitHeight: Window.height
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item {}
+    }
+
+    Component {
+        id: pageComponent
+        CreateOfferPage {}
+    }
+
+    Component.onCompleted: {
+        AppSettings.themeMode = dark ? AppSettings.Dark : AppSettings.Light
+        CreateOfferPagePreview.reset("sales")
+        const page = stack.push(pageComponent, { finalPriceTl: 125000 }, StackView.Immediate)
+        if (errors) {
+            page.pageState.contactPhone = "12"
+            page.submit()
+        } else if (filled) {
+            page.pageState.customerTitle = "Akyol Tank Sanayi A.Ş."
+            page.pageState.city = "Ankara, Çankaya"
+            page.pageState.contactName = "Selin Karaca"
+            page.pageState.contactPhone = "532 123 45 67"
+            page.pageState.quantityText = "2"
+            page.pageState.specialNotes = "Delivery to the construction site in May; crane on site."
+        }
+    }
+}
