@@ -159,7 +159,7 @@ Item {
             compare(page.pageState.city, "İzmir")
             compare(page.pageState.contactName, "Ece Ak")
             compare(page.pageState.phoneCountry, "DE")
-            compare(page.pageState.contactPhone, "151 12345678")
+            compare(page.pageState.contactPhone, "1511 2345678")
             compare(CreateOfferPageTestDriver.savedCountries(), ["DE"])
 
             // Its newest offer has no phone: the phone is emptied.

@@ -15,8 +15,8 @@ MosaroNestedPageHost {
     readonly property var windowMetrics: ({ width: page.Window.width, height: page.Window.height })
     readonly property bool foldRightRail: AppShellLayout.navigationModeOf(windowMetrics) === ShellNavigationMode.FoldRightRail
     readonly property bool phoneLandscape: VededDashboardConstants.isPhoneLandscape(page.Window.width, page.Window.height)
-    readonly property real bodyWidth: Math.max(0, flick.width - 32)
-    readonly property bool twoColumns: CreateOfferLayoutConstants.usesTwoColumns(foldRightRail, phoneLandscape, flick.width)
+    readonly property real bodyWidth: flick.width
+    readonly property bool twoColumns: CreateOfferLayoutConstants.usesTwoColumns(foldRightRail, phoneLandscape, page.width)
     readonly property var columns: CreateOfferLayoutConstants.twoColumnsOf(
                                        bodyWidth, foldRightRail ? AppShellLayout.foldHingeSplitOf(windowMetrics, bodyWidth) : null)
     readonly property real oneColumnWidth: Math.min(bodyWidth, CreateOfferLayoutConstants.oneColumnMaxBodyWidth)
@@ -71,7 +71,6 @@ MosaroNestedPageHost {
 
         AppShake {
             id: shake
-            x: 16
             y: page.contentTopInset + 8
             width: page.bodyWidth
             height: form.height

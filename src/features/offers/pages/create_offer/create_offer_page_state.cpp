@@ -429,7 +429,7 @@ QCoro::Task<void> CreateOfferPageState::runDiscountRequest(Self self, QPointer<Q
         std::rethrow_exception(shown.failure);
     }
     // Closed without sending: nothing was stored.
-    if (!shown.value->has_value() || !isOpen(self) || !page) {
+    if (!shown.value->has_value() || !isOpen(self)) {
         if (self)
             self->setGenerating(false);
         co_return;

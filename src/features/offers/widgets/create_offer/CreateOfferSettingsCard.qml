@@ -29,7 +29,7 @@ Column {
         text: card.pageState ? card.pageState.offerNumber : ""
         readOnly: true
         spaceBelow: 8
-        errorText: card.numberFailed ? LabelTranslation.translate("error_dialog_title") : ""
+        errorText: card.numberFailed ? "error_dialog_title" : ""
         suffixBuilder: card.numberFailed ? retryComponent : (card.numberPending ? pendingComponent : null)
     }
 

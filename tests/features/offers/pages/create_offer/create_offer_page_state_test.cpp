@@ -68,8 +68,9 @@ protected:
         state->setFinalPriceTl(finalPriceTl);
         state->classBegin();
         state->componentComplete();
-        if (!fake->numberHold)
+        if (!fake->numberHold) {
             EXPECT_TRUE(turnUntil([this] { return state->offerNumberStatus() != CreateOfferPageState::NumberPending; }));
+        }
         return *state;
     }
     void fillCustomer()
@@ -186,15 +187,17 @@ TEST_F(CreateOfferPageStateTest, theDiscountRequestIsWrittenOnlyOnceItsOfferIsSt
         open();
         fillCustomer();
         EXPECT_EQ(state->canRequestDiscount(), !c.manager) << c.name;
-        if (c.fails)
+        if (c.fails) {
             EXPECT_THROW(test::run(state->requestDiscountTask(nullptr)), StateError) << c.name;
-        else
+        } else {
             test::run(state->requestDiscountTask(nullptr));
+        }
         EXPECT_EQ(fake->sheetsShown, c.sheets) << c.name;
         EXPECT_EQ(fake->storedIds(), c.stored) << c.name;
         ASSERT_EQ(fake->requests.size(), c.requests) << c.name;
-        if (c.requests > 0)
+        if (c.requests > 0) {
             EXPECT_EQ(fake->requests[0].offerId(), number) << c.name;
+        }
         EXPECT_EQ(fake->detailsOpened.size(), c.details) << c.name;
         EXPECT_FALSE(state->isGenerating()) << c.name;
     }
