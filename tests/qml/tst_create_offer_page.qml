@@ -258,6 +258,18 @@ Item {
             verify(CreateOfferPageTestDriver.lastBuilt().isVatFree)
         }
 
+        function test_theNotesStartOneLineHighAndGrowWithTheText() {
+            frame.width = 390
+            open()
+            const notes = find("createOfferNotesField")
+            const oneLine = notes.height
+            compare(notes.maxLength, 300)
+            notes.text = "Delivery to the construction site in May; a crane stands on site and the access road is narrow."
+            compare(page.pageState.specialNotes, notes.text)
+            tryVerify(() => notes.height > oneLine + 10, 3000)
+            tryVerify(() => find("createOfferNotesPanel").height > notes.height, 3000)
+        }
+
         function test_leavingThePageClearsTheExclusionsAfterTheFrame() {
             open()
             compare(CreateOfferPageTestDriver.exclusionResets(), 0)
