@@ -49,12 +49,17 @@ Column {
     }
     Component {
         id: retryComponent
-        AppSecondaryButton {
-            objectName: "createOfferNumberRetry"
-            isDark: card.isDark
-            controlHeight: 32
-            text: LabelTranslation.translate("connectivity_retry_button")
-            pressAction: () => { if (card.pageState) card.pageState.retryOfferNumber() }
+        Item {
+            width: retryButton.width + 6
+            height: retryButton.height
+            AppSecondaryButton {
+                id: retryButton
+                objectName: "createOfferNumberRetry"
+                isDark: card.isDark
+                controlHeight: 32
+                text: LabelTranslation.translate("connectivity_retry_button")
+                pressAction: () => { if (card.pageState) card.pageState.retryOfferNumber() }
+            }
         }
     }
 
