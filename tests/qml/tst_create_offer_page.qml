@@ -219,6 +219,28 @@ Item {
             }
         }
 
+        function test_theDiscountRequestValidatesAndStoresTheOfferWithItsRequest() {
+            open()
+            click("createOfferDiscountRequestButton")
+            tryVerify(() => page.pageState.showValidationErrors)
+            compare(CreateOfferPageTestDriver.sheetsShown(), 0, "an invalid form opens no sheet")
+
+            fill()
+            CreateOfferPageTestDriver.closeSheetsWithoutSending()
+            click("createOfferDiscountRequestButton")
+            tryVerify(() => CreateOfferPageTestDriver.sheetsShown() === 1 && !page.pageState.isGenerating, 3000)
+            compare(CreateOfferPageTestDriver.storedIds(), [], "a sheet closed without sending stores nothing")
+
+            CreateOfferPageTestDriver.reset("sales")
+            page = stack.push(pageComponent, { finalPriceTl: 100000 }, StackView.Immediate)
+            settled()
+            fill()
+            click("createOfferDiscountRequestButton")
+            tryVerify(() => CreateOfferPageTestDriver.detailsOpened() === 1, 3000)
+            compare(CreateOfferPageTestDriver.storedIds(), ["19A2B3C4D5E"])
+            compare(CreateOfferPageTestDriver.requestOfferIds(), ["19A2B3C4D5E"])
+        }
+
         function test_aBodyWiderThan640TakesTwoColumns() {
             frame.width = 640
             open()

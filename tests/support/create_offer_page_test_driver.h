@@ -63,6 +63,17 @@ public:
     Q_INVOKABLE int previewCount() const { return int(m_fake->previews.size()); }
     Q_INVOKABLE int builtCount() const { return int(m_fake->built.size()); }
     Q_INVOKABLE int exclusionResets() const { return m_fake->exclusionResets; }
+    Q_INVOKABLE void closeSheetsWithoutSending() { m_fake->sheetSends = false; }
+    Q_INVOKABLE int sheetsShown() const { return m_fake->sheetsShown; }
+    // The offer ids of the requests sent.
+    Q_INVOKABLE QStringList requestOfferIds() const
+    {
+        QStringList ids;
+        for (const DiscountRequest &request : m_fake->requests)
+            ids.append(request.offerId());
+        return ids;
+    }
+    Q_INVOKABLE int detailsOpened() const { return int(m_fake->detailsOpened.size()); }
     Q_INVOKABLE QStringList displayCurrencies() const { return m_fake->displayCurrencies; }
     Q_INVOKABLE QStringList savedCountries() const { return m_fake->savedCountries; }
     Q_INVOKABLE QStringList snackBarTexts() const

@@ -12,6 +12,8 @@ Item {
     property bool dark: false
     property bool filled: true
     property bool errors: false
+    // Scrolls the page's own list down that far once laid out.
+    property real scrollTo: 0
 
     implicitHeight: Window.height
 
@@ -40,6 +42,17 @@ Item {
             page.pageState.contactPhone = "532 123 45 67"
             page.pageState.quantityText = "2"
             page.pageState.specialNotes = "Delivery to the construction site in May; crane on site."
+        }
+        if (scrollTo > 0)
+            scrollTimer.start()
+    }
+
+    Timer {
+        id: scrollTimer
+        interval: 300
+        onTriggered: {
+            const views = [stack.currentItem.scrollView]
+            views[0].contentY = Math.max(0, Math.min(gallery.scrollTo, views[0].contentHeight - views[0].height))
         }
     }
 }
