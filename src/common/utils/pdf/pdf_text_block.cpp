@@ -1,0 +1,197 @@
+#include "common/utils/pdf/pdf_text_block.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QTextCharFormat>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace quorvalin {
+
+namespace {
+
+constexpr double kPdfTextUnlimited = 1e9;
+const QChar kPdfEllipsis(0x2026);
+
+QFont pdfUnshapedFont(const QFont &font, double scale)
+{
+    QFont result = font;
+    result.setPointSizeF(font.pointSizeF() * scale);
+    result.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    result.setKerning(false);
+    return result;
+}
+
+struct PdfPreparedText {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    QFont baseFont;
+};
+
+// The runs cut to their first `length` characters, with the ellipsis after them when asked.
+PdfPreparedText pdfPrepareText(const QList<PdfTextSpan> &spans, double scale, qsizetype length, bool ellipsis)
+{
+    PdfPreparedText prepared;
+    qsizetype remaining = length;
+    for (const PdfTextSpan &span : spans) {
+        if (remaining <= 0)
+            break;
+        QString part = span.text.left(remaining);
+        remaining -= part.size();
+        part.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        if (part.isEmpty())
+            continue;
+        QTextCharFormat format;
+        format.setFont(pdfUnshapedFont(span.style.font, scale));
+        format.setForeground(span.style.color);
+        prepared.formats.append({static_cast<int>(prepared.text.size()), static_cast<int>(part.size()), format});
+        prepared.text += part;
+    }
+    if (!spans.isEmpty())
+        prepared.baseFont = pdfUnshapedFont(spans.first().style.font, scale);
+    if (ellipsis) {
+        while (!prepared.text.isEmpty() && prepared.text.back().isSpace())
+            prepared.text.chop(1);
+        // The ellipsis takes the style of the run it ends.
+        if (!prepared.formats.isEmpty()) {
+            QTextLayout::FormatRange &last = prepared.formats.last();
+            last.length = static_cast<int>(prepared.text.size()) - last.start + 1;
+            if (last.length <= 0)
+                prepared.formats.removeLast();
+        }
+        prepared.text += kPdfEllipsis;
+    }
+    return prepared;
+}
+
+struct PdfLaidText {
+    std::shared_ptr<QTextLayout> layout;
+    double height = 0;
+    int lineCount = 0;
+};
+
+PdfLaidText pdfLayOut(const PdfPreparedText &prepared, double width, Qt::Alignment alignment, QPaintDevice *device)
+{
+    auto layout = std::make_shared<QTextLayout>(prepared.text, prepared.baseFont, device);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setFormats(prepared.formats);
+    layout->setCacheEnabled(true);
+    double y = 0;
+    int count = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        ++count;
+    }
+    layout->endLayout();
+    return {layout, y, count};
+}
+
+double pdfSmallestPointSize(const QList<PdfTextSpan> &spans)
+{
+    double smallest = std::numeric_limits<double>::max();
+    for (const PdfTextSpan &span : spans)
+        smallest = std::min(smallest, span.style.font.pointSizeF());
+    return smallest;
+}
+
+qsizetype pdfTotalLength(const QList<PdfTextSpan> &spans)
+{
+    qsizetype total = 0;
+    for (const PdfTextSpan &span : spans)
+        total += span.text.size();
+    return total;
+}
+
+PdfBlock pdfBlockOf(const PdfLaidText &laid, double width)
+{
+    std::shared_ptr<QTextLayout> layout = laid.layout;
+    return PdfBlock(width, laid.height, [layout](QPainter &painter, QPointF topLeft) { layout->draw(&painter, topLeft); });
+}
+
+} // namespace
+
+double PdfTextBlock::lineHeight(const PdfTextStyle &style, QPaintDevice *device)
+{
+    const QFontMetricsF metrics(pdfUnshapedFont(style.font, 1), device);
+    return metrics.ascent() + metrics.descent();
+}
+
+PdfTextBlock::Fit PdfTextBlock::fit(const QList<PdfTextSpan> &spans, double width, const PdfTextOptions &options,
+                                    QPaintDevice *device)
+{
+    const qsizetype length = pdfTotalLength(spans);
+    double room = options.maxHeight.value_or(kPdfTextUnlimited);
+    if (options.maxLines > 0 && !spans.isEmpty()) {
+        double tallest = 0;
+        for (const PdfTextSpan &span : spans)
+            tallest = std::max(tallest, lineHeight(span.style, device));
+        // A little slack so that rounding never costs the last line.
+        room = std::min(room, options.maxLines * tallest + 0.01);
+    }
+
+    const auto fitted = [&](const PdfLaidText &laid, double scale, bool clipped, const QString &shown) {
+        return Fit{pdfBlockOf(laid, width), scale, laid.lineCount, clipped, shown};
+    };
+
+    const PdfPreparedText full = pdfPrepareText(spans, 1, length, false);
+    PdfLaidText laid = pdfLayOut(full, width, options.alignment, device);
+    if (laid.height <= room || length == 0)
+        return fitted(laid, 1, false, full.text);
+
+    double scale = 1;
+    const double smallest = pdfSmallestPointSize(spans);
+    if (options.minPointSize > 0 && smallest > options.minPointSize) {
+        const double minScale = options.minPointSize / smallest;
+        // Half a point at a time on the smallest run.
+        for (double size = smallest - 0.5; size >= options.minPointSize - 1e-9; size -= 0.5) {
+            scale = std::max(minScale, size / smallest);
+            const PdfPreparedText shrunk = pdfPrepareText(spans, scale, length, false);
+            laid = pdfLayOut(shrunk, width, options.alignment, device);
+            if (laid.height <= room)
+                return fitted(laid, scale, false, shrunk.text);
+        }
+        scale = minScale;
+    }
+
+    // The longest start of the text that fits with the ellipsis after it.
+    qsizetype low = 0;
+    qsizetype high = length - 1;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (pdfLayOut(pdfPrepareText(spans, scale, middle, true), width, options.alignment, device).height <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const PdfPreparedText cut = pdfPrepareText(spans, scale, low, true);
+    laid = pdfLayOut(cut, width, options.alignment, device);
+    return fitted(laid, scale, true, cut.text);
+}
+
+PdfBlock PdfTextBlock::layout(const QList<PdfTextSpan> &spans, double width, const PdfTextOptions &options,
+                              QPaintDevice *device)
+{
+    return fit(spans, width, options, device).block;
+}
+
+double PdfTextBlock::naturalWidth(const QList<PdfTextSpan> &spans, QPaintDevice *device)
+{
+    const PdfPreparedText prepared = pdfPrepareText(spans, 1, pdfTotalLength(spans), false);
+    const PdfLaidText laid = pdfLayOut(prepared, kPdfTextUnlimited, Qt::AlignLeft, device);
+    double widest = 0;
+    for (int index = 0; index < laid.layout->lineCount(); ++index)
+        widest = std::max(widest, laid.layout->lineAt(index).naturalTextWidth());
+    return std::ceil(widest * 100) / 100;
+}
+
+} // namespace quorvalin
