@@ -73,27 +73,33 @@ struct PdfLaidText {
     std::shared_ptr<QTextLayout> layout;
     double height = 0;
     int lineCount = 0;
+    double widest = 0;
 };
 
-PdfLaidText pdfLayOut(const PdfPreparedText &prepared, double width, Qt::Alignment alignment, QPaintDevice *device)
+// keepWords: lines break between words only, so that a word wider than the line shows as a line
+// wider than the width (and the caller shrinks the text); otherwise words break anywhere.
+PdfLaidText pdfLayOut(const PdfPreparedText &prepared, double width, Qt::Alignment alignment, QPaintDevice *device,
+                      bool keepWords = false)
 {
     auto layout = std::make_shared<QTextLayout>(prepared.text, prepared.baseFont, device);
     QTextOption option(alignment);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(keepWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
     layout->setFormats(prepared.formats);
     layout->setCacheEnabled(true);
     double y = 0;
+    double widest = 0;
     int count = 0;
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
         y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
         ++count;
     }
     layout->endLayout();
-    return {layout, y, count};
+    return {layout, y, count, widest};
 }
 
 double pdfSmallestPointSize(const QList<PdfTextSpan> &spans)
@@ -118,49 +124,68 @@ PdfBlock pdfBlockOf(const PdfLaidText &laid, double width)
     return PdfBlock(width, laid.height, [layout](QPainter &painter, QPointF topLeft) { layout->draw(&painter, topLeft); });
 }
 
+// The tallest line the runs make at the scale (lines are as tall as their tallest run).
+double pdfLineHeight(const QList<PdfTextSpan> &spans, double scale, QPaintDevice *device)
+{
+    double tallest = 0;
+    for (const PdfTextSpan &span : spans) {
+        const PdfPreparedText probe = pdfPrepareText({{QStringLiteral("X"), span.style}}, scale, 1, false);
+        tallest = std::max(tallest, pdfLayOut(probe, kPdfTextUnlimited, Qt::AlignLeft, device).height);
+    }
+    return tallest;
+}
+
 } // namespace
 
 double PdfTextBlock::lineHeight(const PdfTextStyle &style, QPaintDevice *device)
 {
-    const QFontMetricsF metrics(pdfUnshapedFont(style.font, 1), device);
-    return metrics.ascent() + metrics.descent();
+    return pdfLineHeight({{QStringLiteral("X"), style}}, 1, device);
 }
 
 PdfTextBlock::Fit PdfTextBlock::fit(const QList<PdfTextSpan> &spans, double width, const PdfTextOptions &options,
                                     QPaintDevice *device)
 {
     const qsizetype length = pdfTotalLength(spans);
+    const double smallest = pdfSmallestPointSize(spans);
+    const bool shrinks = options.minPointSize > 0 && smallest > options.minPointSize;
+    const double minScale = shrinks ? options.minPointSize / smallest : 1;
     double room = options.maxHeight.value_or(kPdfTextUnlimited);
-    if (options.maxLines > 0 && !spans.isEmpty()) {
-        double tallest = 0;
-        for (const PdfTextSpan &span : spans)
-            tallest = std::max(tallest, lineHeight(span.style, device));
+    if (options.maxLines > 0)
         // A little slack so that rounding never costs the last line.
-        room = std::min(room, options.maxLines * tallest + 0.01);
-    }
+        room = std::min(room, options.maxLines * pdfLineHeight(spans, 1, device) + 0.01);
+    // Whatever the room, one line shows.
+    room = std::max(room, pdfLineHeight(spans, minScale, device) + 0.01);
 
     const auto fitted = [&](const PdfLaidText &laid, double scale, bool clipped, const QString &shown) {
         return Fit{pdfBlockOf(laid, width), scale, laid.lineCount, clipped, shown};
     };
+    // A text that may shrink also shrinks for a word wider than the line.
+    const auto fits = [&](const PdfLaidText &laid) {
+        return laid.height <= room && (!shrinks || laid.widest <= width + 0.01);
+    };
 
     const PdfPreparedText full = pdfPrepareText(spans, 1, length, false);
-    PdfLaidText laid = pdfLayOut(full, width, options.alignment, device);
-    if (laid.height <= room || length == 0)
+    PdfLaidText laid = pdfLayOut(full, width, options.alignment, device, shrinks);
+    if (fits(laid) || length == 0)
         return fitted(laid, 1, false, full.text);
 
-    double scale = 1;
-    const double smallest = pdfSmallestPointSize(spans);
-    if (options.minPointSize > 0 && smallest > options.minPointSize) {
-        const double minScale = options.minPointSize / smallest;
+    if (shrinks) {
         // Half a point at a time on the smallest run.
-        for (double size = smallest - 0.5; size >= options.minPointSize - 1e-9; size -= 0.5) {
-            scale = std::max(minScale, size / smallest);
+        for (double size = smallest - 0.5; size > options.minPointSize + 1e-9; size -= 0.5) {
+            const double scale = size / smallest;
             const PdfPreparedText shrunk = pdfPrepareText(spans, scale, length, false);
-            laid = pdfLayOut(shrunk, width, options.alignment, device);
-            if (laid.height <= room)
+            laid = pdfLayOut(shrunk, width, options.alignment, device, true);
+            if (fits(laid))
                 return fitted(laid, scale, false, shrunk.text);
         }
-        scale = minScale;
+        const PdfPreparedText smallestText = pdfPrepareText(spans, minScale, length, false);
+        laid = pdfLayOut(smallestText, width, options.alignment, device, true);
+        if (fits(laid))
+            return fitted(laid, minScale, false, smallestText.text);
+        // Words that are still too wide break where they must.
+        laid = pdfLayOut(smallestText, width, options.alignment, device);
+        if (laid.height <= room)
+            return fitted(laid, minScale, false, smallestText.text);
     }
 
     // The longest start of the text that fits with the ellipsis after it.
@@ -168,14 +193,14 @@ PdfTextBlock::Fit PdfTextBlock::fit(const QList<PdfTextSpan> &spans, double widt
     qsizetype high = length - 1;
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (pdfLayOut(pdfPrepareText(spans, scale, middle, true), width, options.alignment, device).height <= room)
+        if (pdfLayOut(pdfPrepareText(spans, minScale, middle, true), width, options.alignment, device).height <= room)
             low = middle;
         else
             high = middle - 1;
     }
-    const PdfPreparedText cut = pdfPrepareText(spans, scale, low, true);
+    const PdfPreparedText cut = pdfPrepareText(spans, minScale, low, true);
     laid = pdfLayOut(cut, width, options.alignment, device);
-    return fitted(laid, scale, true, cut.text);
+    return fitted(laid, minScale, true, cut.text);
 }
 
 PdfBlock PdfTextBlock::layout(const QList<PdfTextSpan> &spans, double width, const PdfTextOptions &options,

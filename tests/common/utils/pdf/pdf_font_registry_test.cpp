@@ -44,7 +44,13 @@ TEST(PdfFontRegistryTest, RenamingKeepsTheFontUsableAndItsPostScriptName)
     EXPECT_EQ(font.familyName(), QStringLiteral("Renamed"));
     EXPECT_TRUE(font.supportsCharacter(QChar(0x20BA)));
     EXPECT_TRUE(font.supportsCharacter(QChar(0x0130)));
-    EXPECT_TRUE(renamed.contains(QByteArray("Inter-Regular")));
+    // The PostScript name, which the PDF names the font by, stays (UTF-16 in the Windows records).
+    const QString postScript = QStringLiteral("Inter-Regular");
+    QByteArray wide;
+    for (const QChar character : postScript)
+        wide.append('\0').append(char(character.unicode()));
+    EXPECT_TRUE(renamed.contains(wide));
+    EXPECT_FALSE(renamed.mid(renamed.lastIndexOf(wide) - 200, 400).isEmpty());
 }
 
 TEST(PdfFontRegistryTest, BytesThatAreNotAFontFail)

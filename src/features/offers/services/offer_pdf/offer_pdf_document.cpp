@@ -37,6 +37,9 @@ constexpr double kShrinkFloor = 6;
 constexpr double kLogoSlotWidth = 120;
 constexpr double kLogoSlotHeight = 56;
 constexpr double kSignatureFootGap = 26;
+constexpr double kMinimumNotesHeight = 32;
+// Between the last section and the signatures when the page is full.
+constexpr double kMinimumSignatureSpace = 8;
 // Logos larger than this are not drawn: decoding them would take too much memory on the worker.
 constexpr qint64 kLogoPixelLimit = 40'000'000;
 
@@ -487,10 +490,10 @@ void docPaintPage(QPainter &painter, const OfferPdfPageContext &context)
     const PdfBlock tech = OfferPdfTechSection::layoutRow(context, kContentWidth);
     const PdfBlock signatures = docSignatures(context);
     const double fixed = header.height() + meta.height() + 10 + table.height() + 10 + summary.height() + 12
-                         + tech.height() + signatures.height() + kSignatureFootGap;
-    // The notes get what the page has left (at least one small line).
-    const std::optional<PdfBlock> notes =
-        OfferPdfTechSection::layoutSpecialNotes(context, kContentWidth, std::max(20.0, kContentHeight - fixed - 10));
+                         + tech.height() + kMinimumSignatureSpace + signatures.height() + kSignatureFootGap;
+    // The notes get what the page has left, and room for two lines at least.
+    const std::optional<PdfBlock> notes = OfferPdfTechSection::layoutSpecialNotes(
+        context, kContentWidth, std::max(kMinimumNotesHeight, kContentHeight - fixed - 10));
     const double total = fixed + (notes ? notes->height() + 10 : 0);
 
     // Content that still does not fit is drawn smaller as a whole: the page never continues.

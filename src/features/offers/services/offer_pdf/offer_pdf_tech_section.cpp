@@ -52,7 +52,7 @@ QString techText(const char *key, const OfferPdfPageContext &context)
 PdfBlock techText(const OfferPdfPageContext &context, const QList<PdfTextSpan> &spans, double width,
                   Qt::Alignment alignment = Qt::AlignLeft)
 {
-    return PdfTextBlock::layout(spans, width, {.alignment = alignment},
+    return PdfTextBlock::layout(spans, width, {.alignment = alignment, .minPointSize = kTechMinPointSize},
                                 context.device);
 }
 

@@ -127,7 +127,7 @@ TEST(OfferPdfDocumentTextTest, EnglishUsdOfferPrintsItsAmountsLabelsAndNotes)
 {
     const QString text = docTestText(OfferPdfDocument::build(docTestSample(QStringLiteral("usd-english-stainless")).payload));
     for (const QString &expected :
-         {QStringLiteral("QUORVALIN TANK SYSTEMS"), QStringLiteral("Quorvalin Tank Systems"),
+         {QStringLiteral("Quorvalin Tank Systems"),
           QStringLiteral("Organize Sanayi Bölgesi 12. Cadde No: 4 Kemalpaşa / İzmir"), QStringLiteral("VAT (18%)"),
           QStringLiteral("12,000.00 $"), QStringLiteral("14,160.00 $"), QStringLiteral("2,160.00 $"),
           QStringLiteral("STAINLESS MODULAR WATER TANK"), QStringLiteral("AISI 304 Stainless Steel"),
@@ -140,6 +140,8 @@ TEST(OfferPdfDocumentTextTest, EnglishUsdOfferPrintsItsAmountsLabelsAndNotes)
           QStringLiteral("İzmir Courts"), QStringLiteral("NOTE: Delivery to the site by crane truck")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("QUOTATION / SALES AGREEMENT")));
+    // In the header and under the seller's signature.
+    EXPECT_EQ(text.count(QStringLiteral("Quorvalin Tank Systems")), 2);
 }
 
 TEST(OfferPdfDocumentTextTest, TurkishTlOfferHasUpperCaseDottedCapitalsAndNoCurrencyNotes)
@@ -173,7 +175,8 @@ TEST(OfferPdfDocumentTextTest, RevisionWithCustomerBorneCostPrintsItsRowAndBilla
     // 12,000 with VAT is 10,000 without at 20 %.
     for (const QString &expected :
          {QStringLiteral("REVISED-2"), QStringLiteral("OPERATIONAL COSTS"),
-          QStringLiteral("Shipping and assembly labor (original order) 1 Pcs 10,000.00 ₺ 10,000.00 ₺"),
+          QStringLiteral("OPERATIONAL COSTS Shipping and assembly labor (original order)"),
+          QStringLiteral("1 Pcs 10,000.00 ₺ 10,000.00 ₺"),
           QStringLiteral("110,000.00 ₺"), QStringLiteral("132,000.00 ₺"), QStringLiteral("22,000.00 ₺")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
