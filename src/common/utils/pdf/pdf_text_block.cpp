@@ -21,6 +21,9 @@ const QChar kPdfEllipsis(0x2026);
 QFont pdfUnshapedFont(const QFont &font, double scale)
 {
     QFont result = font;
+    // Slanted by the block itself (pdfBlockOf): the PDF keeps no synthesised italic of a font
+    // without an italic face.
+    result.setItalic(false);
     result.setPointSizeF(font.pointSizeF() * scale);
     result.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     result.setKerning(false);
@@ -118,10 +121,33 @@ qsizetype pdfTotalLength(const QList<PdfTextSpan> &spans)
     return total;
 }
 
-PdfBlock pdfBlockOf(const PdfLaidText &laid, double width)
+// A paragraph whose runs are all italic is drawn slanted, each line about its baseline.
+PdfBlock pdfBlockOf(const PdfLaidText &laid, double width, bool slanted)
 {
     std::shared_ptr<QTextLayout> layout = laid.layout;
-    return PdfBlock(width, laid.height, [layout](QPainter &painter, QPointF topLeft) { layout->draw(&painter, topLeft); });
+    if (!slanted)
+        return PdfBlock(width, laid.height, [layout](QPainter &painter, QPointF topLeft) { layout->draw(&painter, topLeft); });
+    return PdfBlock(width, laid.height, [layout](QPainter &painter, QPointF topLeft) {
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const double baseline = line.y() + line.ascent();
+            painter.save();
+            painter.translate(topLeft + QPointF(0, baseline));
+            painter.shear(-0.2, 0);
+            line.draw(&painter, QPointF(0, -baseline));
+            painter.restore();
+        }
+    });
+}
+
+bool pdfAllItalic(const QList<PdfTextSpan> &spans)
+{
+    if (spans.isEmpty())
+        return false;
+    for (const PdfTextSpan &span : spans)
+        if (!span.style.font.italic())
+            return false;
+    return true;
 }
 
 // The tallest line the runs make at the scale (lines are as tall as their tallest run).
@@ -146,6 +172,7 @@ PdfTextBlock::Fit PdfTextBlock::fit(const QList<PdfTextSpan> &spans, double widt
                                     QPaintDevice *device)
 {
     const qsizetype length = pdfTotalLength(spans);
+    const bool slanted = pdfAllItalic(spans);
     const double smallest = pdfSmallestPointSize(spans);
     const bool shrinks = options.minPointSize > 0 && smallest > options.minPointSize;
     const double minScale = shrinks ? options.minPointSize / smallest : 1;
@@ -157,7 +184,7 @@ PdfTextBlock::Fit PdfTextBlock::fit(const QList<PdfTextSpan> &spans, double widt
     room = std::max(room, pdfLineHeight(spans, minScale, device) + 0.01);
 
     const auto fitted = [&](const PdfLaidText &laid, double scale, bool clipped, const QString &shown) {
-        return Fit{pdfBlockOf(laid, width), scale, laid.lineCount, clipped, shown};
+        return Fit{pdfBlockOf(laid, width, slanted), scale, laid.lineCount, clipped, shown};
     };
     // A text that may shrink also shrinks for a word wider than the line.
     const auto fits = [&](const PdfLaidText &laid) {

@@ -30,10 +30,12 @@ struct PdfTextOptions {
 };
 
 // A paragraph of styled runs wrapped to a width: measured before it is drawn, shrunk and then
-// cut with an ellipsis when it is given less room than it needs. Line breaks in the text are
-// kept. Text is laid out for the page's device (72 units per inch) and drawn unshaped
-// (QFont::PreferNoShaping): shaping swaps punctuation for glyphs the PDF cannot map back to
-// characters.
+// cut with an ellipsis when it is given less room than it needs (a paragraph that may shrink
+// also shrinks for a word wider than its line). Line breaks in the text are kept. A paragraph of
+// italic runs only is slanted by the block (a font without an italic face stays upright in the
+// PDF otherwise); in mixed paragraphs italic runs stay upright. Text is laid out for the page's
+// device (72 units per inch) and drawn unshaped (QFont::PreferNoShaping): shaping swaps
+// punctuation for glyphs the PDF cannot map back to characters.
 namespace PdfTextBlock {
 
 struct Fit {
