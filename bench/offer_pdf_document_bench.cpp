@@ -86,8 +86,18 @@ OfferPdfPayload offerBenchPayload()
     return payload;
 }
 
-// The worker's share of one offer PDF: fonts, decoding, layout and encoding, from the payload to
-// the bytes. The first iteration also registers the two fonts (once per process).
+// The first document of the process, which also registers the two fonts: run once, before the
+// warm ones below.
+void BM_OfferPdfDocumentBuildFirst(benchmark::State &state)
+{
+    const OfferPdfPayload payload = offerBenchPayload();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OfferPdfDocument::build(payload));
+}
+BENCHMARK(BM_OfferPdfDocumentBuildFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The worker's share of one offer PDF: decoding, layout and encoding, from the payload to the
+// bytes.
 void BM_OfferPdfDocumentBuild(benchmark::State &state)
 {
     const OfferPdfPayload payload = offerBenchPayload();
