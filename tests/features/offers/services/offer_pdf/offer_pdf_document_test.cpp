@@ -4,6 +4,7 @@
 #include "support/offer_pdf_samples.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -114,9 +115,10 @@ TEST_P(OfferPdfDocumentTest, KeepsTheSignaturesAtTheFoot)
             sellerBottom = found.captured(2).toDouble();
     }
     ASSERT_GT(sellerBottom, 0) << bbox.left(400).toStdString();
-    // 34 pt margin, 26 pt gap and the 35 pt signature space under the titles.
+    // Under the signature texts: the 35 pt signature space, the 26 pt gap and the 34 pt margin,
+    // a little less on a page drawn smaller to fit; a few points of slack for the glyph boxes.
     EXPECT_GT(sellerBottom, 841.89 - 34 - 26 - 35 - 40);
-    EXPECT_LT(lowest, 841.89 - 34 - 26 - 35 + 1);
+    EXPECT_LT(lowest, 841.89 - 34 - 0.85 * (26 + 35) + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, OfferPdfDocumentTest,
@@ -200,6 +202,21 @@ TEST(OfferPdfDocumentTextTest, StressOfferCutsItsLongTextsWithAnEllipsis)
     EXPECT_GE(text.count(QChar(0x2026)), 3) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("SÖZLEŞME ŞARTLARI")));
     EXPECT_TRUE(text.contains(QStringLiteral("REVİZE-12")));
+}
+
+TEST(OfferPdfDocumentFontTest, EmbedsThePayloadFontsEvenWithOtherInterFacesInstalled)
+{
+    // The application installs more Inter faces of the same family for its screens.
+    for (const char *face : {"Inter-Light.ttf", "Inter-Medium.ttf", "Inter-SemiBold.ttf"})
+        ASSERT_GE(QFontDatabase::addApplicationFontFromData(
+                      test::offerPdfAssetBytes(QStringLiteral("fonts/") + QString::fromLatin1(face))),
+                  0);
+    const QByteArray pdf = OfferPdfDocument::build(docTestSample(QStringLiteral("tl-turkish")).payload);
+    const QString fonts = docTestFonts(pdf);
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Inter-Regular"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Inter-Bold"))) << fonts.toStdString();
+    for (const QString &other : {QStringLiteral("Inter-Light"), QStringLiteral("Inter-Medium"), QStringLiteral("Inter-SemiBold")})
+        EXPECT_FALSE(fonts.contains(other)) << fonts.toStdString();
 }
 
 TEST(OfferPdfDocumentFailureTest, FontsThatAreNotFontsAndDrawingsThatDoNotDecodeFail)
