@@ -15,7 +15,7 @@
 namespace quorvalin {
 namespace {
 
-// Runs a poppler tool on the PDF bytes and gives what it printed.
+// Runs a poppler tool on the PDF bytes (written to a file) and gives what it printed.
 QString docTestPoppler(const QString &tool, const QByteArray &pdf, const QStringList &arguments = {})
 {
     QTemporaryDir folder;
@@ -25,45 +25,30 @@ QString docTestPoppler(const QString &tool, const QByteArray &pdf, const QString
         return {};
     file.close();
     QProcess process;
-    process.start(tool, arguments + QStringList{path, QStringLiteral("-")});
-    if (tool == QLatin1String("pdfinfo") || tool == QLatin1String("pdffonts"))
-        process.setArguments(arguments + QStringList{path});
+    QStringList all = arguments + QStringList{path};
+    // pdftotext writes beside the file unless told to print.
+    if (tool == QLatin1String("pdftotext"))
+        all.append(QStringLiteral("-"));
+    process.start(tool, all);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString docTestInfo(const QByteArray &pdf)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("offer.pdf"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(pdf);
-    file.close();
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return docTestPoppler(QStringLiteral("pdfinfo"), pdf);
 }
 
 QString docTestFonts(const QByteArray &pdf)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("offer.pdf"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(pdf);
-    file.close();
-    QProcess process;
-    process.start(QStringLiteral("pdffonts"), {path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return docTestPoppler(QStringLiteral("pdffonts"), pdf);
 }
 
 // The text of the page with every run of blanks and line breaks made one blank.
 QString docTestText(const QByteArray &pdf)
 {
-    return docTestPoppler(QStringLiteral("pdftotext"), pdf).simplified();
+    return docTestPoppler(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-enc"), QStringLiteral("UTF-8")})
+        .simplified();
 }
 
 test::OfferPdfSample docTestSample(const QString &name)
