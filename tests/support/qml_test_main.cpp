@@ -34,6 +34,7 @@
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
+#include "support/pdf_viewer_screen_test_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -529,6 +530,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OfferDetailTestDriver", offerDetail);
         static auto *offersList = new quorvalin::test::OffersListTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
+        static quorvalin::test::PdfViewerScreenTestDriver *pdfViewerScreen = new quorvalin::test::PdfViewerScreenTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfViewerScreenTestDriver", pdfViewerScreen);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -559,3 +562,4 @@ int main(int argc, char **argv)
 #include "moc_offer_detail_test_driver.cpp"
 // The offers list's driver too.
 #include "moc_offers_list_test_driver.cpp"
+#include "moc_pdf_viewer_screen_test_driver.cpp"
