@@ -25,6 +25,10 @@ Item {
         name: "PdfViewerScreen"
         when: windowShown
 
+        function initTestCase() {
+            // Snack bars show on the navigator, as in the application.
+            NavigationService.navigator = rootView
+        }
         function init() {
             PdfViewerScreenTestDriver.reset(false, "")
         }
@@ -43,7 +47,11 @@ Item {
             const row = findChild(screen, "pdfViewerHeaderActions")
             if (!row)
                 return []
-            return row.children.filter(child => child.objectName === "pdfViewerHeaderAction")
+            const buttons = []
+            for (let i = 0; i < row.children.length; ++i)
+                if (row.children[i].objectName === "pdfViewerHeaderAction")
+                    buttons.push(row.children[i])
+            return buttons
         }
         function snackShown(text) {
             const views = ErrorTestDriver.shownViews("appSnackBar")
@@ -68,7 +76,7 @@ Item {
             const screen = makeScreen({})
             const header = findChild(screen, "pdfViewerScreenHeader")
             compare(header.title, data.title)
-            tryCompare(actionButtons(screen), "length", 2)
+            tryVerify(() => actionButtons(screen).length === 2)
             const buttons = actionButtons(screen)
             compare(buttons[0].Accessible.name, data.open)
             compare(buttons[1].Accessible.name, "Teilen", "the share tooltip speaks the document's language")
@@ -84,7 +92,8 @@ Item {
             const screen = makeScreen({})
             tryVerify(() => actionButtons(screen).length === 2)
             press(actionButtons(screen)[0])
-            tryCompare(PdfViewerScreenTestDriver, "opened", ["Acme 12,5 G 18F2A3.pdf|" + PdfTestDriver.twoPagePdfPath()])
+            tryVerify(() => PdfViewerScreenTestDriver.opened().length === 1)
+            compare(PdfViewerScreenTestDriver.opened(), ["Acme 12,5 G 18F2A3.pdf|" + PdfTestDriver.twoPagePdfPath()])
             verify(!snackShown("Could not open PDF"))
         }
 
