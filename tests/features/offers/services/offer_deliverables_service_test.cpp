@@ -174,6 +174,33 @@ TEST_F(OfferDeliverablesServiceTest, AFailedGenerationWritesAndSendsNothing)
     EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(OfferDeliverablesServiceTest, AMissingFontAssetWritesShowsAndSendsNothing)
+{
+    fakes.missingAssets = {QStringLiteral("assets/fonts/Inter-Regular.ttf")};
+    PdfGenerationService realPdf(fakes.make());
+    OfferDeliverablesDependencies d;
+    d.pdf = [&realPdf]() -> PdfGenerationService & { return realPdf; };
+    d.sendArchiveEmail = [this](Offer offer, QByteArray bytes, QString name) -> QCoro::Task<bool> {
+        sent.push_back({offer.id(), bytes, name});
+        co_return true;
+    };
+    d.offerRepository = [this] { return &offers; };
+    d.replaceInOffersList = [this](const Offer &offer) { listed.push_back(offer); };
+    d.waitForUi = []() -> QCoro::Task<void> { co_return; };
+    OfferDeliverablesService service(d);
+
+    try {
+        run(service.generatePdfAndArchive(&context, sampleOffer(), {true, true}));
+        ADD_FAILURE() << "the delivery went on without its font";
+    } catch (const StateError &error) {
+        EXPECT_EQ(error.message(), "Required asset not found: assets/fonts/Inter-Regular.ttf");
+    }
+    EXPECT_TRUE(fakes.steps.filter(QStringLiteral("write:")).isEmpty());
+    EXPECT_TRUE(fakes.viewers.empty());
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(offers.offers.empty());
+}
+
 TEST_F(OfferDeliverablesServiceTest, TheCallersChoicesReachTheViewer)
 {
     OfferDeliverablesService service = makeService();
