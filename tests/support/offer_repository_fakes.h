@@ -47,6 +47,16 @@ public:
         co_return;
     }
 
+    // Refuses a taken id before any wait, then saves through saveOffer (so subclasses that
+    // record or fail saves see creations too).
+    QCoro::Task<void> createOffer(Offer offer) override
+    {
+        if (std::any_of(offers.begin(), offers.end(), [&](const Offer &o) { return o.id() == offer.id(); }))
+            throw CloudException::alreadyExists(QStringLiteral("an offer with this id exists"));
+        auto saving = saveOffer(std::move(offer));
+        co_await saving;
+    }
+
     QCoro::Task<std::optional<Offer>> getOfferById(QString id) override
     {
         for (const Offer &offer : offers) {

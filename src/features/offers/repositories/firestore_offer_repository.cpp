@@ -31,6 +31,16 @@ QString offerStoreDocumentPath(const FirestorePathResolver &scope, const QString
     return scope.offersCollection() + QLatin1Char('/') + id;
 }
 
+// A free function, not a coroutine lambda: the transaction may resume it after the lambda is gone.
+QCoro::Task<void> offerStoreCreateInTransaction(CloudTransaction &transaction, QString path, CloudMap data)
+{
+    auto reading = transaction.get(path);
+    const CloudDocumentSnapshot existing = co_await reading;
+    if (existing.exists)
+        throw CloudException::alreadyExists(QStringLiteral("an offer with this id exists"));
+    transaction.set(path, data);
+}
+
 bool offerStoreSignedIn()
 {
     const std::optional<QString> uid = OfferOwnerIdentity::currentAuthUid();
@@ -315,6 +325,18 @@ QCoro::Task<void> FirestoreOfferRepository::saveOffer(Offer offer)
     const FirestorePathResolver scope = m_scope();
     auto writing = scope.database()->set(offerStoreDocumentPath(scope, offer.id()), FirestoreOfferRepositoryMapping::encodeOffer(offer));
     co_await writing;
+}
+
+QCoro::Task<void> FirestoreOfferRepository::createOffer(Offer offer)
+{
+    auto passing = FirebaseConnectivityGuard::requireAccess();
+    co_await passing;
+    const FirestorePathResolver scope = m_scope();
+    const QString path = offerStoreDocumentPath(scope, offer.id());
+    const CloudMap data = FirestoreOfferRepositoryMapping::encodeOffer(offer);
+    auto creating = scope.database()->runTransaction(
+        [path, data](CloudTransaction &transaction) { return offerStoreCreateInTransaction(transaction, path, data); });
+    co_await creating;
 }
 
 QCoro::Task<std::optional<Offer>> FirestoreOfferRepository::getOfferById(QString id)

@@ -36,6 +36,8 @@ public:
     // offers decoded between snapshots. No migration, no local fallback.
     CloudListenerRegistration watchOffers(std::optional<AppUser> user, OffersWatcher onOffers, WatchErrorHandler onError) override;
     QCoro::Task<void> saveOffer(Offer offer) override;
+    // In one transaction: a document under the id (or one the caller may not read) fails it.
+    QCoro::Task<void> createOffer(Offer offer) override;
     // A missing document, a failed read or a document that does not read: the local store's.
     QCoro::Task<std::optional<Offer>> getOfferById(QString id) override;
     QCoro::Task<void> deleteOffer(QString id) override;

@@ -4,6 +4,7 @@
 #include "features/offers/models/offer_json.h"
 #include "features/offers/repositories/company_bound_preference.h"
 #include "features/offers/utils/offer_visibility.h"
+#include "platform/cloud/cloud_exception.h"
 #include "platform/errors/format_error.h"
 #include "platform/preferences/preference_store.h"
 
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 
 namespace quorvalin {
@@ -182,6 +184,21 @@ CloudListenerRegistration LocalOfferRepository::watchOffers(std::optional<AppUse
 
 QCoro::Task<void> LocalOfferRepository::saveOffer(Offer offer)
 {
+    storeOffer(offer);
+    co_return;
+}
+
+bool LocalOfferRepository::holdsId(const QString &id) const
+{
+    const QStringList texts = entries();
+    return std::any_of(texts.begin(), texts.end(), [&id](const QString &text) { return localOfferIdOf(text) == id; });
+}
+
+QCoro::Task<void> LocalOfferRepository::createOffer(Offer offer)
+{
+    // Looking and writing happen with no wait in between, so nothing can slip in.
+    if (holdsId(offer.id()))
+        throw CloudException::alreadyExists(QStringLiteral("an offer with this id exists locally"));
     storeOffer(offer);
     co_return;
 }

@@ -39,6 +39,8 @@ public:
     // One list (the same as getOffers), never inside this call, then nothing more.
     CloudListenerRegistration watchOffers(std::optional<AppUser> user, OffersWatcher onOffers, WatchErrorHandler onError) override;
     QCoro::Task<void> saveOffer(Offer offer) override;
+    // Refuses an id that is taken, also by an entry that no longer reads.
+    QCoro::Task<void> createOffer(Offer offer) override;
     QCoro::Task<std::optional<Offer>> getOfferById(QString id) override;
     QCoro::Task<void> deleteOffer(QString id) override;
     QCoro::Task<void> updateVisibleToUserIds(QString offerId, QStringList ids) override;
@@ -55,6 +57,7 @@ private:
     std::vector<Offer> readAll() const;
     std::optional<Offer> readById(const QString &id) const;
     void storeOffer(const Offer &offer) const;
+    bool holdsId(const QString &id) const;
 
     PreferenceStore *m_preferences = nullptr;
     CompanyResolver m_company;

@@ -2,6 +2,7 @@
 
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
+#include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_listener_registration.h"
 
 #include <QCoroTask>
@@ -34,6 +35,18 @@ public:
                                                   WatchErrorHandler onError) = 0;
     // Stores the offer under its id, replacing an earlier record of that id.
     virtual QCoro::Task<void> saveOffer(Offer offer) = 0;
+    // Stores the offer only while no record has its id: an existing one fails the call with
+    // "already-exists" and stays as it was. This default looks first and writes after; stores
+    // that can do both in one step override it.
+    virtual QCoro::Task<void> createOffer(Offer offer)
+    {
+        auto looking = getOfferById(offer.id());
+        const std::optional<Offer> existing = co_await looking;
+        if (existing)
+            throw CloudException::alreadyExists(QStringLiteral("an offer with this id exists"));
+        auto saving = saveOffer(std::move(offer));
+        co_await saving;
+    }
     // Revision offers included; none when no offer has the id.
     virtual QCoro::Task<std::optional<Offer>> getOfferById(QString id) = 0;
     virtual QCoro::Task<void> deleteOffer(QString id) = 0;

@@ -49,10 +49,14 @@ Inputs readInputs(const TankConfiguratorController &configurator, const AppSetti
     inputs.isAssemblyExcluded = configurator.isAssemblyExcluded();
     inputs.paymentTypeAdjustmentPercent = configurator.paymentTypeAdjustmentPercent();
     if (inputs.manualPriceInclVat > 0) {
+        // The bill and tier of the pricing engine, so the base price is the one the price page
+        // and the configurator show.
         const TankPricingInput pricing = configurator.pricingInput();
-        inputs.listPriceTl = configurator.calculatorService().finalPriceTl(configurator.usdRate(), configurator.marginPercent());
+        const TankPricingBill bill = TankPricing::billFor(pricing);
+        const double marginPercent = TankPricing::volumePricingPolicy(pricing, bill.volumeM3).marginPercent;
+        inputs.listPriceTl = bill.totalCostTl * (marginPercent / 100 + 1);
         inputs.shippingCostTl = TankPricing::shippingCostTl(pricing);
-        inputs.assemblyCostTl = TankPricing::assemblyCostTl(pricing, configurator.volumeM3());
+        inputs.assemblyCostTl = TankPricing::assemblyCostTl(pricing, bill.volumeM3);
     }
     return inputs;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/offers/models/offer.h"
+#include "features/orders/models/order.h"
 
 namespace quorvalin {
 
@@ -15,6 +16,10 @@ namespace TankConfiguratorOfferLoader {
 void loadFromOffer(TankConfiguratorController &configurator, const Offer &offer);
 // Into the one configurator state of the application.
 void loadFromOffer(const Offer &offer);
+// An order's tank: counts, material and status, then the overrides. The exclusions and price
+// adjustments are left alone (a module change may still clear them).
+void loadFromOrder(TankConfiguratorController &configurator, const Order &order);
+void loadFromOrder(const Order &order);
 
 } // namespace TankConfiguratorOfferLoader
 

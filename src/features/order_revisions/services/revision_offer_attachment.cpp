@@ -1,27 +1,60 @@
 #include "features/order_revisions/services/revision_offer_attachment.h"
 
-#include "platform/errors/state_error.h"
+#include "features/offers/utils/offer_revision_factory.h"
+#include "features/record_access/utils/record_access_policy.h"
+
+#include <QDebug>
+
 
 namespace quorvalin {
 
-// STUB: replaced by the create offer work.
-Offer RevisionOfferAttachment::decorateDraft(const Offer &, const RevisionOfferContext &)
+namespace {
+
+const QString kRevisionCostBorneByCustomer = QStringLiteral("customer");
+
+// Set and read on the UI thread only.
+std::shared_ptr<RevisionOfferAttachment> &installedRevisionOfferAttachment()
 {
-    throw StateError("RevisionOfferAttachment::decorateDraft is not built yet");
+    static std::shared_ptr<RevisionOfferAttachment> installed;
+    return installed;
 }
 
-QCoro::Task<void> RevisionOfferAttachment::attach(OrderRevision, Offer, RevisionOfferContext)
+} // namespace
+
+Offer RevisionOfferAttachment::decorateDraft(const Offer &draft, const RevisionOfferContext &context)
 {
-    throw StateError("RevisionOfferAttachment::attach is not built yet");
+    const bool billedToCustomer = context.operationalCostBearer == kRevisionCostBorneByCustomer
+        && context.operationalCostInclVat > 0;
+    const QStringList grants =
+        RecordAccessPolicy::initialRevisionOfferGrants(draft.createdByUserId(), context.order, context.baseOffer);
+    const Offer decorated = OfferRevisionFactory::decorateRevisionOffer(draft, context.order.id(), context.baseOffer,
+                                                                        context.offerRevisionNumber,
+                                                                        context.revisionOfferNumber(), grants);
+    if (!billedToCustomer)
+        return decorated;
+    Offer::Fields fields = decorated.fields();
+    fields.revisionOperationalCostInclVat = context.operationalCostInclVat;
+    fields.revisionOperationalCostBearer = kRevisionCostBorneByCustomer;
+    return Offer(std::move(fields));
+}
+
+QCoro::Task<void> RevisionOfferAttachment::attach(OrderRevision, Offer revisionOffer, RevisionOfferContext)
+{
+    // The order revisions feature puts the workflow in place; until then the offer stays unattached.
+    qDebug().noquote() << QStringLiteral("Revision offer not attached, no revision workflow installed: ") + revisionOffer.id();
     co_return;
 }
 
 RevisionOfferAttachment &RevisionOfferAttachment::current()
 {
     static RevisionOfferAttachment fallback;
-    return fallback;
+    const std::shared_ptr<RevisionOfferAttachment> &installed = installedRevisionOfferAttachment();
+    return installed ? *installed : fallback;
 }
 
-void RevisionOfferAttachment::setCurrent(std::shared_ptr<RevisionOfferAttachment>) {}
+void RevisionOfferAttachment::setCurrent(std::shared_ptr<RevisionOfferAttachment> attachment)
+{
+    installedRevisionOfferAttachment() = std::move(attachment);
+}
 
 } // namespace quorvalin

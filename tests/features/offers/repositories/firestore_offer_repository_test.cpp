@@ -8,6 +8,7 @@
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "support/coded_outcome.h"
 #include "support/connectivity_fixture.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
@@ -352,6 +353,23 @@ TEST_F(FirestoreOfferRepositoryTest, WritesGoToTheCloudAndDeletionsAndGrantsFoll
     EXPECT_TRUE(run(local->getOfferById("A2")));
     // An id is one path segment.
     EXPECT_EQ(codeOf(repository->saveOffer(offerStoreOffer("a/b"))), "invalid-argument");
+}
+
+TEST_F(FirestoreOfferRepositoryTest, ACreationWritesOnlyUnderAFreeIdAndLeavesATakenOneAsItWas)
+{
+    storeOffers({offerStoreOffer("A1")});
+    const CloudMap before = run(admin->get(kOfferStoreOffers + "/A1")).data;
+
+    Offer::Fields other = offerStoreOffer("A1").fields();
+    other.customerTitle = QStringLiteral("Başka");
+    EXPECT_EQ(codeOf(repository->createOffer(Offer(other))), "already-exists");
+    EXPECT_EQ(run(admin->get(kOfferStoreOffers + "/A1")).data, before);
+
+    run(repository->createOffer(offerStoreOffer("B1")));
+    EXPECT_EQ(run(admin->get(kOfferStoreOffers + "/B1")).data, FirestoreOfferRepositoryMapping::encodeOffer(offerStoreOffer("B1")));
+    // Once stored, the next creation under the id is refused too.
+    EXPECT_EQ(codeOf(repository->createOffer(offerStoreOffer("B1"))), "already-exists");
+    EXPECT_EQ(codeOf(repository->createOffer(offerStoreOffer("a/b"))), "invalid-argument");
 }
 
 TEST_F(FirestoreOfferRepositoryTest, TheJoinedWatchDeliversOnlyOnceBothQueriesHaveAndDecodesOnlyWhatChanged)

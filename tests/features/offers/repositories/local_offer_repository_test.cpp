@@ -2,6 +2,7 @@
 #include "features/offers/repositories/local_offer_repository.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "support/coded_outcome.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
 #include "support/offer_record_samples.h"
@@ -110,6 +111,22 @@ TEST_F(LocalOfferRepositoryTest, ANewOfferGoesFirstAResavedOneKeepsItsPlaceAndWr
     run(repository.deleteOffer("B"));
     EXPECT_EQ(storedIds(), (QStringList{"C", "A"}));
     EXPECT_EQ(log.lines().last(), "Offer successfully deleted locally: B");
+}
+
+TEST_F(LocalOfferRepositoryTest, ACreationRefusesATakenIdEvenOfAnEntryThatNoLongerReads)
+{
+    CloudMap noDate = CloudMap::fromJson(OfferJson::toJson(localOffer("D")));
+    noDate.remove("date");
+    preferences.setStringList(LocalOfferRepository::kPreferenceKey, {QString::fromStdString(noDate.toJson().dump())});
+    run(repository.saveOffer(localOffer("A")));
+    const QStringList before = stored();
+
+    for (const char *taken : {"A", "D"})
+        EXPECT_EQ(codeOf(repository.createOffer(localOffer(taken, QStringLiteral("u9")))), "already-exists") << taken;
+    EXPECT_EQ(stored(), before);
+
+    run(repository.createOffer(localOffer("N")));
+    EXPECT_EQ(storedIds(), (QStringList{"N", "A", "D"}));
 }
 
 TEST_F(LocalOfferRepositoryTest, OverlappingWritesLoseNone)
