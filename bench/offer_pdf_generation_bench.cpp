@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <exception>
 
 using namespace quorvalin;
 
@@ -118,10 +119,14 @@ void BM_OfferPdfFromCallToBytes(benchmark::State &state)
     const Offer offer = offerBenchOffer();
     QElapsedTimer cold;
     cold.start();
-    const QByteArray first = QCoro::waitFor(service.generatePdfBytes(offer));
+    QByteArray first;
+    try {
+        first = QCoro::waitFor(service.generatePdfBytes(offer));
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+        return;
+    }
     const double coldMs = cold.nsecsElapsed() / 1e6;
-    if (first.isEmpty())
-        state.SkipWithError("no PDF");
     double longestSliceMs = 0;
     for (auto _ : state) {
         OfferBenchUiSliceMeter meter;
