@@ -16,6 +16,7 @@
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
+#include "support/create_offer_page_test_driver.h"
 #include "support/offer_detail_test_driver.h"
 
 #include <QGuiApplication>
@@ -189,6 +190,8 @@ int main(int argc, char **argv)
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "PreviewFixtures", &fixtures);
     quorvalin::test::EditOfferCustomerTestDriver editOfferCustomer;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "EditOfferCustomerPreview", &editOfferCustomer);
+    quorvalin::test::CreateOfferPageTestDriver createOfferPage;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "CreateOfferPagePreview", &createOfferPage);
     quorvalin::test::OfferDetailTestDriver offerDetailFixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
     // The offers list over fake stores.
@@ -221,3 +224,5 @@ int main(int argc, char **argv)
 #include "support/moc_offer_detail_test_driver.cpp"
 // The offers list's fixtures.
 #include "support/moc_offers_list_test_driver.cpp"
+// The create offer page's fixtures.
+#include "support/moc_create_offer_page_test_driver.cpp"

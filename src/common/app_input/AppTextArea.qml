@@ -74,9 +74,12 @@ Item {
         Flickable {
             id: flick
             width: parent.width
-            height: Math.min(root.maxAreaHeight, Math.max(root.minAreaHeight, area.implicitHeight))
+            // The wrapped text's height: the area's implicit height is that of one unwrapped line.
+            readonly property real textHeight: area.contentHeight + area.topPadding + area.bottomPadding
+
+            height: Math.min(root.maxAreaHeight, Math.max(root.minAreaHeight, textHeight))
             contentWidth: width
-            contentHeight: area.implicitHeight
+            contentHeight: Math.max(textHeight, height)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height

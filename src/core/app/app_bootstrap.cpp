@@ -15,6 +15,7 @@
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/network/controllers/network_controller.h"
 #include "features/offers/controllers/offers_list_controller.h"
+#include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
@@ -51,6 +52,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     ExchangeRateController::registerPostGateStep(AuthPostGateSteps::instance());
     // The minimum-version gate runs in the post-sign-in work.
     AppVersionGateService::registerPostGateSteps(AuthPostGateSteps::instance());
+    // The configurator's price and quote action and an offer's pricing edit open the price page.
+    PriceAdjustmentPageOpener::registerRoutes();
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

@@ -270,4 +270,53 @@ TankStaffPriceLimits TankPricing::staffPriceLimits(const TankPricingInput &input
     return {.minimumPrice = minimumPrice, .maximumDiscountAmount = maximumDiscount > 0 ? maximumDiscount : 0};
 }
 
+double TankPricing::catalogBasePriceTl(const TankPricingInput &input, const TankPricingBill &bill)
+{
+    const PricingRates rates(input.settings);
+    const VolumePricingPolicy policy = volumePricingPolicy(input, bill.volumeM3);
+    const TankPriceAdjustments &adjustments = input.adjustments;
+    const double excluded = pricingExcludedCostTl(input, rates, bill.volumeM3, adjustments.isShippingExcluded(),
+                                                  adjustments.isAssemblyExcluded());
+    return bill.totalCostTl * (policy.marginPercent / 100 + 1) - excluded;
+}
+
+double TankPricing::listPriceTl(const TankPricingInput &input, const TankPricingBill &bill)
+{
+    const PricingRates rates(input.settings);
+    const VolumePricingPolicy policy = volumePricingPolicy(input, bill.volumeM3);
+    const TankPriceAdjustments &adjustments = input.adjustments;
+    const double excluded = pricingExcludedCostTl(input, rates, bill.volumeM3, adjustments.isShippingExcluded(),
+                                                  adjustments.isAssemblyExcluded());
+    return pricingListPriceTl(input, bill, policy, excluded);
+}
+
+double TankPricing::unblockedTotalCostTl(const TankPricingInput &input, const TankPricingBill &bill)
+{
+    return pricingCostAndPrice(input, PricingRates(input.settings), bill).totalCostTl;
+}
+
+double TankPricing::unblockedStaffFloorTl(const TankPricingInput &input, const TankPricingBill &bill)
+{
+    return pricingStaffFloorTl(volumePricingPolicy(input, bill.volumeM3), listPriceTl(input, bill),
+                               unblockedTotalCostTl(input, bill));
+}
+
+double TankPricing::unblockedFinalPriceTl(const TankPricingInput &input, const TankPricingBill &bill)
+{
+    return pricingCostAndPrice(input, PricingRates(input.settings), bill).finalPriceTl;
+}
+
+std::optional<double> TankPricing::displayRate(const TankPricingSettings &settings)
+{
+    const PricingRates rates(settings);
+    double rate = 1;
+    if (settings.displayCurrency == kPricingUsd)
+        rate = rates.usd;
+    else if (settings.displayCurrency == kPricingEur)
+        rate = rates.eur;
+    if (rate > 0)
+        return rate;
+    return std::nullopt;
+}
+
 } // namespace quorvalin

@@ -7,6 +7,8 @@
 #include "features/calculator/services/bom_calculator_service.h"
 #include "features/settings/models/volume_pricing_policy.h"
 
+#include <optional>
+
 namespace quorvalin {
 
 // A tank's cost and selling price in TL without VAT, and its price in the display currency,
@@ -54,6 +56,22 @@ TankPricingResult price(const TankPricingInput &input);
 // minimum, no discount).
 TankStaffPriceLimits staffPriceLimits(const TankPricingInput &input, const TankPricingBill &bill,
                                       bool isAssemblyExcluded, bool isShippingExcluded);
+
+// The price page's figures, all without the hard block (the page prices what it is shown).
+// The catalogue price: the bill with the tier's margin, less the excluded services at cost.
+double catalogBasePriceTl(const TankPricingInput &input, const TankPricingBill &bill);
+// The list price: the catalogue price with the payment type's adjustment.
+double listPriceTl(const TankPricingInput &input, const TankPricingBill &bill);
+// The bill less the excluded services.
+double unblockedTotalCostTl(const TankPricingInput &input, const TankPricingBill &bill);
+// The lowest price staff may ask: the list price less the tier's maximum discount, not below
+// the cost.
+double unblockedStaffFloorTl(const TankPricingInput &input, const TankPricingBill &bill);
+// The selling price.
+double unblockedFinalPriceTl(const TankPricingInput &input, const TankPricingBill &bill);
+// What one unit of the display currency is in TL (1 for "TL"); none when the rate is not
+// above 0, so that nothing divides by it.
+std::optional<double> displayRate(const TankPricingSettings &settings);
 
 } // namespace TankPricing
 

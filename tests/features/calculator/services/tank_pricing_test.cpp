@@ -179,6 +179,28 @@ TEST(TankPricingTest, aHardBlockedTankCostsNothingUnlessAManagerOrTheRootUserPri
     EXPECT_DOUBLE_EQ(TankPricing::price(tallNarrowInput(adjustments, false, root), bill).finalPriceTl, 115000);
 }
 
+TEST(TankPricingTest, thePricePageFiguresOfTheExampleKnowNoHardBlock)
+{
+    TankPriceAdjustments::Fields adjustments = examplePriceAdjustments();
+    adjustments.manualPriceInclVat = 3000;
+    const TankPricingBill bill = examplePricingBill();
+    const TankPricingInput blocked = tallNarrowInput(adjustments, false, std::nullopt);
+    ASSERT_TRUE(TankPricing::hardBlocksPricing(blocked));
+    EXPECT_DOUBLE_EQ(TankPricing::catalogBasePriceTl(blocked, bill), 118500);
+    EXPECT_DOUBLE_EQ(TankPricing::listPriceTl(blocked, bill), 112575);
+    EXPECT_DOUBLE_EQ(TankPricing::unblockedTotalCostTl(blocked, bill), 93500);
+    EXPECT_DOUBLE_EQ(TankPricing::unblockedStaffFloorTl(blocked, bill), 93500);
+    EXPECT_DOUBLE_EQ(TankPricing::unblockedFinalPriceTl(blocked, bill), 115000);
+
+    TankPricingSettings settings = examplePricingSettings();
+    EXPECT_EQ(TankPricing::displayRate(settings), 46);
+    settings.displayCurrency = QStringLiteral("TL");
+    EXPECT_EQ(TankPricing::displayRate(settings), 1);
+    settings.displayCurrency = QStringLiteral("EUR");
+    settings.eurRate = 0.004;
+    EXPECT_EQ(TankPricing::displayRate(settings), std::nullopt);
+}
+
 TEST(TankPricingTest, aDisplayRateNotAboveZeroShowsZeroWithOneDebugLine)
 {
     struct RateCase {

@@ -15,6 +15,15 @@ namespace OfferPdfFieldFormatter {
 OfferPdfFormattedFields format(const QString &language, const Offer &offer, const TankParametersModel &tank,
                                double vatRate);
 
+// Whole centimetres (half away from zero), then up to the next 10 cm: 3.241 gives 3.30.
+double roundToNearestTenCm(double metres);
+// Free space the assembly needs on each side: more for tanks of more than two layers (a half
+// layer counts).
+double clearancePerSideM(const TankParametersModel &tank);
+// What the customer pays: without VAT for a VAT-free offer, else with VAT; a customer-borne
+// operational cost of a revision included.
+double grandTotal(const Offer &offer, double vatRate);
+
 } // namespace OfferPdfFieldFormatter
 
 } // namespace quorvalin
