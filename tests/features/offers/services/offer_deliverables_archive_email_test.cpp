@@ -20,9 +20,9 @@ namespace {
 
 const QString kDeliverySinkPassword = QStringLiteral("Hunter2-Secret"); // the one the loopback sink accepts
 
-// A whole delivery: the real preparation (fonts, drawing), the archive e-mail through the server
-// function of company c1 to a loopback SMTP server, and the stamp into an offer store. The
-// texts and the layout, the file, the viewer, the branding and the users are stand-ins.
+// A whole delivery: the real document from the real preparation (fonts, drawing, texts, layout),
+// the archive e-mail through the server function of company c1 to a loopback SMTP server, and the
+// stamp into an offer store. Only the file, the viewer, the branding and the users are stand-ins.
 class OfferDeliverablesArchiveEmailTest : public CloudDatabaseTest {
 protected:
     void SetUp() override
@@ -83,13 +83,6 @@ protected:
         pdfDependencies.settings = [] { return PdfGenerationSettings{QStringLiteral("en"), 20, 34.5, 37.5}; };
         pdfDependencies.loadBranding = []() -> QCoro::Task<OfferPdfBranding> { co_return OfferPdfBranding{}; };
         pdfDependencies.loadUsers = []() -> QCoro::Task<QList<AppUser>> { co_return QList<AppUser>{}; };
-        pdfDependencies.formatFields = [](const QString &, const Offer &, const TankParametersModel &, double) {
-            return OfferPdfFormattedFields{};
-        };
-        pdfDependencies.buildDocument = [](const OfferPdfPayload &payload) {
-            return QByteArray("%PDF-1.7 offer ") + payload.offer.id().toUtf8() + " drawing " +
-                   QByteArray::number(payload.isometricPng.size());
-        };
         pdfDependencies.waitForUi = []() -> QCoro::Task<void> { co_return; };
         pdfDependencies.writeFile = [this](QString fileName, QByteArray bytes) -> QCoro::Task<QString> {
             writtenPdf = bytes;
@@ -150,7 +143,7 @@ TEST_F(OfferDeliverablesArchiveEmailTest, ANewOfferIsMailedOnceAndStampedAndItsN
     const Offer created = run(service.generatePdfAndArchive(&context, newOffer(), {true, true}));
     EXPECT_TRUE(created.archiveEmailSentAt());
     EXPECT_EQ(receivedMessages(), 1);
-    EXPECT_TRUE(writtenPdf.startsWith("%PDF-1.7 offer 19A3B2 drawing ")) << "the document was written";
+    EXPECT_TRUE(writtenPdf.startsWith("%PDF")) << "the real document was written";
     ASSERT_EQ(offers.offers.size(), 1u);
     EXPECT_EQ(offers.offers[0].archiveEmailSentAt(), created.archiveEmailSentAt());
     QFile mail(QDir(received()).filePath(QStringLiteral("1.eml")));
