@@ -68,16 +68,17 @@ PdfGenerationService offerBenchService()
 {
     PdfGenerationDependencies d;
     d.settings = [] { return PdfGenerationSettings{QStringLiteral("en"), 20, 34.5, 37.5}; };
-    d.loadBranding = []() -> QCoro::Task<OfferPdfBranding> {
-        OfferPdfBranding branding;
-        branding.companyName = QStringLiteral("Quorvalin Tank Sistemleri A.Ş.");
-        branding.address = QStringLiteral("Organize Sanayi Bölgesi 12. Cadde No: 4, Kayseri");
-        branding.phone = QStringLiteral("+90 352 000 00 00");
-        branding.contactLine = QStringLiteral("info@quorvalin.test");
-        branding.taxOfficeInfo = QStringLiteral("Erciyes V.D. 1234567890");
-        branding.jurisdictionCity = QStringLiteral("Kayseri");
-        branding.leftLogo = offerBenchLogo(QColor(0x1e, 0x3a, 0x8a), 600, 200);
-        branding.rightLogo = offerBenchLogo(QColor(0x99, 0x1b, 0x1b), 400, 400);
+    // Made once: the stored profile's logos are bytes already.
+    OfferPdfBranding branding;
+    branding.companyName = QStringLiteral("Quorvalin Tank Sistemleri A.Ş.");
+    branding.address = QStringLiteral("Organize Sanayi Bölgesi 12. Cadde No: 4, Kayseri");
+    branding.phone = QStringLiteral("+90 352 000 00 00");
+    branding.contactLine = QStringLiteral("info@quorvalin.test");
+    branding.taxOfficeInfo = QStringLiteral("Erciyes V.D. 1234567890");
+    branding.jurisdictionCity = QStringLiteral("Kayseri");
+    branding.leftLogo = offerBenchLogo(QColor(0x1e, 0x3a, 0x8a), 600, 200);
+    branding.rightLogo = offerBenchLogo(QColor(0x99, 0x1b, 0x1b), 400, 400);
+    d.loadBranding = [branding]() -> QCoro::Task<OfferPdfBranding> {
         co_return branding;
     };
     d.loadUsers = []() -> QCoro::Task<QList<AppUser>> {
