@@ -35,6 +35,7 @@
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
 #include "support/create_offer_page_test_driver.h"
+#include "support/pdf_viewer_screen_test_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -532,6 +533,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOfferPageTestDriver", createOfferPage);
         static auto *offersList = new quorvalin::test::OffersListTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
+        static quorvalin::test::PdfViewerScreenTestDriver *pdfViewerScreen = new quorvalin::test::PdfViewerScreenTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfViewerScreenTestDriver", pdfViewerScreen);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -564,3 +567,4 @@ int main(int argc, char **argv)
 #include "moc_offers_list_test_driver.cpp"
 // The create offer page's driver too.
 #include "moc_create_offer_page_test_driver.cpp"
+#include "moc_pdf_viewer_screen_test_driver.cpp"

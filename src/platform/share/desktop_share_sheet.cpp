@@ -24,6 +24,14 @@ QString defaultSaveFolder()
     return pictures.isEmpty() ? QDir::homePath() : pictures;
 }
 
+// The save dialog offers the shared file's own kind.
+QString saveFilterFor(const QString &mimeType)
+{
+    if (mimeType == QLatin1String("application/pdf"))
+        return QStringLiteral("PDF (*.pdf)");
+    return QStringLiteral("JPEG (*.jpg *.jpeg)");
+}
+
 void openWithDefaultFileApplication(const DesktopShareSheet::OpenFile &openFile, const QString &path)
 {
     if (!openFile(path))
@@ -58,8 +66,7 @@ void DesktopShareSheet::shareFile(const ShareSheetRequest &request)
 
     QQmlComponent component(engine);
     component.setData("import QtQuick\nimport QtQuick.Dialogs\n"
-                      "FileDialog { objectName: \"desktopShareSaveDialog\"; fileMode: FileDialog.SaveFile\n"
-                      "    nameFilters: [\"JPEG (*.jpg *.jpeg)\"] }",
+                      "FileDialog { objectName: \"desktopShareSaveDialog\"; fileMode: FileDialog.SaveFile }",
                       QUrl(QStringLiteral("qrc:/qt/qml/Quorvalin/platform/share/DesktopShareSaveDialog.qml")));
     QObject *dialog = component.create(engine->rootContext());
     if (!dialog) {
@@ -70,6 +77,7 @@ void DesktopShareSheet::shareFile(const ShareSheetRequest &request)
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     dialog->setParent(engine);
     const QString folder = defaultSaveFolder();
+    dialog->setProperty("nameFilters", QStringList{saveFilterFor(request.mimeType)});
     dialog->setProperty("parentWindow", QVariant::fromValue<QWindow *>(context->window()));
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
     dialog->setProperty("selectedFile",

@@ -90,6 +90,25 @@ TEST_F(DesktopShareSheetTest, AnAcceptedSaveDialogSavesTheCopyAndOpensIt)
     EXPECT_EQ(opened, QStringList{target});
 }
 
+TEST_F(DesktopShareSheetTest, TheSaveDialogOffersTheSharedFilesKind)
+{
+    const struct {
+        const char *mimeType;
+        const char *filter;
+    } rows[] = {{"image/jpeg", "JPEG (*.jpg *.jpeg)"}, {"application/pdf", "PDF (*.pdf)"}};
+    QQuickItem *view = makeView();
+    ASSERT_TRUE(view);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mimeType);
+        sheet.shareFile(ShareSheetRequest{source, QString::fromLatin1(row.mimeType), QRectF(), view});
+        QObject *dialog = saveDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->property("nameFilters").toStringList(), QStringList{QString::fromLatin1(row.filter)});
+        QMetaObject::invokeMethod(dialog, "rejected");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return saveDialog() == nullptr; }, 5000));
+    }
+}
+
 TEST_F(DesktopShareSheetTest, ACancelledSaveDialogSavesAndOpensNothing)
 {
     QQuickItem *view = makeView();

@@ -14,6 +14,7 @@
 #include "features/offers/repositories/discount_request_repository.h"
 #include "features/offers/pages/edit_offer_customer/edit_offer_customer_page_route.h"
 #include "features/offers/services/edit_offer_pricing_route.h"
+#include "features/offers/services/offer_deliverables_service.h"
 #include "features/offers/services/offer_order_lookup.h"
 #include "features/offers/widgets/discount_requests/discount_request_sheets.h"
 #include "features/offers/widgets/offer_delete_confirm_sheet.h"
@@ -67,16 +68,19 @@ QCoro::Task<QList<AppUser>> OfferDetailPageServices::loadUsers()
     co_return QList<AppUser>(users.begin(), users.end());
 }
 
-QCoro::Task<std::optional<Offer>> OfferDetailPageServices::openPdfWithArchiveOnce(QQuickItem *, Offer offer)
+QCoro::Task<std::optional<Offer>> OfferDetailPageServices::openPdfWithArchiveOnce(QQuickItem *context, Offer offer)
 {
-    qDebug().noquote() << "Offer detail: no offer PDF service is registered; no PDF opens for" << offer.id();
-    co_return std::nullopt;
+    auto opening = OfferDeliverablesService::current().openPdfWithArchiveOnce(context, std::move(offer));
+    const Offer delivered = co_await opening;
+    co_return delivered;
 }
 
-QCoro::Task<Offer> OfferDetailPageServices::generatePdfAndArchive(QQuickItem *, Offer offer)
+QCoro::Task<Offer> OfferDetailPageServices::generatePdfAndArchive(QQuickItem *context, Offer offer)
 {
-    qDebug().noquote() << "Offer detail: no offer PDF service is registered; no PDF is made for" << offer.id();
-    co_return offer;
+    auto archiving = OfferDeliverablesService::current().generatePdfAndArchive(context, std::move(offer),
+                                                                              OfferDeliverablesGenerateOptions{false, false});
+    const Offer archived = co_await archiving;
+    co_return archived;
 }
 
 QCoro::Task<void> OfferDetailPageServices::prepareEditSession(Offer offer)
