@@ -304,7 +304,10 @@ QCoro::Task<void> CreateOfferPageState::submitTask(QQuickItem *page)
     return runSubmit(Self(this), QPointer<QQuickItem>(page), m_controller, CreateOfferPageServices::shared());
 }
 
-QCoro::Task<void> CreateOfferPageState::runSubmit(Self self, QPointer<QQuickItem> page, Controller controller, Services services)
+// Lets the spinner paint, waits for the offer number and builds the offer from the form; nothing
+// when the page closed or got no number. A failure clears the action's busy flag and goes on.
+QCoro::Task<std::optional<Offer>> CreateOfferPageState::collectOffer(Self self, Controller controller, Services services,
+                                                                     void (CreateOfferPageState::*setBusy)(bool))
 {
     auto painting = yieldToUi();
     co_await painting;
@@ -312,18 +315,25 @@ QCoro::Task<void> CreateOfferPageState::runSubmit(Self self, QPointer<QQuickItem
     const Attempt<bool> numbered = co_await numbering;
     if (numbered.failure) {
         if (self)
-            self->setGenerating(false);
+            (self.data()->*setBusy)(false);
         std::rethrow_exception(numbered.failure);
     }
     if (!*numbered.value || !isOpen(self))
-        co_return;
-    std::optional<Offer> offer;
+        co_return std::nullopt;
     try {
-        offer = self->buildOffer(controller, *services);
+        co_return self->buildOffer(controller, *services);
     } catch (...) {
-        self->setGenerating(false);
+        (self.data()->*setBusy)(false);
         throw;
     }
+}
+
+QCoro::Task<void> CreateOfferPageState::runSubmit(Self self, QPointer<QQuickItem> page, Controller controller, Services services)
+{
+    auto collecting = collectOffer(self, controller, services, &CreateOfferPageState::setGenerating);
+    const std::optional<Offer> offer = co_await collecting;
+    if (!offer)
+        co_return;
     auto generating = attempt(services->generateOffer(*controller, *offer, page.data()));
     const Attempt<void> generated = co_await generating;
     if (self)
@@ -353,24 +363,10 @@ QCoro::Task<void> CreateOfferPageState::previewTask(QQuickItem *page)
 
 QCoro::Task<void> CreateOfferPageState::runPreview(Self self, QPointer<QQuickItem> page, Controller controller, Services services)
 {
-    auto painting = yieldToUi();
-    co_await painting;
-    auto numbering = attempt(awaitOfferNumber(self));
-    const Attempt<bool> numbered = co_await numbering;
-    if (numbered.failure) {
-        if (self)
-            self->setPreviewing(false);
-        std::rethrow_exception(numbered.failure);
-    }
-    if (!*numbered.value || !isOpen(self))
+    auto collecting = collectOffer(self, controller, services, &CreateOfferPageState::setPreviewing);
+    const std::optional<Offer> offer = co_await collecting;
+    if (!offer)
         co_return;
-    std::optional<Offer> offer;
-    try {
-        offer = self->buildOffer(controller, *services);
-    } catch (...) {
-        self->setPreviewing(false);
-        throw;
-    }
     auto previewing = attempt(services->previewOfferPdf(*controller, *offer, page.data()));
     const Attempt<void> previewed = co_await previewing;
     if (self)
@@ -398,24 +394,10 @@ QCoro::Task<void> CreateOfferPageState::requestDiscountTask(QQuickItem *page)
 QCoro::Task<void> CreateOfferPageState::runDiscountRequest(Self self, QPointer<QQuickItem> page, Controller controller, Services services,
                                                            AppUser user)
 {
-    auto painting = yieldToUi();
-    co_await painting;
-    auto numbering = attempt(awaitOfferNumber(self));
-    const Attempt<bool> numbered = co_await numbering;
-    if (numbered.failure) {
-        if (self)
-            self->setGenerating(false);
-        std::rethrow_exception(numbered.failure);
-    }
-    if (!*numbered.value || !isOpen(self))
+    auto collecting = collectOffer(self, controller, services, &CreateOfferPageState::setGenerating);
+    const std::optional<Offer> offer = co_await collecting;
+    if (!offer)
         co_return;
-    std::optional<Offer> offer;
-    try {
-        offer = self->buildOffer(controller, *services);
-    } catch (...) {
-        self->setGenerating(false);
-        throw;
-    }
     DiscountRequestCreateSheetSession::Creator create = [controller, services](AppUser manager, Offer requested, QString reason,
                                                                               bool fromExistingOfferDetail, AppUser requester) {
         return storeOfferThenRequestDiscount(controller, services, std::move(manager), std::move(requested), std::move(reason),

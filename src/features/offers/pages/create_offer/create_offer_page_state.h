@@ -151,6 +151,8 @@ private:
     // True once the number is there; false when the page went; the allocation's failure otherwise.
     static QCoro::Task<bool> awaitOfferNumber(Self self);
     static QCoro::Task<void> runSuggestionLoad(Self self, Controller controller, Services services);
+    static QCoro::Task<std::optional<Offer>> collectOffer(Self self, Controller controller, Services services,
+                                                          void (CreateOfferPageState::*setBusy)(bool));
     static QCoro::Task<void> runSubmit(Self self, QPointer<QQuickItem> page, Controller controller, Services services);
     static QCoro::Task<void> runPreview(Self self, QPointer<QQuickItem> page, Controller controller, Services services);
     static QCoro::Task<void> runDiscountRequest(Self self, QPointer<QQuickItem> page, Controller controller, Services services,
