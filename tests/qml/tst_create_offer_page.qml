@@ -77,8 +77,14 @@ Item {
 
         function cleanup() {
             frame.width = root.width
+            const hadPage = stack.depth > 1
+            const resets = CreateOfferPageTestDriver.exclusionResets()
             while (stack.depth > 1)
                 stack.pop(null, StackView.Immediate)
+            // A page clears the exclusions a frame after it has gone: let that finish here, not
+            // in the next test or after the program has ended.
+            if (hadPage)
+                tryVerify(() => CreateOfferPageTestDriver.exclusionResets() > resets, 3000)
             page = null
         }
 
