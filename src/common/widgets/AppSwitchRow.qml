@@ -10,6 +10,8 @@ Item {
     property bool isDark: false
     property string title
     property string subtitle
+    // The title's colour; the theme's foreground unless a row marks its state with another.
+    property color titleColor: theme.colors.foreground
     property bool value: false
     property var changeAction: null
     property bool animationsDisabled: false
@@ -41,8 +43,9 @@ Item {
 
             Text {
                 Layout.fillWidth: true
+                objectName: "switchRowTitle"
                 text: row.title
-                color: row.theme.colors.foreground
+                color: row.titleColor
                 font.family: AppUiTypographyConstants.platformFontFamily
                 font.pixelSize: 15
                 font.weight: Font.Medium
