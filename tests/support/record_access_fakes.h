@@ -4,6 +4,7 @@
 // record access sheet, for its C++ and QML tests and the gallery. Every call suspends at least
 // once, as cloud calls do, and waits while its gate is closed.
 
+#include "support/stub_order_repository.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "support/offer_repository_fakes.h"
@@ -109,10 +110,10 @@ public:
         RecordAccessFakeRecords &m_records;
     };
 
-    class Orders final : public OrderRepository {
+    class Orders final : public StubOrderRepository {
     public:
         explicit Orders(RecordAccessFakeRecords &records) : m_records(records) {}
-        QCoro::Task<std::optional<Order>> getOrderById(QString) override
+        QCoro::Task<std::optional<Order>> getOrderById(QString, std::optional<AppUser>) override
         {
             auto turning = QCoro::sleepFor(std::chrono::milliseconds(0));
             co_await turning;
@@ -128,7 +129,7 @@ public:
         RecordAccessFakeRecords &m_records;
     };
 
-    class Revisions final : public OrderRevisionRepository {
+    class Revisions final : public StubOrderRevisionRepository {
     public:
         QCoro::Task<std::vector<OrderRevision>> getRevisionsByOrderId(QString) override
         {

@@ -16,4 +16,16 @@ bool canViewConfiguratorPricing(bool revisionMode, const std::optional<AppUser> 
     return !revisionMode || hasCommercialRevisionAccess(user);
 }
 
+// STUB below: the records engineer completes this file.
+bool canRequestRevision(const Order &, const std::optional<AppUser> &, const std::optional<OrderRevision> &) { return false; }
+bool canCreateRevisionOffer(const OrderRevision &, const std::optional<AppUser> &) { return false; }
+bool canApproveRevision(const OrderRevision &, const std::optional<AppUser> &) { return false; }
+bool canRejectRevision(const OrderRevision &, const std::optional<AppUser> &) { return false; }
+bool canCancelRevision(const Order &, const OrderRevision &, const std::optional<AppUser> &) { return false; }
+bool canEditRevisionPricing(const Order &, const OrderRevision &, const std::optional<Offer> &, const std::optional<AppUser> &)
+{
+    return false;
+}
+bool canViewRevisionPricing(const std::optional<AppUser> &) { return false; }
+
 } // namespace quorvalin::OrderRevisionPolicy

@@ -16,3 +16,28 @@ QString formatDate(const QDateTime &value, const QString &numberLanguage)
 }
 
 } // namespace quorvalin::OrderDetailDisplay
+
+// STUB below: the records engineer completes this file.
+namespace quorvalin::OrderDetailDisplay {
+
+QString formatDate(const LocalDateTime &value, const QString &numberLanguage)
+{
+    return formatDate(value.toQDateTime(), numberLanguage);
+}
+
+QString formatTime(const LocalDateTime &value)
+{
+    return value.toQDateTime().toString(QStringLiteral("HH:mm"));
+}
+
+QString formatDateTime(const LocalDateTime &value, const QString &numberLanguage)
+{
+    return formatDate(value, numberLanguage) + QLatin1Char(' ') + formatTime(value);
+}
+
+OrderDetailDisplayData fromOrder(const Order &, const QString &, const OrderDetailActorNames &)
+{
+    return {};
+}
+
+} // namespace quorvalin::OrderDetailDisplay

@@ -11,3 +11,17 @@ QString formatAxisModules(std::int64_t fullCount, std::int64_t halfCount, const 
 }
 
 } // namespace quorvalin::OrderTankDimensionsDisplay
+
+// STUB below: the records engineer completes this file.
+namespace quorvalin::OrderTankDimensionsDisplay {
+
+QString formatModuleConfigurationAxes(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                                      const QString &)
+{
+    return {};
+}
+QString formatModuleConfiguration(const Order &, const QString &) { return {}; }
+QString formatModuleConfigurationFromOffer(const Offer &, const QString &) { return {}; }
+std::optional<QString> formatTankSizeM(const Order &, const QString &) { return std::nullopt; }
+
+} // namespace quorvalin::OrderTankDimensionsDisplay

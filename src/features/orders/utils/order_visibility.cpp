@@ -1,5 +1,7 @@
 #include "features/orders/utils/order_visibility.h"
 
+#include "features/orders/utils/order_list_sort.h"
+#include "features/record_access/utils/record_access_policy.h"
 #include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::OrderVisibility {
@@ -13,6 +15,23 @@ bool canViewAllOrders(const AppUser &user)
 bool canCreateOrder(const AppUser &user)
 {
     return UserEditPolicy::isRootUser(user) || user.isManager() || user.createOrders();
+}
+
+bool canViewOrder(const Order &order, const AppUser &user)
+{
+    return canViewAllOrders(user) || RecordAccessPolicy::hasOrderAccess(order, user);
+}
+
+std::vector<Order> filterForViewer(const std::vector<Order> &orders, const AppUser &user)
+{
+    if (canViewAllOrders(user))
+        return OrderListSort::sortOrdersForDisplay(orders);
+    std::vector<Order> visible;
+    for (const Order &order : orders) {
+        if (canViewOrder(order, user))
+            visible.push_back(order);
+    }
+    return OrderListSort::sortOrdersForDisplay(std::move(visible));
 }
 
 } // namespace quorvalin::OrderVisibility

@@ -1,6 +1,7 @@
 #include "features/record_access/services/record_access_service.h"
 
 #include "core/app/app_repository_registry.h"
+#include "features/auth/controllers/auth_controller.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/models/order_revision.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
@@ -121,7 +122,8 @@ QCoro::Task<QStringList> RecordAccessService::chainOfferIds(std::optional<QStrin
     OrderRevisionRepository &revisions = requireRevisions();
     QStringList chain;
     appendChainOfferId(chain, offerId);
-    auto reading = orders.getOrderById(orderId);
+    // The one saving the grants may manage the order, so may see it.
+    auto reading = orders.getOrderById(orderId, AuthController::instance().currentUser());
     const std::optional<Order> order = co_await reading;
     if (order) {
         appendChainOfferId(chain, order->sourceOfferId());

@@ -1,3 +1,4 @@
+#include "support/stub_order_repository.h"
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/services/company_context.h"
@@ -67,14 +68,14 @@ private:
     AccessCallLog &m_log;
 };
 
-class AccessFakeOrders : public OrderRepository {
+class AccessFakeOrders : public StubOrderRepository {
 public:
     explicit AccessFakeOrders(AccessCallLog &log) : m_log(log) {}
 
     std::map<QString, Order> orders;
     bool failUpdates = false;
 
-    QCoro::Task<std::optional<Order>> getOrderById(QString orderId) override
+    QCoro::Task<std::optional<Order>> getOrderById(QString orderId, std::optional<AppUser>) override
     {
         auto entering = m_log.enter();
         co_await entering;
@@ -101,7 +102,7 @@ private:
     AccessCallLog &m_log;
 };
 
-class AccessFakeRevisions : public OrderRevisionRepository {
+class AccessFakeRevisions : public StubOrderRevisionRepository {
 public:
     explicit AccessFakeRevisions(AccessCallLog &log) : m_log(log) {}
 

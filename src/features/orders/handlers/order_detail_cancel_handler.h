@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/offers/models/offer.h"
+
+#include <QCoroTask>
+
+#include <optional>
+
+class QQuickItem;
+
+namespace quorvalin {
+
+class OrderDetailController;
+
+// Asks through its sheet, then calls the controller, which checks the rule again. Nothing
+// happens when the page (context) is gone by the time the sheet closes.
+namespace OrderDetailCancelHandler {
+
+QCoro::Task<void> cancel(QQuickItem *context, OrderDetailController *controller);
+QCoro::Task<void> reactivate(QQuickItem *context, OrderDetailController *controller);
+
+} // namespace OrderDetailCancelHandler
+
+} // namespace quorvalin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "features/orders/models/order.h"
+
+namespace quorvalin {
+
+namespace OrderDerivedFlags {
+
+// Cancelled while it was pending approval: a rejection.
+bool wasRejectedDuringApproval(const Order &order);
+
+} // namespace OrderDerivedFlags
+
+} // namespace quorvalin
