@@ -17,6 +17,8 @@
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
+#include "features/orders/repositories/firestore_financial_record_repository.h"
+#include "features/orders/repositories/local_financial_record_repository.h"
 #include "features/orders/repositories/order_repository.h"
 
 namespace quorvalin {
@@ -74,6 +76,10 @@ void AppRepositoryRegistry::ensureInitialized()
         made->discountRequests = std::make_unique<FirestoreDiscountRequestRepository>(std::make_shared<LocalDiscountRequestRepository>());
     else
         made->discountRequests = std::make_unique<LocalDiscountRequestRepository>();
+    if (cloud)
+        made->financialRecords = std::make_unique<FirestoreFinancialRecordRepository>(std::make_shared<LocalFinancialRecordRepository>());
+    else
+        made->financialRecords = std::make_unique<LocalFinancialRecordRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

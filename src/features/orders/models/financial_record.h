@@ -15,15 +15,15 @@ namespace quorvalin {
 
 // Optional replacements for a copy of a financial record.
 struct FinancialRecordReplacements {
-    std::optional<QString> customerTitle;
-    std::optional<QString> currency;
-    std::optional<bool> isVatFree;
-    std::optional<double> priceExclVat;
-    std::optional<double> priceInclVat;
-    std::optional<bool> isShippingExcluded;
-    std::optional<bool> isAssemblyExcluded;
-    std::optional<QString> paymentType;
-    std::optional<double> exchangeRate;
+    std::optional<QString> customerTitle = {};
+    std::optional<QString> currency = {};
+    std::optional<bool> isVatFree = {};
+    std::optional<double> priceExclVat = {};
+    std::optional<double> priceInclVat = {};
+    std::optional<bool> isShippingExcluded = {};
+    std::optional<bool> isAssemblyExcluded = {};
+    std::optional<QString> paymentType = {};
+    std::optional<double> exchangeRate = {};
     // Wins over exchangeRate.
     bool clearExchangeRate = false;
 };

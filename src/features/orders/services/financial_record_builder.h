@@ -2,7 +2,9 @@
 
 #include "common/utils/local_date_time.h"
 #include "features/offers/models/offer.h"
+#include "features/order_revisions/utils/accounting_bom_cost_breakdown.h"
 #include "features/orders/models/financial_record.h"
+#include "features/orders/models/financial_record_cost_snapshot.h"
 #include "features/orders/models/order.h"
 
 #include <QString>
@@ -19,6 +21,12 @@ namespace FinancialRecordBuilder {
 FinancialRecord fromOfferAndOrder(const LocalDateTime &approvedAt, const std::optional<QString> &approvedByUserId,
                                   const Offer &offer, const Order &order, int revisionNumber = 0,
                                   const std::optional<QString> &orderRevisionId = std::nullopt);
+// The same with the offer's cost split already taken.
+FinancialRecord fromOfferAndOrder(const LocalDateTime &approvedAt, const std::optional<QString> &approvedByUserId,
+                                  const Offer &offer, const Order &order, const AccountingBomCostBreakdown &costs,
+                                  int revisionNumber = 0, const std::optional<QString> &orderRevisionId = std::nullopt);
+// The split without the assembly premium, which is no part of a record's costs.
+FinancialRecordCostSnapshot costSnapshot(const AccountingBomCostBreakdown &costs, const LocalDateTime &capturedAt);
 
 } // namespace FinancialRecordBuilder
 

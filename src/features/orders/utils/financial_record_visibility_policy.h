@@ -3,6 +3,8 @@
 #include "features/auth/models/app_user.h"
 #include "features/orders/models/order.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace quorvalin {
@@ -16,6 +18,11 @@ bool canViewFinancialRecords(const std::optional<AppUser> &user);
 bool canViewFinancialRecordForOrder(const Order &order, const std::optional<AppUser> &user);
 bool canReadFinancialRecordsFromRemote(const std::optional<AppUser> &user);
 bool canWriteFinancialRecordsToRemote(const std::optional<AppUser> &user);
+
+// The same rules with the root user judged against the given root address (the server side).
+bool canViewFinancialRecords(const std::optional<AppUser> &user, const QString &rootUserEmail);
+bool canReadFinancialRecordsFromRemote(const std::optional<AppUser> &user, const QString &rootUserEmail);
+bool canWriteFinancialRecordsToRemote(const std::optional<AppUser> &user, const QString &rootUserEmail);
 
 } // namespace FinancialRecordVisibilityPolicy
 

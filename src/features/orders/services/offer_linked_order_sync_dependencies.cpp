@@ -1,0 +1,36 @@
+#include "features/orders/services/offer_linked_order_sync_dependencies.h"
+
+#include "core/app/app_repository_registry.h"
+#include "features/orders/repositories/financial_record_repository.h"
+#include "features/orders/repositories/order_repository.h"
+#include "features/orders/repositories/order_source_offer_lookup.h"
+#include "platform/errors/state_error.h"
+
+namespace quorvalin {
+
+OfferLinkedOrderSyncDependencies OfferLinkedOrderSyncDependencies::fromRegistry()
+{
+    OfferLinkedOrderSyncDependencies dependencies;
+    dependencies.loadOrdersForOffer = [](QString offerId) { return OrderSourceOfferLookup::loadOrdersForOffer(std::move(offerId)); };
+    dependencies.orderRepository = [] { return AppRepositoryRegistry::orderRepository(); };
+    dependencies.financialRecordRepository = [] { return AppRepositoryRegistry::financialRecordRepository(); };
+    return dependencies;
+}
+
+OrderRepository &OfferLinkedOrderSyncDependencies::requireOrderRepository() const
+{
+    OrderRepository *repository = orderRepository ? orderRepository() : nullptr;
+    if (!repository)
+        throw StateError(QStringLiteral("No order store is open to bring the offer's orders up to date."));
+    return *repository;
+}
+
+FinancialRecordRepository &OfferLinkedOrderSyncDependencies::requireFinancialRecordRepository() const
+{
+    FinancialRecordRepository *repository = financialRecordRepository ? financialRecordRepository() : nullptr;
+    if (!repository)
+        throw StateError(QStringLiteral("No financial record store is open to bring the offer's records up to date."));
+    return *repository;
+}
+
+} // namespace quorvalin

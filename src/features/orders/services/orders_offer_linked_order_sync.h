@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/offers/services/offer_linked_order_sync.h"
+#include "features/orders/services/offer_linked_order_sync_dependencies.h"
+
+namespace quorvalin {
+
+// The orders feature's answer to offer edits: the contact and pricing syncs over the offer's
+// orders and their financial records, and the orders list's cache. Revisions are not kept yet:
+// their lookups answer as the default does.
+class OrdersOfferLinkedOrderSync final : public OfferLinkedOrderSync {
+public:
+    // The registry's stores and OrderSourceOfferLookup.
+    OrdersOfferLinkedOrderSync();
+    explicit OrdersOfferLinkedOrderSync(OfferLinkedOrderSyncDependencies dependencies);
+
+    QCoro::Task<std::vector<Order>> syncContactsFromOffer(Offer offer) override;
+    // The discount request is the edit flow's own business.
+    QCoro::Task<int> syncPricingFromOffer(Offer offer, std::optional<DiscountRequest> request) override;
+    void replaceOrderInCache(const Order &order) override;
+
+    // Makes it the offers feature's sync (start-up).
+    static void install();
+
+private:
+    OfferLinkedOrderSyncDependencies m_dependencies;
+};
+
+} // namespace quorvalin
