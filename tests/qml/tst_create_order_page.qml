@@ -108,6 +108,8 @@ Item {
 
         function test_aMissingPhoneIsAskedAndItsErrorsFollowTheText() {
             openReady({ quantity: 2, contactPhone: "" })
+            page.pageState.changePhoneCountry("TR")
+            compare(child("orderCreateContactPhoneField").country, "TR")
             verify(child("orderCreateContactCapture").visible)
             verify(child("orderCreateContactHint").visible)
             verify(!child("orderCreateContactNameField").visible)

@@ -42,7 +42,7 @@ Flickable {
                     width: column.width
                     isDark: root.isDark
                     titleKey: "offer_detail_section_tank"
-                    rows: root.pageState ? root.pageState.tankRows(AppSettings.locale.name, AppSettings.numberLangCode) : []
+                    rows: root.pageState ? root.pageState.tankRows(root.pageState.offer, AppSettings.locale.name, AppSettings.numberLangCode) : []
                 }
                 OrderCreateOptionsSection {
                     objectName: "orderCreateOptionsSection"

@@ -15,7 +15,7 @@ Column {
         width: root.width
         isDark: root.isDark
         titleKey: "offer_detail_section_customer"
-        rows: root.pageState ? root.pageState.customerRows(AppSettings.locale.name) : []
+        rows: root.pageState ? root.pageState.customerRows(root.pageState.offer, AppSettings.locale.name) : []
     }
     Column {
         objectName: "orderCreateContactCapture"

@@ -33,18 +33,23 @@ Column {
         pageState: root.pageState
         flickable: root.flickable
     }
-    Text {
-        objectName: "orderCreateUnitsHint"
-        x: 8
-        width: root.width - 16
-        visible: root.hintText.length > 0
-        height: visible ? implicitHeight + 8 : 0
-        topPadding: 8
-        text: root.hintText
-        wrapMode: Text.Wrap
-        color: root.colors.textSecondary
-        font.family: AppUiTypographyConstants.platformFontFamily
-        font.pixelSize: 13
-        font.capitalization: Font.MixedCase
+    Item {
+        width: root.width
+        height: root.hintText.length > 0 ? unitsHint.implicitHeight + 8 : 0
+
+        Text {
+            id: unitsHint
+            objectName: "orderCreateUnitsHint"
+            x: 8
+            y: 8
+            width: root.width - 16
+            visible: root.hintText.length > 0
+            text: root.hintText
+            wrapMode: Text.Wrap
+            color: root.colors.textSecondary
+            font.family: AppUiTypographyConstants.platformFontFamily
+            font.pixelSize: 13
+            font.capitalization: Font.MixedCase
+        }
     }
 }

@@ -147,14 +147,16 @@ QString CreateOrderPageState::contactPhoneError() const
     return CreateOrderController::validateRequiredPhone(m_contactPhone, m_phoneCountry).value_or(QString());
 }
 
-QVariantList CreateOrderPageState::customerRows(const QString &) const
+QVariantList CreateOrderPageState::customerRows(const QVariant &offer, const QString &) const
 {
-    return OfferDetailInfoRow::toVariantList(OrderCreateDisplay::customerPreviewRows(m_offer));
+    const Offer shown = offer.canConvert<Offer>() ? offer.value<Offer>() : m_offer;
+    return OfferDetailInfoRow::toVariantList(OrderCreateDisplay::customerPreviewRows(shown));
 }
 
-QVariantList CreateOrderPageState::tankRows(const QString &, const QString &numberLanguage) const
+QVariantList CreateOrderPageState::tankRows(const QVariant &offer, const QString &, const QString &numberLanguage) const
 {
-    return OfferDetailInfoRow::toVariantList(OrderCreateDisplay::fromOffer(m_offer, numberLanguage).tankRows);
+    const Offer shown = offer.canConvert<Offer>() ? offer.value<Offer>() : m_offer;
+    return OfferDetailInfoRow::toVariantList(OrderCreateDisplay::fromOffer(shown, numberLanguage).tankRows);
 }
 
 QString CreateOrderPageState::unitsHint(const QString &, int) const

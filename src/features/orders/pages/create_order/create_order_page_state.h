@@ -88,9 +88,10 @@ public:
     QString contactPhoneError() const;
     bool isClosed() const { return m_closed; }
 
-    // The texts of the sections; the arguments are the languages the bindings follow.
-    Q_INVOKABLE QVariantList customerRows(const QString &localeName) const;
-    Q_INVOKABLE QVariantList tankRows(const QString &localeName, const QString &numberLanguage) const;
+    // The texts of the sections for the page's offer (a QVariant<Offer>); the arguments are
+    // what the bindings must follow.
+    Q_INVOKABLE QVariantList customerRows(const QVariant &offer, const QString &localeName) const;
+    Q_INVOKABLE QVariantList tankRows(const QVariant &offer, const QString &localeName, const QString &numberLanguage) const;
     // Empty when no hint is shown.
     Q_INVOKABLE QString unitsHint(const QString &localeName, int ordersRevision) const;
     // The four priorities as segments ({ value, label }) in the order the control shows them.
