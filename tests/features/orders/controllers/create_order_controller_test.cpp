@@ -2,6 +2,7 @@
 #include "features/orders/controllers/create_order_controller.h"
 #include "features/orders/handlers/create_order_submit_handler.h"
 #include "features/orders/models/order_source_offer_pricing_snapshot.h"
+#include "features/orders/pages/create_order/create_order_page_state.h"
 #include "platform/errors/state_error.h"
 #include "support/coroutines.h"
 #include "support/create_order_fakes.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 
@@ -375,6 +377,27 @@ TEST_F(CreateOrderControllerTest, ACapturedContactStaysOnTheOfferWhenTheOrdersFa
     EXPECT_EQ(fakes().offers.offers.front().contactName(), QStringLiteral("Deniz Kaya"));
     EXPECT_TRUE(fakes().orders.stored.empty());
     EXPECT_TRUE(closedWith.empty());
+}
+
+TEST_F(CreateOrderControllerTest, APageLeftOpenByAFailedSubmissionLoadsTheOffersOrdersAgain)
+{
+    CreateOrderPageState state;
+    state.setOfferVariant(QVariant::fromValue(orderSourceOffer(2)));
+    state.componentComplete();
+    ASSERT_FALSE(state.ordersLoading());
+    EXPECT_TRUE(state.ordersOfOffer().empty());
+    EXPECT_TRUE(state.canSubmit());
+
+    // Another device took unit 1 meanwhile, and this submission's transaction fails.
+    fakes().orders.stored = {existingUnitOrder("other", 1)};
+    fakes().orders.failCreation = true;
+    QSignalSpy finished(&state, &CreateOrderPageState::finished);
+    EXPECT_THROW(run(state.submitTask(nullptr)), StateError);
+    EXPECT_EQ(finished.count(), 0);
+    ASSERT_EQ(state.ordersOfOffer().size(), 1u) << "the page knows the stored order now";
+    EXPECT_EQ(state.unitsHint(QString(), state.ordersRevision()).contains(QLatin1Char('1')), true);
+    EXPECT_FALSE(CreateOrderController::instance().isSubmitting());
+    EXPECT_FALSE(state.inputBlocked());
 }
 
 } // namespace
