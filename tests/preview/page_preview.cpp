@@ -17,6 +17,7 @@
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
 #include "support/create_offer_page_test_driver.h"
+#include "support/create_order_page_test_driver.h"
 #include "support/offer_detail_test_driver.h"
 
 #include <QGuiApplication>
@@ -192,6 +193,9 @@ int main(int argc, char **argv)
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "EditOfferCustomerPreview", &editOfferCustomer);
     quorvalin::test::CreateOfferPageTestDriver createOfferPage;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "CreateOfferPagePreview", &createOfferPage);
+    // The create order page over fake stores.
+    quorvalin::test::CreateOrderPageTestDriver createOrderPage;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "CreateOrderPagePreview", &createOrderPage);
     quorvalin::test::OfferDetailTestDriver offerDetailFixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
     // The offers list over fake stores.
@@ -226,3 +230,5 @@ int main(int argc, char **argv)
 #include "support/moc_offers_list_test_driver.cpp"
 // The create offer page's fixtures.
 #include "support/moc_create_offer_page_test_driver.cpp"
+// The create order page's fixtures.
+#include "support/moc_create_order_page_test_driver.cpp"

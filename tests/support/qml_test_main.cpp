@@ -35,6 +35,7 @@
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
 #include "support/create_offer_page_test_driver.h"
+#include "support/create_order_page_test_driver.h"
 #include "support/pdf_viewer_screen_test_driver.h"
 
 #include <QCoreApplication>
@@ -531,6 +532,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OfferDetailTestDriver", offerDetail);
         static auto *createOfferPage = new quorvalin::test::CreateOfferPageTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOfferPageTestDriver", createOfferPage);
+        static auto *createOrderPage = new quorvalin::test::CreateOrderPageTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOrderPageTestDriver", createOrderPage);
         static auto *offersList = new quorvalin::test::OffersListTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
         static quorvalin::test::PdfViewerScreenTestDriver *pdfViewerScreen = new quorvalin::test::PdfViewerScreenTestDriver();
@@ -567,4 +570,6 @@ int main(int argc, char **argv)
 #include "moc_offers_list_test_driver.cpp"
 // The create offer page's driver too.
 #include "moc_create_offer_page_test_driver.cpp"
+// The create order page's driver too.
+#include "moc_create_order_page_test_driver.cpp"
 #include "moc_pdf_viewer_screen_test_driver.cpp"

@@ -13,6 +13,7 @@
 #include "features/offers/utils/offer_owner_identity.h"
 #include "features/offers/utils/revision_offer_write_guard.h"
 #include "features/order_revisions/services/revision_offer_attachment.h"
+#include "features/orders/models/order.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/errors/argument_error.h"
@@ -285,11 +286,13 @@ QCoro::Task<Offer> CreateOfferController::saveRevisionOfferFromContext(RevisionO
     const Offer &base = context.baseOffer;
     const QString chosenPaymentType = m_state->configurator().paymentType();
     OfferInput input;
-    // The order carries no customer of its own yet: its offer's stands in.
-    input.customerTitle = base.customerTitle();
-    input.city = base.city();
-    input.contactName = base.contactName();
-    input.contactPhone = base.contactPhone();
+    // The order's customer, not the base offer's: a contact captured when the order was made,
+    // or edited on it later, lives on the order.
+    const Order &order = context.order;
+    input.customerTitle = order.customerTitle();
+    input.city = order.city();
+    input.contactName = order.contactName();
+    input.contactPhone = order.contactPhone();
     input.currency = m_state->configurator().displayCurrency();
     input.isVatFree = base.isVatFree();
     input.offerNumber = context.revisionOfferNumber();

@@ -464,6 +464,10 @@ RevisionOfferContext createOfferRevisionContext(const QStringList &groupedOrderI
     order.id = QStringLiteral("order-7");
     order.sourceOfferQuantity = 3;
     order.sourceOfferUnitIndex = 2;
+    order.customerTitle = QStringLiteral("Order Customer Ltd");
+    order.city = QStringLiteral("Ankara");
+    order.contactName = QStringLiteral("Ayse Kaya");
+    order.contactPhone = QStringLiteral("+905321112233");
     Offer::Fields base = sampleOffer(QStringLiteral("T-100")).fields();
     base.isVatFree = true;
     base.paymentType = QStringLiteral("Vadeli");
@@ -507,7 +511,11 @@ TEST_F(CreateOfferControllerTest, ARevisionOfferIsBuiltFromTheContextDecoratedAn
         EXPECT_EQ(saved.paymentType(), c.expectedPaymentType) << c.name;
         EXPECT_TRUE(saved.isVatFree()) << c.name;
         EXPECT_EQ(saved.specialNotes(), QStringLiteral("crane on site")) << c.name;
-        EXPECT_EQ(saved.customerTitle(), sampleOffer().customerTitle()) << c.name;
+        // The customer comes from the order, never from the base offer.
+        EXPECT_EQ(saved.customerTitle(), QStringLiteral("Order Customer Ltd")) << c.name;
+        EXPECT_EQ(saved.city(), QStringLiteral("Ankara")) << c.name;
+        EXPECT_EQ(saved.contactName(), QStringLiteral("Ayse Kaya")) << c.name;
+        EXPECT_EQ(saved.contactPhone(), QStringLiteral("+905321112233")) << c.name;
         EXPECT_TRUE(saved.isRevision()) << c.name;
         EXPECT_EQ(saved.linkedOrderId(), QStringLiteral("order-7")) << c.name;
         EXPECT_EQ(saved.parentOfferId(), QStringLiteral("T-100")) << c.name;

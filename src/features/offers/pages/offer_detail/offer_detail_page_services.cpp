@@ -19,6 +19,7 @@
 #include "features/offers/widgets/discount_requests/discount_request_sheets.h"
 #include "features/offers/widgets/offer_delete_confirm_sheet.h"
 #include "features/offers/widgets/offer_linked_orders_picker_sheet.h"
+#include "features/orders/pages/create_order/create_order_page_route.h"
 #include "features/record_access/widgets/show_record_access_sheet.h"
 
 #include <QDebug>
@@ -109,10 +110,10 @@ QCoro::Task<std::optional<Offer>> OfferDetailPageServices::openEditCustomer(QQui
     co_return saved;
 }
 
-QCoro::Task<void> OfferDetailPageServices::openCreateOrder(QQuickItem *, Offer offer)
+QCoro::Task<void> OfferDetailPageServices::openCreateOrder(QQuickItem *context, Offer offer)
 {
-    qDebug().noquote() << "Offer detail: no order creation page is registered; nothing opens for" << offer.id();
-    co_return;
+    auto opening = CreateOrderPageRoute::open(context, std::move(offer));
+    co_await opening;
 }
 
 QCoro::Task<void> OfferDetailPageServices::openOrderDetail(QQuickItem *, Order order)

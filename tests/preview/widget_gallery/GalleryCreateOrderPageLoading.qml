@@ -1,0 +1,6 @@
+import QtQuick
+
+// The create order page in its "loading" state (see GalleryCreateOrderPage.qml).
+GalleryCreateOrderPage {
+    variant: "loading"
+}
