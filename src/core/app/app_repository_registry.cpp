@@ -15,8 +15,11 @@
 #include "features/offers/repositories/local_discount_request_repository.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "features/order_revisions/repositories/empty_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
+#include "features/orders/repositories/firestore_order_repository.h"
+#include "features/orders/repositories/local_order_repository.h"
 #include "features/orders/repositories/order_repository.h"
 
 namespace quorvalin {
@@ -74,6 +77,12 @@ void AppRepositoryRegistry::ensureInitialized()
         made->discountRequests = std::make_unique<FirestoreDiscountRequestRepository>(std::make_shared<LocalDiscountRequestRepository>());
     else
         made->discountRequests = std::make_unique<LocalDiscountRequestRepository>();
+    if (cloud)
+        made->orders = std::make_unique<FirestoreOrderRepository>(std::make_shared<LocalOrderRepository>());
+    else
+        made->orders = std::make_unique<LocalOrderRepository>();
+    // Until revisions are kept, no order has one.
+    made->orderRevisions = std::make_unique<EmptyOrderRevisionRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

@@ -6,6 +6,7 @@
 #include "features/calculator/server/configurator_template_access_rules.h"
 #include "features/offers/server/offer_number_counter_access_rules.h"
 #include "features/offers/server/offer_server_side.h"
+#include "features/orders/server/order_server_side.h"
 #include "platform/cloud/security/company_settings_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
@@ -22,6 +23,8 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     ConfiguratorTemplateAccessRules::registerIn(*module, rootUserEmail);
     OfferServerSide::registerIn(*module, rootUserEmail);
     OfferNumberCounterAccessRules::registerIn(*module, rootUserEmail);
+    // After the offer number counter: the order units counters' rule takes every other counter.
+    OrderServerSide::registerIn(*module, rootUserEmail);
     return module;
 }
 
