@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/orders/models/order.h"
-#include "features/orders/models/order_json.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,20 +42,5 @@ inline QStringList storeOrderIds(const std::vector<Order> &orders)
         ids.append(order.id());
     return ids;
 }
-
-// Whether this build writes and reads the order's stored form. Tests of the stores skip while it
-// does not: the stored form arrives with the order records' own work.
-inline bool orderStoredFormReads()
-{
-    try {
-        return OrderJson::fromJson(OrderJson::toJson(storeSampleOrder(QStringLiteral("probe")))).id() == QStringLiteral("probe");
-    } catch (...) {
-        return false;
-    }
-}
-
-#define SKIP_WITHOUT_ORDER_STORED_FORM()                                                                                       \
-    if (!::quorvalin::test::orderStoredFormReads())                                                                            \
-    GTEST_SKIP() << "the order stored form is not built on this branch"
 
 } // namespace quorvalin::test

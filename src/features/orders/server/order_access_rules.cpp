@@ -8,6 +8,7 @@
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
+#include <QDebug>
 #include <QSet>
 #include <QStringList>
 
@@ -248,8 +249,9 @@ bool allowsOrderFieldGroups(const QString &orderId, const CloudMap &storedData, 
     try {
         stored = FirestoreOrderRepositoryMapping::mapOrderData(orderId, storedData);
         changed = FirestoreOrderRepositoryMapping::mapOrderData(orderId, incomingData);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // An order that does not read cannot be judged: only the server side repairs it.
+        qDebug().noquote() << QStringLiteral("Order rule refused an order that does not read: %1 (%2)").arg(orderId, QString::fromStdString(error.what()));
         return false;
     }
     const OrderFields &a = stored->fields();
@@ -265,10 +267,12 @@ bool allowsOrderFieldGroups(const QString &orderId, const CloudMap &storedData, 
         if (b.isOnHold && !a.isOnHold && !a.workOrderNumber)
             return false;
     }
-    // Approval takes the company's stage list into the order.
+    // Approval takes the company's stage list into the order (and so into the run read from it),
+    // completing nothing.
     const bool onlyApprovalSnapshot = approving && a.completedProductionStages == b.completedProductionStages
-                                      && a.productionRuns == b.productionRuns
-                                      && a.activeProductionRevisionNumber == b.activeProductionRevisionNumber;
+                                      && a.activeProductionRevisionNumber == b.activeProductionRevisionNumber
+                                      && OrderProductionStageResolver::completedCount(*stored)
+                                             == OrderProductionStageResolver::completedCount(*changed);
     if (stageFieldsChange(a, b) && !onlyApprovalSnapshot && !allowsStageChange(*stored, *changed, caller))
         return false;
     if (assemblyFieldsChange(a, b) && (a.status != OrderStatus::approved || fullyCompleted || !caller.approver))

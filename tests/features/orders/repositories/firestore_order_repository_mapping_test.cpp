@@ -37,7 +37,6 @@ Order orderMappingFullOrder()
 
 TEST(FirestoreOrderRepositoryMappingTest, TheEightInstantsBecomeTimestampsAndEverythingElseKeepsItsForm)
 {
-    SKIP_WITHOUT_ORDER_STORED_FORM();
     const Order order = orderMappingFullOrder();
     const CloudMap json = OrderJson::toJson(order);
     const CloudMap encoded = FirestoreOrderRepositoryMapping::encodeOrder(order);
@@ -65,7 +64,6 @@ TEST(FirestoreOrderRepositoryMappingTest, TheEightInstantsBecomeTimestampsAndEve
 
 TEST(FirestoreOrderRepositoryMappingTest, DatesReadFromTimestampsOrTextAndAnythingElseIsAFormatError)
 {
-    SKIP_WITHOUT_ORDER_STORED_FORM();
     const CloudValue timestamp(CloudTimestamp(LocalDateTime(2024, 5, 17, 9, 41, 7, 250).microsecondsSinceEpoch()));
     EXPECT_EQ(FirestoreOrderRepositoryMapping::decodeDate(&timestamp), QStringLiteral("2024-05-17T09:41:07.250"));
     const CloudValue text("2024-05-17T09:41:07.250Z");

@@ -113,6 +113,14 @@ AppUser orderStoreManager()
     return AppUser(QStringLiteral("u1"), QStringLiteral("Ada"), QStringLiteral("ada@x.com")).copyWith({.isManager = true});
 }
 
+// Ids in name order: the display order is the sort's own concern.
+QStringList orderStoreSortedIds(const std::vector<Order> &orders)
+{
+    QStringList ids = storeOrderIds(orders);
+    ids.sort();
+    return ids;
+}
+
 Order orderStoreOrderBy(const QString &id, const QString &creator, const QStringList &grants = {}, int minute = 0)
 {
     return storeSampleOrder(id, [&](Order::Fields &fields) {
@@ -127,7 +135,6 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        SKIP_WITHOUT_ORDER_STORED_FORM();
         CloudWriteBatch seed;
         seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}).set("companies/c1", {{"companyId", "c1"}});
         run(admin->commit(seed));
@@ -177,11 +184,11 @@ TEST_F(FirestoreOrderRepositoryTest, OneShotListsFollowTheViewerAndListAnOrderOn
     storeOrders({orderStoreOrderBy("own", "u1", {}, 1), orderStoreOrderBy("both", "u1", {"u1"}, 2), orderStoreOrderBy("shared", "u9", {"u1", "u3"}, 3),
                  orderStoreOrderBy("foreign", "u9", {}, 4)});
 
-    EXPECT_EQ(storeOrderIds(run(repository->getOrders(orderStoreMember()))), (QStringList{"shared", "both", "own"}));
+    EXPECT_EQ(orderStoreSortedIds(run(repository->getOrders(orderStoreMember()))), (QStringList{"both", "own", "shared"}));
     EXPECT_EQ(recording->queries, (QStringList{"createdByUserId ==", "visibleToUserIds array-contains"}));
 
     recording->queries.clear();
-    EXPECT_EQ(storeOrderIds(run(repository->getOrders(orderStoreManager()))), (QStringList{"foreign", "shared", "both", "own"}));
+    EXPECT_EQ(orderStoreSortedIds(run(repository->getOrders(orderStoreManager()))), (QStringList{"both", "foreign", "own", "shared"}));
     EXPECT_EQ(recording->queries, (QStringList{"all by createdAt"}));
 
     // A member without an owner id is served by the shared-with query alone.
@@ -223,7 +230,7 @@ TEST_F(FirestoreOrderRepositoryTest, AnUnreadableOrderIsSkippedWithALineNamingIt
 
     DebugLogCapture log;
     // The member's queries are unordered, so the document without "createdAt" is among the answers.
-    EXPECT_EQ(storeOrderIds(run(repository->getOrders(orderStoreMember()))), (QStringList{"good", "legacy"}));
+    EXPECT_EQ(orderStoreSortedIds(run(repository->getOrders(orderStoreMember()))), (QStringList{"good", "legacy"}));
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines()[0].contains("broken"));
     EXPECT_TRUE(log.lines()[0].contains("Unsupported order date value: null")) << log.lines()[0].toStdString();
@@ -234,7 +241,7 @@ TEST_F(FirestoreOrderRepositoryTest, AnUnreadableOrderIsSkippedWithALineNamingIt
         orderStoreMember(), [&](const std::vector<Order> &orders) { lists.push_back(orders); },
         [](std::exception_ptr) { ADD_FAILURE() << "no error expected"; });
     ASSERT_TRUE(waitUntil([&] { return !lists.empty(); }));
-    EXPECT_EQ(storeOrderIds(lists.back()), (QStringList{"good", "legacy"}));
+    EXPECT_EQ(orderStoreSortedIds(lists.back()), (QStringList{"good", "legacy"}));
     EXPECT_TRUE(log.lines().join('\n').contains("broken"));
 }
 
@@ -253,13 +260,13 @@ TEST_F(FirestoreOrderRepositoryTest, TheJoinedWatchWaitsForBothQueriesThenFollow
 
     recording->release();
     ASSERT_TRUE(waitUntil([&] { return !lists.empty(); }));
-    EXPECT_EQ(storeOrderIds(lists.back()), (QStringList{"shared", "own"}));
+    EXPECT_EQ(orderStoreSortedIds(lists.back()), (QStringList{"own", "shared"}));
 
     storeOrders({orderStoreOrderBy("granted", "u9", {"u1"}, 3)});
     ASSERT_TRUE(waitUntil([&] { return lists.back().size() == 3; }));
     storeOrders({orderStoreOrderBy("mine", "u1", {}, 4)});
     ASSERT_TRUE(waitUntil([&] { return lists.back().size() == 4; }));
-    EXPECT_EQ(storeOrderIds(lists.back()), (QStringList{"mine", "granted", "shared", "own"}));
+    EXPECT_EQ(orderStoreSortedIds(lists.back()), (QStringList{"granted", "mine", "own", "shared"}));
 
     const size_t delivered = lists.size();
     watching.remove();

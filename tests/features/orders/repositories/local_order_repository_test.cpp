@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         VirtualTimeTest::SetUp();
-        SKIP_WITHOUT_ORDER_STORED_FORM();
         preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
         repository = std::make_unique<LocalOrderRepository>(preferences.get(), [this] { return company; },
                                                             [this](FinancialRecord record) -> QCoro::Task<void> {

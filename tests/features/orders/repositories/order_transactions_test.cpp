@@ -71,7 +71,6 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        SKIP_WITHOUT_ORDER_STORED_FORM();
         CloudWriteBatch seed;
         seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}).set("companies/c1", {{"companyId", "c1"}});
         run(admin->commit(seed));
@@ -166,7 +165,7 @@ TEST_F(OrderTransactionsTest, CreatingFromOneOfferOnTwoDevicesAtOnceTakesEachUni
     EXPECT_TRUE(byFirst.empty() || bySecond.empty());
     QList<int> units;
     for (const CloudDocumentSnapshot &order : run(admin->query(CloudQuery(kOrderTransactionsRoot + "/orders"))).documents)
-        units.append(int(order.get("sourceOfferUnitIndex").toInteger()));
+        units.append(FirestoreOrderRepositoryMapping::mapOrderDocument(order).sourceOfferUnitIndex());
     std::sort(units.begin(), units.end());
     EXPECT_EQ(units, (QList<int>{1, 2, 3}));
     EXPECT_EQ(run(admin->get(kOrderTransactionsRoot + "/counters/order_units_18F2A3C4B10")).get("revision"), CloudValue(1));

@@ -199,7 +199,6 @@ TEST_F(OrderAccessRulesTest, AnOrderCreatorCarriesGrantsAcrossTheOffersOfItsChai
 
 TEST_F(OrderAccessRulesTest, TheWorkflowPassesThroughTheRepositoryForThoseAllowed)
 {
-    SKIP_WITHOUT_ORDER_STORED_FORM();
     const auto full = [](const QString &id, const QString &creator) {
         return FirestoreOrderRepositoryMapping::encodeOrder(storeSampleOrder(id, [&](Order::Fields &f) {
             f.createdByUserId = creator;

@@ -268,7 +268,6 @@ TEST_F(RecordAccessServiceTest, AMissingRepositoryFailsBeforeAnythingIsWritten)
 // grants reach its local copy and the linked offer.
 TEST(RecordAccessServiceInstanceTest, TheProcessWideServiceSavesThroughTheRegistrysStores)
 {
-    SKIP_WITHOUT_ORDER_STORED_FORM();
     FirebaseBootstrap::resetForTests();
     CompanyContext::resetInstanceForTests();
     AppRepositoryRegistry::resetForTests();
