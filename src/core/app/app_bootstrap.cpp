@@ -16,6 +16,7 @@
 #include "features/network/controllers/network_controller.h"
 #include "features/offers/controllers/offers_list_controller.h"
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
+#include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
@@ -55,6 +56,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     AppVersionGateService::registerPostGateSteps(AuthPostGateSteps::instance());
     // The configurator's price and quote action and an offer's pricing edit open the price page.
     PriceAdjustmentPageOpener::registerRoutes();
+    // The offer screens find an offer's orders in the registry's order store.
+    RegistryOfferOrderLookup::install();
     // Offer edits reach the offer's orders and their financial records.
     OrdersOfferLinkedOrderSync::install();
 

@@ -15,10 +15,13 @@
 #include "features/offers/repositories/local_discount_request_repository.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "features/order_revisions/repositories/empty_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/firestore_financial_record_repository.h"
 #include "features/orders/repositories/local_financial_record_repository.h"
+#include "features/orders/repositories/firestore_order_repository.h"
+#include "features/orders/repositories/local_order_repository.h"
 #include "features/orders/repositories/order_repository.h"
 
 namespace quorvalin {
@@ -77,9 +80,15 @@ void AppRepositoryRegistry::ensureInitialized()
     else
         made->discountRequests = std::make_unique<LocalDiscountRequestRepository>();
     if (cloud)
+        made->orders = std::make_unique<FirestoreOrderRepository>(std::make_shared<LocalOrderRepository>());
+    else
+        made->orders = std::make_unique<LocalOrderRepository>();
+    if (cloud)
         made->financialRecords = std::make_unique<FirestoreFinancialRecordRepository>(std::make_shared<LocalFinancialRecordRepository>());
     else
         made->financialRecords = std::make_unique<LocalFinancialRecordRepository>();
+    // Until revisions are kept, no order has one.
+    made->orderRevisions = std::make_unique<EmptyOrderRevisionRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

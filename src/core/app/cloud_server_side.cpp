@@ -7,6 +7,7 @@
 #include "features/offers/server/offer_number_counter_access_rules.h"
 #include "features/offers/server/offer_server_side.h"
 #include "features/orders/server/financial_record_access_rules.h"
+#include "features/orders/server/order_server_side.h"
 #include "platform/cloud/security/company_settings_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
@@ -24,6 +25,8 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     OfferServerSide::registerIn(*module, rootUserEmail);
     OfferNumberCounterAccessRules::registerIn(*module, rootUserEmail);
     FinancialRecordAccessRules::registerIn(*module, rootUserEmail);
+    // After the offer number counter: the order units counters' rule takes every other counter.
+    OrderServerSide::registerIn(*module, rootUserEmail);
     return module;
 }
 

@@ -16,6 +16,10 @@
 #include "features/offers/repositories/firestore_offer_repository.h"
 #include "features/offers/repositories/local_discount_request_repository.h"
 #include "features/offers/repositories/local_offer_repository.h"
+#include "features/offers/services/offer_order_lookup.h"
+#include "features/orders/repositories/firestore_order_repository.h"
+#include "features/orders/repositories/local_order_repository.h"
+#include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/errors/state_error.h"
@@ -117,6 +121,7 @@ TEST_F(FirebaseBootstrapTest, TheCloudAnswersInTime)
     EXPECT_NE(dynamic_cast<FirestoreOfferRepository *>(AppRepositoryRegistry::offerRepository()), nullptr);
     EXPECT_NE(AppRepositoryRegistry::globalUserRepository(), nullptr);
     EXPECT_NE(dynamic_cast<FirestoreDiscountRequestRepository *>(AppRepositoryRegistry::discountRequestRepository()), nullptr);
+    EXPECT_NE(dynamic_cast<FirestoreOrderRepository *>(AppRepositoryRegistry::orderRepository()), nullptr);
 
     // A second call returns at once, starting nothing.
     bool startedAgain = false;
@@ -221,6 +226,11 @@ TEST_F(FirebaseBootstrapTest, StartUpRestoresTheCompanyWithoutTheCloud)
     EXPECT_NE(dynamic_cast<LocalUserRepository *>(AppRepositoryRegistry::userRepository()), nullptr);
     EXPECT_NE(dynamic_cast<LocalOfferRepository *>(AppRepositoryRegistry::offerRepository()), nullptr);
     EXPECT_NE(dynamic_cast<LocalDiscountRequestRepository *>(AppRepositoryRegistry::discountRequestRepository()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalOrderRepository *>(AppRepositoryRegistry::orderRepository()), nullptr);
+    EXPECT_NE(AppRepositoryRegistry::orderRevisionRepository(), nullptr);
+    // The offer screens find orders in the registry's store.
+    EXPECT_NE(dynamic_cast<RegistryOfferOrderLookup *>(&OfferOrderLookup::instance()), nullptr);
+    OfferOrderLookup::setInstance(nullptr);
     EXPECT_EQ(AppSettings::instance().kdvRate(), 18.0);
     EXPECT_TRUE(PreferenceStore::instance().containsKey(QStringLiteral("app_locale")));
     // The last configured tank is restored, and later changes are saved.
@@ -256,4 +266,5 @@ TEST_F(FirebaseBootstrapTest, StartUpWiresTheConnectivityStepsOfSignInAndSignOut
     AuthSessionHooks::resetForTests();
     AuthPostGateSteps::resetForTests();
     NetworkController::resetInstanceForTests();
+    OfferOrderLookup::setInstance(nullptr);
 }

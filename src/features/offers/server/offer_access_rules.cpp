@@ -134,7 +134,18 @@ bool allowsOfferCreate(const CloudRuleRequest &request, const OfferRuleCaller &c
            || (OfferStanding::isTrue(*request.incoming, kOfferIsRevision) && member.viewAllRecords());
 }
 
-bool allowsOfferUpdate(const CloudRuleRequest &request, const OfferRuleCaller &caller, const QString &rootUserEmail)
+// Whether an order names the offer as its source or active source: its grants follow the
+// order's. The rule context finds one field's value, so the order is not tied to the caller.
+bool offerHasOrderChain(const CloudRuleRequest &request, CloudRuleContext &context)
+{
+    const QString orders = request.segments.mid(0, kOfferRuleIdSegment - 1).join(QLatin1Char('/')) + QStringLiteral("/orders");
+    const CloudValue offerId(request.segments[kOfferRuleIdSegment]);
+    return context.anyDocumentWith(orders, QStringLiteral("sourceOfferId"), offerId)
+           || context.anyDocumentWith(orders, QStringLiteral("activeSourceOfferId"), offerId);
+}
+
+bool allowsOfferUpdate(const CloudRuleRequest &request, CloudRuleContext &context, const OfferRuleCaller &caller,
+                       const QString &rootUserEmail)
 {
     const CloudMap *stored = request.existing();
     if (!caller.member || !stored || !request.incoming)
@@ -148,6 +159,9 @@ bool allowsOfferUpdate(const CloudRuleRequest &request, const OfferRuleCaller &c
     if (changed.isEmpty())
         return true;
     if (changed == QSet<QString>{kOfferArchiveSentAt} && !request.incoming->value(kOfferArchiveSentAt).isNull())
+        return true;
+    // Members who create orders carry an order's grants across the offers of its chain.
+    if (changed == QSet<QString>{kOfferSharedWith} && OfferStanding::createsOrders(member, rootUserEmail) && offerHasOrderChain(request, context))
         return true;
     const bool managerOrRoot = OfferStanding::isManagerOrRoot(member, rootUserEmail);
     const bool fillsContacts = onlyFillsEmptyContacts(changed & offerCustomerFields(), *stored);
@@ -183,7 +197,7 @@ bool allowsOfferRequest(const CloudRuleRequest &request, CloudRuleContext &conte
     case OfferRuleOperation::Create:
         return isLegacyOfferCopy(request, context) || allowsOfferCreate(request, caller, rootUserEmail);
     case OfferRuleOperation::Update:
-        return allowsOfferUpdate(request, caller, rootUserEmail);
+        return allowsOfferUpdate(request, context, caller, rootUserEmail);
     case OfferRuleOperation::Delete:
         return caller.member && OfferStanding::isManagerOrRoot(*caller.member, rootUserEmail);
     }

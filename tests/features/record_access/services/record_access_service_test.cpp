@@ -13,6 +13,7 @@
 #include "platform/preferences/preference_store.h"
 #include "support/coded_outcome.h"
 #include "support/coroutines.h"
+#include "support/order_store_samples.h"
 
 #include <QCoroTimer>
 #include <QSet>
@@ -263,9 +264,9 @@ TEST_F(RecordAccessServiceTest, AMissingRepositoryFailsBeforeAnythingIsWritten)
     }
 }
 
-// The registry has no order or revision repositories yet: the process-wide service refuses
-// with a state error instead of calling through a null repository. Offers have their store.
-TEST(RecordAccessServiceInstanceTest, WithoutTheRegistrysRepositoriesSavingFailsWithAStateError)
+// The process-wide service works on the registry's stores: in local-only mode the order's
+// grants reach its local copy and the linked offer.
+TEST(RecordAccessServiceInstanceTest, TheProcessWideServiceSavesThroughTheRegistrysStores)
 {
     FirebaseBootstrap::resetForTests();
     CompanyContext::resetInstanceForTests();
@@ -273,10 +274,15 @@ TEST(RecordAccessServiceInstanceTest, WithoutTheRegistrysRepositoriesSavingFails
     PreferenceStore::replaceInstance(std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>()));
     RecordAccessService::resetInstanceForTests();
 
+    run(AppRepositoryRegistry::orderRepository()->saveOrder(Order("o1", "u1", {}, "A", std::nullopt)));
     EXPECT_EQ(run(RecordAccessService::instance().saveVisibleToUserIds("A", "o1", RecordAccessTarget::Offer, {"u2"})),
               QStringList{"u2"});
-    EXPECT_THROW(run(RecordAccessService::instance().saveVisibleToUserIds("A", "o1", RecordAccessTarget::Order, {"u2"})), StateError);
-    EXPECT_THROW(run(RecordAccessService::instance().syncOrderOfferChainAccess("A", "o1", {"u2"})), StateError);
+    EXPECT_EQ(run(RecordAccessService::instance().saveVisibleToUserIds("A", "o1", RecordAccessTarget::Order, {"u3"})),
+              QStringList{"u3"});
+    const AppUser manager = AppUser("m", "M", "m@x.com").copyWith({.isManager = true});
+    const std::optional<Order> order = run(AppRepositoryRegistry::orderRepository()->getOrderById("o1", manager));
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->visibleToUserIds(), QStringList{"u3"});
 
     RecordAccessService::resetInstanceForTests();
     AppRepositoryRegistry::resetForTests();
