@@ -38,9 +38,29 @@ int compareOrdersByDateDesc(const Order &a, const Order &b)
 
 std::vector<Order> sortOrdersForDisplay(std::vector<Order> orders)
 {
+    return sortedForDisplay(orders);
+}
+
+std::vector<Order> sortedForDisplay(const std::vector<Order> &orders)
+{
+    std::vector<const Order *> places;
+    places.reserve(orders.size());
+    for (const Order &order : orders)
+        places.push_back(&order);
+    return sortedForDisplay(places);
+}
+
+std::vector<Order> sortedForDisplay(std::vector<const Order *> orders)
+{
+    // Records are large and moving them costs more than comparing them: sort their addresses
+    // and copy each record once, in order.
     std::stable_sort(orders.begin(), orders.end(),
-                     [](const Order &a, const Order &b) { return compareOrdersByDateDesc(a, b) < 0; });
-    return orders;
+                     [](const Order *a, const Order *b) { return compareOrdersByDateDesc(*a, *b) < 0; });
+    std::vector<Order> sorted;
+    sorted.reserve(orders.size());
+    for (const Order *order : orders)
+        sorted.push_back(*order);
+    return sorted;
 }
 
 } // namespace quorvalin::OrderListSort
