@@ -25,13 +25,13 @@ bool canViewOrder(const Order &order, const AppUser &user)
 std::vector<Order> filterForViewer(const std::vector<Order> &orders, const AppUser &user)
 {
     if (canViewAllOrders(user))
-        return OrderListSort::sortOrdersForDisplay(orders);
-    std::vector<Order> visible;
+        return OrderListSort::sortedForDisplay(orders);
+    std::vector<const Order *> visible;
     for (const Order &order : orders) {
         if (canViewOrder(order, user))
-            visible.push_back(order);
+            visible.push_back(&order);
     }
-    return OrderListSort::sortOrdersForDisplay(std::move(visible));
+    return OrderListSort::sortedForDisplay(std::move(visible));
 }
 
 } // namespace quorvalin::OrderVisibility
