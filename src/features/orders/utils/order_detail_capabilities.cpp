@@ -26,7 +26,7 @@ bool canGenerateWorkshopPdf(const Order &order, const std::optional<AppUser> &us
            && OrderVisibility::canViewOrder(order, *user);
 }
 
-bool canOpenPendingRevision(const std::optional<OrderRevision> &pending, const std::optional<AppUser> &user)
+bool mayOpenPendingRevision(const std::optional<OrderRevision> &pending, const std::optional<AppUser> &user)
 {
     if (!pending)
         return false;
@@ -58,7 +58,7 @@ OrderDetailCapabilities OrderDetailCapabilities::resolve(const std::optional<Fin
     caps.canOpenWorkOrder = canGenerateWorkshopPdf(order, user);
     caps.canOpenAccountingDetail = financialRecord.has_value() && FinancialRecordVisibilityPolicy::canViewFinancialRecordForOrder(order, user);
     caps.canRequestRevision = OrderRevisionPolicy::canRequestRevision(order, user, pendingRevision);
-    caps.canOpenPendingRevision = canOpenPendingRevision(pendingRevision, user);
+    caps.canOpenPendingRevision = mayOpenPendingRevision(pendingRevision, user);
     if (OrderProductionStagePolicy::canCompleteNextStage(order, user) && OrderProductionStageResolver::hasRemainingStages(order))
         caps.nextStageLabel = OrderProductionStageResolver::nextStageLabel(order);
     caps.canOpenWorkOrderPdf = caps.canOpenWorkOrder;

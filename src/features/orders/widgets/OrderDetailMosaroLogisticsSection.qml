@@ -19,6 +19,49 @@ Column {
     objectName: "orderDetailLogisticsSection"
     spacing: 0
 
+    component InfoRow: Item {
+        id: row
+        property string label
+        property string value
+        property bool divided: false
+        property color labelColor
+        property color valueColor
+        property color dividerColor
+        width: parent ? parent.width : 0
+        implicitHeight: Math.max(44, rowValue.implicitHeight + 24)
+        Rectangle {
+            visible: row.divided
+            x: 16
+            width: parent.width - 32
+            height: 1
+            color: row.dividerColor
+        }
+        Text {
+            id: rowLabel
+            x: 16
+            width: parent.width * 0.45 - 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.label
+            color: row.labelColor
+            wrapMode: Text.Wrap
+            font.family: AppUiTypographyConstants.platformFontFamily
+            font.pixelSize: 13
+        }
+        Text {
+            id: rowValue
+            x: parent.width * 0.45
+            width: parent.width * 0.55 - 16
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: row.value
+            color: row.valueColor
+            wrapMode: Text.Wrap
+            font.family: AppUiTypographyConstants.platformFontFamily
+            font.pixelSize: 13
+            font.weight: Font.Medium
+        }
+    }
+
     MosaroSectionLabel {
         width: section.width
         isDark: section.isDark
@@ -35,49 +78,6 @@ Column {
         Column {
             id: block
             width: parent.width
-
-            component InfoRow: Item {
-                id: row
-                property string label
-                property string value
-                property bool divided: false
-                property color labelColor
-                property color valueColor
-                property color dividerColor
-                width: parent ? parent.width : 0
-                implicitHeight: Math.max(44, rowValue.implicitHeight + 24)
-                Rectangle {
-                    visible: row.divided
-                    x: 16
-                    width: parent.width - 32
-                    height: 1
-                    color: row.dividerColor
-                }
-                Text {
-                    id: rowLabel
-                    x: 16
-                    width: parent.width * 0.45 - 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.label
-                    color: row.labelColor
-                    wrapMode: Text.Wrap
-                    font.family: AppUiTypographyConstants.platformFontFamily
-                    font.pixelSize: 13
-                }
-                Text {
-                    id: rowValue
-                    x: parent.width * 0.45
-                    width: parent.width * 0.55 - 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignRight
-                    text: row.value
-                    color: row.valueColor
-                    wrapMode: Text.Wrap
-                    font.family: AppUiTypographyConstants.platformFontFamily
-                    font.pixelSize: 13
-                    font.weight: Font.Medium
-                }
-            }
 
             InfoRow {
                 objectName: "orderDetailAssemblyDate"

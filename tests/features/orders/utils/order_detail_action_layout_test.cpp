@@ -124,7 +124,7 @@ TEST(OrderDetailActionIdNames, NamesRoundTripAndUnknownNamesAreNone)
 {
     for (int index = 0; index <= static_cast<int>(OrderDetailActionId::Delete); ++index) {
         const auto id = static_cast<OrderDetailActionId>(index);
-        EXPECT_EQ(OrderDetailActionIdNames::fromName(OrderDetailActionIdNames::name(id)), id);
+        EXPECT_TRUE(OrderDetailActionIdNames::fromName(OrderDetailActionIdNames::name(id)) == id);
     }
     EXPECT_EQ(OrderDetailActionIdNames::debugText(OrderDetailActionId::ViewLinkedOffer), QStringLiteral("OrderDetailActionId.viewLinkedOffer"));
     EXPECT_FALSE(OrderDetailActionIdNames::fromName(QStringLiteral("Delete")).has_value());

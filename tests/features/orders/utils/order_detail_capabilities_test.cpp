@@ -16,6 +16,7 @@ struct CapabilityCase {
     OrderStatus status;
     bool onHold;
     bool hasWorkOrderNumber;
+    QStringList shortcuts;
     QStringList priority;
     QStringList sheet;
 };
@@ -59,7 +60,9 @@ TEST_P(OrderDetailCapabilitiesTest, OffersTheActionsTheWorkflowRulesAllow)
     const OrderDetailCapabilities caps =
         OrderDetailCapabilities::resolve(std::nullopt, std::nullopt, orderOf(c), std::nullopt, viewerOf(c.viewer));
     const OrderDetailActionLayout layout = OrderDetailActionLayout::resolve(caps, false, true);
-    EXPECT_TRUE(layout.shortcuts.empty());
+    EXPECT_EQ(OrderDetailActionIdNames::names(layout.shortcuts), c.shortcuts);
+    // Without the document screens of this build the work order is not offered.
+    EXPECT_TRUE(OrderDetailActionLayout::resolve(OrderDetailCapabilities::limitedTo(caps, {}), false, true).shortcuts.empty());
     EXPECT_EQ(OrderDetailActionIdNames::names(layout.priorityActions), c.priority);
     EXPECT_EQ(OrderDetailActionIdNames::names(layout.sheetActions), c.sheet);
     EXPECT_EQ(caps.canRejectOrder, caps.canApproveOrder);
@@ -68,20 +71,20 @@ TEST_P(OrderDetailCapabilitiesTest, OffersTheActionsTheWorkflowRulesAllow)
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrderDetailCapabilitiesTest,
     ::testing::Values(
-        CapabilityCase{"nobody_signed_in", Viewer::None, OrderStatus::pendingApproval, false, false, {}, {}},
-        CapabilityCase{"approver_on_someone_elses_pending", Viewer::Approver, OrderStatus::pendingApproval, false, false, {"approve"},
+        CapabilityCase{"nobody_signed_in", Viewer::None, OrderStatus::pendingApproval, false, false, {}, {}, {}},
+        CapabilityCase{"approver_on_someone_elses_pending", Viewer::Approver, OrderStatus::pendingApproval, false, false, {}, {"approve"},
                        {"reject"}},
-        CapabilityCase{"creator_who_only_approves", Viewer::CreatorApprover, OrderStatus::pendingApproval, false, false, {},
+        CapabilityCase{"creator_who_only_approves", Viewer::CreatorApprover, OrderStatus::pendingApproval, false, false, {}, {},
                        {"recordAccess"}},
-        CapabilityCase{"manager_on_pending", Viewer::Manager, OrderStatus::pendingApproval, false, false, {"approve"},
+        CapabilityCase{"manager_on_pending", Viewer::Manager, OrderStatus::pendingApproval, false, false, {}, {"approve"},
                        {"recordAccess", "reject", "cancel", "delete"}},
-        CapabilityCase{"manager_on_held_order", Viewer::Manager, OrderStatus::approved, true, true, {"clearHold"},
+        CapabilityCase{"manager_on_held_order", Viewer::Manager, OrderStatus::approved, true, true, {"workOrder"}, {"clearHold"},
                        {"recordAccess", "cancel", "delete"}},
-        CapabilityCase{"manager_on_running_order", Viewer::Manager, OrderStatus::approved, false, true, {},
+        CapabilityCase{"manager_on_running_order", Viewer::Manager, OrderStatus::approved, false, true, {"workOrder"}, {},
                        {"recordAccess", "setHold", "cancel", "delete"}},
-        CapabilityCase{"manager_on_cancelled_held_order", Viewer::Manager, OrderStatus::cancelled, true, true, {"reactivate"},
+        CapabilityCase{"manager_on_cancelled_held_order", Viewer::Manager, OrderStatus::cancelled, true, true, {}, {"reactivate"},
                        {"recordAccess", "delete"}},
-        CapabilityCase{"sales_member_sees_no_workflow", Viewer::Sales, OrderStatus::approved, false, true, {}, {}}),
+        CapabilityCase{"sales_member_sees_no_workflow", Viewer::Sales, OrderStatus::approved, false, true, {}, {}, {}}),
     [](const ::testing::TestParamInfo<CapabilityCase> &info) { return std::string(info.param.name); });
 
 TEST(OrderDetailCapabilities, CustomerEditNeedsTheGoverningOffer)

@@ -33,6 +33,8 @@ MosaroNestedPageHost {
         MosaroCompositionBack.popEmbeddedPaneOrRoute(page.StackView.view, { width: page.Window.width, height: page.Window.height })
     }
 
+    // The system back stays on the page while a flow runs; otherwise it goes on to the shell.
+    Keys.onBackPressed: event => { event.accepted = pageState.isBusy }
     StackView.onRemoved: pageState.markGone()
     Component.onDestruction: pageState.markGone()
     Component.onCompleted: pageState.start()

@@ -57,7 +57,7 @@ QCoro::Task<void> openAccountingDetail(QQuickItem *context, std::optional<Financ
     co_await opening;
 }
 
-QCoro::Task<std::optional<Offer>> openEditCustomerInfo(QQuickItem *context, Offer offer, Order order)
+QCoro::Task<std::optional<Offer>> openEditCustomerInfo(QQuickItem *context, Offer offer, Order order, std::function<bool()> isMounted)
 {
     QPointer<QQuickItem> view = context;
     OrderDetailPageServices &services = OrderDetailPageServices::current();
@@ -67,25 +67,24 @@ QCoro::Task<std::optional<Offer>> openEditCustomerInfo(QQuickItem *context, Offe
     }
     auto editing = services.openEditCustomer(context, std::move(offer));
     std::optional<Offer> saved = co_await editing;
-    if (!saved || !view)
+    if (!saved || !isMounted())
         co_return std::nullopt;
     OrderDetailPageServices::current().showSnackBar(view, LabelTranslation::translate(QStringLiteral("edit_offer_customer_save_success")),
                                                     AppSnackBarType::Info);
     co_return saved;
 }
 
-QCoro::Task<bool> confirmAndDelete(QQuickItem *context, OrderDetailController *controller)
+QCoro::Task<bool> confirmAndDelete(QQuickItem *context, OrderDetailController *controller, std::function<bool()> isMounted)
 {
-    QPointer<QQuickItem> view = context;
     QPointer<OrderDetailController> owner = controller;
     auto asking = OrderDetailPageServices::current().confirmDelete(context);
     const bool confirmed = co_await asking;
-    if (!confirmed || !view || !owner)
+    if (!confirmed || !owner || !isMounted())
         co_return false;
     const QString orderId = owner->order().id();
     auto deleting = OrderDetailPageServices::current().deleteOrder(owner);
     const bool deleted = co_await deleting;
-    if (!deleted || !view)
+    if (!deleted || !isMounted())
         co_return false;
     OrderDetailPageServices &services = OrderDetailPageServices::current();
     services.successHaptic();

@@ -3,6 +3,7 @@
 #include "core/services/navigator_page_push.h"
 #include "features/orders/pages/order_detail/order_detail_page_state.h"
 
+#include <QCoroSignal>
 #include <QPointer>
 #include <QUrl>
 

@@ -22,6 +22,7 @@
 #include "features/orders/widgets/order_detail_more_actions_sheet.h"
 #include "features/record_access/widgets/show_record_access_sheet.h"
 
+#include <QDebug>
 #include <QQuickItem>
 
 namespace quorvalin {
@@ -43,7 +44,10 @@ std::optional<AppUser> OrderDetailPageServices::currentUser()
 
 void OrderDetailPageServices::refreshCurrentUserProfile()
 {
-    DetachedTask::start(AuthController::instance().refreshCurrentUserProfile());
+    // The page works with the flags it has; a failed refresh only leaves them as they were.
+    DetachedTask::start(AuthController::instance().refreshCurrentUserProfile(), [](std::exception_ptr) {
+        qDebug().noquote() << "Order detail: the signed-in user's permissions could not be refreshed";
+    });
 }
 
 QCoro::Task<std::vector<AppUser>> OrderDetailPageServices::loadUsers()

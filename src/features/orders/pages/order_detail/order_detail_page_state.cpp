@@ -94,15 +94,18 @@ OrderDetailPageState::~OrderDetailPageState() = default;
 
 const Order &OrderDetailPageState::order() const
 {
-    return m_controller ? m_controller->order() : m_initialOrder;
+    static const Order none{Order::Fields{}};
+    if (m_controller)
+        return m_controller->order();
+    return m_initialOrder ? *m_initialOrder : none;
 }
 
 void OrderDetailPageState::setOrderValue(const QVariant &value)
 {
     // The controller owns the order once the page has started.
-    if (m_controller || !value.canConvert<Order>())
+    if (m_controller || value.metaType() != QMetaType::fromType<Order>())
         return;
-    m_initialOrder = value.value<Order>();
+    m_initialOrder = *static_cast<const Order *>(value.constData());
     rebuild();
 }
 
@@ -143,7 +146,7 @@ void OrderDetailPageState::start()
     if (m_controller)
         return;
     QPointer<OrderDetailPageState> self = this;
-    m_controller = new OrderDetailController(m_initialOrder, [self](const Order &saved) {
+    m_controller = new OrderDetailController(order(), [self](const Order &saved) {
         if (self)
             self->publishOrder(saved);
     }, this);
@@ -172,8 +175,9 @@ void OrderDetailPageState::rebuild()
     const Order &current = order();
     const QString language = AppSettings::instance().numberLangCode();
     OrderDetailActorNames names;
-    names.approver = resolveOrderActorDisplayName(current.approvedByUserId(), m_users);
-    names.assemblyAssigner = resolveOrderActorDisplayName(current.plannedAssemblyDateAssignedByUserId(), m_users);
+    names.approver = nameIf(current.approvedByUserId().has_value(), current.approvedByUserId(), m_users);
+    names.assemblyAssigner =
+        nameIf(current.plannedAssemblyDateAssignedByUserId().has_value(), current.plannedAssemblyDateAssignedByUserId(), m_users);
     names.holder = nameIf(current.isOnHold(), current.holdSetByUserId(), m_users);
     names.canceller = nameIf(current.status() == OrderStatus::cancelled, current.cancelledByUserId(), m_users);
     if (m_usersLoaded)
@@ -532,7 +536,7 @@ QCoro::Task<void> OrderDetailPageState::deleteFlow()
     auto step = [self]() -> QCoro::Task<void> {
         if (!self)
             co_return;
-        auto deleting = OrderDetailNavigationHandler::confirmAndDelete(self->m_view, self->m_controller);
+        auto deleting = OrderDetailNavigationHandler::confirmAndDelete(self->m_view, self->m_controller, [self] { return self && self->isShown(); });
         const bool deleted = co_await deleting;
         if (deleted && self && self->isShown())
             Q_EMIT self->closeRequested();
@@ -598,7 +602,8 @@ QCoro::Task<void> OrderDetailPageState::editCustomerInfoFlow()
     auto step = [self]() -> QCoro::Task<void> {
         if (!self || !self->m_controller || !self->m_controller->linkedOffer())
             co_return;
-        auto editing = OrderDetailNavigationHandler::openEditCustomerInfo(self->m_view, *self->m_controller->linkedOffer(), self->order());
+        auto editing = OrderDetailNavigationHandler::openEditCustomerInfo(self->m_view, *self->m_controller->linkedOffer(), self->order(),
+                                                                         [self] { return self && self->isShown(); });
         const std::optional<Offer> saved = co_await editing;
         if (!saved || !self || !self->isShown())
             co_return;

@@ -186,7 +186,8 @@ private:
     QCoro::Task<void> runHandler(OrderDetailActionId id);
     QCoro::Task<void> openRevisionFlow(OrderRevision revision);
 
-    Order m_initialOrder;
+    // None until the page is given its order (Order has no empty form).
+    std::optional<Order> m_initialOrder;
     bool m_allowLinkedOfferShortcut = true;
     QPointer<QQuickItem> m_view;
     bool m_hadView = false;
