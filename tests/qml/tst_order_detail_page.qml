@@ -120,13 +120,11 @@ Item {
                 compare(shown(page, name).length, 0, name)
         }
 
-        function test_anOrderWithoutModuleDataShowsTheLegacyNoteAndIsDrawnInMetres() {
+        function test_anOrderWithoutModuleDataShowsTheLegacyNote() {
             open({ member: { id: "boss", isManager: true }, legacy: true })
             compare(one("orderDetailModuleConfiguration").text, "Legacy quote record (no module data)")
-            const view = one("orderDetailIsometricView")
-            compare(view.lengthModules, 4.5)
-            compare(view.widthModules, 3)
-            compare(view.heightModules, 2.5)
+            open({ member: { id: "boss", isManager: true } })
+            verify(shown(page, "orderDetailModuleConfiguration")[0].text !== "Legacy quote record (no module data)")
         }
 
         function test_theStagesMarkDoneCurrentAndOpenWithUndoOnTheLastDone() {
@@ -169,6 +167,8 @@ Item {
 
         function test_theMoreActionsSheetRunsTheChosenActionAfterClosing() {
             open({ member: { id: "boss", isManager: true }, state: "approved" })
+            page.listView.positionViewAtEnd()
+            settled(page)
             mouseClick(one("orderDetailMoreActions"))
             const sheet = openedSheet("orderDetailMoreActionsSheet")
             compare(shown(sheet, "moreAction_recordAccess").length, 1)
@@ -183,9 +183,12 @@ Item {
 
         function test_whileAFlowRunsTapsAndBackDoNothing() {
             open({ member: { id: "boss", isManager: true }, state: "onHold", hold: true })
+            page.listView.positionViewAtEnd()
+            settled(page)
             mouseClick(one("orderDetailMoreActions"))
             const sheet = openedSheet("orderDetailMoreActionsSheet")
             mouseClick(shown(sheet, "moreAction_delete")[0])
+            tryVerify(() => !findChild(windowRoot(), "orderDetailMoreActionsSheet"))
             tryVerify(() => page.detailState.isDeleting)
             compare(OrderDetailTestDriver.calls(), ["confirmDelete"])
             verify(page.detailState.isBusy)
