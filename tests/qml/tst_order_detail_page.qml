@@ -120,6 +120,45 @@ Item {
                 compare(shown(page, name).length, 0, name)
         }
 
+        function test_theSectionsFollowTheOrdersState_data() {
+            const manager = { id: "boss", isManager: true }
+            return [
+                { tag: "pending", state: "pending",
+                  visible: ["orderDetailRecordSection", "orderDetailCustomerSection", "orderDetailTankSection"],
+                  hidden: ["orderDetailApprovalSection", "orderDetailHoldSection", "orderDetailCancellationSection"] },
+                { tag: "approved", state: "approved", visible: ["orderDetailApprovalSection"],
+                  hidden: ["orderDetailHoldSection", "orderDetailCancellationSection"] },
+                { tag: "on hold", state: "onHold", visible: ["orderDetailApprovalSection", "orderDetailHoldSection"],
+                  hidden: ["orderDetailCancellationSection"] },
+                { tag: "cancelled", state: "cancelled", visible: ["orderDetailCancellationSection"], hidden: ["orderDetailHoldSection"] },
+                { tag: "rejected", state: "rejected", visible: ["orderDetailCancellationSection"],
+                  hidden: ["orderDetailApprovalSection", "orderDetailHoldSection"], lastCancellationRow: "Rejection Reason" },
+            ].map(row => Object.assign(row, { member: manager }))
+        }
+        function test_theSectionsFollowTheOrdersState(data) {
+            open({ member: data.member, state: data.state })
+            for (const name of data.visible)
+                compare(shown(page, name).length, 1, name)
+            for (const name of data.hidden)
+                compare(shown(page, name).length, 0, name)
+            if (data.lastCancellationRow) {
+                const rows = page.detailState.cancellationRows
+                compare(rows[rows.length - 1].label, data.lastCancellationRow)
+            }
+        }
+
+        function test_theCreatorRowWaitsForTheUsersAndOnlyAValidNumberDials() {
+            open({ member: { id: "boss", isManager: true }, phone: "+905321234567" })
+            verify(page.detailState.recordRows.some(row => row.label === "Created By" && row.value === "Selin Karaca"))
+            const phone = page.detailState.customerRows.filter(row => row.hasDialNumber)[0]
+            verify(ContactPhoneDialService.canDial(phone.dialNumber))
+            open({ member: { id: "boss", isManager: true }, phone: "0532 12" })
+            const broken = page.detailState.customerRows.filter(row => row.hasDialNumber)[0]
+            verify(!ContactPhoneDialService.canDial(broken.dialNumber))
+            open({ member: null })
+            verify(!page.detailState.recordRows.some(row => row.label === "Created By"))
+        }
+
         function test_anOrderWithoutModuleDataShowsTheLegacyNote() {
             open({ member: { id: "boss", isManager: true }, legacy: true })
             compare(one("orderDetailModuleConfiguration").text, "Legacy quote record (no module data)")
