@@ -152,7 +152,7 @@ Item {
             verify(page.detailState.recordRows.some(row => row.label === "Created By" && row.value === "Selin Karaca"))
             const phone = page.detailState.customerRows.filter(row => row.hasDialNumber)[0]
             verify(ContactPhoneDialService.canDial(phone.dialNumber))
-            open({ member: { id: "boss", isManager: true }, phone: "0532 12" })
+            open({ member: { id: "boss", isManager: true }, phone: "ask the site office" })
             const broken = page.detailState.customerRows.filter(row => row.hasDialNumber)[0]
             verify(!ContactPhoneDialService.canDial(broken.dialNumber))
             open({ member: null })
