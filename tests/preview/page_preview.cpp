@@ -19,6 +19,7 @@
 #include "support/create_offer_page_test_driver.h"
 #include "support/create_order_page_test_driver.h"
 #include "support/offer_detail_test_driver.h"
+#include "support/order_detail_test_driver.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -198,6 +199,8 @@ int main(int argc, char **argv)
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "CreateOrderPagePreview", &createOrderPage);
     quorvalin::test::OfferDetailTestDriver offerDetailFixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
+    quorvalin::test::OrderDetailTestDriver orderDetailFixtures;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrderDetailTestDriver", &orderDetailFixtures);
     // The offers list over fake stores.
     quorvalin::test::OffersListTestDriver offersList;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
@@ -226,6 +229,7 @@ int main(int argc, char **argv)
 #include "support/moc_edit_offer_customer_test_driver.cpp"
 // The offer detail's fixture is a header of its own.
 #include "support/moc_offer_detail_test_driver.cpp"
+#include "support/moc_order_detail_test_driver.cpp"
 // The offers list's fixtures.
 #include "support/moc_offers_list_test_driver.cpp"
 // The create offer page's fixtures.

@@ -19,6 +19,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
 #include "support/offer_detail_test_driver.h"
+#include "support/order_detail_test_driver.h"
 #include "support/auth_screen_test_driver.h"
 #include "support/configurator_template_fakes.h"
 #include "support/bom_page_test_driver.h"
@@ -530,6 +531,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "EditOfferCustomerTestDriver", editOfferCustomer);
         static auto *offerDetail = new quorvalin::test::OfferDetailTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OfferDetailTestDriver", offerDetail);
+        static auto *orderDetail = new quorvalin::test::OrderDetailTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderDetailTestDriver", orderDetail);
         static auto *createOfferPage = new quorvalin::test::CreateOfferPageTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOfferPageTestDriver", createOfferPage);
         static auto *createOrderPage = new quorvalin::test::CreateOrderPageTestDriver();
@@ -566,6 +569,7 @@ int main(int argc, char **argv)
 #include "moc_edit_offer_customer_test_driver.cpp"
 // The offer detail page's driver is a header of its own.
 #include "moc_offer_detail_test_driver.cpp"
+#include "moc_order_detail_test_driver.cpp"
 // The offers list's driver too.
 #include "moc_offers_list_test_driver.cpp"
 // The create offer page's driver too.

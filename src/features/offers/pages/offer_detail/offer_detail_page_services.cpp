@@ -20,6 +20,7 @@
 #include "features/offers/widgets/offer_delete_confirm_sheet.h"
 #include "features/offers/widgets/offer_linked_orders_picker_sheet.h"
 #include "features/orders/pages/create_order/create_order_page_route.h"
+#include "features/orders/pages/order_detail/order_detail_page_route.h"
 #include "features/record_access/widgets/show_record_access_sheet.h"
 
 #include <QDebug>
@@ -116,10 +117,11 @@ QCoro::Task<void> OfferDetailPageServices::openCreateOrder(QQuickItem *context, 
     co_await opening;
 }
 
-QCoro::Task<void> OfferDetailPageServices::openOrderDetail(QQuickItem *, Order order)
+QCoro::Task<void> OfferDetailPageServices::openOrderDetail(QQuickItem *context, Order order)
 {
-    qDebug().noquote() << "Offer detail: no order page is registered; nothing opens for" << order.id();
-    co_return;
+    // From the offer's own linked orders: the order page does not link back to the offer.
+    auto opening = OrderDetailPageRoute::open(context, std::move(order), {}, false);
+    co_await opening;
 }
 
 bool OfferDetailPageServices::showLinkedOrderInComposition(QQuickItem *, Order)

@@ -1,0 +1,17 @@
+#include "features/orders/utils/order_workflow_roles.h"
+
+#include "features/settings/utils/user_edit_policy.h"
+
+namespace quorvalin::OrderWorkflowRoles {
+
+bool isManager(const AppUser &user)
+{
+    return UserEditPolicy::isRootUser(user) || user.isManager();
+}
+
+bool isManagerOrApprover(const AppUser &user)
+{
+    return isManager(user) || user.approveOrders();
+}
+
+} // namespace quorvalin::OrderWorkflowRoles

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Cancelled" state of GalleryOrderDetail.
+GalleryOrderDetail {
+    form: "Cancelled"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Hold" state of GalleryOrderDetail.
+GalleryOrderDetail {
+    form: "Hold"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Legacy" state of GalleryOrderDetail.
+GalleryOrderDetail {
+    form: "Legacy"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "More" state of GalleryOrderDetail.
+GalleryOrderDetail {
+    form: "More"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Production" state of GalleryOrderDetail.
+GalleryOrderDetail {
+    form: "Production"
+}
