@@ -204,4 +204,17 @@ void BM_OrdersListDelivery(benchmark::State &state)
 }
 BENCHMARK(BM_OrdersListDelivery)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The first delivery while the list loads: nothing held before it.
+void BM_OrdersListFirstDelivery(benchmark::State &state)
+{
+    BenchOrdersList list(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.controller->prepareForReload();
+        state.ResumeTiming();
+        list.repository.watcher(list.repository.orders);
+    }
+}
+BENCHMARK(BM_OrdersListFirstDelivery)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/orders/controllers/orders_list_controller.h"
 
 #include "common/mosaro/mosaro_composition_back.h"
+#include "common/utils/local_date_time.h"
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/services/company_context.h"
@@ -16,14 +17,13 @@
 #include "features/orders/repositories/order_repository.h"
 #include "features/orders/services/orders_list_preferences_service.h"
 #include "features/orders/utils/order_actor_display_names.h"
-#include "features/orders/utils/order_detail_display.h"
 #include "features/orders/utils/order_list_filter.h"
 #include "features/orders/utils/order_list_sort.h"
 #include "features/orders/utils/order_list_status_filter_storage.h"
 #include "features/shell/controllers/app_shell_controller.h"
 #include "platform/clock/clock.h"
-#include "platform/errors/attempt.h"
 #include "platform/cloud/cloud_exception.h"
+#include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
 
 #include <QCoroFuture>
@@ -254,25 +254,29 @@ void OrdersListController::setStatusFilterBits(int bits)
 
 void OrdersListController::setOrders(std::vector<Order> orders)
 {
-    // Entries of records that did not change keep their prepared search texts.
+    // The entries point into the new list instead of holding copies (records of sixty fields cost
+    // a copy each); entries of records that did not change keep their prepared texts.
+    const auto list = std::make_shared<const std::vector<Order>>(std::move(orders));
     QHash<QString, std::shared_ptr<RecordEntry>> previous;
     previous.reserve(qsizetype(m_entries.size()));
     for (const std::shared_ptr<RecordEntry> &entry : m_entries)
         previous.insert(entry->order->id(), entry);
     std::vector<std::shared_ptr<RecordEntry>> entries;
-    entries.reserve(orders.size());
-    for (const Order &order : orders) {
+    entries.reserve(list->size());
+    for (const Order &order : *list) {
+        std::shared_ptr<const Order> shared(list, &order);
         const auto found = previous.constFind(order.id());
         if (found != previous.constEnd() && *(*found)->order == order) {
+            (*found)->order = std::move(shared);
             entries.push_back(*found);
             continue;
         }
         auto entry = std::make_shared<RecordEntry>();
-        entry->order = std::make_shared<const Order>(order);
+        entry->order = std::move(shared);
         entries.push_back(std::move(entry));
     }
     m_entries = std::move(entries);
-    m_orders = std::make_shared<const std::vector<Order>>(std::move(orders));
+    m_orders = list;
 }
 
 void OrdersListController::setUsers(std::vector<AppUser> users)
@@ -349,14 +353,16 @@ void OrdersListController::rebuildRows()
     QHash<QString, QString> creatorNames;
     std::vector<OrdersListRowModel::Row> rows;
     rows.reserve(shown.size());
-    QString previousLabel;
+    int previousDay = -1;
     for (std::size_t index : shown) {
         const RecordEntry &entry = *m_entries[index];
         const Order &order = *entry.order;
         OrdersListRowModel::Row row;
         row.order = entry.order;
-        row.groupLabel = OrderDetailDisplay::formatDate(order.createdAt(), language);
-        row.showsGroupLabel = rows.empty() || previousLabel != row.groupLabel;
+        // One heading per calendar day, as the date text tells days apart.
+        const LocalDateTime &created = order.createdAt();
+        row.creationDay = created.year() * 10000 + created.month() * 100 + created.day();
+        row.showsGroupLabel = rows.empty() || previousDay != row.creationDay;
         if (user) {
             const QString creator = order.createdByUserId().value_or(QString());
             auto found = creatorNames.find(creator);
@@ -367,7 +373,7 @@ void OrdersListController::rebuildRows()
         row.pendingRevision = pending.contains(order.id());
         row.revised = revised.contains(order.id()) || order.activeRevisionNumber() >= 1;
         row.isSelected = selectedId && *selectedId == order.id();
-        previousLabel = row.groupLabel;
+        previousDay = row.creationDay;
         rows.push_back(std::move(row));
     }
     m_rows.setNumberLanguage(language);

@@ -3,6 +3,7 @@
 #include "core/utils/locale_number_helper.h"
 #include "features/offers/utils/list_material_type_label.h"
 #include "features/orders/utils/mosaro_order_list_status_mapper.h"
+#include "features/orders/utils/order_detail_display.h"
 #include "features/orders/utils/order_list_assembly_badge_display.h"
 #include "features/orders/utils/order_list_status_badge_display.h"
 #include "features/orders/utils/order_status_display.h"
@@ -130,7 +131,7 @@ QVariant OrdersListRowModel::data(const QModelIndex &index, int role) const
     case IsSelectedRole:
         return row.isSelected;
     case GroupLabelRole:
-        return row.groupLabel;
+        return OrderDetailDisplay::formatDate(order.createdAt(), m_numberLanguage);
     case ShowsGroupLabelRole:
         return row.showsGroupLabel;
     default:

@@ -53,7 +53,9 @@ public:
     struct Row {
         // Shared with the controller's cache: the same pointer means the same record.
         std::shared_ptr<const Order> order;
-        QString groupLabel;
+        // The creation day (year, month, day as one number): one heading per day. Its text is
+        // made when the view asks for it.
+        int creationDay = 0;
         bool showsGroupLabel = false;
         // None while creator names are not shown.
         std::optional<QString> creatorName;
@@ -63,7 +65,7 @@ public:
 
         bool operator==(const Row &other) const
         {
-            return order == other.order && groupLabel == other.groupLabel && showsGroupLabel == other.showsGroupLabel
+            return (order == other.order || *order == *other.order) && creationDay == other.creationDay && showsGroupLabel == other.showsGroupLabel
                 && creatorName == other.creatorName && pendingRevision == other.pendingRevision && revised == other.revised
                 && isSelected == other.isSelected;
         }

@@ -8,10 +8,14 @@ namespace quorvalin::OrderListMosaroDateGrouping {
 std::vector<OrderListMosaroDateGroup> groupsFor(const QString &numberLanguage, const std::vector<Order> &orders)
 {
     std::vector<OrderListMosaroDateGroup> groups;
+    int previousDay = -1;
     for (Order &order : OrderListSort::sortOrdersForDisplay(orders)) {
-        QString label = OrderDetailDisplay::formatDate(order.createdAt(), numberLanguage);
-        if (groups.empty() || groups.back().label != label)
-            groups.push_back(OrderListMosaroDateGroup{std::move(label), {}});
+        // The label tells calendar days apart: one text per day, made once.
+        const LocalDateTime &created = order.createdAt();
+        const int day = created.year() * 10000 + created.month() * 100 + created.day();
+        if (groups.empty() || day != previousDay)
+            groups.push_back(OrderListMosaroDateGroup{OrderDetailDisplay::formatDate(created, numberLanguage), {}});
+        previousDay = day;
         groups.back().orders.push_back(std::move(order));
     }
     return groups;

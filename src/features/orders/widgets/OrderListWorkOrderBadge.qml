@@ -13,7 +13,8 @@ Rectangle {
     readonly property var colors: OrderListBadges.workOrderColors(isDark)
 
     objectName: "orderListWorkOrderBadge"
-    implicitWidth: Math.max(44, lines.implicitWidth + 12)
+    // From the number's own width: the lines take the badge's width, never the other way round.
+    implicitWidth: Math.max(44, numberText.naturalWidth + 12)
     implicitHeight: lines.implicitHeight + 8
     radius: 6
     color: colors.fill
@@ -25,6 +26,7 @@ Rectangle {
         width: parent.width - 8
 
         MosaroSingleLineText {
+            id: numberText
             width: parent.width
             text: badge.number
             color: badge.colors.text
