@@ -12,6 +12,7 @@
 #include "preview/preview_page.h"
 #include "support/configurator_template_fakes.h"
 #include "support/offers_list_test_driver.h"
+#include "support/orders_list_test_driver.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/discount_request_sheet_fixture.h"
@@ -204,6 +205,9 @@ int main(int argc, char **argv)
     // The offers list over fake stores.
     quorvalin::test::OffersListTestDriver offersList;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
+    // The orders list over fake stores.
+    quorvalin::test::OrdersListTestDriver ordersList;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrdersListPreviewFixtures", &ordersList);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -232,6 +236,8 @@ int main(int argc, char **argv)
 #include "support/moc_order_detail_test_driver.cpp"
 // The offers list's fixtures.
 #include "support/moc_offers_list_test_driver.cpp"
+// The orders list's fixtures.
+#include "support/moc_orders_list_test_driver.cpp"
 // The create offer page's fixtures.
 #include "support/moc_create_offer_page_test_driver.cpp"
 // The create order page's fixtures.

@@ -104,16 +104,24 @@ TestCase {
         compare(rail.width, 80)
     }
 
-    function test_theMembersDefaultTabOpensWithItsTranslatedPlaceholder() {
+    function test_theMembersDefaultTabOpensTheOrdersPage() {
         const page = makePage(1280, 800)
         compare(AppShellController.selectedTab, 1)
-        const placeholder = findChild(page, "appShellTabPlaceholder1")
-        verify(placeholder)
-        compare(findChild(placeholder, "placeholderTitle").text, "Orders")
+        verify(findChild(page, "ordersPage"))
+        verify(!findChild(page, "appShellTabPlaceholder1"))
         AppSettings.locale = Qt.locale("tr")
-        compare(findChild(placeholder, "placeholderTitle").text, "Siparişler")
-        compare(findChild(placeholder, "placeholderCaption").text, "SİPARİŞLER")
         compare(findChild(page, "sidebarItem1").Accessible.name, "Siparişler")
+    }
+
+    function test_aTabWithoutItsPageShowsItsTranslatedPlaceholder() {
+        const page = makePage(1280, 800)
+        AppShellController.selectTab(4)
+        const placeholder = findChild(page, "appShellTabPlaceholder4")
+        verify(placeholder)
+        compare(findChild(placeholder, "placeholderTitle").text, "Settings")
+        AppSettings.locale = Qt.locale("tr")
+        compare(findChild(placeholder, "placeholderTitle").text, "Ayarlar")
+        compare(findChild(placeholder, "placeholderCaption").text, "AYARLAR")
     }
 
     function test_selectingAnEntryOpensItsTab() {

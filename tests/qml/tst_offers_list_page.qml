@@ -186,7 +186,9 @@ Item {
             OffersListTestDriver.pushLinkedPane(OffersCompositionLinkedPane.Accounting)
             OffersListTestDriver.pushLinkedPane(OffersCompositionLinkedPane.SourceOffer)
             tryCompare(layout, "paneCount", 5)
-            compare(layout.paneContent(2).title, "Order - order-7")
+            // The linked order's own detail pane (the page when it is part of the build).
+            compare(layout.paneContent(2).objectName, "orderDetailPane")
+            compare(layout.paneContent(2).summary.id, "order-7")
             compare(layout.paneContent(3).title, "Accounting - order-7")
             verify(OffersListController.popCompositionPane())
             tryCompare(layout, "paneCount", 4)

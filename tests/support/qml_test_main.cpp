@@ -27,6 +27,7 @@
 #include "support/debug_log_capture.h"
 #include "support/fake_network.h"
 #include "support/offers_list_test_driver.h"
+#include "support/orders_list_test_driver.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "platform/share/share_sheet.h"
@@ -539,6 +540,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOrderPageTestDriver", createOrderPage);
         static auto *offersList = new quorvalin::test::OffersListTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
+        static auto *ordersList = new quorvalin::test::OrdersListTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrdersListTestDriver", ordersList);
         static quorvalin::test::PdfViewerScreenTestDriver *pdfViewerScreen = new quorvalin::test::PdfViewerScreenTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfViewerScreenTestDriver", pdfViewerScreen);
     }
@@ -572,6 +575,8 @@ int main(int argc, char **argv)
 #include "moc_order_detail_test_driver.cpp"
 // The offers list's driver too.
 #include "moc_offers_list_test_driver.cpp"
+// The orders list's driver too.
+#include "moc_orders_list_test_driver.cpp"
 // The create offer page's driver too.
 #include "moc_create_offer_page_test_driver.cpp"
 // The create order page's driver too.

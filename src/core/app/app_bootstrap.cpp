@@ -15,6 +15,7 @@
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/network/controllers/network_controller.h"
 #include "features/offers/controllers/offers_list_controller.h"
+#include "features/orders/controllers/orders_list_controller.h"
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
 #include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
@@ -48,6 +49,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     ConfiguratorTemplateController::registerSessionHooks(AuthSessionHooks::instance());
     // Sign-out resets the offers list; the offers tab and connectivity's return start its watch.
     OffersListController::registerHooks(AuthSessionHooks::instance());
+    // Sign-out resets the orders list; the orders tab and connectivity's return start its watch.
+    OrdersListController::registerHooks(AuthSessionHooks::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.

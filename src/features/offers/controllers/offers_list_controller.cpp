@@ -451,6 +451,23 @@ QString OffersListController::linkedOrderId() const
     return order ? order->id() : QString();
 }
 
+QVariant OffersListController::linkedOrderValue() const
+{
+    const std::optional<Order> order = m_linkedOrder.value();
+    return order ? QVariant::fromValue(*order) : QVariant();
+}
+
+void OffersListController::replaceLinkedOrder(const QVariant &order)
+{
+    if (order.metaType() != QMetaType::fromType<Order>())
+        return;
+    const Order value = *static_cast<const Order *>(order.constData());
+    const std::optional<Order> current = m_linkedOrder.value();
+    // A copy of another order than the one shown changes nothing here.
+    if (current && current->id() == value.id())
+        setLinkedOrder(value);
+}
+
 QVariantList OffersListController::compositionLinkedPaneValues() const
 {
     QVariantList values;

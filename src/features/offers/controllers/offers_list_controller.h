@@ -73,6 +73,8 @@ class OffersListController : public QObject {
     Q_PROPERTY(QVariant selectedOffer READ selectedOfferValue NOTIFY selectedOfferChanged)
     Q_PROPERTY(bool hasLinkedOrder READ hasLinkedOrder NOTIFY linkedOrderChanged)
     Q_PROPERTY(QString linkedOrderId READ linkedOrderId NOTIFY linkedOrderChanged)
+    // The order of the linked-order pane (an Order), or null.
+    Q_PROPERTY(QVariant linkedOrder READ linkedOrderValue NOTIFY linkedOrderChanged)
     // OffersCompositionLinkedPane values, the top one last.
     Q_PROPERTY(QVariantList compositionLinkedPanes READ compositionLinkedPaneValues NOTIFY compositionLinkedPanesChanged)
     Q_PROPERTY(QVariant linkedWorkOrderSheet READ linkedWorkOrderSheet NOTIFY linkedWorkOrderSheetChanged)
@@ -186,6 +188,9 @@ public:
     QVariant selectedOfferValue() const;
     bool hasLinkedOrder() const { return m_linkedOrder.value().has_value(); }
     QString linkedOrderId() const;
+    QVariant linkedOrderValue() const;
+    // A saved copy of the linked order (an Order value) from its pane.
+    Q_INVOKABLE void replaceLinkedOrder(const QVariant &order);
     QVariantList compositionLinkedPaneValues() const;
     QVariant linkedWorkOrderSheet() const { return m_linkedWorkOrderSheet.value(); }
     QVariant linkedFinancialRecord() const { return m_linkedFinancialRecord.value(); }

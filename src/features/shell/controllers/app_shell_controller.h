@@ -58,6 +58,8 @@ public:
     void setListWatches(ListWatches listWatches) { m_listWatches = std::move(listWatches); }
     // The offers list sets its own start, leaving the orders list's as it is.
     void setOffersListWatch(std::function<void()> start) { m_listWatches.startOffers = std::move(start); }
+    // The orders list sets its own start, leaving the offers list's as it is.
+    void setOrdersListWatch(std::function<void()> start) { m_listWatches.startOrders = std::move(start); }
 
     // Selects the tab when it differs, and shows the chrome (animated) in every case.
     Q_INVOKABLE void selectTab(int tabId);

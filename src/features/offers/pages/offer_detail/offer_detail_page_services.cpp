@@ -1,6 +1,7 @@
 #include "features/offers/pages/offer_detail/offer_detail_page_services.h"
 
 #include "common/haptics/app_haptics.h"
+#include "common/mosaro/mosaro_multi_pane_rules.h"
 #include "core/app/app_repository_registry.h"
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/detached_task.h"
@@ -124,10 +125,14 @@ QCoro::Task<void> OfferDetailPageServices::openOrderDetail(QQuickItem *context, 
     co_await opening;
 }
 
-bool OfferDetailPageServices::showLinkedOrderInComposition(QQuickItem *, Order)
+bool OfferDetailPageServices::showLinkedOrderInComposition(QQuickItem *context, Order order)
 {
-    // Until the offers composition can hold a linked order, every order opens as its own page.
-    return false;
+    // Inside the offers composition the order takes the pane beside the offer; elsewhere it opens
+    // as its own page.
+    if (!context || !MosaroMultiPaneRules().insideCompositionPane(context))
+        return false;
+    OffersListController::instance().showLinkedOrder(order);
+    return true;
 }
 
 QCoro::Task<std::optional<Order>> OfferDetailPageServices::pickLinkedOrder(QQuickItem *context, std::vector<Order> orders)

@@ -63,10 +63,17 @@ MosaroMultiPaneLayout {
         id: linkedOrderPane
         key: "linked-order-" + OffersListController.linkedOrderId
         component: Component {
-            OffersCompositionPanePlaceholder {
+            OrderDetailPane {
                 isDark: composition.isDark
                 metrics: composition.metrics
-                title: LabelTranslation.translate("order_detail_title").replace("{number}", OffersListController.linkedOrderId)
+                order: OffersListController.linkedOrder
+                // The offer stands beside it already.
+                allowLinkedOfferShortcut: false
+                orderUpdatedAction: order => {
+                    OffersListController.replaceLinkedOrder(order)
+                    OrdersListController.replaceOrderValue(order)
+                }
+                backAction: () => OffersListController.popCompositionPane()
             }
         }
     }

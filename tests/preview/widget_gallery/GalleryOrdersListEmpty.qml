@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Empty" state of GalleryOrdersList.
+GalleryOrdersList {
+    form: "Empty"
+}

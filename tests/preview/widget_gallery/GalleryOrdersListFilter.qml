@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Filter" state of GalleryOrdersList.
+GalleryOrdersList {
+    form: "Filter"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Loading" state of GalleryOrdersList.
+GalleryOrdersList {
+    form: "Loading"
+}

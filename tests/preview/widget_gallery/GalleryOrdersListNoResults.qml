@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "NoResults" state of GalleryOrdersList.
+GalleryOrdersList {
+    form: "NoResults"
+}

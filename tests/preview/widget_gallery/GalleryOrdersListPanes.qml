@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvalin
+
+// The "Panes" state of GalleryOrdersList.
+GalleryOrdersList {
+    form: "Panes"
+}
