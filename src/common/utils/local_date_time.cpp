@@ -127,6 +127,13 @@ LocalDateTime LocalDateTime::addMicroseconds(qint64 microseconds) const
 
 int LocalDateTime::compare(const LocalDateTime &a, const LocalDateTime &b)
 {
+    // Two values of one kind order as their fields do: list sorts compare thousands of
+    // records, and a zone lookup per comparison costs more than the whole field comparison.
+    if (a.m_isUtc == b.m_isUtc) {
+        if (a.m_date != b.m_date)
+            return a.m_date < b.m_date ? -1 : 1;
+        return a.m_microsecondOfDay < b.m_microsecondOfDay ? -1 : (a.m_microsecondOfDay > b.m_microsecondOfDay ? 1 : 0);
+    }
     const qint64 left = a.microsecondsSinceEpoch();
     const qint64 right = b.microsecondsSinceEpoch();
     return left < right ? -1 : (left > right ? 1 : 0);
@@ -134,10 +141,11 @@ int LocalDateTime::compare(const LocalDateTime &a, const LocalDateTime &b)
 
 QString LocalDateTime::toIso8601() const
 {
+    // Four digits (a sign before negative years) within ±9999, else a sign and six digits.
     const int y = year();
-    QString yearText = y < 0 ? QStringLiteral("-%1").arg(-y, 6, 10, QLatin1Char('0'))
-                             : (y > 9999 ? QStringLiteral("+%1").arg(y, 6, 10, QLatin1Char('0'))
-                                         : QStringLiteral("%1").arg(y, 4, 10, QLatin1Char('0')));
+    const bool wide = y < -9999 || y > 9999;
+    const QString sign = y < 0 ? QStringLiteral("-") : (wide ? QStringLiteral("+") : QString());
+    const QString yearText = sign + QStringLiteral("%1").arg(y < 0 ? -y : y, wide ? 6 : 4, 10, QLatin1Char('0'));
     QString text = yearText + QLatin1Char('-') + twoDigits(month()) + QLatin1Char('-') + twoDigits(day()) + QLatin1Char('T') +
                    twoDigits(hour()) + QLatin1Char(':') + twoDigits(minute()) + QLatin1Char(':') + twoDigits(second()) +
                    QLatin1Char('.') + QStringLiteral("%1").arg(millisecond(), 3, 10, QLatin1Char('0'));
@@ -151,7 +159,7 @@ QString LocalDateTime::toIso8601() const
 std::optional<LocalDateTime> LocalDateTime::parseIso8601(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral(
-        R"(^([+-]?\d{4,6})-(\d\d)-(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?\s*(Z|z|[+-]\d\d(?::?\d\d)?)?)?$)"));
+        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?\s*(Z|z|[+-]\d\d(?::?\d\d)?)?)?$)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;

@@ -33,7 +33,7 @@ public:
     // "2024-05-17T09:41:07.250": three fraction digits, three more only for a non-zero
     // microsecond part, "Z" only for a UTC value.
     QString toIso8601() const;
-    // Reads "YYYY-MM-DD", optionally followed by "T" or a blank and "HH:MM", ":SS" and a fraction
+    // Reads "YYYY-MM-DD" (or "YYYYMMDD"; a signed year of up to six digits), optionally followed by "T" or a blank and "HH:MM", ":SS" and a fraction
     // of any length (digits beyond microseconds are cut off), then optionally "Z" or an offset
     // "±HH:MM", "±HHMM" or "±HH". A value with a zone reads as UTC; one without as local.
     // Nothing for anything else, out-of-range fields included.

@@ -1,8 +1,10 @@
-// STUB: owned by the records engineer, who replaces this file whole.
 #include "features/orders/utils/order_derived_flags.h"
 
 namespace quorvalin::OrderDerivedFlags {
 
-bool wasRejectedDuringApproval(const Order &) { return false; }
+bool wasRejectedDuringApproval(const Order &order)
+{
+    return order.status() == OrderStatus::cancelled && order.statusBeforeCancel() == QStringLiteral("pendingApproval");
+}
 
 } // namespace quorvalin::OrderDerivedFlags

@@ -25,11 +25,11 @@ struct OrderDetailDisplayData {
 
 // The names the detail rows show; a row for a name is added only when the name is given.
 struct OrderDetailActorNames {
-    std::optional<QString> approver;
-    std::optional<QString> assemblyAssigner;
-    std::optional<QString> canceller;
-    std::optional<QString> creator;
-    std::optional<QString> holder;
+    std::optional<QString> approver = {};
+    std::optional<QString> assemblyAssigner = {};
+    std::optional<QString> canceller = {};
+    std::optional<QString> creator = {};
+    std::optional<QString> holder = {};
 };
 
 // Date and time texts of orders (also used by the offers' and orders' date groups, documents,

@@ -1,9 +1,57 @@
-// STUB: owned by the records engineer, who replaces this file whole.
 #include "features/orders/utils/order_field_patches.h"
+
+#include "platform/cloud/cloud_timestamp.h"
 
 namespace quorvalin::OrderFieldPatches {
 
-CloudMap productionStages(const Order &) { return {}; }
-CloudMap assemblyPlan(const Order &) { return {}; }
+namespace {
+
+CloudArray patchTexts(const QStringList &texts)
+{
+    CloudArray array;
+    array.reserve(size_t(texts.size()));
+    for (const QString &text : texts)
+        array.emplace_back(text);
+    return array;
+}
+
+CloudValue patchInstant(const std::optional<LocalDateTime> &value)
+{
+    if (!value)
+        return CloudValue::deleteField();
+    return CloudTimestamp(value->microsecondsSinceEpoch());
+}
+
+} // namespace
+
+CloudMap productionStages(const Order &order)
+{
+    CloudArray runs;
+    runs.reserve(order.productionRuns().size());
+    for (const OrderProductionPipelineRun &run : order.productionRuns())
+        runs.emplace_back(run.toJson());
+    CloudArray entries;
+    entries.reserve(order.completedProductionStages().size());
+    for (const OrderProductionStageEntry &entry : order.completedProductionStages())
+        entries.emplace_back(entry.toJson());
+    CloudMap patch;
+    patch.insert(QStringLiteral("productionRuns"), std::move(runs));
+    patch.insert(QStringLiteral("completedProductionStages"), std::move(entries));
+    patch.insert(QStringLiteral("completedProductionStageCount"), order.completedProductionStages().size());
+    patch.insert(QStringLiteral("productionStageSnapshot"), patchTexts(order.productionStageSnapshot()));
+    return patch;
+}
+
+CloudMap assemblyPlan(const Order &order)
+{
+    CloudMap patch;
+    patch.insert(QStringLiteral("plannedAssemblyDate"), patchInstant(order.plannedAssemblyDate()));
+    patch.insert(QStringLiteral("plannedAssemblyDateKeys"), patchTexts(order.plannedAssemblyDateKeys()));
+    patch.insert(QStringLiteral("plannedAssemblyDateAssignedAt"), patchInstant(order.plannedAssemblyDateAssignedAt()));
+    const std::optional<QString> &assigner = order.plannedAssemblyDateAssignedByUserId();
+    patch.insert(QStringLiteral("plannedAssemblyDateAssignedByUserId"), assigner ? CloudValue(*assigner) : CloudValue::deleteField());
+    patch.insert(QStringLiteral("assemblyPlanSortAt"), patchInstant(order.assemblyPlanSortAt()));
+    return patch;
+}
 
 } // namespace quorvalin::OrderFieldPatches

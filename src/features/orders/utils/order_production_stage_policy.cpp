@@ -1,10 +1,43 @@
-// STUB: owned by the records engineer, who replaces this file whole.
 #include "features/orders/utils/order_production_stage_policy.h"
+
+#include "features/offers/utils/offer_owner_identity.h"
+#include "features/orders/utils/order_production_stage_resolver.h"
+#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::OrderProductionStagePolicy {
 
-bool canCompleteNextStage(const Order &, const std::optional<AppUser> &) { return false; }
-bool canRevertLastStage(const Order &, const std::optional<AppUser> &) { return false; }
-bool canManageProductionStages(const AppUser &) { return false; }
+namespace {
+
+// Stages move only on an approved order that is neither cancelled nor held.
+bool stagesMayMove(const Order &order)
+{
+    return order.status() == OrderStatus::approved && !order.isOnHold();
+}
+
+} // namespace
+
+bool canCompleteNextStage(const Order &order, const std::optional<AppUser> &user)
+{
+    if (!user || !stagesMayMove(order) || !OrderProductionStageResolver::hasRemainingStages(order))
+        return false;
+    if (UserEditPolicy::isRootUser(*user) || user->isManager())
+        return true;
+    return OrderProductionStageResolver::isNextStageLast(order) ? user->enterAssemblyAndDelivery() : user->enterProductionStages();
+}
+
+bool canRevertLastStage(const Order &order, const std::optional<AppUser> &user)
+{
+    if (!user || !stagesMayMove(order) || order.completedProductionStages().empty())
+        return false;
+    if (canManageProductionStages(*user))
+        return true;
+    const std::optional<OrderProductionStageEntry> last = OrderProductionStageResolver::lastCompletedEntry(order);
+    return last && last->enteredByUserId() && OfferOwnerIdentity::matchesViewer(last->enteredByUserId(), *user);
+}
+
+bool canManageProductionStages(const AppUser &user)
+{
+    return UserEditPolicy::isRootUser(user) || user.isManager() || user.approveOrders();
+}
 
 } // namespace quorvalin::OrderProductionStagePolicy

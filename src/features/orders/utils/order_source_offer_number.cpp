@@ -1,4 +1,3 @@
-// STUB: owned by the records engineer, who replaces this file whole.
 #include "features/orders/utils/order_source_offer_number.h"
 
 namespace quorvalin::OrderSourceOfferNumber {

@@ -1,8 +1,15 @@
 #include "features/orders/utils/order_tank_dimensions_display.h"
 
 #include "core/utils/locale_number_helper.h"
+#include "features/orders/utils/order_tank_dimensions.h"
 
 namespace quorvalin::OrderTankDimensionsDisplay {
+
+namespace {
+
+const QString kAxisSeparator = QStringLiteral(" × ");
+
+} // namespace
 
 QString formatAxisModules(std::int64_t fullCount, std::int64_t halfCount, const QString &numberLanguage)
 {
@@ -10,18 +17,43 @@ QString formatAxisModules(std::int64_t fullCount, std::int64_t halfCount, const 
     return LocaleNumberHelper::format(numberLanguage, modules);
 }
 
-} // namespace quorvalin::OrderTankDimensionsDisplay
-
-// STUB below: the records engineer completes this file.
-namespace quorvalin::OrderTankDimensionsDisplay {
-
-QString formatModuleConfigurationAxes(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
-                                      const QString &)
+QString formatModuleConfigurationAxes(std::int64_t aFull, std::int64_t aHalf, std::int64_t bFull, std::int64_t bHalf,
+                                      std::int64_t hFull, std::int64_t hHalf, const QString &numberLanguage)
 {
-    return {};
+    return formatAxisModules(aFull, aHalf, numberLanguage) + kAxisSeparator + formatAxisModules(bFull, bHalf, numberLanguage) +
+           kAxisSeparator + formatAxisModules(hFull, hHalf, numberLanguage);
 }
-QString formatModuleConfiguration(const Order &, const QString &) { return {}; }
-QString formatModuleConfigurationFromOffer(const Offer &, const QString &) { return {}; }
-std::optional<QString> formatTankSizeM(const Order &, const QString &) { return std::nullopt; }
+
+QString formatModuleConfiguration(const Order &order, const QString &numberLanguage)
+{
+    return formatModuleConfigurationAxes(order.aFull(), order.aHalf(), order.bFull(), order.bHalf(), order.hFull(), order.hHalf(),
+                                         numberLanguage);
+}
+
+QString formatModuleConfigurationFromOffer(const Offer &offer, const QString &numberLanguage)
+{
+    return formatModuleConfigurationAxes(offer.aFull(), offer.aHalf(), offer.bFull(), offer.bHalf(), offer.hFull(), offer.hHalf(),
+                                         numberLanguage);
+}
+
+QString formatModuleConfigurationFromRevision(const OrderRevisionRequestedConfiguration &configuration,
+                                              const QString &numberLanguage)
+{
+    return formatModuleConfigurationAxes(configuration.aFull, configuration.aHalf ? 1 : 0, configuration.bFull,
+                                         configuration.bHalf ? 1 : 0, configuration.hFull, configuration.hHalf ? 1 : 0,
+                                         numberLanguage);
+}
+
+std::optional<QString> formatTankSizeM(const Order &order, const QString &numberLanguage)
+{
+    const double length = OrderTankDimensions::lengthM(order);
+    const double width = OrderTankDimensions::widthM(order);
+    const double height = OrderTankDimensions::heightM(order);
+    if (length <= 0 || width <= 0 || height <= 0)
+        return std::nullopt;
+    return LocaleNumberHelper::format(numberLanguage, length, 2) + kAxisSeparator +
+           LocaleNumberHelper::format(numberLanguage, width, 2) + kAxisSeparator +
+           LocaleNumberHelper::format(numberLanguage, height, 2) + QStringLiteral(" m");
+}
 
 } // namespace quorvalin::OrderTankDimensionsDisplay

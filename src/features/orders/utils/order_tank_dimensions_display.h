@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/offers/models/offer.h"
+#include "features/order_revisions/models/order_revision_requested_configuration.h"
 #include "features/orders/models/order.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ QString formatModuleConfigurationAxes(std::int64_t aFull, std::int64_t aHalf, st
                                       std::int64_t hFull, std::int64_t hHalf, const QString &numberLanguage);
 QString formatModuleConfiguration(const Order &order, const QString &numberLanguage);
 QString formatModuleConfigurationFromOffer(const Offer &offer, const QString &numberLanguage);
+QString formatModuleConfigurationFromRevision(const OrderRevisionRequestedConfiguration &configuration,
+                                              const QString &numberLanguage);
 // "1.20 × 2.40 × 1.50 m"; none when a size is 0 or less.
 std::optional<QString> formatTankSizeM(const Order &order, const QString &numberLanguage);
 
