@@ -58,6 +58,8 @@ Item {
             objectName: actions.hasDate ? "orderChangeAssemblyDateButton" : "orderSetAssemblyDateButton"
             visible: actions.showsPick
             expand: true
+            // Equal halves beside the clear button, whatever their labels.
+            Layout.preferredWidth: 1
             isDark: actions.isDark
             text: LabelTranslation.translate(actions.hasDate ? actions.changeLabelKey : actions.setLabelKey)
             pressAction: () => actions.pick()
@@ -66,6 +68,7 @@ Item {
             id: clearButton
             objectName: "orderClearAssemblyDateButton"
             visible: actions.showsClear
+            Layout.preferredWidth: 1
             isDark: actions.isDark
             text: actions.busy ? "" : LabelTranslation.translate(actions.clearLabelKey)
             iconGlyph: actions.busy ? "" : AppIcons.trash
