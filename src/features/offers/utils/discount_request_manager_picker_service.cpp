@@ -4,6 +4,8 @@
 #include "features/settings/utils/user_edit_policy.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <numeric>
 
 namespace quorvalin {
 
@@ -19,10 +21,19 @@ std::vector<AppUser> DiscountRequestManagerPickerService::eligibleManagers(const
         else if (user.isManager())
             managers.push_back(user);
     }
-    std::vector<AppUser> chosen = managers.empty() ? roots : managers;
-    std::stable_sort(chosen.begin(), chosen.end(),
-                     [](const AppUser &a, const AppUser &b) { return TurkishAlphabetOrder::lessThan(a.name(), b.name()); });
-    return chosen;
+    const std::vector<AppUser> &chosen = managers.empty() ? roots : managers;
+    // Sorts positions, not members: GCC 12 reports moved AppUser values in stable_sort's rotate
+    // as maybe uninitialised (-Werror) in some unity batches.
+    std::vector<std::size_t> order(chosen.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&chosen](std::size_t a, std::size_t b) {
+        return TurkishAlphabetOrder::lessThan(chosen[a].name(), chosen[b].name());
+    });
+    std::vector<AppUser> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t index : order)
+        sorted.push_back(chosen[index]);
+    return sorted;
 }
 
 } // namespace quorvalin

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
 #include "features/orders/models/order.h"
 #include "features/orders/models/order_hold_reason.h"
+#include "features/orders/repositories/order_repository.h"
 
 #include <QCoroTask>
+#include <QStringList>
 #include <QDate>
 #include <QObject>
 #include <QProperty>
@@ -15,6 +18,18 @@
 #include <optional>
 
 namespace quorvalin {
+
+class OfferRepository;
+
+// What the controller works with; each empty member takes the application's own.
+struct OrderDetailControllerDependencies {
+    std::function<OrderRepository *()> orderRepository = {};
+    std::function<OfferRepository *()> offerRepository = {};
+    // The signed-in member.
+    std::function<std::optional<AppUser>()> currentUser = {};
+    // The company's production stage labels as they stand now.
+    std::function<QStringList()> productionStages = {};
+};
 
 // The one place where an existing order changes. Each operation checks its rule, writes the
 // changed order in a transaction that checks the rule again on the stored order, and publishes
@@ -34,6 +49,8 @@ public:
     using OrderUpdated = std::function<void(const Order &)>;
 
     explicit OrderDetailController(Order order, OrderUpdated onOrderUpdated = {}, QObject *parent = nullptr);
+    OrderDetailController(Order order, OrderUpdated onOrderUpdated, OrderDetailControllerDependencies dependencies,
+                          QObject *parent = nullptr);
     ~OrderDetailController() override;
 
     const Order &order() const { return m_order; }
@@ -67,6 +84,9 @@ public:
     // False when the rule refused.
     QCoro::Task<bool> deleteOrder();
 
+    // Reasons and notes longer than this are refused.
+    static constexpr int kMaxTextLength = 9999;
+
 signals:
     void orderChanged();
     void linkedOfferChanged();
@@ -74,7 +94,13 @@ signals:
     void isApprovingChanged();
 
 private:
+    QCoro::Task<std::optional<Offer>> resolveSourceOffer();
+    QCoro::Task<std::optional<Order>> persistChange(bool needsWorkOrderNumber, OrderChangeBuilder build);
+    void publish(const Order &order);
+    OrderRepository &orderRepository() const;
+
     Order m_order;
+    OrderDetailControllerDependencies m_dependencies;
     std::optional<Offer> m_linkedOffer;
     OrderUpdated m_onOrderUpdated;
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(OrderDetailController, bool, m_isUpdatingStages, false,

@@ -1,11 +1,36 @@
-// STUB: owned by the workflow engineer, who replaces this file whole.
 #include "features/orders/handlers/order_detail_hold_handler.h"
 
 #include "features/orders/controllers/order_detail_controller.h"
+#include "features/orders/widgets/order_hold_clear_confirm_sheet.h"
+#include "features/orders/widgets/order_hold_sheet.h"
 
-namespace quorvalin {
+#include <QPointer>
+#include <QQuickItem>
 
-QCoro::Task<void> OrderDetailHoldHandler::setOnHold(QQuickItem *, OrderDetailController *) { co_return; }
-QCoro::Task<void> OrderDetailHoldHandler::clearOnHold(QQuickItem *, OrderDetailController *) { co_return; }
+namespace quorvalin::OrderDetailHoldHandler {
 
-} // namespace quorvalin
+QCoro::Task<void> setOnHold(QQuickItem *context, OrderDetailController *controller)
+{
+    QPointer<OrderDetailController> target = controller;
+    QPointer<QQuickItem> view = context;
+    auto asking = showOrderHoldSheet(context);
+    const std::optional<OrderHoldInput> input = co_await asking;
+    if (!input || !view || !view->window() || !target)
+        co_return;
+    auto holding = target->setOnHold(input->notes, input->reason);
+    co_await holding;
+}
+
+QCoro::Task<void> clearOnHold(QQuickItem *context, OrderDetailController *controller)
+{
+    QPointer<OrderDetailController> target = controller;
+    QPointer<QQuickItem> view = context;
+    auto asking = showOrderHoldClearConfirmSheet(context);
+    const bool confirmed = co_await asking;
+    if (!confirmed || !view || !view->window() || !target)
+        co_return;
+    auto releasing = target->clearOnHold();
+    co_await releasing;
+}
+
+} // namespace quorvalin::OrderDetailHoldHandler

@@ -1,11 +1,52 @@
-// STUB: owned by the workflow engineer, who replaces this file whole.
 #include "features/orders/handlers/order_detail_production_handler.h"
 
 #include "features/orders/controllers/order_detail_controller.h"
+#include "features/orders/utils/order_production_stage_resolver.h"
+#include "features/orders/widgets/order_production_completion_notes_sheet.h"
+#include "features/orders/widgets/order_revert_stage_confirm_sheet.h"
 
-namespace quorvalin {
+#include <QPointer>
+#include <QQuickItem>
 
-QCoro::Task<void> OrderDetailProductionHandler::completeNextStage(QQuickItem *, OrderDetailController *) { co_return; }
-QCoro::Task<void> OrderDetailProductionHandler::revertLastStage(QQuickItem *, OrderDetailController *) { co_return; }
+namespace quorvalin::OrderDetailProductionHandler {
 
-} // namespace quorvalin
+QCoro::Task<void> completeNextStage(QQuickItem *context, OrderDetailController *controller)
+{
+    QPointer<OrderDetailController> target = controller;
+    if (!target || target->isUpdatingStages())
+        co_return;
+    const Order order = target->order();
+    if (!OrderProductionStageResolver::isNextStageLast(order)) {
+        auto completing = target->completeProductionStage(std::nullopt);
+        co_await completing;
+        co_return;
+    }
+    const std::optional<QString> label = OrderProductionStageResolver::nextStageLabel(order);
+    if (!label)
+        co_return;
+    QPointer<QQuickItem> view = context;
+    auto asking = showOrderProductionCompletionNotesSheet(context, *label);
+    const std::optional<QString> notes = co_await asking;
+    if (!notes || !view || !view->window() || !target)
+        co_return;
+    auto completing = target->completeProductionStage(notes);
+    co_await completing;
+}
+
+QCoro::Task<void> revertLastStage(QQuickItem *context, OrderDetailController *controller)
+{
+    QPointer<OrderDetailController> target = controller;
+    if (!target || target->order().completedProductionStages().empty())
+        co_return;
+    const QString label = target->order().completedProductionStages().back().stageLabel();
+    QPointer<QQuickItem> view = context;
+    auto asking = showOrderRevertStageConfirmSheet(context, label);
+    const bool confirmed = co_await asking;
+    // An undo confirmed while another stage change runs is dropped.
+    if (!confirmed || !view || !view->window() || !target || target->isUpdatingStages())
+        co_return;
+    auto reverting = target->revertLastProductionStage();
+    co_await reverting;
+}
+
+} // namespace quorvalin::OrderDetailProductionHandler
