@@ -18,42 +18,16 @@ Row {
         width: 82
         spacing: 6
 
-        Rectangle {
+        OrdersMosaroWorkOrderTile {
             objectName: "orderDetailWorkOrderTile"
             visible: header.summary.hasWorkOrder === true
             width: 58
-            height: tileColumn.implicitHeight + 12
-            radius: 10
-            color: header.colors.surfaceMuted
-            border.width: 1
-            border.color: header.colors.accent
-
-            Column {
-                id: tileColumn
-                anchors.centerIn: parent
-                width: parent.width - 6
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: header.summary.workOrderNumber || ""
-                    color: header.colors.accent
-                    font.family: AppUiTypographyConstants.platformFontFamily
-                    font.pixelSize: 14
-                    font.weight: Font.Bold
-                    elide: Text.ElideRight
-                }
-                Text {
-                    visible: text.length > 0
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: header.summary.workOrderRevisionLine || ""
-                    color: header.colors.textMuted
-                    font.family: AppUiTypographyConstants.platformFontFamily
-                    font.pixelSize: 10
-                }
-            }
+            isDark: header.isDark
+            number: header.summary.workOrderNumber || ""
+            revisionLine: header.summary.workOrderRevisionLine || ""
+            color: "#0858E6"
         }
-        OrderListVolumeBadge {
+        OrdersMosaroVolumeBadge {
             objectName: "orderDetailVolumeBadge"
             isDark: header.isDark
             volumeText: header.summary.volumeText || ""

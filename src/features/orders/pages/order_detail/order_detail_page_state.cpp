@@ -18,8 +18,10 @@
 #include "features/orders/pages/order_detail/order_detail_page_actions.h"
 #include "features/orders/pages/order_detail/order_detail_page_loader.h"
 #include "features/orders/pages/order_detail/order_detail_page_services.h"
+#include "features/orders/utils/mosaro_order_list_status_mapper.h"
 #include "features/orders/utils/order_actor_display_names.h"
 #include "features/orders/utils/order_detail_display.h"
+#include "features/orders/utils/order_list_status_badge_display.h"
 #include "features/orders/utils/order_production_stage_display.h"
 #include "features/orders/utils/order_production_stage_policy.h"
 #include "features/orders/utils/order_production_stage_resolver.h"
@@ -39,29 +41,6 @@ namespace {
 QString pageText(const char *key)
 {
     return LabelTranslation::translate(QString::fromLatin1(key));
-}
-
-// The chip of the orders list: delivered, in production, approved, pending, on hold, cancelled.
-MosaroOrderStatusVariant statusVariantOf(const Order &order)
-{
-    if (order.status() == OrderStatus::cancelled)
-        return MosaroOrderStatusVariant::Preparing;
-    if (order.isOnHold())
-        return MosaroOrderStatusVariant::OnHold;
-    if (order.status() == OrderStatus::pendingApproval)
-        return MosaroOrderStatusVariant::PendingApproval;
-    if (OrderProductionStageResolver::isFullyCompleted(order))
-        return MosaroOrderStatusVariant::ProductionComplete;
-    if (OrderProductionStageResolver::completedCount(order) > 0)
-        return MosaroOrderStatusVariant::InProduction;
-    return MosaroOrderStatusVariant::Accepted;
-}
-
-QString statusLabelOf(const Order &order)
-{
-    if (order.status() == OrderStatus::approved && !order.isOnHold() && OrderProductionStageResolver::isFullyCompleted(order))
-        return pageText("assembly_plan_delivered_badge");
-    return OrderStatusDisplay::label(order);
 }
 
 // A size of no modules (an older order) is drawn from its size in metres on that axis.
@@ -223,8 +202,8 @@ QVariantMap OrderDetailPageState::summary() const
             {QStringLiteral("materialLabel"), orderListMaterialLabel(current)},
             {QStringLiteral("isStainless"), isStainlessMaterial(current.isStainless(), current.material())},
             {QStringLiteral("isOfficial"), current.isOfficial()},
-            {QStringLiteral("statusLabel"), statusLabelOf(current)},
-            {QStringLiteral("statusVariant"), static_cast<int>(statusVariantOf(current))},
+            {QStringLiteral("statusLabel"), OrderListStatusBadgeDisplay::label(current)},
+            {QStringLiteral("statusVariant"), static_cast<int>(MosaroOrderListStatusMapper::variant(current))},
             {QStringLiteral("showsPriority"), OrderPriorityDisplay::showsListBadge(current)},
             {QStringLiteral("priorityLabel"), OrderPriorityDisplay::listBadgeLabel(current)},
             {QStringLiteral("isUrgent"), current.priority() == OrderPriority::urgent},
