@@ -16,6 +16,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -157,6 +159,11 @@ private:
         fields.createdAt = LocalDateTime::fromQDateTime(QDateTime(now.date().addDays(-map.value(QStringLiteral("daysAgo")).toInt()),
                                                                   QTime(map.value(QStringLiteral("hour"), 10).toInt(), 0)));
         fields.volume = map.value(QStringLiteral("volume"), 20.0).toDouble();
+        // A tank of about that volume: 3 × 2 modules, the height growing with the volume.
+        fields.aFull = 3;
+        fields.bFull = 2;
+        fields.hFull = std::max<std::int64_t>(1, std::llround(fields.volume / 7.0));
+        fields.hHalf = fields.hFull % 2;
         fields.isStainless = map.value(QStringLiteral("stainless")).toBool();
         fields.material = fields.isStainless ? QStringLiteral("Paslanmaz") : QStringLiteral("Galvaniz");
         fields.isOfficial = map.value(QStringLiteral("official")).toBool();
