@@ -369,7 +369,27 @@ const std::vector<WorkflowRow> &workflowRows()
     return rows;
 }
 
+// The rows whose rule another device can take away between the screen and the write.
+std::vector<WorkflowRow> rowsChangedMeanwhile()
+{
+    std::vector<WorkflowRow> rows;
+    for (const WorkflowRow &row : workflowRows()) {
+        if (row.changedMeanwhile)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string workflowRowTestName(const ::testing::TestParamInfo<WorkflowRow> &info)
+{
+    std::string name;
+    for (const char ch : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
 class OrderWorkflowStateMachineTest : public OrderDetailControllerTest, public ::testing::WithParamInterface<WorkflowRow> {};
+class OrderWorkflowRecheckTest : public OrderWorkflowStateMachineTest {};
 
 TEST_P(OrderWorkflowStateMachineTest, WritesWhatTheRuleAllowsAndPublishesOnlyWhatWasStored)
 {
@@ -400,11 +420,9 @@ TEST_P(OrderWorkflowStateMachineTest, WritesWhatTheRuleAllowsAndPublishesOnlyWha
     EXPECT_FALSE(controller->isUpdatingStages());
 }
 
-TEST_P(OrderWorkflowStateMachineTest, ChecksTheRuleAgainOnTheStoredOrder)
+TEST_P(OrderWorkflowRecheckTest, ChecksTheRuleAgainOnTheStoredOrder)
 {
     const WorkflowRow &row = GetParam();
-    if (!row.changedMeanwhile)
-        GTEST_SKIP() << "no concurrent change for this row";
     const Order onScreen = workflowOrder(row.state);
     const Order meanwhile = row.changedMeanwhile(onScreen);
     store.put(meanwhile);
@@ -422,13 +440,8 @@ TEST_P(OrderWorkflowStateMachineTest, ChecksTheRuleAgainOnTheStoredOrder)
     EXPECT_TRUE(heard.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, OrderWorkflowStateMachineTest, ::testing::ValuesIn(workflowRows()),
-                         [](const ::testing::TestParamInfo<WorkflowRow> &info) {
-                             std::string name;
-                             for (const char ch : std::string(info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, OrderWorkflowStateMachineTest, ::testing::ValuesIn(workflowRows()), workflowRowTestName);
+INSTANTIATE_TEST_SUITE_P(Rows, OrderWorkflowRecheckTest, ::testing::ValuesIn(rowsChangedMeanwhile()), workflowRowTestName);
 
 TEST_F(OrderDetailControllerTest, ASecondApprovalTapWhileOneRunsWritesNothing)
 {
