@@ -38,6 +38,19 @@ std::optional<QString> detailControllerBoundedText(const QString &text, const ch
     return trimmed;
 }
 
+// A rejection (with its reason) or a cancellation: the status it had is remembered.
+OrderChange cancelledChange(const Order &stored, const std::optional<QString> &owner, const LocalDateTime &now,
+                            const std::optional<QString> &reason)
+{
+    OrderReplacements with;
+    with.status = OrderStatus::cancelled;
+    with.statusBeforeCancel = OrderStatusStorage::storageValue(stored.status());
+    with.cancelledByUserId = owner;
+    with.cancelledAt = now;
+    with.cancellationReason = reason;
+    return OrderChange{OrderCopyWith::copyWith(stored, with), std::nullopt, std::nullopt};
+}
+
 } // namespace
 
 OrderDetailController::OrderDetailController(Order order, OrderUpdated onOrderUpdated, QObject *parent)
@@ -193,13 +206,7 @@ QCoro::Task<std::optional<Order>> OrderDetailController::rejectOrder(QString rea
     OrderChangeBuilder build = [user, owner, now, text](const Order &stored, std::optional<std::int64_t>) -> std::optional<OrderChange> {
         if (!OrderApprovalPolicy::canApproveOrder(stored, user))
             return std::nullopt;
-        OrderReplacements with;
-        with.status = OrderStatus::cancelled;
-        with.statusBeforeCancel = OrderStatusStorage::storageValue(stored.status());
-        with.cancelledByUserId = owner;
-        with.cancelledAt = now;
-        with.cancellationReason = text;
-        return OrderChange{OrderCopyWith::copyWith(stored, with), std::nullopt, std::nullopt};
+        return cancelledChange(stored, owner, now, text);
     };
     auto persisting = persistChange(false, std::move(build));
     const std::optional<Order> rejected = co_await persisting;
@@ -216,12 +223,7 @@ QCoro::Task<std::optional<Order>> OrderDetailController::cancelOrder()
     OrderChangeBuilder build = [user, owner, now](const Order &stored, std::optional<std::int64_t>) -> std::optional<OrderChange> {
         if (!OrderCancelPolicy::canCancelOrder(stored, user))
             return std::nullopt;
-        OrderReplacements with;
-        with.status = OrderStatus::cancelled;
-        with.statusBeforeCancel = OrderStatusStorage::storageValue(stored.status());
-        with.cancelledByUserId = owner;
-        with.cancelledAt = now;
-        return OrderChange{OrderCopyWith::copyWith(stored, with), std::nullopt, std::nullopt};
+        return cancelledChange(stored, owner, now, std::nullopt);
     };
     auto persisting = persistChange(false, std::move(build));
     const std::optional<Order> cancelled = co_await persisting;
