@@ -1,5 +1,6 @@
 #include "platform/cloud/embedded/checked_reader.h"
 
+#include "platform/clock/clock.h"
 #include "platform/cloud/auth/auth_secrets.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/embedded/query_runner.h"
@@ -28,6 +29,13 @@ public:
     {
         return m_stored.anyDocumentWith(collectionPath, field, value);
     }
+    std::vector<std::pair<QString, CloudMap>> documentsWith(const QString &collectionPath, const QString &field,
+                                                            const CloudValue &value) override
+    {
+        return m_stored.documentsWith(collectionPath, field, value);
+    }
+    QStringList batchDocumentPaths() override { return {}; }
+    qint64 requestTimeMicros() override { return Clock::instance().nowMicrosecondsSinceEpoch(); }
     CloudCallerStanding callerStanding(const CloudCaller &caller) override
     {
         if (!caller.uid)

@@ -69,7 +69,10 @@ struct PendingDocuments {
 // batch's pending documents over it.
 class WriterRuleContext final : public CloudRuleContext {
 public:
-    WriterRuleContext(StoredDocuments &stored, PendingDocuments &pending) : m_stored(stored), m_pending(pending) {}
+    WriterRuleContext(StoredDocuments &stored, PendingDocuments &pending, qint64 commitTime)
+        : m_stored(stored), m_pending(pending), m_commitTime(commitTime)
+    {
+    }
     std::optional<CloudMap> read(const QString &documentPath) override { return m_stored.data(documentPath); }
     std::optional<CloudMap> readAfter(const QString &documentPath) override
     {
@@ -95,6 +98,19 @@ public:
     {
         return m_stored.anyDocumentWith(collectionPath, field, value);
     }
+    std::vector<std::pair<QString, CloudMap>> documentsWith(const QString &collectionPath, const QString &field,
+                                                            const CloudValue &value) override
+    {
+        return m_stored.documentsWith(collectionPath, field, value);
+    }
+    QStringList batchDocumentPaths() override
+    {
+        QStringList paths;
+        for (const PendingDocument &document : m_pending.documents)
+            paths.append(document.path.text());
+        return paths;
+    }
+    qint64 requestTimeMicros() override { return m_commitTime; }
     CloudCallerStanding callerStanding(const CloudCaller &caller) override
     {
         if (!m_standing)
@@ -105,6 +121,7 @@ public:
 private:
     StoredDocuments &m_stored;
     PendingDocuments &m_pending;
+    qint64 m_commitTime = 0;
     std::optional<CloudCallerStanding> m_standing;
 };
 
@@ -181,7 +198,7 @@ CommitOutcome CommitTransaction::perform(SqliteDocumentStore &store, const Cloud
             entry->current = std::move(after);
             entry->currentIsOriginal = false;
         }
-        WriterRuleContext context(stored, pending);
+        WriterRuleContext context(stored, pending, commitTime);
         for (PendingDocument &entry : pending.documents) {
             if (!entry.current && !entry.originalExists)
                 continue; // created and deleted again: nothing changes

@@ -92,6 +92,28 @@ bool StoredDocuments::anyDocumentWith(const QString &collectionPath, const QStri
     return found;
 }
 
+std::vector<std::pair<QString, CloudMap>> StoredDocuments::documentsWith(const QString &collectionPath, const QString &field,
+                                                                        const CloudValue &value)
+{
+    const std::vector<QByteArray> keys = fieldKeys(field);
+    const QString collection = CloudPath::collection(collectionPath).text();
+    std::vector<std::pair<QString, CloudMap>> found;
+    m_store.scan(collection.toUtf8(), [&](const char *id, int idSize, const SqliteDocumentStore::Row &row) {
+        try {
+            const std::optional<CloudValue> stored = CloudValueCodec::extract(row.data, row.size, keys);
+            if (!stored || *stored != value)
+                return;
+            const QString path = collection + QLatin1Char('/') + QString::fromUtf8(id, idSize);
+            CloudMap data = decode(path, row.data, row.size);
+            m_cipher.open(path, data);
+            found.emplace_back(path, std::move(data));
+        } catch (const CloudException &) {
+            // A damaged document names nothing.
+        }
+    });
+    return found;
+}
+
 void StoredDocuments::verifyCaller(const CloudCaller &caller)
 {
     if (caller.admin || !caller.isAuthenticated())

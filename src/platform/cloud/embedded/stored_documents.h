@@ -44,6 +44,8 @@ public:
     std::vector<QString> documentPathsUnder(const QString &documentPath);
     // Whether any readable document of the collection has the field with exactly that value.
     bool anyDocumentWith(const QString &collectionPath, const QString &field, const CloudValue &value);
+    // The readable documents of the collection whose field has exactly that value, as (path, data).
+    std::vector<std::pair<QString, CloudMap>> documentsWith(const QString &collectionPath, const QString &field, const CloudValue &value);
     // A signed-in caller must hold an open session of an account that is neither disabled nor
     // deleted ("unauthenticated" otherwise); callers without a uid are left to the rules.
     void verifyCaller(const CloudCaller &caller);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quorvalin {
@@ -52,6 +53,16 @@ public:
     virtual bool hasDocumentsAfter(const QString &collectionPath) = 0;
     // Whether any document of the collection has the field with exactly that value.
     virtual bool anyDocumentWith(const QString &collectionPath, const QString &field, const CloudValue &value) = 0;
+    // The documents of the collection (committed state) whose field has exactly that value, as
+    // (document path, data), in no fixed order.
+    virtual std::vector<std::pair<QString, CloudMap>> documentsWith(const QString &collectionPath, const QString &field,
+                                                                    const CloudValue &value) = 0;
+    // The paths of the documents the batch being judged writes, in the order it first writes
+    // them; empty for a read.
+    virtual QStringList batchDocumentPaths() = 0;
+    // The commit time of the batch being judged, or the time of a read, in microseconds since
+    // the epoch.
+    virtual qint64 requestTimeMicros() = 0;
     virtual CloudCallerStanding callerStanding(const CloudCaller &caller);
 };
 
