@@ -19,6 +19,8 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     // The features' registrations follow here, each in one call.
     CompanySettingsRules::registerIn(*module, rootUserEmail);
     AuthAccessRules::registerIn(*module, rootUserEmail);
+    // After the member record rule, whose documents its patterns also match.
+    CompanySettingsRules::registerCompanyDocumentsIn(*module, rootUserEmail);
     TenantServerFunctions::registerIn(*module);
     AccountDeletionServerFunction::registerIn(*module);
     ConfiguratorTemplateAccessRules::registerIn(*module, rootUserEmail);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cloud/security/cloud_access_rules.h"
+
 #include <QString>
 
 namespace quorvalin {
@@ -9,7 +11,7 @@ namespace FirestoreLegacyMigrationConstants {
 
 // The company that older installations became: only its members can read the top-level
 // collections of the older layout, so no other company has anything to copy.
-inline const QString kLegacyCompanyId = QStringLiteral("company");
+inline const QString kLegacyCompanyId = CloudAccessRules::kOlderLayoutCompanyId;
 // The copies always go to this product root, whatever product the company uses.
 inline const QString kProductId = QStringLiteral("modular_tank");
 // Writes per batch: below the database's limit of 500, with room to spare.

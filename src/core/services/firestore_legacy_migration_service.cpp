@@ -119,6 +119,11 @@ QCoro::Task<bool> FirestoreLegacyMigrationService::runMigrationStep(NamedStep st
 
 QCoro::Task<void> FirestoreLegacyMigrationService::ensureCompanyDocument(FirestorePathResolver paths)
 {
+    // Only its root user or a manager may change a company document that exists.
+    auto checking = documentExists(paths.companyDocument());
+    const bool exists = co_await checking;
+    if (exists)
+        co_return;
     auto merging = m_database->merge(paths.companyDocument(), {{QStringLiteral("companyId"), paths.companyId()},
                                                                {QStringLiteral("updatedAt"), CloudValue::serverTimestamp()}});
     co_await merging;

@@ -109,10 +109,30 @@ inline const CloudBackendFactory *chosenCloudBackendFactory()
     return nullptr;
 }
 
+// The built-in rules with every collection under a company open to its members (the company
+// document and the member records keep their built-in rules): for the tests of the engine and
+// of stores, which are not about the rules. Collections without a rule are closed otherwise.
+inline void addOpenCompanyCollections(CloudServerModule &module)
+{
+    const auto open = [](const CloudRuleRequest &, CloudRuleContext &) { return true; };
+    for (const char *pattern : {"companies/*/*/root/**", "companies/*/users/*/*/**", "companies/*/app_config/**",
+                                "companies/*/offer_archive_config/**", "companies/*/offer_company_profile/**", "companies/*/announcements/**"})
+        module.addRule(QString::fromLatin1(pattern), open);
+}
+
+inline std::shared_ptr<const CloudServerModule> openCompanyCollectionsModule()
+{
+    auto module = std::make_shared<CloudServerModule>();
+    addOpenCompanyCollections(*module);
+    return module;
+}
+
 // A fresh database in a temporary folder, on virtual time, of the backend under test.
 // `database` is a client's handle: its requests carry the credentials of the account signInAs()
-// named; `admin` has administrator rights, for seeding. A test that needs functions, triggers,
-// rules or secret fields registers them in a module and calls reopen(module).
+// named; `admin` has administrator rights, for seeding. Without a module the collections under a
+// company are open to its members (openCompanyCollectionsModule()); a test that needs functions,
+// triggers, rules or secret fields registers them in a module and calls reopen(module), and a
+// test of the rules reopens with cloudServerSide() or a module of its own.
 class CloudDatabaseTest : public VirtualTimeTest {
 protected:
     void SetUp() override
@@ -132,10 +152,12 @@ protected:
         VirtualTimeTest::TearDown();
     }
 
-    // Opens the backend afresh on the same data with the server module (none: the built-in
-    // rules only); the handles of the previous one go, the sessions stay.
+    // Opens the backend afresh on the same data with the server module (none: the open company
+    // collections above); the handles of the previous one go, the sessions stay.
     void reopen(std::shared_ptr<const CloudServerModule> module = {})
     {
+        if (!module)
+            module = openCompanyCollectionsModule();
         settleTriggers();
         admin.reset();
         database.reset();

@@ -36,6 +36,9 @@ struct PendingDocument {
     std::optional<CloudMap> original;
     bool currentIsOriginal = true;
     std::optional<CloudMap> current;
+    // A document the commit created and then deleted again: its last state, so that the rules
+    // judge its creation and its deletion.
+    std::optional<CloudMap> deletedCreation;
 
     const std::optional<CloudMap> &originalMap()
     {
@@ -195,17 +198,31 @@ CommitOutcome CommitTransaction::perform(SqliteDocumentStore &store, const Cloud
             if (write.kind == CloudWrite::Kind::Update && !entry->currentExists())
                 throw CloudException::notFound(QStringLiteral("no document to update: ") + write.path);
             std::optional<CloudMap> after = write.apply(replaces ? std::optional<CloudMap>() : entry->currentMap(), CloudTimestamp(commitTime));
+            if (!after && !entry->originalExists && entry->current)
+                entry->deletedCreation = std::move(entry->current);
             entry->current = std::move(after);
             entry->currentIsOriginal = false;
         }
         WriterRuleContext context(stored, pending, commitTime);
         for (PendingDocument &entry : pending.documents) {
-            if (!entry.current && !entry.originalExists)
-                continue; // created and deleted again: nothing changes
             CloudRuleRequest ruleRequest;
-            ruleRequest.operation = !entry.current ? Operation::Delete : (entry.originalExists ? Operation::Update : Operation::Create);
             ruleRequest.caller = caller;
             ruleRequest.segments = entry.path.segments();
+            if (!entry.current && !entry.originalExists) {
+                // Nothing changes, but the answer must be the same as if the document had been
+                // there: a skipped check would tell that it is not.
+                if (entry.deletedCreation) {
+                    ruleRequest.operation = Operation::Create;
+                    ruleRequest.incoming = &*entry.deletedCreation;
+                    CloudAccessRules::check(ruleRequest, context, module.rules());
+                    ruleRequest.existingDocument = [&entry]() -> const CloudMap * { return &*entry.deletedCreation; };
+                }
+                ruleRequest.operation = Operation::Delete;
+                ruleRequest.incoming = nullptr;
+                CloudAccessRules::check(ruleRequest, context, module.rules());
+                continue;
+            }
+            ruleRequest.operation = !entry.current ? Operation::Delete : (entry.originalExists ? Operation::Update : Operation::Create);
             if (entry.originalExists)
                 ruleRequest.existingDocument = [&entry]() -> const CloudMap * { return &*entry.originalMap(); };
             ruleRequest.incoming = entry.current ? &*entry.current : nullptr;

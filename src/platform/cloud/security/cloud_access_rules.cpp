@@ -36,7 +36,7 @@ QString companyPath(const QString &companyId)
 // Read: only one's own. Create one's own: only while registering a company that is free, or for
 // a company in which the account already has its member document. A member of a company can
 // create and change the entries of that company's members. Nobody changes their own companyId
-// or isActive.
+// or isActive, and no client deletes an entry.
 bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
 {
     if (request.segments.size() != 2)
@@ -55,6 +55,9 @@ bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
             return request.keepsField(kCompanyId) && request.keepsField(kIsActive);
         return false;
     }
+    // Accounts go with the server side's account deletion only.
+    if (request.operation == Operation::Delete)
+        return false;
     const std::optional<QString> callerCompany = context.callerStanding(request.caller).companyId;
     if (!callerCompany)
         return false;
@@ -64,7 +67,8 @@ bool globalUserRule(const CloudRuleRequest &request, CloudRuleContext &context)
     return sameCompany(request.existing()) && sameCompany(request.incoming);
 }
 
-// companies/{companyId}: the company root document. Deleting it is for the server side.
+// companies/{companyId}: the company root document, as the engine's default: members read it,
+// nobody deletes it; the application registers the full rule (CompanySettingsRules).
 bool companyRootRule(const CloudRuleRequest &request, CloudRuleContext &)
 {
     return request.operation != Operation::Delete;
@@ -81,27 +85,29 @@ bool companyMemberRule(const CloudRuleRequest &request, CloudRuleContext &contex
     return true;
 }
 
-bool openToCompany(const CloudRuleRequest &, CloudRuleContext &)
+// companies/{companyId}/users: members list each other.
+bool membersListRule(const CloudRuleRequest &request, CloudRuleContext &)
 {
-    return true;
+    return request.operation == Operation::List;
 }
 
 // Documents of the older single-company layout, read once by the migration after sign-in. They
 // belong to the company that older installations became, so only its members read them.
 bool legacyReadOnly(const CloudRuleRequest &request, CloudRuleContext &context)
 {
-    return request.isRead() && context.callerStanding(request.caller).companyId == QLatin1String("company");
+    return request.isRead() && context.callerStanding(request.caller).companyId == CloudAccessRules::kOlderLayoutCompanyId;
 }
 
 using RuleEntry = CloudAccessRules::Entry;
 
-// Rules under companies/{companyId}, after the company check; first match wins.
+// Rules under companies/{companyId}, after the company check; first match wins. Anything else
+// under a company is closed until a rule opens it.
 const std::vector<RuleEntry> &companyRules()
 {
     static const std::vector<RuleEntry> rules = {
         {{"companies", "*"}, companyRootRule},
+        {{"companies", "*", "users"}, membersListRule},
         {{"companies", "*", "users", "*"}, companyMemberRule},
-        {{"companies", "*", "**"}, openToCompany},
     };
     return rules;
 }
@@ -137,7 +143,10 @@ bool companyAccess(const CloudRuleRequest &request, const std::optional<QString>
         return false; // listing all companies
     const QString companyId = request.segments[1];
     if (!callerCompany) {
-        if (request.operation != Operation::Create || !CloudAccessRules::companyIsFree(companyId, context))
+        // The older layout's company comes into being only through the migration, for accounts
+        // that layout names: registering it would bind its members to whoever came first.
+        if (request.operation != Operation::Create || companyId == CloudAccessRules::kOlderLayoutCompanyId
+            || !CloudAccessRules::companyIsFree(companyId, context))
             return false;
     } else if (*callerCompany != companyId) {
         return false;

@@ -70,14 +70,16 @@ public:
 // identity is vouched for. Administrators (the server side and callable functions) pass. Others
 // must be signed in; under companies/{companyId} they reach only their own company; of
 // global_users only their own document; an inactive member reads only its own global user entry
-// and member record. Each collection has one rule function in the table of
-// cloud_access_rules.cpp; a collection with none is closed. To open a collection, add a function
-// and one table line.
+// and member record. Each collection has one rule function, built in (cloud_access_rules.cpp) or
+// registered; a collection with none is closed to every client. To open a collection, register a
+// rule for it.
 //
 // A write batch or transaction is judged as a whole: each document it touches is checked once,
 // as the change from the state committed before the batch to the state after all of its writes
-// (a delete followed by a set of the same document is an update of the stored document, and a
-// document the batch creates and deletes again is not checked). Rules that read other documents
+// (a delete followed by a set of the same document is an update of the stored document). A delete
+// of a missing document is judged as a delete with no stored document, and a document the batch
+// creates and deletes again is judged as its creation and its deletion, so that no answer tells
+// whether a document exists. Rules that read other documents
 // see them as committed before the batch, unless they ask for the state after it.
 //
 // Features add the rules of their collections to the server module (CloudServerModule::addRule):
@@ -94,6 +96,10 @@ struct Entry {
     Rule rule;
 };
 using Table = std::vector<Entry>;
+
+// The company that installations of the older single-company layout became; only its members
+// read that layout, and no account registers it.
+inline const QString kOlderLayoutCompanyId = QStringLiteral("company");
 
 // A company id is free for registration while nothing at all is stored under it and no account
 // is bound to it (committed state).

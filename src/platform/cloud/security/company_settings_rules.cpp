@@ -32,7 +32,69 @@ bool isRootMember(const CloudMap &member, const QString &normalizedRootEmail)
            && CompanySettingsRules::normalizedEmail(email->toText()) == normalizedRootEmail;
 }
 
+bool isRootOrManager(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootEmail)
+{
+    const std::optional<CloudMap> member = callerMemberRecord(request, context);
+    return member && (settingsFlag(*member, "isManager") || isRootMember(*member, rootEmail));
+}
+
+// A company or product root document: idField names the segment it must carry.
+bool allowsRootDocument(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootEmail, const QString &idField,
+                        const QString &id)
+{
+    using Operation = CloudRuleRequest::Operation;
+    const QString bootstrappedAt = QStringLiteral("bootstrappedAt");
+    switch (request.operation) {
+    case Operation::Get:
+    case Operation::List:
+        return true;
+    case Operation::Delete:
+        return false;
+    case Operation::Create: {
+        // The company check lets only its members, or the registration of a free company, here.
+        const CloudMap &created = *request.incoming;
+        for (const QString &key : created.keys()) {
+            if (key != idField && key != bootstrappedAt && key != QLatin1String("updatedAt"))
+                return false;
+        }
+        const CloudValue *value = created.find(idField);
+        if (!value || !value->isText() || value->toText() != id)
+            return false;
+        // A product root comes with the registration of its company.
+        return idField == QLatin1String("companyId") || !context.read(QStringLiteral("companies/") + request.segments[1]);
+    }
+    case Operation::Update:
+        return request.keepsField(idField) && request.keepsField(bootstrappedAt) && isRootOrManager(request, context, rootEmail);
+    }
+    return false;
+}
+
+// The migration's copy of the older layout's tank: the document as the older layout holds it.
+bool allowsTankCopy(const CloudRuleRequest &request, CloudRuleContext &context)
+{
+    if (request.isRead())
+        return true;
+    if (request.operation != CloudRuleRequest::Operation::Create || request.segments[1] != CloudAccessRules::kOlderLayoutCompanyId)
+        return false;
+    const std::optional<CloudMap> original = context.read(QStringLiteral("users/default_user/configs/current_tank"));
+    return original && *original == *request.incoming;
+}
+
 } // namespace
+
+void CompanySettingsRules::registerCompanyDocumentsIn(CloudServerModule &module, const QString &rootUserEmail)
+{
+    const QString rootEmail = normalizedEmail(rootUserEmail);
+    module.addRule(QStringLiteral("companies/*"), [rootEmail](const CloudRuleRequest &request, CloudRuleContext &context) {
+        return allowsRootDocument(request, context, rootEmail, QStringLiteral("companyId"), request.segments[1]);
+    });
+    module.addRule(QStringLiteral("companies/*/*/root/configs/current_tank"), [](const CloudRuleRequest &request, CloudRuleContext &context) {
+        return allowsTankCopy(request, context);
+    });
+    module.addRule(QStringLiteral("companies/*/*/root"), [rootEmail](const CloudRuleRequest &request, CloudRuleContext &context) {
+        return allowsRootDocument(request, context, rootEmail, QStringLiteral("productId"), request.segments[2]);
+    });
+}
 
 QString CompanySettingsRules::normalizedEmail(const QString &email)
 {

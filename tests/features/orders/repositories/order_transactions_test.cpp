@@ -90,7 +90,7 @@ protected:
         OrderTransactionsDevice made;
         std::shared_ptr<CloudDatabase> client = database;
         if (ownBackend) {
-            made.backend = chosenCloudBackendFactory()->open(directory.path(), nullptr);
+            made.backend = chosenCloudBackendFactory()->open(directory.path(), openCompanyCollectionsModule());
             client = made.backend->connect([this] { return credentials; });
         }
         made.preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());

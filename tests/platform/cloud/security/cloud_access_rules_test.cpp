@@ -5,11 +5,18 @@ using namespace quorvalin::test;
 
 namespace {
 
+// The built-in rules, with one collection opened to the members of its company the way the
+// application opens its collections: by registering a rule.
 class CloudAccessRulesTest : public CloudDatabaseTest {
 protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
+        auto module = std::make_shared<CloudServerModule>();
+        const auto open = [](const CloudRuleRequest &, CloudRuleContext &) { return true; };
+        module->addRule("companies/*/modular_tank/root/offers/**", open);
+        module->addRule("companies/*/settings/**", open);
+        reopen(module);
         CloudWriteBatch seed;
         seedTwoCompanies(seed);
         seed.set("companies/c1/modular_tank/root/offers/o1", {{"n", 1}})
@@ -51,8 +58,8 @@ TEST_F(CloudAccessRulesTest, RequestsOfEachCallerAgainstEachPath)
         {"", Op::List, "companies", {}, denied},
         {"", Op::Merge, "companies/c1/modular_tank/root/offers/o9", {{"n", 9}}, denied},
         // A member reaches its own company only.
-        {"u1", Op::Get, "companies/c1/modular_tank/root/offers/o1", {}, ""},
         {"u1", Op::Get, "companies/c1", {}, ""},
+        {"u1", Op::Get, "companies/c1/modular_tank/root/offers/o1", {}, ""},
         {"u1", Op::List, "companies/c1/modular_tank/root/offers", {}, ""},
         {"u1", Op::Merge, "companies/c1/modular_tank/root/offers/o3", {{"n", 3}}, ""},
         {"u1", Op::Get, "companies/c2/modular_tank/root/offers/o2", {}, denied},
@@ -61,7 +68,23 @@ TEST_F(CloudAccessRulesTest, RequestsOfEachCallerAgainstEachPath)
         {"u1", Op::List, "companies", {}, denied},
         {"u1", Op::Merge, "companies/c2/modular_tank/root/offers/o4", {{"n", 4}}, denied},
         {"u1", Op::Delete, "companies/c2/modular_tank/root/offers/o2", {}, denied},
-        {"u1", Op::Get, "somewhere/else", {}, denied}, // collections without a rule are closed
+        // Collections without a rule are closed, in the own company too (only the company
+        // document and the member records have built-in rules; the application adds the rest).
+        {"u1", Op::Get, "somewhere/else", {}, denied},
+        {"u1", Op::Merge, "companies/c1/invented/x", {{"n", 3}}, denied},
+        {"u1", Op::List, "companies/c1/invented", {}, denied},
+        {"u1", Op::Get, "companies/c1/modular_tank/root/orders/x", {}, denied},
+        {"u1", Op::List, "companies/c1/users", {}, ""},
+        {"u2", Op::List, "companies/c1/users", {}, denied},
+        {"u1", Op::Merge, "companies/c1/users/u1/notification_inbox/x", {{"n", 3}}, denied},
+        // A delete is judged whether or not the document is there: the answer tells nothing.
+        {"u1", Op::Delete, "companies/c2/modular_tank/root/offers/none", {}, denied},
+        {"u1", Op::Delete, "companies/c2", {}, denied},
+        {"u1", Op::Delete, "companies/c9/users/none", {}, denied},
+        {"u1", Op::Delete, "global_users/u2", {}, denied},
+        {"u1", Op::Delete, "global_users/nobody", {}, denied},
+        {"", Op::Delete, "global_users/nobody", {}, denied},
+        {"", Op::Delete, "companies/c2/modular_tank/root/offers/none", {}, denied},
         // Of global_users only the own entry, and never its company or active flag.
         {"u1", Op::Get, "global_users/u1", {}, ""},
         {"u1", Op::Get, "global_users/u2", {}, denied},
@@ -98,6 +121,7 @@ TEST_F(CloudAccessRulesTest, RequestsOfEachCallerAgainstEachPath)
     }
     // The refused writes left nothing behind.
     EXPECT_FALSE(valueOf(admin->get("companies/c1/modular_tank/root/offers/o9")).exists);
+    EXPECT_FALSE(valueOf(admin->get("companies/c1/invented/x")).exists);
     EXPECT_FALSE(valueOf(admin->get("companies/c2/modular_tank/root/offers/o4")).exists);
     EXPECT_TRUE(valueOf(admin->get("companies/c2/modular_tank/root/offers/o2")).exists);
     EXPECT_EQ(valueOf(admin->get("global_users/u1")).get("companyId").toText(), "c1");
@@ -126,6 +150,36 @@ TEST_F(CloudAccessRulesTest, OneRefusedWriteRefusesTheWholeBatch)
     EXPECT_FALSE(valueOf(admin->get("companies/c1/modular_tank/root/offers/o5")).exists);
 }
 
+// A document a batch creates and deletes again is judged as written: otherwise a refusal of the
+// same batch for a document that exists would tell that it does.
+TEST_F(CloudAccessRulesTest, ADocumentCreatedAndDeletedInOneBatchIsJudged)
+{
+    const auto createAndDelete = [](const QString &path) {
+        CloudWriteBatch batch;
+        batch.set(path, {{"n", 1}}).remove(path);
+        return batch;
+    };
+    const struct {
+        const char *caller;
+        const char *path;
+        const char *expected;
+    } rows[] = {
+        {"u1", "companies/c2/modular_tank/root/offers/none", "permission-denied"},
+        {"u1", "companies/c2/modular_tank/root/offers/o2", "permission-denied"},
+        {"u1", "global_users/nobody", "permission-denied"},
+        {"u1", "companies/c1/invented/x", "permission-denied"},
+        {"", "companies/c1/users/none", "permission-denied"},
+        // The own member records may be created and removed while others remain.
+        {"u1", "companies/c1/users/u7", ""},
+    };
+    for (const auto &row : rows) {
+        signIn(QString::fromLatin1(row.caller));
+        EXPECT_EQ(codeOf(database->commit(createAndDelete(QString::fromLatin1(row.path)))), QString::fromLatin1(row.expected))
+            << row.caller << " " << row.path;
+    }
+    EXPECT_TRUE(valueOf(admin->get("companies/c2/modular_tank/root/offers/o2")).exists);
+}
+
 TEST_F(CloudAccessRulesTest, ANewAccountRegistersOnlyANewCompany)
 {
     signIn("u3");
@@ -134,14 +188,12 @@ TEST_F(CloudAccessRulesTest, ANewAccountRegistersOnlyANewCompany)
     EXPECT_EQ(writeCode("companies/c1/users/u3", {{"isRoot", true}}), "permission-denied");
 
     CloudWriteBatch bootstrap;
-    bootstrap.set("companies/c3", {{"companyId", "c3"}})
-        .set("companies/c3/modular_tank/root", {{"productId", "modular_tank"}})
-        .set("companies/c3/users/u3", {{"companyId", "c3"}, {"isActive", true}});
+    bootstrap.set("companies/c3", {{"companyId", "c3"}}).set("companies/c3/users/u3", {{"companyId", "c3"}, {"isActive", true}});
     EXPECT_EQ(codeOf(database->commit(bootstrap)), QString());
     EXPECT_EQ(writeCode("global_users/u4", {{"companyId", "c3"}}), "permission-denied"); // u3 has no company yet
     // The first member links itself to the company it has just made.
     EXPECT_EQ(codeOf(database->set("global_users/u3", {{"companyId", "c3"}, {"isActive", true}})), QString());
-    EXPECT_EQ(readCode("companies/c3/modular_tank/root"), QString());
+    EXPECT_EQ(readCode("companies/c3/users/u3"), QString());
 
     signIn("u5");
     EXPECT_EQ(codeOf(database->set("global_users/u5", {{"companyId", "c5"}, {"isActive", true}})), QString());
@@ -325,6 +377,11 @@ TEST_F(CloudAccessRulesTest, ACompanyCannotBeTakenOver)
     EXPECT_EQ(codeOf(database->commit(registration("c8", "u3"))), "permission-denied");
     EXPECT_FALSE(valueOf(admin->get("global_users/u3")).exists);
     EXPECT_FALSE(valueOf(admin->get("companies/c1/users/u3")).exists);
+
+    // The older layout's company comes only from the migration, never from a registration.
+    EXPECT_EQ(codeOf(database->commit(registration("company", "u3"))), "permission-denied");
+    EXPECT_EQ(writeCode("companies/company/users/u3", {{"isRoot", true}}), "permission-denied");
+    EXPECT_FALSE(valueOf(admin->get("companies/company")).exists);
 
     EXPECT_EQ(codeOf(database->commit(registration("c9", "u3"))), QString());
     EXPECT_EQ(readCode("companies/c9/users/u3"), QString());

@@ -32,6 +32,7 @@ protected:
     static std::shared_ptr<const CloudServerModule> secretModule(std::vector<CloudTriggerEvent> *triggerEvents = nullptr)
     {
         auto module = std::make_shared<CloudServerModule>();
+        addOpenCompanyCollections(*module);
         module->addSecretFields(kPattern, {QStringLiteral("smtpPassword")});
         if (triggerEvents) {
             module->addTrigger("collect", kPattern, [triggerEvents](CloudTriggerEvent event) -> QCoro::Task<void> {

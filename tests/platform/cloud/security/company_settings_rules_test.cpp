@@ -128,6 +128,82 @@ TEST_F(CompanySettingsRulesTest, ARegistrationWritesItsSettingsWithItsFirstMembe
 
 namespace {
 
+AppUser founderRecord()
+{
+    return AppUser("founder", "Founder", "founder@x.com")
+        .copyWith({.isRoot = true, .isManager = true, .viewAllRecords = true, .viewFinancialRecords = true, .createQuotes = true,
+                   .createOrders = true, .approveOrders = true, .enterProductionStages = true, .enterAssemblyAndDelivery = true});
+}
+
+} // namespace
+
+// The company document and its product roots: created with their id by a registration, changed
+// by the root or a manager but never in their id, never deleted; the copied tank only as the
+// older layout's unchanged copy into that layout's company.
+TEST_F(CompanySettingsRulesTest, CompanyAndProductRootsKeepTheirIdentity)
+{
+    const char *denied = "permission-denied";
+    ASSERT_EQ(codeOf(admin->set("companies/c1/modular_tank/root", {{"productId", "modular_tank"}, {"bootstrappedAt", 1}})), QString());
+    const struct {
+        const char *uid;
+        const char *path;
+        CloudMap change;
+        const char *expected;
+    } rows[] = {
+        {"manager", "companies/c1", {{"name", "Tanks Ltd"}}, ""},
+        {"rootMail", "companies/c1", {{"name", "Tanks A.Ş."}}, ""},
+        {"u1", "companies/c1", {{"name", "Mine now"}}, denied},
+        {"manager", "companies/c1", {{"companyId", "c2"}}, denied},
+        {"manager", "companies/c1", {{"companyId", CloudValue::deleteField()}}, denied},
+        {"otherManager", "companies/c1", {{"name", "x"}}, denied},
+        {"manager", "companies/c1/modular_tank/root", {{"note", "x"}}, ""},
+        {"u1", "companies/c1/modular_tank/root", {{"note", "y"}}, denied},
+        {"manager", "companies/c1/modular_tank/root", {{"productId", "p2"}}, denied},
+        {"manager", "companies/c1/modular_tank/root", {{"bootstrappedAt", 2}}, denied},
+        // Product roots come with the registration of their company only.
+        {"manager", "companies/c1/p2/root", {{"productId", "p2"}}, denied},
+        {"manager", "companies/c1/modular_tank/root/configs/current_tank", {{"a", 1}}, denied},
+        {"manager", "companies/c1/modular_tank/root/configs/other", {{"a", 1}}, denied},
+    };
+    for (const auto &row : rows) {
+        signInAs(QString::fromLatin1(row.uid));
+        EXPECT_EQ(codeOf(database->merge(QString::fromLatin1(row.path), row.change)), QString::fromLatin1(row.expected))
+            << row.uid << " " << row.path;
+    }
+    EXPECT_EQ(valueOf(admin->get("companies/c1")).get("companyId").toText(), "c1");
+    EXPECT_EQ(valueOf(admin->get("companies/c1")).get("name").toText(), QString::fromUtf8("Tanks A.Ş."));
+    signInAs("manager");
+    EXPECT_EQ(readAs("u1", "companies/c1"), QString());
+    EXPECT_EQ(readAs("u1", "companies/c1/modular_tank/root"), QString());
+    EXPECT_EQ(readAs("u1", "companies/c1/modular_tank/root/configs/current_tank"), QString());
+    for (const char *path : {"companies/c1", "companies/c1/modular_tank/root"}) {
+        signInAs("rootFlag");
+        EXPECT_EQ(codeOf(database->remove(QString::fromLatin1(path))), denied) << path;
+    }
+
+    // A registration's batch creates both roots of a free company.
+    signInAs("founder");
+    CloudWriteBatch registration;
+    registration.set("companies/c9", {{"companyId", "c9"}, {"bootstrappedAt", CloudValue::serverTimestamp()}})
+        .set("companies/c9/modular_tank/root", {{"productId", "modular_tank"}, {"bootstrappedAt", CloudValue::serverTimestamp()}})
+        .set("companies/c9/p3/root", {{"productId", "p3"}, {"isManager", true}})
+        .set("companies/c9/users/founder", founderRecord().toJson())
+        .set("global_users/founder", {{"companyId", "c9"}, {"isActive", true}});
+    EXPECT_EQ(codeOf(database->commit(registration)), denied) << "a product root with more than its id";
+    registration = CloudWriteBatch();
+    registration.set("companies/c9", {{"companyId", "c9"}, {"bootstrappedAt", CloudValue::serverTimestamp()}})
+        .set("companies/c9/modular_tank/root", {{"productId", "modular_tank"}, {"bootstrappedAt", CloudValue::serverTimestamp()}})
+        .set("companies/c9/users/founder", founderRecord().toJson())
+        .set("global_users/founder", {{"companyId", "c9"}, {"isActive", true}});
+    EXPECT_EQ(codeOf(database->commit(registration)), QString());
+    signInAs("squatter");
+    CloudWriteBatch wrongId;
+    wrongId.set("companies/c7", {{"companyId", "c1"}});
+    EXPECT_EQ(codeOf(database->commit(wrongId)), denied);
+}
+
+namespace {
+
 class LegacyCollectionRulesTest : public CloudDatabaseTest {
 protected:
     void SetUp() override
@@ -169,4 +245,24 @@ TEST_F(LegacyCollectionRulesTest, OnlyMembersOfTheLegacyCompanyReadTheOlderLayou
         EXPECT_EQ(codeOf(database->merge(QString::fromLatin1(path), {{"n", 1}})), "permission-denied") << path;
     EXPECT_EQ(codeOf(database->remove("offers/o1")), "permission-denied");
     EXPECT_TRUE(valueOf(admin->get("offers/o1")).exists);
+}
+
+TEST_F(LegacyCollectionRulesTest, TheMigrationCopiesTheOlderTankUnchangedIntoTheLegacyCompany)
+{
+    reopen(cloudServerSide(QString()));
+    const CloudMap tank{{"aFull", 4}, {"bFull", 2}};
+    ASSERT_EQ(codeOf(admin->commit(CloudWriteBatch()
+                                       .set("users/default_user/configs/current_tank", tank)
+                                       .set("companies/company/users/legacy", {{"email", "l@x.com"}, {"name", "L"}}))),
+              QString());
+    signInAs("legacy");
+    // The company document appears once, as registered; the member does not choose its content.
+    EXPECT_EQ(codeOf(database->merge("companies/company", {{"companyId", "company"}, {"updatedAt", CloudValue::serverTimestamp()}})), QString());
+    const QString target = QStringLiteral("companies/company/modular_tank/root/configs/current_tank");
+    EXPECT_EQ(codeOf(database->merge(target, {{"aFull", 40}, {"bFull", 2}})), "permission-denied");
+    EXPECT_EQ(codeOf(database->merge(target, tank)), QString());
+    EXPECT_EQ(codeOf(database->merge(target, {{"aFull", 5}})), "permission-denied");
+    EXPECT_EQ(outcomeOf(database->get(target)).code, QString());
+    signInAs("u1");
+    EXPECT_EQ(codeOf(database->merge("companies/c1/modular_tank/root/configs/current_tank", tank)), "permission-denied");
 }
