@@ -29,6 +29,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <source_location>
 #include <vector>
 
 using namespace quorvalin;
@@ -57,6 +58,7 @@ struct AccessRulesMatrixRow {
     CloudQuery query;
     CloudWriteBatch writes;
     QString expected;
+    int sourceLine = 0; // where the table names it
 };
 
 // Company c1 under the application's server side, one member per role: "root" (the deployment's
@@ -243,7 +245,7 @@ protected:
         fields.visibleToUserIds = QStringList{"quoter"};
         return fields;
     }
-    // pendingOrder as an approval by the approver leaves it.
+    // pendingOrder as that member's approval with that number leaves it.
     static Order::Fields approvedBy(const char *uid, std::int64_t number)
     {
         Order::Fields fields = pendingOrder();
@@ -317,75 +319,78 @@ protected:
     }
 
     // The table lines.
-    static Row row(const QStringList &who, Op op, const char *expected)
+    using At = std::source_location;
+    static Row row(const QStringList &who, Op op, const char *expected, const At &at)
     {
-        Row line;
-        line.who = who;
-        line.op = op;
-        line.expected = QString::fromLatin1(expected);
-        return line;
+        Row entry;
+        entry.who = who;
+        entry.op = op;
+        entry.expected = QString::fromLatin1(expected);
+        entry.sourceLine = int(at.line());
+        return entry;
     }
-    static Row get(const QStringList &who, const QString &path, const char *expected)
+    static Row get(const QStringList &who, const QString &path, const char *expected, const At &at = At::current())
     {
-        Row line = row(who, Op::Get, expected);
-        line.path = path;
-        return line;
+        Row entry = row(who, Op::Get, expected, at);
+        entry.path = path;
+        return entry;
     }
-    static Row list(const QStringList &who, const CloudQuery &query, const char *expected)
+    static Row list(const QStringList &who, const CloudQuery &query, const char *expected, const At &at = At::current())
     {
-        Row line = row(who, Op::List, expected);
-        line.query = query;
-        return line;
+        Row entry = row(who, Op::List, expected, at);
+        entry.query = query;
+        return entry;
     }
-    static Row listen(const QStringList &who, const CloudQuery &query, const char *expected)
+    static Row listen(const QStringList &who, const CloudQuery &query, const char *expected, const At &at = At::current())
     {
-        Row line = row(who, Op::Listen, expected);
-        line.query = query;
-        return line;
+        Row entry = row(who, Op::Listen, expected, at);
+        entry.query = query;
+        return entry;
     }
-    static Row create(const QStringList &who, const QString &path, const CloudMap &data, const char *expected)
+    static Row create(const QStringList &who, const QString &path, const CloudMap &data, const char *expected, const At &at = At::current())
     {
-        Row line = row(who, Op::Create, expected);
-        line.path = path;
-        line.data = data;
-        return line;
+        Row entry = row(who, Op::Create, expected, at);
+        entry.path = path;
+        entry.data = data;
+        return entry;
     }
-    static Row merge(const QStringList &who, const QString &path, const CloudMap &data, const char *expected)
+    static Row merge(const QStringList &who, const QString &path, const CloudMap &data, const char *expected, const At &at = At::current())
     {
-        Row line = create(who, path, data, expected);
-        line.op = Op::Merge;
-        return line;
+        Row entry = create(who, path, data, expected, at);
+        entry.op = Op::Merge;
+        return entry;
     }
-    static Row remove(const QStringList &who, const QString &path, const char *expected)
+    static Row remove(const QStringList &who, const QString &path, const char *expected, const At &at = At::current())
     {
-        Row line = row(who, Op::Delete, expected);
-        line.path = path;
-        return line;
+        Row entry = row(who, Op::Delete, expected, at);
+        entry.path = path;
+        return entry;
     }
-    static Row batch(const QStringList &who, const CloudWriteBatch &writes, const char *expected)
+    static Row batch(const QStringList &who, const CloudWriteBatch &writes, const char *expected, const At &at = At::current())
     {
-        Row line = row(who, Op::Batch, expected);
-        line.writes = writes;
-        return line;
+        Row entry = row(who, Op::Batch, expected, at);
+        entry.writes = writes;
+        return entry;
     }
 
     // Every cell of the table; what an allowed write changed is put back before the next one.
     void expectCells(const std::vector<Row> &rows)
     {
-        for (const Row &line : rows) {
-            for (const QString &who : line.who)
-                EXPECT_EQ(attempt(who, line), line.expected) << describe(who, line);
+        for (const Row &entry : rows) {
+            for (const QString &who : entry.who)
+                EXPECT_EQ(attempt(who, entry).toStdString(), entry.expected.toStdString())
+                    << "row of line " << entry.sourceLine << ": " << describe(who, entry);
         }
     }
 
-    QString attempt(const QString &who, const Row &line)
+    QString attempt(const QString &who, const Row &entry)
     {
         QStringList touched;
-        if (line.op == Op::Batch) {
-            for (const CloudWrite &write : line.writes.writes())
+        if (entry.op == Op::Batch) {
+            for (const CloudWrite &write : entry.writes.writes())
                 touched.append(write.path);
-        } else if (line.op != Op::Get && line.op != Op::List && line.op != Op::Listen) {
-            touched.append(line.path);
+        } else if (entry.op != Op::Get && entry.op != Op::List && entry.op != Op::Listen) {
+            touched.append(entry.path);
         }
         std::vector<std::optional<CloudMap>> before;
         for (const QString &path : touched) {
@@ -394,7 +399,7 @@ protected:
         }
 
         signInAs(who);
-        const QString code = send(line);
+        const QString code = send(entry);
         if (code.isEmpty() && !touched.isEmpty()) {
             CloudWriteBatch restore;
             for (int i = 0; i < touched.size(); ++i) {
@@ -408,25 +413,25 @@ protected:
         return code;
     }
 
-    QString send(const Row &line)
+    QString send(const Row &entry)
     {
-        switch (line.op) {
+        switch (entry.op) {
         case Op::Get:
-            return codeOf(database->get(line.path));
+            return codeOf(database->get(entry.path));
         case Op::List:
-            return codeOf(database->query(line.query));
+            return codeOf(database->query(entry.query));
         case Op::Listen:
-            return listenCode(line.query);
+            return listenCode(entry.query);
         case Op::Create:
-            return codeOf(database->set(line.path, line.data));
+            return codeOf(database->set(entry.path, entry.data));
         case Op::Merge:
-            return codeOf(database->merge(line.path, line.data));
+            return codeOf(database->merge(entry.path, entry.data));
         case Op::Delete:
-            return codeOf(database->remove(line.path));
+            return codeOf(database->remove(entry.path));
         case Op::Batch: {
             // A new commit id each time: a batch id already applied would pass unjudged.
             CloudWriteBatch fresh;
-            for (const CloudWrite &write : line.writes.writes())
+            for (const CloudWrite &write : entry.writes.writes())
                 fresh.add(write);
             return codeOf(database->commit(fresh));
         }
@@ -446,19 +451,21 @@ protected:
         return delivered ? QString() : QStringLiteral("no answer");
     }
 
-    static std::string describe(const QString &who, const Row &line)
+    static std::string describe(const QString &who, const Row &entry)
     {
         static const char *const names[] = {"get", "list", "listen", "create", "merge", "delete", "batch"};
-        QString where = line.path;
-        if (line.op == Op::List || line.op == Op::Listen)
-            where = line.query.collectionPath() + (line.query.filters().empty() && !line.query.limitCount() ? "" : " (filtered)");
-        if (line.op == Op::Batch) {
+        QString where = entry.path;
+        if (entry.op == Op::Create || entry.op == Op::Merge)
+            where += QStringLiteral(" {") + entry.data.keys().join(QStringLiteral(", ")) + QLatin1Char('}');
+        if (entry.op == Op::List || entry.op == Op::Listen)
+            where = entry.query.collectionPath() + (entry.query.filters().empty() && !entry.query.limitCount() ? "" : " (a query)");
+        if (entry.op == Op::Batch) {
             QStringList paths;
-            for (const CloudWrite &write : line.writes.writes())
+            for (const CloudWrite &write : entry.writes.writes())
                 paths.append(write.path);
             where = paths.join(QStringLiteral(", "));
         }
-        return QStringLiteral("%1 %2 %3").arg(who.isEmpty() ? QStringLiteral("nobody") : who, QString::fromLatin1(names[int(line.op)]), where)
+        return QStringLiteral("%1 %2 %3").arg(who.isEmpty() ? QStringLiteral("nobody") : who, QString::fromLatin1(names[int(entry.op)]), where)
             .toStdString();
     }
 
@@ -468,7 +475,8 @@ protected:
 const QStringList kMatrixMembers = {"root", "manager", "quoter", "orderer", "approver", "viewer"};
 const QStringList kMatrixStaff = {"quoter", "orderer", "approver", "viewer"};
 const QStringList kMatrixDeciders = {"root", "manager"};
-// Signed in, but no member of c1 in good standing.
+// Nobody of c1 in good standing: another company's manager, an account of no company, the
+// switched-off members and nobody at all.
 const QStringList kMatrixOutsiders = {"intruder", "homeless", "inactiveRecord", "inactiveEntry", ""};
 
 } // namespace
@@ -517,13 +525,13 @@ TEST_F(AccessRulesMatrixTest, OutsidersReachNothingOfTheCompany)
         batch({}, offerWithCounter, kMatrixDenied),
     };
     std::vector<Row> rows;
-    for (Row line : requests) {
-        line.who = kMatrixOutsiders;
-        rows.push_back(line);
+    for (Row entry : requests) {
+        entry.who = kMatrixOutsiders;
+        rows.push_back(entry);
         // A disabled account is no sign-in at all.
-        line.who = QStringList{"disabled"};
-        line.expected = QString::fromLatin1(kMatrixSignedOut);
-        rows.push_back(line);
+        entry.who = QStringList{"disabled"};
+        entry.expected = QString::fromLatin1(kMatrixSignedOut);
+        rows.push_back(entry);
     }
     expectCells(rows);
 }
@@ -669,8 +677,8 @@ TEST_F(AccessRulesMatrixTest, MemberRecordsAndTheirSubcollections)
         merge({"quoter"}, member("quoter") + "/session_events/E1", {{"type", "logout"}}, kMatrixDenied),
         remove({"quoter"}, member("quoter") + "/session_events/E1", kMatrixDenied),
 
-        // Closed to every client for now. Hole: open to every member today, another member's
-        // inbox included.
+        // Closed to every client for now. Hole: a member's notification documents are open to every
+        // member of the company today, another member's inbox included.
         get({"quoter"}, member("approver") + "/notification_inbox/n1", kMatrixDenied),
         list({"quoter"}, CloudQuery(member("approver") + "/notification_inbox"), kMatrixDenied),
         create({"quoter"}, member("approver") + "/notification_inbox/planted", {{"title", "Password expired"}, {"read", false}},
@@ -690,7 +698,8 @@ TEST_F(AccessRulesMatrixTest, MemberRecordsAndTheirSubcollections)
 TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
 {
     expectCells({
-        // Hole: these are open to every member today (no rule of their own).
+        // Closed to every client for now. Hole: without a rule of their own they are open to every
+        // member today.
         get(kMatrixMembers, c1("announcements/a1"), kMatrixDenied),
         list(kMatrixMembers, inC1("announcements"), kMatrixDenied),
         create(kMatrixDeciders, c1("announcements/a2"), {{"title", "Holiday"}, {"createdByUserId", "manager"}}, kMatrixDenied),
@@ -709,7 +718,7 @@ TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
         create({"approver", "manager"}, p1("assembly_reservations/r2"), {{"orderId", "pendingOrder"}, {"dateKey", "2024-06-04"}},
                kMatrixDenied),
         remove({"manager"}, p1("assembly_reservations/r1"), kMatrixDenied),
-        // Hole: a collection nobody invented yet is open today, to the root user as to anyone.
+        // Hole: a made-up collection is open today, to the root user as to anyone.
         create(kMatrixMembers, c1("invented/x"), {{"n", 1}}, kMatrixDenied),
         get(kMatrixMembers, c1("invented/x"), kMatrixDenied),
         list(kMatrixMembers, inC1("invented"), kMatrixDenied),
