@@ -60,8 +60,16 @@ bool allowsRootDocument(const CloudRuleRequest &request, CloudRuleContext &conte
         const CloudValue *value = created.find(idField);
         if (!value || !value->isText() || value->toText() != id)
             return false;
+        const QString companyPath = QStringLiteral("companies/") + request.segments[1];
         // A product root comes with the registration of its company.
-        return idField == QLatin1String("companyId") || !context.read(QStringLiteral("companies/") + request.segments[1]);
+        if (idField != QLatin1String("companyId"))
+            return !context.read(companyPath);
+        if (context.callerStanding(request.caller).companyId)
+            return true; // a member restores its missing company document
+        // A registration binds its account to the company and writes its member record with it.
+        const QString uid = request.caller.uid.value_or(QString());
+        const std::optional<CloudMap> entry = context.readAfter(QStringLiteral("global_users/") + uid);
+        return entry && entry->value(QStringLiteral("companyId")) == CloudValue(id) && context.readAfter(companyPath + QStringLiteral("/users/") + uid);
     }
     case Operation::Update:
         return request.keepsField(idField) && request.keepsField(bootstrappedAt) && isRootOrManager(request, context, rootEmail);
