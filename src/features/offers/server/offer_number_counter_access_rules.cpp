@@ -11,6 +11,9 @@ namespace {
 
 // companies/{companyId}/{productId}/root/counters/offer_number
 constexpr int kCounterCompanySegment = 1;
+// How far a number may run ahead of the commit time: devices whose clocks run fast still
+// allocate, and the counter stays far below the largest integer.
+constexpr qint64 kCounterLeadMillis = 86'400'000;
 
 bool mayAllocateOfferNumbers(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
 {
@@ -21,7 +24,7 @@ bool mayAllocateOfferNumbers(const CloudRuleRequest &request, CloudRuleContext &
     return member && (CompanyMemberStanding::isManagerOrRoot(*member, rootUserEmail) || member->createQuotes());
 }
 
-bool raisesCounter(const CloudRuleRequest &request)
+bool raisesCounter(const CloudRuleRequest &request, CloudRuleContext &context)
 {
     const QString field = QString::fromLatin1(OfferNumberGenerator::kLastMillisField);
     if (!request.incoming || request.incoming->size() != 1)
@@ -34,7 +37,9 @@ bool raisesCounter(const CloudRuleRequest &request)
     // A stored value that is not an integer cannot be compared: only the server side repairs it.
     if (last && !last->isInteger())
         return false;
-    return !last || next->toInteger() > last->toInteger();
+    if (last && next->toInteger() <= last->toInteger())
+        return false;
+    return next->toInteger() <= context.requestTimeMicros() / 1000 + kCounterLeadMillis;
 }
 
 } // namespace
@@ -48,7 +53,7 @@ void OfferNumberCounterAccessRules::registerIn(CloudServerModule &module, const 
                            return false;
                        if (!mayAllocateOfferNumbers(request, context, rootUserEmail))
                            return false;
-                       return request.isRead() || raisesCounter(request);
+                       return request.isRead() || raisesCounter(request, context);
                    });
 }
 

@@ -4,14 +4,14 @@
 
 namespace quorvalin {
 
-OrderSourceOfferPricingSnapshot OrderSourceOfferPricingSnapshot::fromOffer(const Offer &offer)
+OrderSourceOfferPricingSnapshot OrderSourceOfferPricingSnapshot::fromOffer(const Offer &offer, std::optional<double> kdvRate)
 {
     // The billable prices cover every unit of the offer.
     const double units = offer.quantity() >= 1 ? double(offer.quantity()) : 1.0;
     OrderSourceOfferPricingSnapshot snapshot;
     snapshot.currency = offer.currency();
     snapshot.isVatFree = offer.isVatFree();
-    snapshot.unitPriceExclVat = RevisionOfferPricing::billablePriceExclVat(offer) / units;
+    snapshot.unitPriceExclVat = RevisionOfferPricing::billablePriceExclVat(offer, kdvRate) / units;
     snapshot.unitPriceInclVat = RevisionOfferPricing::billablePriceInclVat(offer) / units;
     snapshot.isShippingExcluded = offer.isShippingExcluded();
     snapshot.isAssemblyExcluded = offer.isAssemblyExcluded();

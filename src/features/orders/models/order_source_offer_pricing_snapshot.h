@@ -22,7 +22,9 @@ struct OrderSourceOfferPricingSnapshot {
     QString paymentType;
     std::optional<double> exchangeRate;
 
-    static OrderSourceOfferPricingSnapshot fromOffer(const Offer &offer);
+    // The VAT rate (percent) takes a revision offer's operational cost out of the price without
+    // VAT; without one, the settings' rate at the time of the call.
+    static OrderSourceOfferPricingSnapshot fromOffer(const Offer &offer, std::optional<double> kdvRate = std::nullopt);
 
     bool operator==(const OrderSourceOfferPricingSnapshot &other) const = default;
 };

@@ -388,23 +388,6 @@ QCoro::Task<void> orderStoreCreateInTransaction(CloudTransaction &transaction, F
     outcome->created = std::move(created);
 }
 
-QCoro::Task<void> orderStoreAllocateInTransaction(CloudTransaction &transaction, QString counterPath, std::shared_ptr<std::int64_t> next)
-{
-    auto reading = transaction.get(counterPath);
-    const CloudDocumentSnapshot counter = co_await reading;
-    *next = OrderRepositoryCounters::nextWorkOrderNumber(orderStoreDataOf(counter));
-    transaction.merge(counterPath, {{OrderRepositoryCounters::kWorkOrderCurrentField, CloudValue(*next)}});
-}
-
-QCoro::Task<void> orderStoreAllocate(FirestoreOrderRepository::ScopeResolver resolve, std::shared_ptr<std::int64_t> next)
-{
-    const FirestorePathResolver scope = resolve();
-    const QString counterPath = scope.workOrderCounterDocument();
-    auto running = scope.database()->runTransaction(
-        [counterPath, next](CloudTransaction &transaction) { return orderStoreAllocateInTransaction(transaction, counterPath, next); });
-    co_await running;
-}
-
 QCoro::Task<void> orderStoreRegistryFinancialRecord(FinancialRecord record)
 {
     FinancialRecordRepository *records = AppRepositoryRegistry::financialRecordRepository();
@@ -601,15 +584,10 @@ QCoro::Task<std::int64_t> FirestoreOrderRepository::allocateWorkOrderNumber()
 {
     auto passing = FirebaseConnectivityGuard::requireAccess();
     co_await passing;
-    auto next = std::make_shared<std::int64_t>(0);
-    auto allocating = attempt(orderStoreAllocate(m_scope, next));
-    const Attempt<void> allocated = co_await allocating;
-    if (allocated.failure) {
-        qDebug().noquote() << QStringLiteral("Firestore work order allocation failed: ") + orderStoreFailureText(allocated.failure);
-        // The installation's counter would hand out numbers other devices take too.
-        std::rethrow_exception(allocated.failure);
-    }
-    co_return *next;
+    // The company's counter moves only in the commit of the approval that carries the number
+    // (changeOrder); a number taken on its own would be one no order holds, and the access
+    // rules refuse it.
+    throw CloudException::failedPrecondition(QStringLiteral("work-order numbers are taken with the approval that carries them"));
 }
 
 QCoro::Task<void> FirestoreOrderRepository::storeFinancialRecord(FinancialRecord record) const

@@ -40,7 +40,9 @@ public:
     QCoro::Task<void> deleteOrder(QString orderId) override;
     CloudListenerRegistration watchOrdersForAssemblyPlan(std::optional<AppUser> user, OrdersWatcher onOrders,
                                                          WatchErrorHandler onError) override;
-    // Never the installation's counter: two devices would hand out one number twice.
+    // Fails with "failed-precondition" once the guard passes: the cloud counter moves only with
+    // the approval that carries the number (changeOrder), and never the installation's counter,
+    // which two devices would hand out twice.
     QCoro::Task<std::int64_t> allocateWorkOrderNumber() override;
     QCoro::Task<std::optional<Order>> changeOrder(QString orderId, bool needsWorkOrderNumber, OrderChangeBuilder build) override;
     QCoro::Task<std::vector<Order>> createOrdersForOffer(QString offerId, OfferOrdersBuilder build) override;

@@ -76,8 +76,9 @@ public:
     // Every order with a planned assembly date, for every signed-in user.
     virtual CloudListenerRegistration watchOrdersForAssemblyPlan(std::optional<AppUser> user, OrdersWatcher onOrders,
                                                                  WatchErrorHandler onError) = 0;
-    // The next company-wide work-order number (3000 first). In the cloud a failed transaction
-    // fails the call; the installation's counter serves local-only mode.
+    // The installation's next work-order number (3000 first), for local-only mode. The cloud
+    // store hands out none on its own: there a number is taken only by the approval that
+    // carries it (changeOrder), and this call fails with "failed-precondition".
     virtual QCoro::Task<std::int64_t> allocateWorkOrderNumber() = 0;
 
     // Reads the stored order and builds the change from it in one transaction, so that the rule

@@ -3,6 +3,8 @@
 #include "features/offers/server/offer_rule_standing.h"
 #include "features/orders/models/order_status.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
+#include "features/orders/server/order_rule_batch.h"
+#include "features/orders/server/order_rule_source_offer.h"
 #include "features/orders/utils/order_production_stage_policy.h"
 #include "features/orders/utils/order_production_stage_resolver.h"
 #include "platform/cloud/security/cloud_access_rules.h"
@@ -78,17 +80,7 @@ bool allowsOrderList(const CloudRuleRequest &request, CloudRuleContext &context,
     return false;
 }
 
-bool allowsOrderCreate(const CloudRuleRequest &request, const OrderRuleCaller &caller, const QString &rootUserEmail)
-{
-    if (!caller.member || !request.incoming || !OrderStanding::createsOrders(*caller.member, rootUserEmail))
-        return false;
-    const CloudMap &order = *request.incoming;
-    if (OrderStanding::offerCreator(order) != caller.uid)
-        return false;
-    if (order.value(kOrderRuleStatus) != CloudValue(OrderStatusStorage::storageValue(OrderStatus::pendingApproval)))
-        return false;
-    return order.value(kOrderRuleWorkOrderNumber).isNull();
-}
+using OrderFields = Order::Fields;
 
 // The top-level keys whose value the request changes.
 QSet<QString> orderRuleChangedKeys(const CloudRuleRequest &request)
@@ -123,8 +115,6 @@ bool statusChangeCanPass(const CloudMap &stored, const CloudMap &incoming, const
     return caller.manager;
 }
 
-using OrderFields = Order::Fields;
-
 bool approvalFieldsChange(const OrderFields &a, const OrderFields &b)
 {
     return a.status != b.status || a.approvedAt != b.approvedAt || a.approvedByUserId != b.approvedByUserId
@@ -154,16 +144,12 @@ bool assemblyFieldsChange(const OrderFields &a, const OrderFields &b)
            || a.assemblyPlanSortAt != b.assemblyPlanSortAt;
 }
 
-// What the offer-linked synchronisation writes: the customer, the contact and the offer's pricing.
-bool offerSyncFieldsChange(const OrderFields &a, const OrderFields &b)
+// What the contact synchronisation writes (the customer and the contact), with the offer's
+// number and date; the offer's pricing is a group of its own (OrderRuleSourceOffer).
+bool customerSyncFieldsChange(const OrderFields &a, const OrderFields &b)
 {
     return a.customerTitle != b.customerTitle || a.city != b.city || a.contactName != b.contactName || a.contactPhone != b.contactPhone
-           || a.sourceOfferNumber != b.sourceOfferNumber || a.sourceOfferDate != b.sourceOfferDate
-           || a.sourceOfferCurrency != b.sourceOfferCurrency || a.sourceOfferIsVatFree != b.sourceOfferIsVatFree
-           || a.sourceOfferUnitPriceExclVat != b.sourceOfferUnitPriceExclVat || a.sourceOfferUnitPriceInclVat != b.sourceOfferUnitPriceInclVat
-           || a.sourceOfferIsShippingExcluded != b.sourceOfferIsShippingExcluded
-           || a.sourceOfferIsAssemblyExcluded != b.sourceOfferIsAssemblyExcluded
-           || a.sourceOfferPaymentType != b.sourceOfferPaymentType || a.sourceOfferExchangeRate != b.sourceOfferExchangeRate;
+           || a.sourceOfferNumber != b.sourceOfferNumber || a.sourceOfferDate != b.sourceOfferDate;
 }
 
 // The fields of no group above, cleared so that what remains compares the rest.
@@ -241,24 +227,82 @@ bool allowsStageChange(const Order &stored, const Order &changed, const OrderRul
     return OrderProductionStagePolicy::canManageProductionStages(member);
 }
 
-bool allowsOrderFieldGroups(const QString &orderId, const CloudMap &storedData, const CloudMap &incomingData, const OrderRuleCaller &caller,
-                            const QString &rootUserEmail)
+std::optional<Order> orderRuleDecode(const QString &orderId, const CloudMap &data)
 {
-    std::optional<Order> stored;
-    std::optional<Order> changed;
     try {
-        stored = FirestoreOrderRepositoryMapping::mapOrderData(orderId, storedData);
-        changed = FirestoreOrderRepositoryMapping::mapOrderData(orderId, incomingData);
+        return FirestoreOrderRepositoryMapping::mapOrderData(orderId, data);
     } catch (const std::exception &error) {
         // An order that does not read cannot be judged: only the server side repairs it.
         qDebug().noquote() << QStringLiteral("Order rule refused an order that does not read: %1 (%2)").arg(orderId, QString::fromStdString(error.what()));
-        return false;
+        return std::nullopt;
     }
+}
+
+// Whether an order other than this one, linked to the offer, is not cancelled, counting this
+// one as the batch leaves it.
+bool orderRuleOfferHasActiveOrder(CloudRuleContext &context, const QString &root, const QString &offerId, const OrderFields &order)
+{
+    if (order.status != OrderStatus::cancelled)
+        return true;
+    const QString orders = root + QStringLiteral("/orders");
+    const QString ownPath = orders + QLatin1Char('/') + order.id;
+    const CloudValue cancelled(OrderStatusStorage::storageValue(OrderStatus::cancelled));
+    for (const QString &link : {QStringLiteral("sourceOfferId"), QStringLiteral("activeSourceOfferId")}) {
+        for (const auto &[path, data] : context.documentsWith(orders, link, CloudValue(offerId))) {
+            if (path != ownPath && data.value(kOrderRuleStatus) != cancelled)
+                return true;
+        }
+    }
+    return false;
+}
+
+// OfferEditPolicy::canEditOfferPricing on the server's standing: a linked order that is not
+// cancelled keeps everyone but the root user and managers off the offer's pricing.
+bool orderRuleEditsOfferPricing(CloudRuleContext &context, const QString &root, const OrderRuleCaller &caller, const CloudMap &offerData,
+                                const Offer &offer, const OrderFields &order, const QString &rootUserEmail)
+{
+    if (!offer.hasModuleConfiguration() || !OrderStanding::viewsOffer(*caller.member, caller.uid, offerData, rootUserEmail))
+        return false;
+    if (caller.manager)
+        return true;
+    if (offer.isRevision() || !caller.member->createQuotes())
+        return false;
+    return !orderRuleOfferHasActiveOrder(context, root, offer.id(), order);
+}
+
+// The pricing synchronisation: the order takes exactly the per-unit pricing of the offer that
+// governs it, as the batch leaves the offer (the sync writes the order after the offer is
+// saved), from a caller who may edit that offer's pricing.
+bool allowsPricingSync(CloudRuleContext &context, const QString &root, const OrderRuleCaller &caller, const OrderFields &order,
+                       const QString &rootUserEmail)
+{
+    const QString offerId = order.activeSourceOfferId && !order.activeSourceOfferId->isEmpty() ? *order.activeSourceOfferId : order.sourceOfferId;
+    const std::optional<CloudMap> offerData = OrderRuleSourceOffer::readAfter(context, root, offerId);
+    if (!offerData)
+        return false;
+    const std::optional<Offer> offer = OrderRuleSourceOffer::decode(offerId, *offerData);
+    return offer && orderRuleEditsOfferPricing(context, root, caller, *offerData, *offer, order, rootUserEmail)
+           && OrderRuleSourceOffer::carriesPricing(order, OrderRuleSourceOffer::pricing(context, root, *offer));
+}
+
+bool allowsOrderFieldGroups(const CloudRuleRequest &request, CloudRuleContext &context, const OrderRuleCaller &caller,
+                            const QString &rootUserEmail)
+{
+    const QString &orderId = request.segments[kOrderRuleIdSegment];
+    const std::optional<Order> stored = orderRuleDecode(orderId, *request.existing());
+    const std::optional<Order> changed = stored ? orderRuleDecode(orderId, *request.incoming) : std::nullopt;
+    if (!changed)
+        return false;
+    const QString root = orderRuleProductRoot(request);
     const OrderFields &a = stored->fields();
     const OrderFields &b = changed->fields();
     const bool fullyCompleted = OrderProductionStageResolver::isFullyCompleted(*stored);
     const bool approving = a.status == OrderStatus::pendingApproval && b.status == OrderStatus::approved;
     if (approvalFieldsChange(a, b) && !allowsStatusTransition(*stored, *changed, caller, fullyCompleted))
+        return false;
+    // A number is handed out once, at approval: the counter's next value, taken in this commit.
+    if (a.workOrderNumber != b.workOrderNumber
+        && !(approving && !a.workOrderNumber && b.workOrderNumber && OrderRuleBatch::takesWorkOrderNumber(context, root, *b.workOrderNumber)))
         return false;
     if (holdFieldsChange(a, b)) {
         if (a.status == OrderStatus::cancelled || fullyCompleted || !caller.approver)
@@ -277,17 +321,58 @@ bool allowsOrderFieldGroups(const QString &orderId, const CloudMap &storedData, 
         return false;
     if (assemblyFieldsChange(a, b) && (a.status != OrderStatus::approved || fullyCompleted || !caller.approver))
         return false;
-    if (offerSyncFieldsChange(a, b) && !caller.manager && !caller.member->createQuotes())
+    if (customerSyncFieldsChange(a, b) && !caller.manager && !caller.member->createQuotes())
+        return false;
+    if (OrderRuleSourceOffer::pricingChanges(a, b) && !allowsPricingSync(context, root, caller, b, rootUserEmail))
         return false;
     if (a.visibleToUserIds != b.visibleToUserIds && !caller.manager && stored->createdByUserId() != caller.uid)
         return false;
     if (orderRuleOtherFields(a) != orderRuleOtherFields(b) && !caller.manager)
         return false;
-    Q_UNUSED(rootUserEmail);
     return true;
 }
 
-bool allowsOrderUpdate(const CloudRuleRequest &request, const OrderRuleCaller &caller, const QString &rootUserEmail)
+// A new order starts the workflow from nothing: no approval, number, cancellation, hold,
+// production stage or assembly plan, and no revision governing it yet.
+bool orderRuleStartsBlank(const OrderFields &order)
+{
+    const OrderFields blank;
+    return !approvalFieldsChange(blank, order) && !holdFieldsChange(blank, order) && !stageFieldsChange(blank, order)
+           && !assemblyFieldsChange(blank, order) && order.activeRevisionNumber == 0
+           && (!order.activeSourceOfferId || order.activeSourceOfferId->isEmpty());
+}
+
+// The order names an offer of its product root that the creator sees, and copies its per-unit
+// pricing as the batch leaves the offer.
+bool orderRuleCopiesVisibleOffer(const CloudRuleRequest &request, CloudRuleContext &context, const OrderRuleCaller &caller,
+                                 const OrderFields &order, const QString &rootUserEmail)
+{
+    const QString root = orderRuleProductRoot(request);
+    const std::optional<CloudMap> offerData = OrderRuleSourceOffer::readAfter(context, root, order.sourceOfferId);
+    if (!offerData || !OrderStanding::viewsOffer(*caller.member, caller.uid, *offerData, rootUserEmail))
+        return false;
+    const std::optional<Offer> offer = OrderRuleSourceOffer::decode(order.sourceOfferId, *offerData);
+    return offer && OrderRuleSourceOffer::carriesPricing(order, OrderRuleSourceOffer::pricing(context, root, *offer));
+}
+
+bool allowsOrderCreate(const CloudRuleRequest &request, CloudRuleContext &context, const OrderRuleCaller &caller,
+                       const QString &rootUserEmail)
+{
+    if (!caller.member || !request.incoming || !OrderStanding::createsOrders(*caller.member, rootUserEmail))
+        return false;
+    const CloudMap &data = *request.incoming;
+    if (OrderStanding::offerCreator(data) != caller.uid)
+        return false;
+    if (data.value(kOrderRuleStatus) != CloudValue(OrderStatusStorage::storageValue(OrderStatus::pendingApproval)))
+        return false;
+    if (!data.value(kOrderRuleWorkOrderNumber).isNull())
+        return false;
+    const std::optional<Order> order = orderRuleDecode(request.segments[kOrderRuleIdSegment], data);
+    return order && orderRuleStartsBlank(order->fields()) && orderRuleCopiesVisibleOffer(request, context, caller, order->fields(), rootUserEmail);
+}
+
+bool allowsOrderUpdate(const CloudRuleRequest &request, CloudRuleContext &context, const OrderRuleCaller &caller,
+                       const QString &rootUserEmail)
 {
     const CloudMap *stored = request.existing();
     if (!caller.member || !stored || !request.incoming || !viewsOrder(caller, *stored, rootUserEmail))
@@ -298,7 +383,7 @@ bool allowsOrderUpdate(const CloudRuleRequest &request, const OrderRuleCaller &c
         return true;
     if (!statusChangeCanPass(*stored, *request.incoming, caller))
         return false;
-    return allowsOrderFieldGroups(request.segments[kOrderRuleIdSegment], *stored, *request.incoming, caller, rootUserEmail);
+    return allowsOrderFieldGroups(request, context, caller, rootUserEmail);
 }
 
 bool allowsOrderRequest(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
@@ -324,9 +409,9 @@ bool allowsOrderRequest(const CloudRuleRequest &request, CloudRuleContext &conte
     case OrderRuleOperation::List:
         return allowsOrderList(request, context, caller, rootUserEmail);
     case OrderRuleOperation::Create:
-        return allowsOrderCreate(request, caller, rootUserEmail);
+        return allowsOrderCreate(request, context, caller, rootUserEmail);
     case OrderRuleOperation::Update:
-        return allowsOrderUpdate(request, caller, rootUserEmail);
+        return allowsOrderUpdate(request, context, caller, rootUserEmail);
     case OrderRuleOperation::Delete:
         return caller.manager;
     }

@@ -13,16 +13,21 @@ class CloudServerModule;
 //   uid), on "sourceOfferId" / "activeSourceOfferId" of an offer the caller sees, or asks for
 //   the planned assembly dates ("plannedAssemblyDate" not null: the plan is company-wide);
 // - create: members who may create orders, naming themselves as creator, status
-//   "pendingApproval", without a work-order number;
+//   "pendingApproval", with none of the approval, number, cancellation, hold, production stage,
+//   assembly plan and revision fields, naming as "sourceOfferId" an offer of the product root
+//   that they see and copying its per-unit pricing (OrderSourceOfferPricingSnapshot) as the
+//   batch leaves the offer;
 // - update, by a viewer, never of "id" or the creator: each changed group of fields on its own
 //   rule, applied to the stored order: approval and rejection (a pending order; managers, or
-//   approvers who did not create it, naming themselves), cancel and reactivate (managers; not a
-//   fully completed order), hold (managers and approvers; not cancelled or fully completed; set
-//   only once numbered), production stages (the next stage or taking back the last one per the
-//   stage rule; anything else managers and approvers), the assembly plan (managers and
-//   approvers; an approved order not fully completed), customer, contact and offer pricing (the
-//   offer editors: managers and createQuotes), grants (managers and the creator); any other
-//   field managers only;
+//   approvers who did not create it, naming themselves; an approval takes the work-order
+//   counter's next value in the same commit, and the number never changes otherwise), cancel
+//   and reactivate (managers; not a fully completed order), hold (managers and approvers; not
+//   cancelled or fully completed; set only once numbered), production stages (the next stage or
+//   taking back the last one per the stage rule; anything else managers and approvers), the
+//   assembly plan (managers and approvers; an approved order not fully completed), customer and
+//   contact (the offer editors: managers and createQuotes), the offer's pricing (only to the
+//   per-unit pricing of the governing offer as the batch leaves it, by a member who may edit
+//   that offer's pricing), grants (managers and the creator); any other field managers only;
 // - delete: the root user and managers.
 namespace OrderAccessRules {
 

@@ -209,6 +209,8 @@ TEST_F(OfferNumberGeneratorCloudTest, aLaterClockAllocatesItsOwnTimeAndAFailedTr
 TEST_F(OfferNumberGeneratorCloudTest, theCounterIsOnlyRaisedAsAnIntegerByMembersWhoMakeOffers)
 {
     run(admin->set(kCounterPath, {{"lastMillis", qint64(5000)}}));
+    // A clock up to a day fast still allocates.
+    const qint64 dayAhead = clock->nowMicrosecondsSinceEpoch() / 1000 + 86'400'000;
     const auto writeValue = [](CloudValue value) {
         return [value](CloudDatabase &db) { return db.set(QString::fromLatin1(kCounterPath), CloudMap{{QStringLiteral("lastMillis"), value}}); };
     };
@@ -224,6 +226,9 @@ TEST_F(OfferNumberGeneratorCloudTest, theCounterIsOnlyRaisedAsAnIntegerByMembers
         {"quoter keeps", "u1", writeValue(CloudValue(qint64(5000))), "permission-denied"},
         {"quoter writes a double", "u1", writeValue(CloudValue(6000.0)), "permission-denied"},
         {"quoter writes text", "u1", writeValue(CloudValue(QStringLiteral("6000"))), "permission-denied"},
+        // Nowhere near the commit time: no number could ever come after it.
+        {"quoter raises to the largest integer", "u1", writeValue(CloudValue(std::numeric_limits<qint64>::max())), "permission-denied"},
+        {"quoter raises a day and a second past now", "u1", writeValue(CloudValue(dayAhead + 1000)), "permission-denied"},
         {"quoter adds a field", "u1",
          [](CloudDatabase &db) {
              return db.set(QString::fromLatin1(kCounterPath), CloudMap{{QStringLiteral("lastMillis"), qint64(7000)}, {QStringLiteral("x"), true}});
@@ -239,4 +244,5 @@ TEST_F(OfferNumberGeneratorCloudTest, theCounterIsOnlyRaisedAsAnIntegerByMembers
     for (const auto &c : cases)
         EXPECT_EQ(outcomeAs(QString::fromLatin1(c.uid), c.action), QString::fromLatin1(c.code)) << c.name;
     EXPECT_EQ(storedLastMillis(), 6002);
+    EXPECT_EQ(outcomeAs(QStringLiteral("u1"), writeValue(CloudValue(dayAhead))), QString());
 }

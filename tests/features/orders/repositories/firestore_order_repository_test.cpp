@@ -349,25 +349,13 @@ TEST_F(FirestoreOrderRepositoryTest, WritesReachTheCloudFirstThenTheLocalCopy)
     EXPECT_FALSE(local->readById("o1"));
 }
 
-TEST_F(FirestoreOrderRepositoryTest, WorkOrderNumbersComeOnlyFromTheCompanyCounter)
+TEST_F(FirestoreOrderRepositoryTest, AWorkOrderNumberIsNeverTakenWithoutTheApprovalThatCarriesIt)
 {
-    EXPECT_EQ(run(repository->allocateWorkOrderNumber()), 3000);
-    EXPECT_EQ(run(admin->get(kOrderStoreCounter)).get("current"), CloudValue(3000));
-    run(admin->set(kOrderStoreCounter, {{"current", 3005}, {"note", "kept"}}));
-    EXPECT_EQ(run(repository->allocateWorkOrderNumber()), 3006);
-    EXPECT_EQ(run(admin->get(kOrderStoreCounter)).get("note"), CloudValue("kept")) << "merged, not replaced";
-
-    // A failed transaction fails the call: the installation's counter is never asked.
-    DebugLogCapture log;
-    backend->faults().failNext(kOrderStoreCounter, "unavailable");
-    EXPECT_EQ(codeOf(repository->allocateWorkOrderNumber()), "unavailable");
-    EXPECT_FALSE(preferences->getInt(LocalOrderRepository::kCounterKey));
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines()[0].startsWith("Firestore work order allocation failed: unavailable"));
-
-    run(admin->set(kOrderStoreCounter, {{"current", "3006"}}));
-    EXPECT_THROW(run(repository->allocateWorkOrderNumber()), FormatError);
-    EXPECT_EQ(run(admin->get(kOrderStoreCounter)).get("current"), CloudValue("3006"));
+    run(admin->set(kOrderStoreCounter, {{"current", 3005}}));
+    // Neither the company's counter nor the installation's moves: a number no order holds
+    // would be lost, and one of the installation could repeat another device's.
+    EXPECT_EQ(codeOf(repository->allocateWorkOrderNumber()), "failed-precondition");
+    EXPECT_EQ(run(admin->get(kOrderStoreCounter)).get("current"), CloudValue(3005));
     EXPECT_FALSE(preferences->getInt(LocalOrderRepository::kCounterKey));
 }
 

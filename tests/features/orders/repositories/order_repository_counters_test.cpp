@@ -50,7 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCounterCase{"text", CloudMap{{"current", "3005"}, {"revision", "4"}}, std::nullopt, std::nullopt},
                     OrderCounterCase{"a real revision", CloudMap{{"revision", 4.0}}, 3000, std::nullopt},
                     OrderCounterCase{"not finite", CloudMap{{"current", std::numeric_limits<double>::infinity()}}, std::nullopt, 1},
-                    OrderCounterCase{"a map", CloudMap{{"current", CloudMap{{"n", 1}}}}, std::nullopt, 1}),
+                    OrderCounterCase{"a map", CloudMap{{"current", CloudMap{{"n", 1}}}}, std::nullopt, 1},
+                    // Nothing comes after the largest integer: refused, never wrapped round.
+                    OrderCounterCase{"the largest integers",
+                                     CloudMap{{"current", std::numeric_limits<std::int64_t>::max()},
+                                              {"revision", std::numeric_limits<std::int64_t>::max()}},
+                                     std::nullopt, std::nullopt},
+                    OrderCounterCase{"one below them", CloudMap{{"current", std::numeric_limits<std::int64_t>::max() - 1}},
+                                     std::numeric_limits<std::int64_t>::max(), 1},
+                    OrderCounterCase{"a real beyond the integers", CloudMap{{"current", 1e19}}, std::nullopt, 1},
+                    OrderCounterCase{"a real below them", CloudMap{{"current", -1e19}}, std::nullopt, 1}),
     [](const testing::TestParamInfo<OrderCounterCase> &info) {
         std::string name = info.param.name;
         for (char &ch : name)
