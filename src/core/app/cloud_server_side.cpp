@@ -1,5 +1,6 @@
 #include "core/app/cloud_server_side.h"
 
+#include "core/services/firestore_legacy_migration_presence_function.h"
 #include "features/account_deletion/server/account_deletion_server_function.h"
 #include "features/auth/server/auth_access_rules.h"
 #include "features/auth/server/tenant_server_functions.h"
@@ -23,6 +24,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     CompanySettingsRules::registerCompanyDocumentsIn(*module, rootUserEmail);
     TenantServerFunctions::registerIn(*module);
     AccountDeletionServerFunction::registerIn(*module);
+    FirestoreLegacyMigrationPresenceFunction::registerIn(*module);
     ConfiguratorTemplateAccessRules::registerIn(*module, rootUserEmail);
     OfferServerSide::registerIn(*module, rootUserEmail);
     OfferNumberCounterAccessRules::registerIn(*module, rootUserEmail);

@@ -3,7 +3,9 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/services/firestore_legacy_migration_constants.h"
+#include "core/services/firestore_legacy_migration_presence_function.h"
 #include "platform/cloud/cloud_database.h"
+#include "platform/cloud/cloud_exception.h"
 #include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
 
@@ -243,13 +245,19 @@ QCoro::Task<bool> FirestoreLegacyMigrationService::documentExists(QString docume
 
 QCoro::Task<bool> FirestoreLegacyMigrationService::collectionHasDocuments(QString collectionPath)
 {
-    auto reading = attempt(m_database->query(CloudQuery(collectionPath).limit(1), CloudSource::Server));
-    const Attempt<CloudQuerySnapshot> read = co_await reading;
-    if (read.failure && isRefusal(read.failure))
+    // The server answers the question: listing the target would show a document the caller may
+    // not be allowed to read.
+    namespace Presence = FirestoreLegacyMigrationPresenceFunction;
+    auto asking = attempt(m_database->call(Presence::kName, CloudMap{{Presence::kCollectionPathKey, collectionPath}}));
+    const Attempt<CloudMap> answer = co_await asking;
+    if (answer.failure && isRefusal(answer.failure))
         throw MigrationTargetRefused();
-    if (read.failure)
-        std::rethrow_exception(read.failure);
-    co_return !read.value->isEmpty();
+    if (answer.failure)
+        std::rethrow_exception(answer.failure);
+    const CloudValue *flag = answer.value->find(Presence::kHasDocumentsKey);
+    if (!flag || !flag->isBool())
+        throw CloudException::internal(QStringLiteral("the presence answer holds no flag"));
+    co_return flag->toBool();
 }
 
 QCoro::Task<std::optional<CloudMap>> FirestoreLegacyMigrationService::getLegacyDocument(QString documentPath)

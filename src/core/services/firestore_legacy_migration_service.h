@@ -23,12 +23,13 @@ class CloudDatabase;
 // are never changed; every copy is a merge under the same document id, so two devices copying
 // at once leave the same documents.
 //
-// Each step skips itself when its target is already filled. The mark is set only when every step
-// copied its data or was refused ("permission-denied": this account may not read or write it);
-// after any other failure the next sign-in runs the migration again. Refusals of what every member
-// may do (writing the company document, reading the targets) are the exception: they mean the
-// account is not a member of the company yet and nothing could be copied, so they leave the mark
-// unset too, silently.
+// Each step skips itself when its target is already filled; whether it is, the server answers
+// (FirestoreLegacyMigrationPresenceFunction), since a listing could show documents this account
+// may not read. The mark is set only when every step copied its data or was refused
+// ("permission-denied": this account may not read or write it); after any other failure the next
+// sign-in runs the migration again. Refusals of what every member may do (writing the company
+// document, asking about the targets) are the exception: they mean the account is not a member of
+// the company yet and nothing could be copied, so they leave the mark unset too, silently.
 class FirestoreLegacyMigrationService {
 public:
     using AccessCheck = std::function<QCoro::Task<void>()>;

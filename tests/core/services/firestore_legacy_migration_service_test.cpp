@@ -2,6 +2,7 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/services/firestore_legacy_migration_constants.h"
+#include "core/services/firestore_legacy_migration_presence_function.h"
 #include "core/services/firestore_legacy_migration_service.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/cloud/cloud_test_support.h"
@@ -16,8 +17,8 @@ using namespace quorvalin::test;
 namespace {
 
 // Passes every request on to the database under it, and keeps what it saw: the writes of each
-// commit and the path of every read. Optionally fails reads of one path with an error that is not
-// a cloud error.
+// commit, the path of every read and the collection of every presence question. Optionally fails
+// reads of one path with an error that is not a cloud error.
 class MigrationRecordingDatabase final : public CloudDatabase {
 public:
     explicit MigrationRecordingDatabase(std::shared_ptr<CloudDatabase> inner) : m_inner(std::move(inner)) {}
@@ -47,7 +48,12 @@ public:
         return m_inner->listen(query, std::move(onSnapshot), std::move(onError));
     }
     QCoro::Task<void> probeReachability() override { return m_inner->probeReachability(); }
-    QCoro::Task<CloudMap> call(QString functionName, CloudMap data) override { return m_inner->call(std::move(functionName), std::move(data)); }
+    QCoro::Task<CloudMap> call(QString functionName, CloudMap data) override
+    {
+        if (functionName == FirestoreLegacyMigrationPresenceFunction::kName)
+            presenceQuestions.append(data.value(FirestoreLegacyMigrationPresenceFunction::kCollectionPathKey).toText());
+        return m_inner->call(std::move(functionName), std::move(data));
+    }
 
     // The sizes of the commits whose first write lies in that collection.
     std::vector<int> commitSizesInto(const QString &collectionPath) const
@@ -59,10 +65,11 @@ public:
         }
         return sizes;
     }
-    int requestCount() const { return int(commits.size()) + int(reads.size()); }
+    int requestCount() const { return int(commits.size()) + int(reads.size()) + int(presenceQuestions.size()); }
 
     std::vector<std::vector<CloudWrite>> commits;
     QStringList reads;
+    QStringList presenceQuestions;
     QString failReadsOf; // reads of this path throw a StateError
 
 private:
@@ -158,6 +165,11 @@ TEST_F(FirestoreLegacyMigrationServiceTest, CopiesTheOlderLayoutIntoTheLegacyCom
     EXPECT_TRUE(log.lines().filter("Legacy Firestore migration").isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(marked());
     EXPECT_TRUE(run(FirestoreLegacyMigrationState(&preferences).isComplete(QStringLiteral(" company"))));
+    // Whether a target holds anything the server answers; the copy lists no target.
+    const QStringList targets{QStringLiteral("companies/company/users"), QStringLiteral("companies/company/modular_tank/root/offers")};
+    EXPECT_EQ(recording->presenceQuestions, targets);
+    for (const QString &target : targets)
+        EXPECT_FALSE(recording->reads.contains(target)) << target.toStdString();
 
     // Marked: a second sign-in asks the database nothing.
     const int before = recording->requestCount();

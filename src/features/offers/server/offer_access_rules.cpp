@@ -1,7 +1,9 @@
 #include "features/offers/server/offer_access_rules.h"
 
 #include "core/services/firestore_legacy_migration_constants.h"
+#include "features/offers/server/offer_pricing_standing.h"
 #include "features/offers/server/offer_rule_standing.h"
+#include "features/offers/utils/offer_edit_policy.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
@@ -100,38 +102,48 @@ bool isLegacyOfferCopy(const CloudRuleRequest &request, CloudRuleContext &contex
     return original && *original == *request.incoming;
 }
 
-// The copy's question whether the target already holds offers, while the answer shows nothing
-// new: the target is empty, or older offers (which every member reads) are still there.
-bool isLegacyPresenceCheck(const CloudRuleRequest &request, CloudRuleContext &context)
-{
-    const CloudQuery *query = request.query;
-    if (!query || !isLegacyOfferCompany(request) || !query->filters().empty() || !query->orders().empty() || query->limitCount() != 1)
-        return false;
-    return !context.hasDocumentsAfter(request.segments.join(QLatin1Char('/'))) || context.hasDocumentsAfter(QStringLiteral("offers"));
-}
-
 struct OfferRuleCaller {
     QString uid;
     std::optional<AppUser> member;
 };
 
-bool allowsOfferList(const CloudRuleRequest &request, CloudRuleContext &context, const OfferRuleCaller &caller,
-                     const QString &rootUserEmail)
+// Whether every document the query can answer is one the caller reads. (Whether the legacy
+// company's offers are there at all, the copy of the older layout asks a function.)
+bool allowsOfferList(const CloudRuleRequest &request, const OfferRuleCaller &caller, const QString &rootUserEmail)
 {
     if (caller.member && OfferStanding::seesAllOffers(*caller.member, rootUserEmail))
         return true;
-    if (caller.member && request.query && constrainedToCaller(*request.query, caller.uid))
-        return true;
-    return isLegacyPresenceCheck(request, context);
+    return caller.member && request.query && constrainedToCaller(*request.query, caller.uid);
 }
 
-bool allowsOfferCreate(const CloudRuleRequest &request, const OfferRuleCaller &caller, const QString &rootUserEmail)
+// The pricing the write leaves, as the screens let the member set it: the root user and managers
+// price any offer; anyone else never while an order made from the offer is active, and with a
+// discount within the staff limit of the offer's volume tier.
+bool allowsOfferPricing(const CloudRuleRequest &request, CloudRuleContext &context, const AppUser &member,
+                        const QString &rootUserEmail)
+{
+    const QString &companyId = request.segments[kOfferRuleCompanySegment];
+    const QString &productId = request.segments[kOfferRuleProductSegment];
+    const bool isRevision = OfferStanding::isTrue(*request.incoming, kOfferIsRevision);
+    // The screens' rule for an offer with an active linked order (which leaves only the root user
+    // and managers), asked only of those it would refuse.
+    if (!OfferEditPolicy::canEditViewedOfferPricing(member, OfferStanding::isRoot(member, rootUserEmail), isRevision, true)
+        && OfferPricingStanding::hasActiveLinkedOrder(context, companyId, productId, request.segments[kOfferRuleIdSegment]))
+        return false;
+    if (OfferStanding::isManagerOrRoot(member, rootUserEmail))
+        return true;
+    return OfferPricingStanding::staysWithinStaffDiscount(context, companyId, productId, *request.incoming, request.existing());
+}
+
+bool allowsOfferCreate(const CloudRuleRequest &request, CloudRuleContext &context, const OfferRuleCaller &caller,
+                       const QString &rootUserEmail)
 {
     if (!caller.member || !request.incoming || OfferStanding::offerCreator(*request.incoming) != caller.uid)
         return false;
     const AppUser &member = *caller.member;
-    return OfferStanding::isManagerOrRoot(member, rootUserEmail) || member.createQuotes()
-           || (OfferStanding::isTrue(*request.incoming, kOfferIsRevision) && member.viewAllRecords());
+    const bool mayCreate = OfferStanding::isManagerOrRoot(member, rootUserEmail) || member.createQuotes()
+                           || (OfferStanding::isTrue(*request.incoming, kOfferIsRevision) && member.viewAllRecords());
+    return mayCreate && allowsOfferPricing(request, context, member, rootUserEmail);
 }
 
 // Whether an order names the offer as its source or active source: its grants follow the
@@ -175,6 +187,10 @@ bool allowsOfferUpdate(const CloudRuleRequest &request, CloudRuleContext &contex
         return false;
     if (changed.contains(kOfferSharedWith) && !managerOrRoot && OfferStanding::offerCreator(*stored) != caller.uid)
         return false;
+    // A discount is judged only when the pricing changes: an older offer saved again for another
+    // reason keeps what it was priced with, whatever the settings say now.
+    if (changed.intersects(OfferPricingStanding::fields()) && !allowsOfferPricing(request, context, member, rootUserEmail))
+        return false;
     return true;
 }
 
@@ -193,9 +209,9 @@ bool allowsOfferRequest(const CloudRuleRequest &request, CloudRuleContext &conte
         return !stored || (caller.member && OfferStanding::viewsOffer(*caller.member, caller.uid, *stored, rootUserEmail));
     }
     case OfferRuleOperation::List:
-        return allowsOfferList(request, context, caller, rootUserEmail);
+        return allowsOfferList(request, caller, rootUserEmail);
     case OfferRuleOperation::Create:
-        return isLegacyOfferCopy(request, context) || allowsOfferCreate(request, caller, rootUserEmail);
+        return isLegacyOfferCopy(request, context) || allowsOfferCreate(request, context, caller, rootUserEmail);
     case OfferRuleOperation::Update:
         return allowsOfferUpdate(request, context, caller, rootUserEmail);
     case OfferRuleOperation::Delete:

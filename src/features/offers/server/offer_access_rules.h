@@ -19,10 +19,13 @@ class CloudServerModule;
 //   fields only the root user and managers, except that order creators may fill contact fields
 //   that are empty; "visibleToUserIds" the root user, managers and the creator. Any viewer may
 //   set "archiveEmailSentAt" alone;
+// - pricing (a create, or an update that changes a field of OfferPricingStanding::fields()), by
+//   anyone but the root user and managers: refused while an order made from the offer is not
+//   cancelled, and the discount stays within the staff limit of the volume pricing tier;
 // - delete: the root user and managers.
 // The one-time copy of the older single-company layout may create copies of the older top-level
-// offers in the legacy company, and ask whether its offers collection holds anything (a query
-// without filters, limited to one document) while it is empty or older offers exist.
+// offers in the legacy company; whether that collection holds anything it asks a function
+// (FirestoreLegacyMigrationPresenceFunction), never a listing.
 namespace OfferAccessRules {
 
 void registerIn(CloudServerModule &module, const QString &rootUserEmail);

@@ -9,11 +9,16 @@ bool canEditOfferPricing(const Offer &offer, const std::optional<AppUser> &user,
 {
     if (!user || !offer.hasModuleConfiguration() || !OfferVisibility::canViewOffer(offer, *user))
         return false;
-    if (UserEditPolicy::isRootUser(*user) || user->isManager())
+    return canEditViewedOfferPricing(*user, UserEditPolicy::isRootUser(*user), offer.isRevision(), hasActiveLinkedOrder);
+}
+
+bool canEditViewedOfferPricing(const AppUser &user, bool isRoot, bool isRevision, bool hasActiveLinkedOrder)
+{
+    if (isRoot || user.isManager())
         return true;
-    if (offer.isRevision() || hasActiveLinkedOrder)
+    if (isRevision || hasActiveLinkedOrder)
         return false;
-    return user->createQuotes();
+    return user.createQuotes();
 }
 
 bool canEditOfferCustomerInfo(const Offer &offer, const std::optional<AppUser> &user)
