@@ -2,9 +2,32 @@
 
 namespace quorvalin {
 
+namespace {
+
+qsizetype scanForKey(const std::vector<CloudMap::Entry> &entries, QStringView key)
+{
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].first == key)
+            return qsizetype(i);
+    }
+    return -1;
+}
+
+// A key that comes twice (only appendUnchecked can do that) keeps its first position, as a scan
+// finds it.
+void addPosition(QHash<QString, qsizetype> &positions, const QString &key, qsizetype at)
+{
+    const qsizetype before = positions.size();
+    qsizetype &slot = positions[key];
+    if (positions.size() != before)
+        slot = at;
+}
+
+} // namespace
+
 CloudMap::CloudMap(std::initializer_list<Entry> entries)
 {
-    mutableEntries().reserve(entries.size());
+    reserve(int(entries.size()));
     for (const Entry &entry : entries)
         insert(entry.first, entry.second);
 }
@@ -12,33 +35,53 @@ CloudMap::CloudMap(std::initializer_list<Entry> entries)
 const std::vector<CloudMap::Entry> &CloudMap::entries() const
 {
     static const std::vector<Entry> none;
-    return m_entries ? *m_entries : none;
+    return m_storage ? m_storage->entries : none;
 }
 
-std::vector<CloudMap::Entry> &CloudMap::detach()
+CloudMap::Storage &CloudMap::own()
 {
-    m_entries = m_entries ? std::make_shared<std::vector<Entry>>(*m_entries) : std::make_shared<std::vector<Entry>>();
-    return *m_entries;
+    // Only this map holds a pointer with a count of one: nobody else can see the change.
+    if (m_storage && m_storage.use_count() == 1)
+        return *m_storage;
+    m_storage = m_storage ? std::make_shared<Storage>(*m_storage) : std::make_shared<Storage>();
+    return *m_storage;
+}
+
+void CloudMap::indexLast(Storage &storage)
+{
+    const qsizetype size = qsizetype(storage.entries.size());
+    if (size < kIndexedFrom)
+        return;
+    if (size == kIndexedFrom) {
+        // Reserved only once the entries are there: a damaged stored form may claim any count.
+        storage.positions.reserve(qsizetype(storage.entries.capacity()));
+        for (qsizetype i = 0; i < size; ++i)
+            addPosition(storage.positions, storage.entries[size_t(i)].first, i);
+        return;
+    }
+    addPosition(storage.positions, storage.entries.back().first, size - 1);
+}
+
+qsizetype CloudMap::position(const QString &key) const
+{
+    if (!m_storage)
+        return -1;
+    if (m_storage->indexed())
+        return m_storage->positions.value(key, -1);
+    return scanForKey(m_storage->entries, key);
 }
 
 const CloudValue *CloudMap::find(const QString &key) const
 {
-    for (const Entry &entry : entries()) {
-        if (entry.first == key)
-            return &entry.second;
-    }
-    return nullptr;
+    const qsizetype at = position(key);
+    return at < 0 ? nullptr : &entries()[size_t(at)].second;
 }
 
 CloudValue *CloudMap::findMutable(const QString &key)
 {
-    if (!m_entries)
-        return nullptr;
-    for (Entry &entry : mutableEntries()) {
-        if (entry.first == key)
-            return &entry.second;
-    }
-    return nullptr;
+    const qsizetype at = position(key);
+    // A copy keeps the positions, so the one found holds in this map's own storage too.
+    return at < 0 ? nullptr : &own().entries[size_t(at)].second;
 }
 
 CloudValue CloudMap::value(const QString &key) const
@@ -52,17 +95,13 @@ const CloudValue *CloudMap::findPath(const QString &dottedPath) const
     const CloudMap *map = this;
     const CloudValue *found = nullptr;
     for (const QStringView segment : QStringView(dottedPath).split(QLatin1Char('.'))) {
-        if (!map)
+        if (!map || !map->m_storage)
             return nullptr;
-        found = nullptr;
-        for (const Entry &entry : map->entries()) {
-            if (entry.first == segment) {
-                found = &entry.second;
-                break;
-            }
-        }
-        if (!found)
+        const Storage &storage = *map->m_storage;
+        const qsizetype at = storage.indexed() ? storage.positions.value(segment.toString(), -1) : scanForKey(storage.entries, segment);
+        if (at < 0)
             return nullptr;
+        found = &storage.entries[size_t(at)].second;
         map = found->isMap() ? &found->toMap() : nullptr;
     }
     return found;
@@ -77,26 +116,49 @@ QStringList CloudMap::keys() const
     return keys;
 }
 
+void CloudMap::reserve(int size)
+{
+    own().entries.reserve(size_t(size));
+}
+
+void CloudMap::appendUnchecked(QString key, CloudValue value)
+{
+    Storage &storage = own();
+    storage.entries.emplace_back(std::move(key), std::move(value));
+    indexLast(storage);
+}
+
 void CloudMap::insert(const QString &key, CloudValue value)
 {
-    if (CloudValue *existing = findMutable(key))
+    if (CloudValue *existing = findMutable(key)) {
         *existing = std::move(value);
-    else
-        mutableEntries().emplace_back(key, std::move(value));
+        return;
+    }
+    Storage &storage = own();
+    storage.entries.emplace_back(key, std::move(value));
+    indexLast(storage);
 }
 
 bool CloudMap::remove(const QString &key)
 {
-    if (!contains(key))
+    const qsizetype at = position(key);
+    if (at < 0)
         return false;
-    std::vector<Entry> &own = mutableEntries();
-    for (auto it = own.begin(); it != own.end(); ++it) {
-        if (it->first == key) {
-            own.erase(it);
-            return true;
-        }
+    Storage &storage = own();
+    const bool wasIndexed = storage.indexed();
+    storage.entries.erase(storage.entries.begin() + at);
+    if (!wasIndexed)
+        return true;
+    if (!storage.indexed()) {
+        storage.positions = {};
+        return true;
     }
-    return false;
+    storage.positions.remove(key);
+    for (auto it = storage.positions.begin(); it != storage.positions.end(); ++it) {
+        if (it.value() > at)
+            --it.value();
+    }
+    return true;
 }
 
 void CloudMap::setPath(const QStringList &path, CloudValue value)
@@ -107,8 +169,13 @@ void CloudMap::setPath(const QStringList &path, CloudValue value)
         insert(path.first(), std::move(value));
         return;
     }
-    CloudValue *child = findMutable(path.first());
-    CloudMap nested = child && child->isMap() ? child->toMap() : CloudMap();
+    CloudMap nested;
+    if (CloudValue *child = findMutable(path.first()); child && child->isMap()) {
+        nested = child->toMap();
+        // The nested map now owns its entries unless the map it came from is still shared, so
+        // updates of many fields in one nested map do not copy it each time.
+        *child = CloudValue();
+    }
     nested.setPath(path.mid(1), std::move(value));
     insert(path.first(), std::move(nested));
 }
@@ -123,19 +190,21 @@ bool CloudMap::removePath(const QStringList &path)
     if (!child || !child->isMap())
         return false;
     CloudMap nested = child->toMap();
-    if (!nested.removePath(path.mid(1)))
-        return false;
+    *child = CloudValue(); // as in setPath
+    const bool removed = nested.removePath(path.mid(1));
     *child = std::move(nested);
-    return true;
+    return removed;
 }
 
 bool operator==(const CloudMap &a, const CloudMap &b)
 {
+    if (a.m_storage == b.m_storage)
+        return true;
     if (a.size() != b.size())
         return false;
     for (const CloudMap::Entry &entry : a) {
         const CloudValue *other = b.find(entry.first);
-        if (!other || !(*other == entry.second) || other->type() != entry.second.type())
+        if (!other || other->type() != entry.second.type() || !(*other == entry.second))
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/cloud_value.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <initializer_list>
@@ -15,6 +16,8 @@ namespace quorvalin {
 // Setting an existing key keeps its place; a new key goes to the end.
 // Copies share their entries until one of them changes (documents are copied into snapshots,
 // client caches and listeners far more often than they are changed), so a copy is cheap.
+// Maps of many keys also keep the position of each key, so that lookups, comparisons and merges
+// of maps with tens of thousands of keys do not walk the entries once per key.
 class CloudMap {
 public:
     using Entry = std::pair<QString, CloudValue>;
@@ -44,11 +47,12 @@ public:
 
     const_iterator begin() const { return entries().begin(); }
     const_iterator end() const { return entries().end(); }
-    void reserve(int size) { mutableEntries().reserve(size_t(size)); }
+    void reserve(int size);
     // Appends without looking for the key; the caller knows it is new (decoding).
-    void appendUnchecked(QString key, CloudValue value) { mutableEntries().emplace_back(std::move(key), std::move(value)); }
+    void appendUnchecked(QString key, CloudValue value);
 
-    // Equal when the same keys hold equal values; key order is not compared.
+    // Equal when the same keys hold equal values of the same type (1 and 1.0 differ); key order is
+    // not compared. Values inside nested maps and arrays compare as CloudValue's == does.
     friend bool operator==(const CloudMap &a, const CloudMap &b);
 
     QVariantMap toVariantMap() const;
@@ -58,18 +62,26 @@ public:
     static CloudMap fromJson(const nlohmann::ordered_json &json);
 
 private:
-    const std::vector<Entry> &entries() const;
-    // The entries of this map alone, copied first when other maps share them.
-    std::vector<Entry> &mutableEntries()
-    {
-        // Only this map holds a pointer with a count of one: nobody else can see the change.
-        if (m_entries && m_entries.use_count() == 1)
-            return *m_entries;
-        return detach();
-    }
-    std::vector<Entry> &detach();
+    // Smaller maps find a key by walking their entries, which costs less than hashing it.
+    static constexpr qsizetype kIndexedFrom = 32;
 
-    std::shared_ptr<std::vector<Entry>> m_entries; // null: no entries
+    struct Storage {
+        std::vector<Entry> entries;
+        // The position of each key's entry, kept while there are at least kIndexedFrom entries.
+        QHash<QString, qsizetype> positions;
+
+        bool indexed() const { return qsizetype(entries.size()) >= kIndexedFrom; }
+    };
+
+    const std::vector<Entry> &entries() const;
+    // The position of the key's entry, -1 when it is absent.
+    qsizetype position(const QString &key) const;
+    // The storage of this map alone, copied first when other maps share it.
+    Storage &own();
+    // Adds the last entry to the positions, or builds them when the map has just grown to need them.
+    static void indexLast(Storage &storage);
+
+    std::shared_ptr<Storage> m_storage; // null: no entries
 };
 
 } // namespace quorvalin

@@ -42,6 +42,16 @@ template <typename T> int threeWay(const T &a, const T &b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+std::vector<const CloudMap::Entry *> entriesByKey(const CloudMap &map)
+{
+    std::vector<const CloudMap::Entry *> sorted;
+    sorted.reserve(size_t(map.size()));
+    for (const CloudMap::Entry &entry : map)
+        sorted.push_back(&entry);
+    std::sort(sorted.begin(), sorted.end(), [](const CloudMap::Entry *a, const CloudMap::Entry *b) { return a->first < b->first; });
+    return sorted;
+}
+
 } // namespace
 
 CloudValue::CloudValue(CloudArray value) : m_value(std::make_shared<const CloudArray>(std::move(value))) {}
@@ -207,17 +217,17 @@ int CloudValue::compare(const CloudValue &a, const CloudValue &b)
     }
     case CloudValueType::Map: {
         // Maps compare by their entries in key order, then by size.
-        QStringList keysA = a.toMap().keys();
-        QStringList keysB = b.toMap().keys();
-        keysA.sort();
-        keysB.sort();
-        for (int i = 0; i < keysA.size() && i < keysB.size(); ++i) {
-            if (const int c = QString::compare(keysA[i], keysB[i]))
+        if (&a.toMap() == &b.toMap())
+            return 0;
+        const std::vector<const CloudMap::Entry *> x = entriesByKey(a.toMap());
+        const std::vector<const CloudMap::Entry *> y = entriesByKey(b.toMap());
+        for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+            if (const int c = QString::compare(x[i]->first, y[i]->first))
                 return c < 0 ? -1 : 1;
-            if (const int c = compare(a.toMap().value(keysA[i]), b.toMap().value(keysB[i])))
+            if (const int c = compare(x[i]->second, y[i]->second))
                 return c;
         }
-        return threeWay(keysA.size(), keysB.size());
+        return threeWay(x.size(), y.size());
     }
     case CloudValueType::Sentinel:
         return a.sentinel() == b.sentinel() ? 0 : threeWay(a.sentinel(), b.sentinel());
@@ -225,8 +235,28 @@ int CloudValue::compare(const CloudValue &a, const CloudValue &b)
     return 0;
 }
 
+// The same answer as compare() == 0, without putting map keys in order: a lookup per key.
 bool operator==(const CloudValue &a, const CloudValue &b)
 {
+    if (a.isMap() && b.isMap()) {
+        const CloudMap &x = a.toMap();
+        const CloudMap &y = b.toMap();
+        if (&x == &y)
+            return true;
+        if (x.size() != y.size())
+            return false;
+        for (const CloudMap::Entry &entry : x) {
+            const CloudValue *other = y.find(entry.first);
+            if (!other || !(*other == entry.second))
+                return false;
+        }
+        return true;
+    }
+    if (a.isArray() && b.isArray()) {
+        const CloudArray &x = a.toArray();
+        const CloudArray &y = b.toArray();
+        return &x == &y || std::equal(x.begin(), x.end(), y.begin(), y.end());
+    }
     return CloudValue::compare(a, b) == 0;
 }
 

@@ -3,8 +3,12 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_path.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace quorvalin {
 
@@ -12,10 +16,11 @@ namespace {
 
 using Kind = CloudValue::Sentinel::Kind;
 
-bool containsElement(const CloudArray &array, const CloudValue &value)
-{
-    return std::any_of(array.begin(), array.end(), [&](const CloudValue &element) { return element == value; });
-}
+// Values are equal exactly when compare() answers 0, a total order: sorted, an array's elements
+// are found in logarithmic time, and union and remove stay fast for long arrays.
+struct ValueOrder {
+    bool operator()(const CloudValue *a, const CloudValue *b) const { return CloudValue::compare(*a, *b) < 0; }
+};
 
 CloudValue addNumbers(const CloudValue &base, const CloudValue &by)
 {
@@ -42,16 +47,27 @@ std::optional<CloudValue> resolve(const CloudValue &value, const CloudValue *exi
         case Kind::Increment:
             return existing && existing->isNumber() ? addNumbers(*existing, *sentinel->operand) : *sentinel->operand;
         case Kind::ArrayUnion: {
-            CloudArray result = existing && existing->isArray() ? existing->toArray() : CloudArray();
+            const CloudArray none;
+            const CloudArray &stored = existing ? existing->toArray() : none;
+            CloudArray result = stored;
+            // Points at the stored and the sent elements, which stay put while the result grows.
+            std::set<const CloudValue *, ValueOrder> present;
+            for (const CloudValue &element : stored)
+                present.insert(&element);
             for (const CloudValue &element : sentinel->elements) {
-                if (!containsElement(result, element))
+                if (present.insert(&element).second)
                     result.push_back(element);
             }
             return CloudValue(std::move(result));
         }
         case Kind::ArrayRemove: {
             CloudArray result = existing && existing->isArray() ? existing->toArray() : CloudArray();
-            std::erase_if(result, [&](const CloudValue &element) { return containsElement(sentinel->elements, element); });
+            std::vector<const CloudValue *> removed;
+            removed.reserve(sentinel->elements.size());
+            for (const CloudValue &element : sentinel->elements)
+                removed.push_back(&element);
+            std::sort(removed.begin(), removed.end(), ValueOrder());
+            std::erase_if(result, [&](const CloudValue &element) { return std::binary_search(removed.begin(), removed.end(), &element, ValueOrder()); });
             return CloudValue(std::move(result));
         }
         }
@@ -74,6 +90,9 @@ CloudMap resolveMap(const CloudMap &map, CloudTimestamp commitTime)
 
 CloudMap mergeMaps(CloudMap base, const CloudMap &changes, CloudTimestamp commitTime)
 {
+    // Deleted fields leave in one pass at the end, not one shift of the entries each. A key comes
+    // once in changes, so nothing reads a deleted field before then.
+    QSet<QString> deleted;
     for (const auto &[key, value] : changes) {
         const CloudValue *existing = base.find(key);
         if (value.isMap() && existing && existing->isMap()) {
@@ -82,10 +101,18 @@ CloudMap mergeMaps(CloudMap base, const CloudMap &changes, CloudTimestamp commit
         }
         if (std::optional<CloudValue> resolved = resolve(value, existing, commitTime))
             base.insert(key, std::move(*resolved));
-        else
-            base.remove(key);
+        else if (existing)
+            deleted.insert(key);
     }
-    return base;
+    if (deleted.isEmpty())
+        return base;
+    CloudMap kept;
+    kept.reserve(base.size() - int(deleted.size()));
+    for (const auto &[key, value] : base) {
+        if (!deleted.contains(key))
+            kept.appendUnchecked(key, value);
+    }
+    return kept;
 }
 
 // depth: the maps and arrays enclosing the value below the document.

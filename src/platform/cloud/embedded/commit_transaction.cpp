@@ -141,6 +141,32 @@ bool queryAnswerHolds(SqliteDocumentStore &store, const CloudSecretCipher &ciphe
     return true;
 }
 
+// The fields inside a value, up to just past the limit: each key of a map at any depth, also of
+// maps inside arrays; array elements themselves are no fields.
+int nestedFieldCount(const CloudValue &value, int limit)
+{
+    int count = 0;
+    if (value.isMap()) {
+        for (const CloudMap::Entry &entry : value.toMap()) {
+            count += 1 + nestedFieldCount(entry.second, limit - count);
+            if (count > limit)
+                break;
+        }
+    } else if (value.isArray()) {
+        for (const CloudValue &element : value.toArray()) {
+            count += nestedFieldCount(element, limit - count);
+            if (count > limit)
+                break;
+        }
+    }
+    return count;
+}
+
+bool hasMoreFieldsThan(const CloudMap &document, int limit)
+{
+    return nestedFieldCount(CloudValue(document), limit) > limit;
+}
+
 } // namespace
 
 CommitOutcome CommitTransaction::perform(SqliteDocumentStore &store, const CloudSecretCipher &cipher, const CloudServerModule &module,
@@ -246,6 +272,9 @@ CommitOutcome CommitTransaction::perform(SqliteDocumentStore &store, const Cloud
                 encoded = CloudValueCodec::encode(sealed ? *sealed : *entry.current);
                 if (encoded.size() > CommitWriter::kMaxDocumentBytes)
                     throw CloudException::invalidArgument(QStringLiteral("document larger than 1 MiB: ") + entry.path.text());
+                if (hasMoreFieldsThan(*entry.current, CommitWriter::kMaxDocumentFields))
+                    throw CloudException::invalidArgument(QStringLiteral("document with more than %1 fields: ").arg(CommitWriter::kMaxDocumentFields)
+                                                          + entry.path.text());
                 store.put(entry.key.collection, entry.key.id, encoded, entry.originalExists ? entry.originalCreateTime : commitTime,
                           commitTime);
             } else {

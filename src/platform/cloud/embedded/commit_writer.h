@@ -73,6 +73,9 @@ class CommitWriter {
 public:
     // A stored document may hold at most this many bytes.
     static constexpr int kMaxDocumentBytes = 1048576;
+    // And at most this many fields, counted at every depth (map keys included), as the hosted
+    // database counts them.
+    static constexpr int kMaxDocumentFields = 20000;
 
     CommitWriter();
     ~CommitWriter(); // waits for the commit under way

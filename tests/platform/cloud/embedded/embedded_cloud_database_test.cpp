@@ -186,6 +186,74 @@ TEST_F(EmbeddedCloudDatabaseTest, MapsAndArraysNestTwentyLevelsAtMost)
 
 namespace {
 
+// The most fields a document may hold, counted at every depth, as the hosted database counts them.
+constexpr int kDocumentFieldLimit = 20000;
+
+// Fields "<prefix>0".."<prefix><count-1>" holding their number.
+CloudMap fieldsNumbered(const QString &prefix, int count)
+{
+    CloudMap map;
+    map.reserve(count);
+    for (int i = 0; i < count; ++i)
+        map.appendUnchecked(prefix + QString::number(i), i);
+    return map;
+}
+
+} // namespace
+
+TEST_F(EmbeddedCloudDatabaseTest, DocumentsHoldTwentyThousandFieldsAtMost)
+{
+    CloudWriteBatch seed;
+    seedTwoCompanies(seed);
+    ASSERT_EQ(codeOf(admin->commit(seed)), QString());
+    signInAs("u1");
+    struct Case {
+        const char *name;
+        bool asMember; // the member's own write under the access rules, else the server side's
+        // A batch that leaves the document at path with that many fields.
+        std::function<CloudWriteBatch(const QString &path, int fields)> batch;
+    };
+    const Case cases[] = {
+        {"flat", false, [](const QString &path, int fields) { return CloudWriteBatch().set(path, fieldsNumbered("f", fields)); }},
+        {"map keys at every depth", false,
+         [](const QString &path, int fields) {
+             return CloudWriteBatch().set(path, {{"a", CloudMap{{"b", fieldsNumbered("k", fields - 2)}}}});
+         }},
+        {"keys of maps in arrays, not the elements", false,
+         [](const QString &path, int fields) {
+             const int first = (fields - 2) / 2;
+             return CloudWriteBatch().set(path, {{"numbers", CloudArray(100, CloudValue(7))},
+                                                 {"list", CloudArray{fieldsNumbered("x", first), 7, fieldsNumbered("y", fields - 2 - first)}}});
+         }},
+        {"merged into a nested map of the batch's own document", false,
+         [](const QString &path, int fields) {
+             return CloudWriteBatch()
+                 .set(path, {{"m", fieldsNumbered("k", fields - 3)}, {"x", 1}})
+                 .merge(path, {{"m", CloudMap{{"added", true}}}});
+         }},
+        {"a member's own write", true, [](const QString &path, int fields) { return CloudWriteBatch().set(path, fieldsNumbered("f", fields)); }},
+    };
+    for (const Case &c : cases) {
+        const QString path = c.asMember ? QStringLiteral("companies/c1/things/x") : QStringLiteral("things/x");
+        const std::shared_ptr<CloudDatabase> writer = c.asMember ? database : admin;
+        EXPECT_EQ(codeOf(writer->commit(c.batch(path, kDocumentFieldLimit))), QString()) << c.name;
+        EXPECT_TRUE(get(path).exists) << c.name;
+        EXPECT_EQ(codeOf(admin->remove(path)), QString());
+        EXPECT_EQ(codeOf(writer->commit(c.batch(path, kDocumentFieldLimit + 1))), "invalid-argument") << c.name;
+        EXPECT_FALSE(get(path).exists) << c.name;
+    }
+
+    // The document after the write counts, not the write.
+    set("things/full", fieldsNumbered("f", kDocumentFieldLimit));
+    EXPECT_EQ(codeOf(admin->update("things/full", {{"f1", "changed"}})), QString());
+    EXPECT_EQ(codeOf(admin->update("things/full", {{"extra", 1}})), "invalid-argument");
+    EXPECT_FALSE(get("things/full").data.contains("extra"));
+    EXPECT_EQ(codeOf(admin->update("things/full", {{"f2", CloudValue::deleteField()}, {"extra", 1}})), QString());
+    EXPECT_EQ(get("things/full").data.size(), kDocumentFieldLimit);
+}
+
+namespace {
+
 // Replaces the stored form of a document behind the engine's back.
 void damageStoredForm(const QString &databasePath, const char *collection, const char *id, const QByteArray &bytes)
 {
