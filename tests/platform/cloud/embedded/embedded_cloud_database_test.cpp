@@ -234,7 +234,7 @@ TEST_F(EmbeddedCloudDatabaseTest, DocumentsHoldTwentyThousandFieldsAtMost)
         {"a member's own write", true, [](const QString &path, int fields) { return CloudWriteBatch().set(path, fieldsNumbered("f", fields)); }},
     };
     for (const Case &c : cases) {
-        const QString path = c.asMember ? QStringLiteral("companies/c1/things/x") : QStringLiteral("things/x");
+        const QString path = c.asMember ? QStringLiteral("companies/c1/modular_tank/root/things/x") : QStringLiteral("things/x");
         const std::shared_ptr<CloudDatabase> writer = c.asMember ? database : admin;
         EXPECT_EQ(codeOf(writer->commit(c.batch(path, kDocumentFieldLimit))), QString()) << c.name;
         EXPECT_TRUE(get(path).exists) << c.name;
