@@ -62,8 +62,9 @@ public:
     static CloudMap fromJson(const nlohmann::ordered_json &json);
 
 private:
-    // Smaller maps find a key by walking their entries, which costs less than hashing it.
-    static constexpr qsizetype kIndexedFrom = 32;
+    // Smaller maps find a key by walking their entries: for records of tens of fields that is
+    // faster than hashing every key as the map is decoded, and few maps are larger.
+    static constexpr qsizetype kIndexedFrom = 256;
 
     struct Storage {
         std::vector<Entry> entries;

@@ -50,18 +50,18 @@ TEST(CloudMapTest, EqualityIgnoresKeyOrderAndTellsTopLevelIntegersFromDoubles)
 {
     const MapComparison cases[] = {
         {"same keys, other order", {{"a", 1}, {"b", "x"}, {"c", true}}, {{"c", true}, {"a", 1}, {"b", "x"}}, true, 0},
-        {"many keys, other order", numberedMap(100, 1), numberedMap(100, 37), true, 0},
-        {"many keys, a removed key put back last", numberedMap(100, 1), mapWith(mapWithout(numberedMap(100, 1), "k3"), "k3", 3), true, 0},
-        {"many keys, one value differs", numberedMap(100, 1), mapWith(numberedMap(100, 37), "k57", 58), false, -1},
-        {"many keys, one key differs", numberedMap(100, 1), mapWith(mapWithout(numberedMap(100, 37), "k57"), "k57x", 57), false, -1},
-        {"many keys, one key more", numberedMap(100, 1), mapWith(numberedMap(100, 37), "zz", 0), false, -1},
+        {"many keys, other order", numberedMap(300, 1), numberedMap(300, 37), true, 0},
+        {"many keys, a removed key put back last", numberedMap(300, 1), mapWith(mapWithout(numberedMap(300, 1), "k3"), "k3", 3), true, 0},
+        {"many keys, one value differs", numberedMap(300, 1), mapWith(numberedMap(300, 37), "k57", 58), false, -1},
+        {"many keys, one key differs", numberedMap(300, 1), mapWith(mapWithout(numberedMap(300, 37), "k57"), "k57x", 57), false, -1},
+        {"many keys, one key more", numberedMap(300, 1), mapWith(numberedMap(300, 37), "zz", 0), false, -1},
         {"a key missing, another in its place", {{"a", 1}, {"b", 2}}, {{"a", 1}, {"c", 2}}, false, -1},
         {"integer and double at the top level", {{"a", 1}}, {{"a", 1.0}}, false, 0},
         {"integer and double in a nested map", {{"m", CloudMap{{"a", 1}}}}, {{"m", CloudMap{{"a", 1.0}}}}, true, 0},
-        {"integer and double in a nested map of many keys", {{"m", numberedMap(100, 1)}}, {{"m", mapWith(numberedMap(100, 37), "k5", 5.0)}}, true, 0},
+        {"integer and double in a nested map of many keys", {{"m", numberedMap(300, 1)}}, {{"m", mapWith(numberedMap(300, 37), "k5", 5.0)}}, true, 0},
         {"integer and double in an array", {{"l", CloudArray{1, 2}}}, {{"l", CloudArray{1.0, 2}}}, true, 0},
         {"nested maps, other order", {{"m", CloudMap{{"x", 1}, {"y", 2}}}}, {{"m", CloudMap{{"y", 2}, {"x", 1}}}}, true, 0},
-        {"nested value differs", {{"m", numberedMap(100, 1)}}, {{"m", mapWith(numberedMap(100, 37), "k99", -1)}}, false, 1},
+        {"nested value differs", {{"m", numberedMap(300, 1)}}, {{"m", mapWith(numberedMap(300, 37), "k99", -1)}}, false, 1},
         {"maps inside arrays, other order", {{"l", CloudArray{CloudMap{{"a", 1}, {"b", 2}}}}}, {{"l", CloudArray{CloudMap{{"b", 2}, {"a", 1}}}}}, true, 0},
         {"NaN and NaN", {{"a", std::nan("")}}, {{"a", std::nan("")}}, true, 0},
         {"text and bytes", {{"a", "x"}}, {{"a", QByteArray("x")}}, false, -1},
@@ -83,7 +83,7 @@ TEST(CloudMapTest, EqualityIgnoresKeyOrderAndTellsTopLevelIntegersFromDoubles)
 // past the size at which it starts to keep key positions.
 TEST(CloudMapTest, LookupsFollowEveryChangeAndKeysKeepTheirPlaces)
 {
-    for (const int count : {5, 40, 300}) {
+    for (const int count : {5, 300, 1000}) {
         CloudMap map = numberedMap(count, 7);
         std::vector<std::pair<QString, int>> model;
         for (int i = 0; i < count; ++i)
@@ -140,23 +140,23 @@ TEST(CloudMapTest, LookupsFollowEveryChangeAndKeysKeepTheirPlaces)
 
 TEST(CloudMapTest, PathChangesInANestedMapLeaveCopiesAlone)
 {
-    const CloudMap original{{"m", numberedMap(100, 1)}, {"x", 1}};
+    const CloudMap original{{"m", numberedMap(300, 1)}, {"x", 1}};
     CloudMap changed = original;
-    for (int i = 0; i < 100; i += 2)
+    for (int i = 0; i < 300; i += 2)
         changed.setPath({"m", QStringLiteral("k%1").arg(i)}, -i);
     changed.setPath({"m", "new", "deep"}, true);
     EXPECT_TRUE(changed.removePath({"m", "k1"}));
     EXPECT_FALSE(changed.removePath({"m", "absent"}));
     EXPECT_FALSE(changed.removePath({"x", "y"}));
 
-    EXPECT_TRUE(original == (CloudMap{{"m", numberedMap(100, 1)}, {"x", 1}}));
+    EXPECT_TRUE(original == (CloudMap{{"m", numberedMap(300, 1)}, {"x", 1}}));
     EXPECT_EQ(original.findPath("m.k2")->toInteger(), 2);
     EXPECT_EQ(changed.findPath("m.k2")->toInteger(), -2);
     EXPECT_EQ(changed.findPath("m.k3")->toInteger(), 3);
     EXPECT_FALSE(changed.findPath("m.k1"));
     EXPECT_TRUE(changed.findPath("m.new.deep")->toBool());
     EXPECT_EQ(changed.keys(), (QStringList{"m", "x"}));
-    QStringList nestedKeys = numberedMap(100, 1).keys();
+    QStringList nestedKeys = numberedMap(300, 1).keys();
     nestedKeys.removeOne("k1");
     nestedKeys.append("new");
     EXPECT_EQ(changed.value("m").toMap().keys(), nestedKeys);

@@ -43,13 +43,13 @@ CloudArray integersFrom(int first, int last, int step = 1)
 
 TEST(CloudWriteTest, MergeKeepsKeyOrderAndDropsDeletedFields)
 {
-    CloudMap many = keysUpTo(100);
+    CloudMap many = keysUpTo(300);
     many.remove("k10");
     many.remove("k50");
     many.remove("k99");
     many.insert("k20", -20);
     many.insert("new", true);
-    CloudMap nested = keysUpTo(40);
+    CloudMap nested = keysUpTo(300);
     nested.remove("k3");
     nested.insert("k4", 44);
     nested.insert("extra", "x");
@@ -63,7 +63,7 @@ TEST(CloudWriteTest, MergeKeepsKeyOrderAndDropsDeletedFields)
     const Case cases[] = {
         {"few keys", {{"a", 1}, {"b", 2}, {"c", 3}}, {{"b", CloudValue::deleteField()}, {"d", 4}, {"a", 10}}, {{"a", 10}, {"c", 3}, {"d", 4}}},
         {"many keys",
-         keysUpTo(100),
+         keysUpTo(300),
          {{"k10", CloudValue::deleteField()},
           {"k50", CloudValue::deleteField()},
           {"k20", -20},
@@ -72,7 +72,7 @@ TEST(CloudWriteTest, MergeKeepsKeyOrderAndDropsDeletedFields)
           {"absent", CloudValue::deleteField()}},
          many},
         {"nested map",
-         {{"m", keysUpTo(40)}, {"z", 1}},
+         {{"m", keysUpTo(300)}, {"z", 1}},
          {{"m", CloudMap{{"k3", CloudValue::deleteField()}, {"k4", 44}, {"extra", "x"}}}},
          {{"m", nested}, {"z", 1}}},
     };
