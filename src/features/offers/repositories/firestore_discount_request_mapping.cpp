@@ -74,8 +74,12 @@ std::optional<FirestoreDiscountRequestMapping::Patch> FirestoreDiscountRequestMa
     case DiscountRequestStatus::completed: {
         if (!request.completedAt())
             throw StateError(QStringLiteral("A completed discount request needs its completion time."));
-        Patch patch{{status, DiscountRequestStatusStorage::storageValue(request.status())},
-                    {kDiscountCompletedAt, discountTimestamp(*request.completedAt())}};
+        // Reserved up front: GCC 12 at -O2 takes an emplace_back after a two-entry
+        // initializer list for a write past the end (-Wstringop-overflow).
+        Patch patch;
+        patch.reserve(3);
+        patch.emplace_back(status, DiscountRequestStatusStorage::storageValue(request.status()));
+        patch.emplace_back(kDiscountCompletedAt, discountTimestamp(*request.completedAt()));
         if (request.completedByUserId())
             patch.emplace_back(QStringLiteral("completedByUserId"), *request.completedByUserId());
         return patch;
@@ -83,8 +87,10 @@ std::optional<FirestoreDiscountRequestMapping::Patch> FirestoreDiscountRequestMa
     case DiscountRequestStatus::rejected: {
         if (!request.rejectedAt())
             throw StateError(QStringLiteral("A rejected discount request needs its rejection time."));
-        Patch patch{{status, DiscountRequestStatusStorage::storageValue(request.status())},
-                    {kDiscountRejectedAt, discountTimestamp(*request.rejectedAt())}};
+        Patch patch;
+        patch.reserve(4);
+        patch.emplace_back(status, DiscountRequestStatusStorage::storageValue(request.status()));
+        patch.emplace_back(kDiscountRejectedAt, discountTimestamp(*request.rejectedAt()));
         if (request.rejectedByUserId())
             patch.emplace_back(QStringLiteral("rejectedByUserId"), *request.rejectedByUserId());
         const QString reason = request.rejectionReason().value_or(QString()).trimmed();
