@@ -2,7 +2,6 @@
 
 #include "platform/files/private_files.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>

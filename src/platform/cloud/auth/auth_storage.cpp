@@ -5,7 +5,6 @@
 #include "platform/files/private_files.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 namespace quorvalin::AuthStorage {
