@@ -8,7 +8,9 @@
 #include "host/main_app_window.h"
 #include "host/seal_secret_command.h"
 #include "host/single_instance_server.h"
+#include "host/termination_signals.h"
 #include "platform/cloud/cloud_service.h"
+#include "platform/files/private_files.h"
 #include "platform/preferences/preference_store.h"
 
 #include <QCoreApplication>
@@ -85,11 +87,22 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
     quorvalin::AppDelegate::install(application);
+    // Earlier versions left the data, configuration and cache folders readable by other users.
+    quorvalin::PrivateFiles::secureApplicationFolders();
     quorvalin::CloudService::instance().setServerModule(quorvalin::cloudServerSide(quorvalin::DeploymentSettings::instance().rootUserEmail));
 
     int status = 0;
     {
         std::unique_ptr<quorvalin::MainAppWindow> window;
+        // A logout or Ctrl+C ends the program as closing its window does: the frame is saved,
+        // the event loop ends, the preferences are written and the cloud layer closes below.
+        quorvalin::host::TerminationSignals termination;
+        QObject::connect(&termination, &quorvalin::host::TerminationSignals::terminationRequested, &application, [&] {
+            if (window)
+                window->close();
+            else
+                QCoreApplication::quit();
+        });
         quorvalin::host::SingleInstanceServer handOvers(serverName);
         quorvalin::AuthActionLinkRouter &router = quorvalin::AuthActionLinkRouter::instance();
         QObject::connect(&handOvers, &quorvalin::host::SingleInstanceServer::linkReceived, &router, &quorvalin::AuthActionLinkRouter::open);
@@ -112,5 +125,7 @@ int main(int argc, char *argv[])
     }
     // The window saved its frame on close; make sure it reaches the file.
     quorvalin::PreferenceStore::replaceInstance(nullptr);
+    // Qt's shader cache and other files written during the run follow the umask.
+    quorvalin::PrivateFiles::secureApplicationFolders();
     return status;
 }

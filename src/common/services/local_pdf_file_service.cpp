@@ -2,6 +2,7 @@
 
 #include "common/services/local_file_exception.h"
 #include "platform/files/atomic_file_writer.h"
+#include "platform/files/private_files.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -29,7 +30,7 @@ constexpr int kMaxNumberedCopies = 1000;
 // no one else; an error text otherwise.
 QString makePrivateDirectory(const QString &path)
 {
-    if (!QDir().mkpath(path))
+    if (!PrivateFiles::makeFolder(path))
         return QStringLiteral("cannot create ") + path;
     const QByteArray native = QFile::encodeName(path);
     struct stat status {};

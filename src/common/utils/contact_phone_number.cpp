@@ -69,6 +69,17 @@ QString nationalFormOf(const ParsedContactPhone &parsed)
     return text.mid(prefix.size()).trimmed();
 }
 
+// While a number is short the library keeps a typed trunk 0 as part of it ("0212" for TR: too
+// short to tell the prefix from a short number), so it has not read a national number yet.
+bool keepsTrunkZero(const PhoneNumber &number, const QString &country)
+{
+    if (!number.italian_leading_zero())
+        return false;
+    std::string prefix;
+    phoneUtil().GetNddPrefixForRegion(country.toUpper().toStdString(), true, &prefix);
+    return prefix == "0";
+}
+
 // The as-you-type formatter lays out at most an international prefix, a calling code and the
 // longest national number; digits after those come out as typed. Each digit it takes copies
 // everything before it, so a long paste fed whole would cost the square of its length: only
@@ -200,7 +211,8 @@ QString ContactPhoneNumber::formatPartialNationalInput(const QString &text, cons
         if (const std::optional<ParsedContactPhone> parsed = tryParse(trimmed, country))
             return nationalFormOf(*parsed);
     }
-    if (const std::optional<PhoneNumber> number = parseWithLibrary(trimmed, country))
+    const std::optional<PhoneNumber> number = parseWithLibrary(trimmed, country);
+    if (number && !keepsTrunkZero(*number, country))
         return nationalFormOf(toParsedContactPhone(*number));
     return formatBareDigits(trimmed, country);
 }

@@ -13,10 +13,59 @@ namespace {
 
 const QChar kDottedCapitalI(0x0130); // İ
 const QChar kDotlessSmallI(0x0131);  // ı
+const QChar kCapitalGBreve(0x011E);  // Ğ
+const QChar kSmallGBreve(0x011F);    // ğ
 
 bool isTurkish(const QString &language)
 {
     return language.compare(QLatin1String("tr"), Qt::CaseInsensitive) == 0;
+}
+
+// İ, ı and ğ are written only in Turkish (and languages that case i the same way): a text that
+// holds one is cased by the Turkish rules in any language, which keep its letters. (The default
+// mapping lowers İ to i and a combining dot, which the PDF draws over the letter before it.)
+bool holdsTurkishOnlyLetter(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c == kDottedCapitalI || c == kDotlessSmallI || c == kCapitalGBreve || c == kSmallGBreve)
+            return true;
+    }
+    return false;
+}
+
+QString turkishUpper(const QString &text)
+{
+    QString dotted = text;
+    dotted.replace(QLatin1Char('i'), kDottedCapitalI);
+    return dotted.toUpper(); // the default mapping already turns ı into I
+}
+
+QString turkishLower(const QString &text)
+{
+    QString dotless = text;
+    dotless.replace(kDottedCapitalI, QLatin1Char('i'));
+    dotless.replace(QLatin1Char('I'), kDotlessSmallI);
+    return dotless.toLower();
+}
+
+// Lowering by the Turkish rules turns I into ı, which misspells other languages' words: outside
+// Turkish only the words that hold a Turkish-only letter take them.
+QString lowerByWord(const QString &text)
+{
+    if (!holdsTurkishOnlyLetter(text))
+        return text.toLower();
+    QString result;
+    result.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype start = i;
+        const bool space = text.at(i).isSpace();
+        while (i < text.size() && text.at(i).isSpace() == space)
+            ++i;
+        const QString run = text.mid(start, i - start);
+        result.append(!space && holdsTurkishOnlyLetter(run) ? turkishLower(run) : run.toLower());
+    }
+    return result;
 }
 
 bool isAsciiLetter(QChar c)
@@ -65,8 +114,12 @@ QString titleCaseWord(const QString &word, const QString &language)
         }
         return result;
     }
-    const QString lowered = LabelTranslation::toLowerLocale(word, language);
-    return LabelTranslation::toUpperLocale(lowered.left(1), language) + lowered.mid(1);
+    // The whole word decides the rules: the raised first letter alone no longer shows that
+    // "istanbul" came from the Turkish "İSTANBUL".
+    const bool turkish = isTurkish(language) || holdsTurkishOnlyLetter(word);
+    const QString lowered = turkish ? turkishLower(word) : word.toLower();
+    const QString first = lowered.left(1);
+    return (turkish ? turkishUpper(first) : first.toUpper()) + lowered.mid(1);
 }
 
 } // namespace
@@ -117,21 +170,14 @@ QString LabelTranslation::normalizedCapitalWords(const QString &text)
 
 QString LabelTranslation::toUpperLocale(const QString &text, const QString &language)
 {
-    if (!isTurkish(language))
-        return text.toUpper();
-    QString dotted = text;
-    dotted.replace(QLatin1Char('i'), kDottedCapitalI);
-    return dotted.toUpper(); // the default mapping already turns ı into I
+    // Raising by the Turkish rules only gives i its dot, as Turkish writes foreign words too:
+    // the whole text follows, so one name is not raised two ways.
+    return isTurkish(language) || holdsTurkishOnlyLetter(text) ? turkishUpper(text) : text.toUpper();
 }
 
 QString LabelTranslation::toLowerLocale(const QString &text, const QString &language)
 {
-    if (!isTurkish(language))
-        return text.toLower();
-    QString dotless = text;
-    dotless.replace(kDottedCapitalI, QLatin1Char('i'));
-    dotless.replace(QLatin1Char('I'), kDotlessSmallI);
-    return dotless.toLower();
+    return isTurkish(language) ? turkishLower(text) : lowerByWord(text);
 }
 
 QString LabelTranslation::toTitleCaseLocale(const QString &text, const QString &language)

@@ -27,10 +27,14 @@ QString translateTitleCase(const QString &key);
 // Trimmed, whitespace runs made one blank, then title-cased in the current language.
 QString normalizedCapitalWords(const QString &text);
 
+// Casing by the language's rules. In any language a text that holds İ, ı or ğ is raised by the
+// Turkish rules, and each word that holds one is lowered by them: casing never adds a combining
+// dot and keeps the letters of Turkish words.
 QString toUpperLocale(const QString &text, const QString &language);
 QString toLowerLocale(const QString &text, const QString &language);
-// Each run of non-whitespace is a word: its first character raised, the rest lowered; the
-// tax acronyms (KDV, VAT, MwSt) keep their fixed form. Whitespace stays as it is.
+// Each run of non-whitespace is a word: its first character raised, the rest lowered, a word
+// with İ, ı or ğ by the Turkish rules; the tax acronyms (KDV, VAT, MwSt) keep their fixed form.
+// Whitespace stays as it is.
 QString toTitleCaseLocale(const QString &text, const QString &language);
 
 } // namespace LabelTranslation

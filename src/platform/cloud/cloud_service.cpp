@@ -5,11 +5,11 @@
 #include "platform/cloud/network/network_auth_backend.h"
 #include "platform/cloud/network/network_cloud_backend.h"
 #include "platform/cloud/security/cloud_secret_key.h"
+#include "platform/files/private_files.h"
 #include "platform/mail/smtp_mail_transport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 #include <QCoroSignal>
@@ -109,7 +109,7 @@ QCoro::Task<bool> CloudService::start(CloudConfiguration configuration, CloudAut
 QCoro::Task<std::optional<QString>> CloudService::openEmbedded(CloudConfiguration configuration, CloudAuthOptions authOptions,
                                                                std::shared_ptr<const CloudServerModule> module)
 {
-    if (!QDir().mkpath(QFileInfo(configuration.databasePath).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(configuration.databasePath).absolutePath()))
         co_return QStringLiteral("the folder of %1 cannot be created").arg(configuration.databasePath);
     std::shared_ptr<EmbeddedCloudBackend> backend;
     try {

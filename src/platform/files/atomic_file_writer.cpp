@@ -1,6 +1,7 @@
 #include "platform/files/atomic_file_writer.h"
 
-#include <QDir>
+#include "platform/files/private_files.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -21,7 +22,7 @@ QString AtomicFileWriter::write(const QString &path, const QByteArray &content)
 {
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!PrivateFiles::makeFolder(folder))
         return QStringLiteral("cannot create folder ") + folder;
 
     QByteArray tempPath = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName()

@@ -99,6 +99,14 @@ TEST(ContactPhoneNumberTest, TypingIsFormattedNationallyWithoutTheTrunkPrefix)
         // The library reads nothing yet: bare digits, without one leading 0.
         {"5", "TR", "5"},
         {"0", "TR", "0"},
+        // Too short for the library to take the trunk 0 off: it keeps it in the number, which
+        // counts as not read, so the 0 goes as for bare digits.
+        {"0212", "TR", "212"},
+        {"053", "TR", "53"},
+        {"0532 12", "TR", "532 12"},
+        {"030", "DE", "30"},
+        // Italian numbers begin with their 0: it is no trunk prefix.
+        {"06", "IT", "06"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

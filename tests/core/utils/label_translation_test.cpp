@@ -167,6 +167,73 @@ TEST(LabelTranslationCasingTest, titleCase)
     }
 }
 
+// Casing never adds a combining mark: İ lowers to i and ı stays ı in every language, and a
+// word with a Turkish-only letter keeps its letters when another language cases it.
+TEST(LabelTranslationCasingTest, turkishAndGermanLettersInEveryLanguage)
+{
+    struct Case {
+        const char *text;
+        const char *language;
+        const char *upper;
+        const char *lower;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"İ", "tr", "İ", "i", "İ"},
+        {"İ", "en", "İ", "i", "İ"},
+        {"İ", "de", "İ", "i", "İ"},
+        {"I", "tr", "I", "ı", "I"},
+        {"I", "en", "I", "i", "I"},
+        {"I", "de", "I", "i", "I"},
+        {"ı", "tr", "I", "ı", "I"},
+        {"ı", "en", "I", "ı", "I"},
+        {"ı", "de", "I", "ı", "I"},
+        {"i", "tr", "İ", "i", "İ"},
+        {"i", "en", "I", "i", "I"},
+        {"i", "de", "I", "i", "I"},
+        {"Ş", "tr", "Ş", "ş", "Ş"},
+        {"Ş", "en", "Ş", "ş", "Ş"},
+        {"Ç", "de", "Ç", "ç", "Ç"},
+        {"ß", "tr", "SS", "ß", "SS"},
+        {"ß", "en", "SS", "ß", "SS"},
+        {"ß", "de", "SS", "ß", "SS"},
+        {"STRASSE straße", "de", "STRASSE STRASSE", "strasse straße", "Strasse Straße"},
+        {"İSTANBUL SANAYİ", "tr", "İSTANBUL SANAYİ", "istanbul sanayi", "İstanbul Sanayi"},
+        {"İSTANBUL SANAYİ", "en", "İSTANBUL SANAYİ", "istanbul sanayi", "İstanbul Sanayi"},
+        {"İSTANBUL SANAYİ", "de", "İSTANBUL SANAYİ", "istanbul sanayi", "İstanbul Sanayi"},
+        {"KOCAELİ", "en", "KOCAELİ", "kocaeli", "Kocaeli"},
+        {"ÇAĞRI ŞİMŞEK", "en", "ÇAĞRI ŞİMŞEK", "çağrı şimşek", "Çağrı Şimşek"},
+        {"Diyarbakır", "de", "DİYARBAKIR", "diyarbakır", "Diyarbakır"},
+        // Raising follows the Turkish rules for the whole text; lowering only in Turkish words.
+        {"Izmir İli", "en", "IZMİR İLİ", "izmir ili", "Izmir İli"},
+        {"INTERNATIONAL İNŞAAT", "en", "INTERNATIONAL İNŞAAT", "international inşaat", "International İnşaat"},
+        {"IŞIK", "de", "IŞIK", "işik", "Işik"},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString language = QString::fromUtf8(c.language);
+        const QString upper = LabelTranslation::toUpperLocale(text, language);
+        const QString lower = LabelTranslation::toLowerLocale(text, language);
+        const QString title = LabelTranslation::toTitleCaseLocale(text, language);
+        EXPECT_EQ(upper, QString::fromUtf8(c.upper)) << c.text << " " << c.language;
+        EXPECT_EQ(lower, QString::fromUtf8(c.lower)) << c.text << " " << c.language;
+        EXPECT_EQ(title, QString::fromUtf8(c.title)) << c.text << " " << c.language;
+        for (const QString &cased : {upper, lower, title})
+            EXPECT_FALSE(cased.contains(QChar(0x0307))) << c.text << " " << c.language << ": a combining dot";
+    }
+}
+
+TEST(LabelTranslationCasingTest, normalizedCapitalWordsKeepsTypedTurkishLettersInAnyInterfaceLanguage)
+{
+    for (const char *language : {"en", "de", "tr"}) {
+        TranslationLanguage::set(QString::fromLatin1(language));
+        EXPECT_EQ(LabelTranslation::normalizedCapitalWords(QStringLiteral(" İSTANBUL   SANAYİ ")), QStringLiteral("İstanbul Sanayi"))
+            << language;
+        EXPECT_EQ(LabelTranslation::normalizedCapitalWords(QStringLiteral("KOCAELİ")), QStringLiteral("Kocaeli")) << language;
+    }
+    TranslationLanguage::set(QStringLiteral("en"));
+}
+
 TEST(LabelTranslationCasingTest, normalizedCapitalWordsTrimsAndJoinsWithOneBlank)
 {
     TranslationLanguage::set(QStringLiteral("en"));

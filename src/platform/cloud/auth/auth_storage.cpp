@@ -2,9 +2,9 @@
 
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/embedded/sqlite_connection.h"
+#include "platform/files/private_files.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 namespace quorvalin::AuthStorage {
@@ -54,7 +54,7 @@ void upgradeSchema(SqliteConnection &db, int fromVersion)
 
 std::unique_ptr<SqliteConnection> open(const QString &path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(path).absolutePath());
     auto db = std::make_unique<SqliteConnection>(path, failure, SqliteConnection::Threading::Serialized);
     db->execute("PRAGMA foreign_keys=ON");
     db->migrate({"auth_meta", "CREATE TABLE IF NOT EXISTS auth_meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL)",

@@ -1,5 +1,7 @@
 #include "platform/cloud/embedded/sqlite_connection.h"
 
+#include "platform/files/private_files.h"
+
 #include <cstdlib>
 
 namespace quorvalin {
@@ -7,6 +9,11 @@ namespace quorvalin {
 SqliteConnection::SqliteConnection(const QString &filePath, SqliteFailureHandler failureHandler, Threading threading)
     : m_failureHandler(failureHandler)
 {
+    // SQLite gives its journal and WAL files the main file's permissions: a main file for the
+    // user alone keeps them private too, whatever the umask. A file that cannot be prepared is
+    // left to the open below, which reports it.
+    if (!filePath.isEmpty() && filePath != QLatin1String(":memory:"))
+        PrivateFiles::prepareFile(filePath);
     const int threadingFlag = threading == Threading::Serialized ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(filePath.toUtf8().constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | threadingFlag, nullptr);

@@ -1,6 +1,7 @@
 #include "platform/cloud/security/cloud_secret_key.h"
 
 #include "platform/cloud/cloud_exception.h"
+#include "platform/files/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ bool writeAll(int fd, const char *data, size_t size)
 // overwrite each other's key; false when it already exists.
 bool createKeyFile(const QString &path)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
         throw keyFailure(QStringLiteral("folder cannot be created"), path);
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

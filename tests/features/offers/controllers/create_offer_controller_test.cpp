@@ -6,6 +6,7 @@
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/calculator/services/tank_configurator_preferences_service.h"
 #include "features/offers/services/offer_deliverables_service.h"
+#include "features/offers/services/offer_pdf/offer_pdf_document.h"
 #include "features/offers/services/pdf_generation_service.h"
 #include "features/offers/utils/revision_offer_conflict_exception.h"
 #include "platform/errors/argument_error.h"
@@ -14,7 +15,9 @@
 #include "support/coded_outcome.h"
 #include "support/coroutines.h"
 #include "support/offer_edit_fakes.h"
+#include "support/offer_pdf_samples.h"
 #include "support/offer_record_samples.h"
+#include "support/poppler_output.h"
 
 #include <QQuickItem>
 
@@ -267,6 +270,40 @@ TEST_F(CreateOfferControllerTest, TheRecordTakesTheCustomerNormalisedAndTheTankA
     // Read at the call: a later configurator change does not reach a built offer.
     configurator().setIsAssemblyExcluded(false);
     EXPECT_TRUE(offer.isAssemblyExcluded());
+}
+
+// Turkish capitals typed with the interface in English: the record and the document keep the
+// letters, without a combining dot that the PDF would draw over the letter before it.
+TEST_F(CreateOfferControllerTest, TurkishCapitalsTypedInEnglishKeepTheirLettersInTheRecordAndThePdf)
+{
+    run(settings().setLocale(QLocale(QLocale::English)));
+    CreateOfferController::OfferInput values = input(QStringLiteral("TL"));
+    values.customerTitle = QStringLiteral("İSTANBUL SANAYİ");
+    values.city = QStringLiteral("KOCAELİ");
+    values.contactName = QStringLiteral("ÇAĞRI ŞİMŞEK");
+    const Offer offer = makeController(50000)->buildOffer(values);
+
+    EXPECT_EQ(offer.customerTitle(), QStringLiteral("İstanbul Sanayi"));
+    EXPECT_EQ(offer.city(), QStringLiteral("Kocaeli"));
+    EXPECT_EQ(offer.contactName(), QStringLiteral("Çağrı Şimşek"));
+
+    // The document is in the device's language. A Turkish one shows what was typed, and so does
+    // any other for a text with a Turkish-only letter; the stored "Kocaeli" has none left, so an
+    // English or German document raises its i the English way.
+    const struct {
+        const char *language;
+        QStringList shown;
+    } documents[] = {
+        {"tr", {QStringLiteral("İSTANBUL SANAYİ"), QStringLiteral("KOCAELİ"), QStringLiteral("ÇAĞRI ŞİMŞEK")}},
+        {"en", {QStringLiteral("İSTANBUL SANAYİ"), QStringLiteral("KOCAELI"), QStringLiteral("ÇAĞRI ŞİMŞEK")}},
+        {"de", {QStringLiteral("İSTANBUL SANAYİ"), QStringLiteral("KOCAELI"), QStringLiteral("ÇAĞRI ŞİMŞEK")}},
+    };
+    for (const auto &document : documents) {
+        const QString text = pdfText(OfferPdfDocument::build(offerPdfPayload(offer, QString::fromLatin1(document.language))));
+        for (const QString &shown : document.shown)
+            EXPECT_TRUE(text.contains(shown)) << document.language << ": " << shown.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x0307))) << document.language << ": a combining dot\n" << text.toStdString();
+    }
 }
 
 TEST_F(CreateOfferControllerTest, AManualPriceIsStoredAsOnePercentAndAnAmountWinsOverItsPercent)

@@ -2,6 +2,7 @@
 
 #include "platform/errors/state_error.h"
 #include "support/offer_pdf_samples.h"
+#include "support/poppler_output.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -15,40 +16,19 @@
 namespace quorvalin {
 namespace {
 
-// Runs a poppler tool on the PDF bytes (written to a file) and gives what it printed.
-QString docTestPoppler(const QString &tool, const QByteArray &pdf, const QStringList &arguments = {})
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("offer.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess process;
-    QStringList all = arguments + QStringList{path};
-    // pdftotext writes beside the file unless told to print.
-    if (tool == QLatin1String("pdftotext"))
-        all.append(QStringLiteral("-"));
-    process.start(tool, all);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString docTestInfo(const QByteArray &pdf)
 {
-    return docTestPoppler(QStringLiteral("pdfinfo"), pdf);
+    return test::popplerOutput(QStringLiteral("pdfinfo"), pdf);
 }
 
 QString docTestFonts(const QByteArray &pdf)
 {
-    return docTestPoppler(QStringLiteral("pdffonts"), pdf);
+    return test::popplerOutput(QStringLiteral("pdffonts"), pdf);
 }
 
-// The text of the page with every run of blanks and line breaks made one blank.
 QString docTestText(const QByteArray &pdf)
 {
-    return docTestPoppler(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-enc"), QStringLiteral("UTF-8")})
-        .simplified();
+    return test::pdfText(pdf);
 }
 
 test::OfferPdfSample docTestSample(const QString &name)
@@ -87,7 +67,7 @@ TEST_P(OfferPdfDocumentTest, KeepsTheSignaturesAtTheFoot)
 {
     const QByteArray pdf = OfferPdfDocument::build(docTestSample(QString::fromLatin1(GetParam())).payload);
     // The last words on the page are the two signature columns.
-    const QString bbox = docTestPoppler(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-bbox")});
+    const QString bbox = test::popplerOutput(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-bbox")});
     const QRegularExpression word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
                                                  "yMax=\"([0-9.]+)\">([^<]*)</word>"));
     double sellerBottom = -1;
