@@ -194,6 +194,16 @@ Item {
             verify(costText.endsWith(" TL"))
         }
 
+        function test_aSheetRowShowsItsWeightAndAPricePerKilogram() {
+            const page = openPage(1280)
+            const body = bodyOf(page)
+            // The first row is the full modules of layer 1, a sheet line.
+            const weight = findChild(body, "bomLineWeight")
+            verify(weight.visible)
+            verify(weight.label.endsWith(" kg"))
+            verify(findChild(body, "bomLineUnitPrice").text.endsWith(" TL/kg"))
+        }
+
         function test_thePageKeepsTheTankItOpenedWith() {
             const page = openPage(1280)
             const volume = page.model.volumeLine

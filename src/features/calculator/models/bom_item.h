@@ -20,6 +20,9 @@ public:
         // Per kg for sheet lines, per quantity unit for the others.
         double unitPriceTl = 0;
         double totalPriceTl = 0;
+        // Sheet lines (wall modules and steel structure) are priced by weight: their total is
+        // weight × unit price, not quantity × unit price, also when the thickness is 0.
+        bool pricedPerKg = false;
 
         bool operator==(const Fields &other) const = default;
     };
@@ -33,6 +36,7 @@ public:
     double weightKg() const { return m_fields.weightKg; }
     double unitPriceTl() const { return m_fields.unitPriceTl; }
     double totalPriceTl() const { return m_fields.totalPriceTl; }
+    bool pricedPerKg() const { return m_fields.pricedPerKg; }
 
     bool operator==(const BomItem &other) const = default;
 

@@ -44,7 +44,8 @@ public:
                                              .quantity = quantity,
                                              .weightKg = weightKg,
                                              .unitPriceTl = unitPrice,
-                                             .totalPriceTl = weightKg * unitPrice});
+                                             .totalPriceTl = weightKg * unitPrice,
+                                             .pricedPerKg = true});
     }
 
     // Priced per quantity unit by one parameter, or at a computed unit price.

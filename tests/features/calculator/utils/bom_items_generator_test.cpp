@@ -113,6 +113,22 @@ TEST_F(BomItemsGeneratorTest, sheetLinesArePricedPerKilogramOfSteel)
     }
 }
 
+TEST_F(BomItemsGeneratorTest, exactlyTheSixteenSheetLinesArePricedByWeight)
+{
+    // Lines 18 and 19 (seals) carry a weight too but are priced per piece; empty module lines
+    // (thickness 0) are still sheet lines.
+    const std::vector<BomItem> items = itemsOf({.aFull = 2, .bFull = 2, .hFull = 2, .aHalf = 1}, itemsSnapshot());
+    ASSERT_EQ(items.size(), 34u);
+    ASSERT_GT(items[17].weightKg(), 0);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const BomItem &item = items[i];
+        SCOPED_TRACE(item.nameKey().toStdString());
+        EXPECT_EQ(item.pricedPerKg(), i < 16);
+        const double billed = item.pricedPerKg() ? item.weightKg() : item.quantity();
+        EXPECT_NEAR(item.totalPriceTl(), billed * item.unitPriceTl(), 1e-9);
+    }
+}
+
 TEST_F(BomItemsGeneratorTest, theHalfTopLayerIsBuiltOfHalfModules)
 {
     const std::vector<BomItem> items =

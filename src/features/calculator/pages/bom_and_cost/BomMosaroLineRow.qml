@@ -12,6 +12,8 @@ Item {
     // Empty: no chip.
     property string thickness: ""
     property string quantity
+    // The weight of a line priced by weight; empty: no chip.
+    property string weight: ""
     property string total
     property string unitPrice
 
@@ -69,6 +71,13 @@ Item {
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 font.capitalization: Font.MixedCase
+            }
+            MosaroAttributeChip {
+                objectName: "bomLineWeight"
+                visible: row.weight.length > 0
+                isDark: row.isDark
+                variant: MosaroAttributeChipVariant.Neutral
+                label: row.weight
             }
         }
     }

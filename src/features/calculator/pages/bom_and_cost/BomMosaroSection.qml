@@ -42,6 +42,7 @@ Column {
                 required property string quantityText
                 required property string totalText
                 required property string unitPriceText
+                required property string weightText
                 isDark: section.isDark
                 showDivider: index > 0
                 lineName: name
@@ -49,6 +50,7 @@ Column {
                 quantity: quantityText
                 total: totalText
                 unitPrice: unitPriceText
+                weight: weightText
             }
         }
     }

@@ -34,6 +34,8 @@ QVariant BomLineRowsModel::data(const QModelIndex &index, int role) const
         return row.texts.unitPriceText;
     case PositionRole:
         return row.position;
+    case WeightTextRole:
+        return row.texts.weightText;
     default:
         return {};
     }
@@ -46,7 +48,8 @@ QHash<int, QByteArray> BomLineRowsModel::roleNames() const
             {QuantityTextRole, "quantityText"},
             {TotalTextRole, "totalText"},
             {UnitPriceTextRole, "unitPriceText"},
-            {PositionRole, "position"}};
+            {PositionRole, "position"},
+            {WeightTextRole, "weightText"}};
 }
 
 void BomLineRowsModel::setRows(std::vector<Row> rows)

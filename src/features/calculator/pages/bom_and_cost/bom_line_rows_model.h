@@ -23,7 +23,7 @@ class BomLineRowsModel : public QAbstractListModel {
     Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, ThicknessTextRole, QuantityTextRole, TotalTextRole, UnitPriceTextRole, PositionRole };
+    enum Role { NameRole = Qt::UserRole + 1, ThicknessTextRole, QuantityTextRole, TotalTextRole, UnitPriceTextRole, PositionRole, WeightTextRole };
 
     struct Row {
         // The line's place in the bill: what identifies a row across updates.

@@ -2,24 +2,23 @@
 
 #include "core/utils/label_translation.h"
 #include "features/calculator/utils/tank_configurator_summary_display.h"
-
-#include <QStringList>
+#include "features/orders/utils/order_tank_dimensions_display.h"
 
 namespace quorvalin {
 
 namespace {
 
-const QString kSummaryTimes = QStringLiteral(" × ");
 const QString kSummaryDot = QStringLiteral(" · ");
 
 } // namespace
 
 QString BomSummaryTexts::volumeLine(const QString &numberLanguage, double volumeM3, const TankParametersModel &tank)
 {
-    const QStringList positions = {QString::number(tank.aFull() + tank.aHalf()), QString::number(tank.bFull() + tank.bHalf()),
-                                   QString::number(tank.hFull() + tank.hHalf())};
-    return TankConfiguratorSummaryDisplay::volumeText(numberLanguage, volumeM3) + QStringLiteral(" m³") + kSummaryDot
-           + positions.join(kSummaryTimes);
+    // The module layout as the offer and order screens write it: a half module counted as a
+    // whole position (3 × 3 × 3 for 3 × 2.5 × 2.5) reads as a different, larger tank there.
+    const QString layout = OrderTankDimensionsDisplay::formatModuleConfigurationAxes(
+        tank.aFull(), tank.aHalf(), tank.bFull(), tank.bHalf(), tank.hFull(), tank.hHalf(), numberLanguage);
+    return TankConfiguratorSummaryDisplay::volumeText(numberLanguage, volumeM3) + QStringLiteral(" m³") + kSummaryDot + layout;
 }
 
 QString BomSummaryTexts::dimensionsLine(const QString &numberLanguage, double lengthCm, double widthCm, double heightCm,

@@ -10,8 +10,8 @@ namespace quorvalin {
 // project status in the interface language.
 namespace BomSummaryTexts {
 
-// "10,08 m³ · 2 × 2 × 2": the volume, then the module positions per axis, a half module
-// counting as one position.
+// "23,62 m³ · 3 × 2,5 × 2,5": the volume, then the modules per axis, a half module as 0.5,
+// both in the number language.
 QString volumeLine(const QString &numberLanguage, double volumeM3, const TankParametersModel &tank);
 // "2,16 × 2,16 × 2,16 m · Custom": the outer dimensions in metres and the project status.
 QString dimensionsLine(const QString &numberLanguage, double lengthCm, double widthCm, double heightCm, bool isOfficial);

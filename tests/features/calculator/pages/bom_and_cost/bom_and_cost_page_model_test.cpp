@@ -103,10 +103,29 @@ TEST_F(BomAndCostPageModelTest, SummaryAndFooterOfATank)
 {
     const auto model = open({.aFull = 3, .bFull = 2, .hFull = 2, .aHalf = 1, .isOfficial = true, .isStainless = true});
     EXPECT_TRUE(model->isStainless());
-    EXPECT_TRUE(model->volumeLine().endsWith(QStringLiteral(" m³ · 4 × 2 × 2"))) << model->volumeLine().toStdString();
+    EXPECT_TRUE(model->volumeLine().endsWith(QStringLiteral(" m³ · 3.5 × 2 × 2"))) << model->volumeLine().toStdString();
     EXPECT_TRUE(model->dimensionsLine().endsWith(QStringLiteral(" m · Official"))) << model->dimensionsLine().toStdString();
     EXPECT_TRUE(model->totalCostText().endsWith(QStringLiteral(" TL")));
     EXPECT_FALSE(model->sheetWeightText().isEmpty());
+}
+
+TEST_F(BomAndCostPageModelTest, SheetRowsShowTheirWeightAndAPricePerKilogram)
+{
+    const auto model = open({.aFull = 2, .bFull = 2, .hFull = 2});
+    const auto texts = [&](int section, int row, BomLineRowsModel::Role role) {
+        BomLineRowsModel *rows = model->sectionRows(section);
+        return rows->data(rows->index(row), role).toString();
+    };
+    for (int section : {0, 1}) {
+        SCOPED_TRACE(section);
+        EXPECT_TRUE(texts(section, 0, BomLineRowsModel::WeightTextRole).endsWith(QStringLiteral(" kg")));
+        EXPECT_TRUE(texts(section, 0, BomLineRowsModel::UnitPriceTextRole).endsWith(QStringLiteral(" TL/kg")));
+    }
+    for (int section : {2, 3}) {
+        SCOPED_TRACE(section);
+        EXPECT_EQ(texts(section, 0, BomLineRowsModel::WeightTextRole), QString());
+        EXPECT_TRUE(texts(section, 0, BomLineRowsModel::UnitPriceTextRole).endsWith(QStringLiteral(" TL")));
+    }
 }
 
 TEST_F(BomAndCostPageModelTest, FollowsTheRateAndTheNumberLanguageInPlace)

@@ -108,5 +108,11 @@ TEST(BomLineRowsModelTest, ExposesTheRowsByRoleName)
     EXPECT_EQ(model.data(first, roles.key("name")).toString(), "Production Labor");
     EXPECT_EQ(model.data(first, roles.key("quantityText")).toString(), "16 Pcs");
     EXPECT_EQ(model.data(first, roles.key("unitPriceText")).toString(), "Unit 500,00 TL");
-    EXPECT_FALSE(model.data(model.index(1), roles.key("name")).isValid());
+    EXPECT_EQ(model.data(first, roles.key("weightText")).toString(), "");
+    BomLineRowsModel::Row baseSheet;
+    baseSheet.position = 8;
+    baseSheet.texts = {"Base Sheet", "2,0 mm", "2 Pcs", "4.800,00 TL", "Unit 48,00 TL/kg", "100 kg"};
+    model.setRows({baseSheet, labor});
+    EXPECT_EQ(model.data(model.index(0), roles.key("weightText")).toString(), "100 kg");
+    EXPECT_FALSE(model.data(model.index(2), roles.key("name")).isValid());
 }

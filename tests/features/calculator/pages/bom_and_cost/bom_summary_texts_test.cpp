@@ -6,8 +6,10 @@
 
 using namespace quorvalin;
 
-TEST(BomSummaryTextsTest, VolumeLineCountsAHalfModuleAsOnePosition)
+TEST(BomSummaryTextsTest, VolumeLineWritesTheModuleLayoutWithHalfModulesInTheNumberLanguage)
 {
+    // A half module is half a position, as on the offer and order screens: 4 × 2.5 × 2, never
+    // 4 × 3 × 2, which reads as a larger tank.
     const struct {
         const char *language;
         double volume;
@@ -15,8 +17,11 @@ TEST(BomSummaryTextsTest, VolumeLineCountsAHalfModuleAsOnePosition)
         const char *expected;
     } cases[] = {
         {"en", 10.077696, {.aFull = 2, .bFull = 2, .hFull = 2}, "10.08 m³ · 2 × 2 × 2"},
-        {"tr", 23.62, {.aFull = 3, .bFull = 2, .hFull = 2, .bHalf = 1, .hHalf = 1}, "23,62 m³ · 3 × 3 × 3"},
-        {"de", 1234.5, {.aFull = 3, .bFull = 1, .hFull = 4, .aHalf = 1}, "1.234,50 m³ · 4 × 1 × 4"},
+        {"en", 22.7, {.aFull = 4, .bFull = 2, .hFull = 2, .bHalf = 1}, "22.70 m³ · 4 × 2.5 × 2"},
+        {"tr", 22.7, {.aFull = 4, .bFull = 2, .hFull = 2, .bHalf = 1}, "22,70 m³ · 4 × 2,5 × 2"},
+        {"tr", 23.62, {.aFull = 3, .bFull = 2, .hFull = 2, .bHalf = 1, .hHalf = 1}, "23,62 m³ · 3 × 2,5 × 2,5"},
+        {"de", 1234.5, {.aFull = 3, .bFull = 1, .hFull = 4, .aHalf = 1}, "1.234,50 m³ · 3,5 × 1 × 4"},
+        {"en", 1234.5, {.aFull = 3, .bFull = 1, .hFull = 4, .aHalf = 1}, "1,234.50 m³ · 3.5 × 1 × 4"},
         {"en", 0, {}, "0.00 m³ · 0 × 0 × 0"},
     };
     for (const auto &c : cases) {
