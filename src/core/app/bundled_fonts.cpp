@@ -2,9 +2,12 @@
 
 #include "platform/files/asset_directory.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDirIterator>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace quorvalin {
 
@@ -26,6 +29,13 @@ QStringList BundledFonts::loadAll()
                     loaded.append(family);
         }
         loaded.sort();
+        // Before the desktop's own fallbacks, which may draw a plain outline glyph or none.
+        const QString emoji = QString::fromLatin1(kEmojiFamily);
+        QStringList owners = loaded;
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            owners.append(QGuiApplication::font().family());
+        for (const QString &family : owners)
+            QFont::insertSubstitution(family, emoji);
         return loaded;
     }();
     return families;
