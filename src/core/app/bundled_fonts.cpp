@@ -2,12 +2,10 @@
 
 #include "platform/files/asset_directory.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
-#include <QGuiApplication>
 
 namespace quorvalin {
 
@@ -29,13 +27,10 @@ QStringList BundledFonts::loadAll()
                     loaded.append(family);
         }
         loaded.sort();
-        // Before the desktop's own fallbacks, which may draw a plain outline glyph or none.
-        const QString emoji = QString::fromLatin1(kEmojiFamily);
-        QStringList owners = loaded;
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            owners.append(QGuiApplication::font().family());
-        for (const QString &family : owners)
-            QFont::insertSubstitution(family, emoji);
+        // Before the desktop's own fallbacks, which may draw a plain outline glyph or none. Only
+        // families that exist: a substitute of a missing family would stand in for all of it.
+        for (const QString &family : loaded)
+            QFont::insertSubstitution(family, QString::fromLatin1(kEmojiFamily));
         return loaded;
     }();
     return families;

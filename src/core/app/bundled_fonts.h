@@ -13,7 +13,7 @@ inline constexpr char kEmojiFamily[] = "Noto Color Emoji";
 
 // Adds every TrueType file under assets/fonts to the application's fonts, once; returns the
 // families that are available afterwards. A missing or broken file is skipped with a debug line.
-// Each family, and the default font's, falls back to the emoji font for what it cannot draw.
+// Each of these families falls back to the emoji font for what it cannot draw.
 QStringList loadAll();
 
 } // namespace BundledFonts
