@@ -65,6 +65,18 @@ Item {
             dialog.close()
         }
 
+        function test_theSurfaceIsOpaqueInBothAppearances_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_theSurfaceIsOpaqueInBothAppearances(data) {
+            var dialog = openDialog()
+            dialog.isDark = data.dark
+            compare(dialog.background.color.a, 1)
+            compare(String(dialog.background.color), String(AppSurfaceColors.dialog(data.dark)))
+            dialog.close()
+            tryCompare(finishedSpy, "count", 1)
+        }
+
         function findChildText(item, text) {
             if (item.text === text)
                 return true

@@ -244,7 +244,10 @@ Item {
             tryCompare(stack, "busy", false)
             compare(stack.depth, 2)
             const title = findChild(page.header, "headerTitle")
-            compare(title.mapToItem(page.header, 0, 0).x, 8 + 40 + 4 - 12)
+            compare(title.mapToItem(page.header, 0, 0).x, 8 + 40 + 16 - 12)
+            // Clear of the back button, not touching its arrow.
+            const back = findChild(page.header, "headerBack")
+            verify(title.mapToItem(page.header, 0, 0).x >= back.mapToItem(page.header, back.width, 0).x + 4)
             mouseClick(findChild(page.header, "headerBack"))
             tryCompare(stack, "depth", 1)
 

@@ -113,7 +113,8 @@ Item {
             verify(viewer.controller.freePan)
             const flick = findChild(viewer, "pdfViewerFlickable")
             compare(flick.flickableDirection, Flickable.HorizontalAndVerticalFlick)
-            fuzzyCompare(flick.contentY, viewer.controller.contentY, 0.01)
+            // On whole pixels.
+            fuzzyCompare(flick.contentY, viewer.controller.contentY, 0.5)
 
             mouseDoubleClickSequence(viewer, 150, 300)
             finishZoom(viewer)
@@ -138,6 +139,31 @@ Item {
             finishZoom(viewer)
         }
 
+        // Each page is rendered at the device pixels of its shown size, stands on whole device
+        // pixels, and is rendered again at its new size once a zoom has settled.
+        function test_pagesAreRenderedAtTheirShownDevicePixels() {
+            const viewer = fittedViewer({ pdfPath: PdfTestDriver.twoPagePdfPath(), devicePixelRatio: 2 })
+            const page = findChild(viewer, "pdfViewerPage0")
+            const image = findChild(page, "pdfViewerPageImage")
+            const expectSharp = () => {
+                compare(image.renderSize, Qt.size(Math.ceil(2 * page.width), Math.ceil(2 * page.height)))
+                tryVerify(() => image.renderedSize.width === image.renderSize.width
+                                && image.renderedSize.height === image.renderSize.height, 5000, "the page renders at that size")
+                compare(page.x * 2, Math.round(page.x * 2))
+                compare(page.y * 2, Math.round(page.y * 2))
+            }
+            expectSharp()
+            const fitted = image.renderedSize
+
+            mouseDoubleClickSequence(viewer, 150, 300)
+            // Mid-zoom the page keeps its image: nothing is rendered for a passing step.
+            ErrorTestDriver.advance(100)
+            compare(image.renderSize, Qt.size(fitted.width, fitted.height))
+            finishZoom(viewer)
+            verify(image.renderSize.width > 1.9 * fitted.width)
+            expectSharp()
+        }
+
         function test_pastTheWholePageLimitOnlyThePartOnScreenIsRendered() {
             const viewer = fittedViewer({ pdfPath: PdfTestDriver.twoPagePdfPath() })
             const ratio = viewer.devicePixelRatio
@@ -156,8 +182,9 @@ Item {
             verify(detail.renderClip.height <= viewer.height * ratio + 1)
             // Laid over the page where the view shows it.
             const shown = viewer.controller.visiblePagePart(0)
-            fuzzyCompare(detail.x, shown.x, 0.5)
-            fuzzyCompare(detail.width, shown.width, 0.5)
+            // On whole device pixels around it.
+            fuzzyCompare(detail.x, shown.x, 1 / ratio)
+            fuzzyCompare(detail.width, shown.width, 2 / ratio)
         }
 
         function test_blankPaperIsWhiteOnADarkPage() {

@@ -286,8 +286,9 @@ Item {
         function test_twoQuickResendsSendOneMail() {
             AuthScreenTestDriver.hold("sendEmailVerification")
             const page = open(verifyEmailPage, { email: "new@firma.com" })
+            // The desktop wording: the user clicks, nobody taps.
             compare(findChild(page, "verifyEmailMessage").text,
-                    "We sent a verification link to new@firma.com. Open the link, then return here and tap Continue.")
+                    "We sent a verification link to new@firma.com. Open the link, then return here and click Continue.")
             press(page, "verifyEmailResendButton")
             tryVerify(() => calls("sendEmailVerification") === 1)
             verify(!findChild(page, "verifyEmailResendButton").enabled)
@@ -304,7 +305,7 @@ Item {
             AuthScreenTestDriver.fail("finalizeSessionAfterEmailVerification", "notVerified")
             const page = open(verifyEmailPage, { email: "" })
             compare(findChild(page, "verifyEmailMessage").text,
-                    "We sent a verification link to . Open the link, then return here and tap Continue.")
+                    "We sent a verification link to . Open the link, then return here and click Continue.")
             press(page, "verifyEmailContinueButton")
             tryVerify(() => snackMessages().indexOf("Your email is not verified yet. Open the link in your inbox first.") >= 0)
             verify(findChild(page, "verifyEmailContinueButton").enabled)

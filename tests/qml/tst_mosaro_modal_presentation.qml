@@ -83,6 +83,35 @@ Item {
             compare(page.finished, [undefined])
         }
 
+        // The page must not show through a panel: only the scrim is translucent.
+        function test_theSurfaceOfEveryFormIsOpaque_data() {
+            return [
+                { tag: "light dialog", dark: false, width: 1280, height: 800, surface: "mosaroDialog" },
+                { tag: "dark dialog", dark: true, width: 1280, height: 800, surface: "mosaroDialog" },
+                { tag: "light bottom sheet", dark: false, width: 420, height: 860, surface: "mosaroBottomSheet" },
+                { tag: "dark bottom sheet", dark: true, width: 420, height: 860, surface: "mosaroBottomSheet" },
+                { tag: "light side sheet", dark: false, width: 860, height: 420, surface: "mosaroSideSheet" },
+                { tag: "dark side sheet", dark: true, width: 860, height: 420, surface: "mosaroSideSheet" },
+            ]
+        }
+        function test_theSurfaceOfEveryFormIsOpaque(data) {
+            resize(data.width, data.height)
+            var presentation = MosaroModalPresentation.show(fieldContent, page, data.dark, {}, result => test.record(result))
+            tryCompare(presentation.popup, "opened", true)
+            var frame = findChild(presentation, data.surface)
+            verify(frame.visible)
+            // The bottom sheet draws its surface on the sheet inside the sliding item.
+            var surface = data.surface === "mosaroBottomSheet" ? findChild(frame, "mosaroBottomSheetSurface") : frame
+            compare(surface.color.a, 1)
+            var token = MosaroColorTokens.resolve(data.dark)
+            var expected = data.surface === "mosaroDialog" ? token.dialogSurface : token.sheetSurface
+            fuzzyCompare(surface.color.r, expected.r, 1 / 255)
+            fuzzyCompare(surface.color.b, expected.b, 1 / 255)
+            verify(scrimAlpha(presentation) < 1)
+            AppPopupRoute.pop(findChild(presentation, "mosaroField"))
+            closed(presentation)
+        }
+
         function test_aWideWindowGetsTheDialogAtMost420Wide() {
             resize(1280, 800)
             var presentation = show()

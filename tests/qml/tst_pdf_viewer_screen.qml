@@ -106,6 +106,20 @@ Item {
             verify(screen.visible)
         }
 
+        // No program opens PDFs: the desktop opener answers false, and the alert says so and
+        // tells where the file lies.
+        function test_without_a_pdf_program_the_alert_tells_where_the_file_is() {
+            PdfViewerScreenTestDriver.openWithoutPdfProgram()
+            const screen = makeScreen({})
+            tryVerify(() => actionButtons(screen).length === 2)
+            press(actionButtons(screen)[0])
+            const copy = PdfViewerScreenTestDriver.downloadsPath() + "/Acme 12,5 G 18F2A3.pdf"
+            tryVerify(() => PdfViewerScreenTestDriver.opened().length === 1)
+            compare(PdfViewerScreenTestDriver.opened(), [copy])
+            tryVerify(() => snackShown("No program on this computer opens PDF files. The file is at " + copy))
+            verify(!snackShown("Could not open PDF"))
+        }
+
         function test_share_offers_the_file_as_pdf() {
             const screen = makeScreen({})
             tryVerify(() => actionButtons(screen).length === 2)

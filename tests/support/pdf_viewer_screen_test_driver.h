@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/services/local_pdf_file_service.h"
 #include "features/offers/pages/pdf_viewer/pdf_viewer_screen_actions.h"
 #include "platform/errors/state_error.h"
 #include "platform/share/share_sheet.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <stdexcept>
@@ -45,6 +47,26 @@ public:
             co_return;
         });
     }
+    // Opens through the file service over a stand-in platform in a private folder, whose desktop
+    // opener answers as QDesktopServices::openUrl does without a program for PDFs.
+    Q_INVOKABLE void openWithoutPdfProgram()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        const QString root = m_folder->path();
+        LocalPdfFileService::Platform platform;
+        platform.applicationTemporaryDirectory = [root]() -> std::optional<QString> { return root + QStringLiteral("/generated"); };
+        platform.downloadsDirectory = [root]() -> std::optional<QString> { return root + QStringLiteral("/Downloads"); };
+        platform.systemTemporaryDirectory = [root] { return root; };
+        platform.openWithDefaultApplication = [this](const QString &path) -> LocalPdfFileService::OpenResult {
+            m_opened.append(path);
+            return {LocalPdfFileService::OpenStatus::Failed, QStringLiteral("no application could open ") + path};
+        };
+        m_service = std::make_shared<LocalPdfFileService>(std::move(platform));
+        PdfViewerScreenActions::setOpenOnComputerForTests(
+            [service = m_service](QString fileName, QString path) { return openWithService(service, std::move(fileName), std::move(path)); });
+    }
+    // The Downloads folder of openWithoutPdfProgram.
+    Q_INVOKABLE QString downloadsPath() const { return m_folder ? m_folder->path() + QStringLiteral("/Downloads") : QString(); }
     Q_INVOKABLE void restore()
     {
         PdfViewerScreenActions::setOpenOnComputerForTests({});
@@ -57,6 +79,14 @@ public:
     Q_INVOKABLE QStringList shared() const { return m_sheet->shares; }
 
 private:
+    static QCoro::Task<void> openWithService(std::shared_ptr<LocalPdfFileService> service, QString fileName, QString path)
+    {
+        auto opening = service->openOnComputer(fileName, path);
+        co_await opening;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::shared_ptr<LocalPdfFileService> m_service;
     std::shared_ptr<Sheet> m_sheet = std::make_shared<Sheet>();
     std::shared_ptr<ShareSheet> m_previousSheet;
     QStringList m_opened;

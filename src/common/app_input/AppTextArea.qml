@@ -132,4 +132,14 @@ Item {
             }
         }
     }
+
+    // Around the scrolling box; the box clips what lies outside it.
+    AppFocusOutline {
+        target: flick
+        focusItem: area
+        isDark: root.isDark
+        targetRadius: area.kitStyle.radius
+        x: column.x + flick.x - kit.focusOutlineSpacing
+        y: column.y + flick.y - kit.focusOutlineSpacing
+    }
 }

@@ -135,4 +135,10 @@ Item {
         TapHandler { onTapped: root._clear() }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
+
+    AppFocusOutline {
+        focusItem: field
+        isDark: root.isDark
+        targetRadius: box.radius
+    }
 }

@@ -17,8 +17,12 @@ Item {
 
     implicitWidth: 40
     implicitHeight: 40
+    activeFocusOnTab: typeof tapAction === "function"
     Accessible.role: Accessible.Button
     Accessible.onPressAction: activate()
+    Keys.onReturnPressed: (event) => { activate(); event.accepted = true }
+    Keys.onEnterPressed: (event) => { activate(); event.accepted = true }
+    Keys.onSpacePressed: (event) => { activate(); event.accepted = true }
 
     AppItemRipple {
         anchors.fill: parent
@@ -31,6 +35,10 @@ Item {
         glyph: AppIcons.arrowLeft
         size: 24
         color: back.color
+    }
+    AppFocusOutline {
+        isDark: back.isDark
+        targetRadius: back.width / 2
     }
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

@@ -110,15 +110,9 @@ Item {
         }
     }
 
-    // The kit's focus outline, outside the button.
-    Rectangle {
-        visible: frame.activeFocus
-        anchors.fill: parent
-        anchors.margins: -frame.kit.focusOutlineSpacing
-        radius: frame.radius + frame.kit.focusOutlineSpacing
-        color: "transparent"
-        border.width: frame.kit.focusOutlineWidth
-        border.color: frame.kit.focusOutlineColor
+    AppFocusOutline {
+        isDark: frame.isDark
+        targetRadius: frame.radius
     }
 
     HoverHandler {

@@ -125,4 +125,10 @@ Rectangle {
             onTapped: root.clear()
         }
     }
+
+    AppFocusOutline {
+        focusItem: field
+        isDark: root.isDark
+        targetRadius: root.radius
+    }
 }

@@ -106,7 +106,7 @@ Popup {
             anchors.centerIn: parent
             width: Math.min(MosaroModalPresentation.dialogMaxWidthFor(popup.windowWidth), popup.windowWidth)
             height: dialogHolder.height + 44
-            color: popup.colors.dialogSurface
+            color: AppSurfaceColors.dialog(popup.isDark)
             radius: 18
             opacity: popup.progress
             scale: 0.96 + 0.04 * popup.progress
@@ -128,7 +128,7 @@ Popup {
             width: MosaroModalPresentation.sideSheetWidthFor(popup.windowWidth)
             height: parent.height
             x: parent.width - width * popup.progress
-            color: popup.colors.sheetSurface
+            color: AppSurfaceColors.sheet(popup.isDark)
             radius: 18
             clip: true
 
@@ -164,9 +164,10 @@ Popup {
 
             Rectangle {
                 id: sheet
+                objectName: "mosaroBottomSheetSurface"
                 width: parent.width
                 height: 29 + bottomHolder.height + presentationItem.bottomSafeArea + 28
-                color: popup.colors.sheetSurface
+                color: AppSurfaceColors.sheet(popup.isDark)
                 radius: 24
                 transform: Translate {
                     y: drag.offset
@@ -217,7 +218,7 @@ Popup {
                 y: sheet.height
                 width: parent.width
                 height: presentationItem.keyboardInset
-                color: popup.colors.sheetSurface
+                color: AppSurfaceColors.sheet(popup.isDark)
             }
         }
     }

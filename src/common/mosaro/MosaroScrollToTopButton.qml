@@ -68,14 +68,9 @@ Item {
         size: ScrollToTopConstants.iconSize
         color: ScrollToTopConstants.iconColor
     }
-    Rectangle {
-        visible: root.activeFocus
-        anchors.fill: parent
-        anchors.margins: -root.kit.focusOutlineSpacing
-        radius: width / 2
-        color: "transparent"
-        border.width: root.kit.focusOutlineWidth
-        border.color: root.kit.focusOutlineColor
+    AppFocusOutline {
+        isDark: root.isDark
+        targetRadius: root.width / 2
     }
 
     HoverHandler {

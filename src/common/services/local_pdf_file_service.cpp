@@ -1,6 +1,7 @@
 #include "common/services/local_pdf_file_service.h"
 
 #include "common/services/local_file_exception.h"
+#include "common/services/no_default_application_exception.h"
 #include "platform/files/atomic_file_writer.h"
 #include "platform/files/private_files.h"
 
@@ -227,7 +228,7 @@ QCoro::Task<void> LocalPdfFileService::openOnComputer(const QString &fileName, c
         qDebug().noquote() << "LocalPdfFileService: the file-opening service is not available:" << result.message;
         throw LocalFileException(result.message);
     case OpenStatus::Failed:
-        throw LocalFileException(result.message);
+        throw NoDefaultApplicationException(path, result.message);
     }
 }
 

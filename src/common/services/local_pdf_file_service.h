@@ -47,7 +47,8 @@ public:
 
     // Copies the generated file into Downloads under fileName (or a numbered name when a
     // different file has that name; the generated file itself when the copy fails) and opens it
-    // with the default application. Throws LocalFileException when it cannot be opened.
+    // with the default application. Throws NoDefaultApplicationException (with the path of the
+    // file) when no program opens it, LocalFileException when it cannot be opened otherwise.
     QCoro::Task<void> openOnComputer(const QString &fileName, const QString &generatedPath);
 
 private:

@@ -26,7 +26,9 @@ Item {
     Text {
         id: titleText
         anchors.left: leadingSlot.right
-        anchors.leftMargin: leadingSlot.width > 0 ? 4 : 8
+        // The kit's gap of 16 after a leading action: a nested header that moves its title 12
+        // toward the start still leaves it clear of the back arrow.
+        anchors.leftMargin: leadingSlot.width > 0 ? 16 : 8
         anchors.right: trailingSlot.left
         anchors.verticalCenter: parent.verticalCenter
         text: header.title

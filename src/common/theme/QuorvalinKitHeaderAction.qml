@@ -20,6 +20,12 @@ QtObject {
 
         implicitWidth: 40
         implicitHeight: 40
+        activeFocusOnTab: enabled
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: back.clicked()
+        Keys.onReturnPressed: (event) => { back.clicked(); event.accepted = true }
+        Keys.onEnterPressed: (event) => { back.clicked(); event.accepted = true }
+        Keys.onSpacePressed: (event) => { back.clicked(); event.accepted = true }
         onClicked: {
             if (back.pressAction)
                 back.pressAction()
@@ -46,6 +52,10 @@ QtObject {
                 PathLine { x: 4; y: 12 }
                 PathLine { x: 11; y: 19 }
             }
+        }
+        AppFocusOutline {
+            isDark: back.isDark
+            targetRadius: back.width / 2
         }
         HoverHandler { id: hover }
         TapHandler {

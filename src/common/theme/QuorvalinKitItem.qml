@@ -26,5 +26,10 @@ T.ItemDelegate {
 
     background: Rectangle {
         color: item.kit.itemStyle.fillFor(item.selected, item.hovered, item.pressed)
+
+        AppFocusOutline {
+            focusItem: item
+            isDark: item.isDark
+        }
     }
 }

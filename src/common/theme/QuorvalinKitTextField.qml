@@ -50,5 +50,11 @@ T.TextField {
                     : field.hasError ? field.kitStyle.errorBorderColor
                     : field.activeFocus ? field.kitStyle.focusedBorderColor
                     : field.kitStyle.borderColor
+
+        AppFocusOutline {
+            focusItem: field
+            isDark: field.isDark
+            targetRadius: parent.radius
+        }
     }
 }

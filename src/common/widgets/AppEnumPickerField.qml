@@ -59,6 +59,11 @@ Column {
         Keys.onReturnPressed: root._openPicker()
         Keys.onEnterPressed: root._openPicker()
 
+        AppFocusOutline {
+            isDark: root.isDark
+            targetRadius: box.radius
+        }
+
         Row {
             id: boxRow
             x: 16

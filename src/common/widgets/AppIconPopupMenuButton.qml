@@ -73,14 +73,10 @@ FocusScope {
             size: 18
             color: AppUiColorConstants.textMuted(root.isDark)
         }
-        Rectangle {
-            visible: root.activeFocus
-            anchors.fill: parent
-            anchors.margins: -root.theme.focusOutlineSpacing
-            radius: parent.radius + root.theme.focusOutlineSpacing
-            color: "transparent"
-            border.width: root.theme.focusOutlineWidth
-            border.color: root.theme.focusOutlineColor
+        AppFocusOutline {
+            focusItem: root
+            isDark: root.isDark
+            targetRadius: parent.radius
         }
         HoverHandler { id: faceHover }
         TapHandler { onTapped: root.toggle() }

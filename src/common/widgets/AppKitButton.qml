@@ -64,15 +64,10 @@ T.Button {
         border.width: control.buttonStyle.borderWidth
         border.color: control.buttonStyle.borderColor
 
-        // The kit's focus outline, 3 outside the button.
-        Rectangle {
-            visible: control.visualFocus
-            anchors.fill: parent
-            anchors.margins: -control.theme.focusOutlineSpacing
-            radius: parent.radius + control.theme.focusOutlineSpacing
-            color: "transparent"
-            border.width: control.theme.focusOutlineWidth
-            border.color: control.theme.focusOutlineColor
+        AppFocusOutline {
+            focusItem: control
+            isDark: control.isDark
+            targetRadius: parent.radius
         }
     }
 

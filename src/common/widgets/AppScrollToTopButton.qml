@@ -67,14 +67,10 @@ FocusScope {
             size: ScrollToTopConstants.iconSize
             color: ScrollToTopConstants.iconColor
         }
-        Rectangle {
-            visible: root.activeFocus
-            anchors.fill: parent
-            anchors.margins: -root.theme.focusOutlineSpacing
-            radius: width / 2
-            color: "transparent"
-            border.width: root.theme.focusOutlineWidth
-            border.color: root.theme.focusOutlineColor
+        AppFocusOutline {
+            focusItem: root
+            isDark: root.isDark
+            targetRadius: parent.width / 2
         }
     }
 

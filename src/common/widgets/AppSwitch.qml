@@ -26,6 +26,16 @@ Item {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: value
+    Accessible.onToggleAction: toggleFromKeyboard()
+
+    // Reached with Tab; Space toggles it like a tap.
+    activeFocusOnTab: hasAction && enabled
+    Keys.onSpacePressed: (event) => { toggleFromKeyboard(); event.accepted = true }
+
+    function toggleFromKeyboard() {
+        if (hasAction && enabled)
+            changeAction(!value)
+    }
 
     AppSwitchState {
         id: switchState
@@ -161,5 +171,10 @@ Item {
             border.width: 1
             border.color: AppStadiumSwitchPaint.thumbInnerOutline(control.isDark)
         }
+    }
+
+    AppFocusOutline {
+        isDark: control.isDark
+        targetRadius: control.height / 2
     }
 }

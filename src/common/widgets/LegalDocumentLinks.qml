@@ -52,6 +52,12 @@ Item {
                 background: Rectangle {
                     radius: root.kit.buttonRadius
                     color: link.hovered || link.down ? root.kit.colors.muted : "transparent"
+
+                    AppFocusOutline {
+                        focusItem: link
+                        isDark: root.isDark
+                        targetRadius: parent.radius
+                    }
                 }
                 contentItem: Text {
                     id: linkText

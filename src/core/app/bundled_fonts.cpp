@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDirIterator>
+#include <QFont>
 #include <QFontDatabase>
 
 namespace quorvalin {
@@ -26,6 +27,10 @@ QStringList BundledFonts::loadAll()
                     loaded.append(family);
         }
         loaded.sort();
+        // Before the desktop's own fallbacks, which may draw a plain outline glyph or none. Only
+        // families that exist: a substitute of a missing family would stand in for all of it.
+        for (const QString &family : loaded)
+            QFont::insertSubstitution(family, QString::fromLatin1(kEmojiFamily));
         return loaded;
     }();
     return families;

@@ -30,7 +30,7 @@ Dialog {
 
     background: Rectangle {
         radius: 18
-        color: dialog.colors.dialogSurface
+        color: AppSurfaceColors.dialog(dialog.isDark)
         border.width: 0.5
         border.color: dialog.colors.outline
     }

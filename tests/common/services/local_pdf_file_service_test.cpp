@@ -1,6 +1,7 @@
 #include "common/services/local_pdf_file_service.h"
 
 #include "common/services/local_file_exception.h"
+#include "common/services/no_default_application_exception.h"
 #include "support/debug_log_capture.h"
 #include "support/coroutines.h"
 
@@ -188,12 +189,15 @@ TEST_F(LocalPdfFileServiceTest, openFailuresReachTheCaller)
     LocalPdfFileService service(platform(true, false));
     const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("a.pdf"), "pdf"));
 
+    // The desktop opener answers false when no program opens PDFs: the caller learns where the
+    // file lies.
     openResult = {LocalPdfFileService::OpenStatus::Failed, QStringLiteral("no application for PDF")};
     try {
         test::run(service.openOnComputer(QStringLiteral("a.pdf"), generated));
         ADD_FAILURE() << "opened";
-    } catch (const LocalFileException &error) {
+    } catch (const NoDefaultApplicationException &error) {
         EXPECT_EQ(error.message(), QStringLiteral("no application for PDF"));
+        EXPECT_EQ(error.path(), generated);
     }
 
     test::DebugLogCapture log;

@@ -185,7 +185,8 @@ TEST_F(ActionLinksEndToEnd, SignUpVerifyByAHandedOverLinkThenResetThePassword)
     const QString email = QStringLiteral("owner@example.com");
     const QString firstPassword = QStringLiteral("first secret");
     const QString newPassword = QStringLiteral("second secret");
-    const QString failedText = LabelTranslation::translate(QStringLiteral("forgot_password_error_generic"));
+    // An unknown code reads like a used one: the link cannot be used (again).
+    const QString failedText = LabelTranslation::translate(QStringLiteral("auth_action_link_used"));
     ASSERT_FALSE(failedText.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return showsPage(QStringLiteral("loginPage")); }));
 

@@ -1,5 +1,7 @@
 #include "common/utils/pdf/pdf_text_block.h"
 
+#include "common/utils/pdf/pdf_missing_glyphs.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QTextCharFormat>
@@ -113,6 +115,24 @@ double pdfSmallestPointSize(const QList<PdfTextSpan> &spans)
     return smallest;
 }
 
+// Letters up to Latin Extended-A (Turkish and German included) are in every font a page embeds:
+// only other text is checked glyph by glyph.
+bool pdfIsPlainLatin(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x0180; });
+}
+
+// The runs with what their fonts cannot draw made visible (PdfMissingGlyphs).
+QList<PdfTextSpan> pdfDrawableSpans(const QList<PdfTextSpan> &spans)
+{
+    QList<PdfTextSpan> drawable = spans;
+    for (PdfTextSpan &span : drawable) {
+        if (!pdfIsPlainLatin(span.text))
+            span.text = PdfMissingGlyphs::replaced(span.text, span.style.font);
+    }
+    return drawable;
+}
+
 qsizetype pdfTotalLength(const QList<PdfTextSpan> &spans)
 {
     qsizetype total = 0;
@@ -168,9 +188,10 @@ double PdfTextBlock::lineHeight(const PdfTextStyle &style, QPaintDevice *device)
     return pdfLineHeight({{QStringLiteral("X"), style}}, 1, device);
 }
 
-PdfTextBlock::Fit PdfTextBlock::fit(const QList<PdfTextSpan> &spans, double width, const PdfTextOptions &options,
+PdfTextBlock::Fit PdfTextBlock::fit(const QList<PdfTextSpan> &given, double width, const PdfTextOptions &options,
                                     QPaintDevice *device)
 {
+    const QList<PdfTextSpan> spans = pdfDrawableSpans(given);
     const qsizetype length = pdfTotalLength(spans);
     const bool slanted = pdfAllItalic(spans);
     const double smallest = pdfSmallestPointSize(spans);
@@ -236,8 +257,9 @@ PdfBlock PdfTextBlock::layout(const QList<PdfTextSpan> &spans, double width, con
     return fit(spans, width, options, device).block;
 }
 
-double PdfTextBlock::naturalWidth(const QList<PdfTextSpan> &spans, QPaintDevice *device)
+double PdfTextBlock::naturalWidth(const QList<PdfTextSpan> &given, QPaintDevice *device)
 {
+    const QList<PdfTextSpan> spans = pdfDrawableSpans(given);
     const PdfPreparedText prepared = pdfPrepareText(spans, 1, pdfTotalLength(spans), false);
     const PdfLaidText laid = pdfLayOut(prepared, kPdfTextUnlimited, Qt::AlignLeft, device);
     double widest = 0;

@@ -79,6 +79,8 @@ Item {
         anchors.fill: parent
         visible: controller.engineReady && !viewer.showsBanner
         clip: true
+        // Pages stand on whole pixels: a texture placed between pixels is drawn blurred.
+        pixelAligned: true
         flickableDirection: controller.freePan ? Flickable.HorizontalAndVerticalFlick : Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
 
@@ -121,8 +123,8 @@ Item {
                                                     && detailRect.width > 0 && detailRect.height > 0
 
                 objectName: "pdfViewerPage" + index
-                x: pageRect.x * controller.zoom
-                y: pageRect.y * controller.zoom
+                x: Math.round(pageRect.x * controller.zoom * viewer.devicePixelRatio) / viewer.devicePixelRatio
+                y: Math.round(pageRect.y * controller.zoom * viewer.devicePixelRatio) / viewer.devicePixelRatio
                 width: pageRect.width * controller.zoom
                 height: pageRect.height * controller.zoom
 
@@ -149,15 +151,21 @@ Item {
                                         Math.ceil(pageItem.pageRect.height * pageItem.wholeScale * viewer.devicePixelRatio))
                 }
 
-                // Beyond the whole-page limit only the part on screen is rendered sharper.
+                // Beyond the whole-page limit only the part on screen is rendered sharper, in
+                // whole device pixels.
                 AppPdfPageImage {
                     objectName: "pdfViewerPageDetail"
                     readonly property real stretch: viewer.controller.zoom / viewer.renderZoom
+                    readonly property real ratio: viewer.devicePixelRatio
+                    readonly property real partLeft: Math.floor(pageItem.detailRect.x * ratio) / ratio
+                    readonly property real partTop: Math.floor(pageItem.detailRect.y * ratio) / ratio
+                    readonly property real partRight: Math.ceil((pageItem.detailRect.x + pageItem.detailRect.width) * ratio) / ratio
+                    readonly property real partBottom: Math.ceil((pageItem.detailRect.y + pageItem.detailRect.height) * ratio) / ratio
                     visible: pageItem.showsDetail && rendered
-                    x: pageItem.detailRect.x * stretch
-                    y: pageItem.detailRect.y * stretch
-                    width: pageItem.detailRect.width * stretch
-                    height: pageItem.detailRect.height * stretch
+                    x: partLeft * stretch
+                    y: partTop * stretch
+                    width: (partRight - partLeft) * stretch
+                    height: (partBottom - partTop) * stretch
                     controller: pageItem.showsDetail ? viewer.controller : null
                     pageIndex: pageItem.index
                     renderSize: Qt.size(Math.ceil(pageItem.pageRect.width * viewer.renderZoom * viewer.devicePixelRatio),

@@ -60,6 +60,10 @@ MosaroSubScreenAppBar {
                         color: MosaroColorTokens.resolve(header.isDark).textPrimary
                         semanticsLabel: button.modelData.tooltip
                     }
+                    AppFocusOutline {
+                        isDark: header.isDark
+                        targetRadius: button.width / 2
+                    }
                     Accessible.onPressAction: press()
                     HoverHandler {
                         id: hover

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroFuture>
 
+#include <cmath>
 #include <memory>
 
 namespace quorvalin {
@@ -41,12 +43,26 @@ AppPdfPageImage::AppPdfPageImage(QQuickItem *parent) : QQuickPaintedItem(parent)
     setAntialiasing(false);
 }
 
+QRectF AppPdfPageImage::drawRect(const QSize &imageSize, const QSizeF &itemSize, qreal devicePixelRatio)
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    const QSizeF shown = itemSize * ratio;
+    const bool madeForItem = std::abs(imageSize.width() - shown.width()) <= 1.5
+                             && std::abs(imageSize.height() - shown.height()) <= 1.5;
+    if (madeForItem)
+        return QRectF(QPointF(0, 0), QSizeF(imageSize) / ratio);
+    return QRectF(QPointF(0, 0), itemSize);
+}
+
 void AppPdfPageImage::paint(QPainter *painter)
 {
     if (m_image.isNull())
         return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(boundingRect(), m_image);
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QRectF target = drawRect(m_image.size(), size(), ratio);
+    if (target.size() != size())
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(target, m_image);
 }
 
 void AppPdfPageImage::setController(AppPdfViewerController *controller)
@@ -110,8 +126,10 @@ QCoro::Task<void> AppPdfPageImage::render(quint64 generation)
     if (!document || m_pageIndex < 0 || m_pageIndex >= document->pageCount() || m_renderSize.isEmpty()) {
         m_image = QImage();
         update();
-        if (wasRendered)
+        if (wasRendered) {
             Q_EMIT renderedChanged();
+            Q_EMIT renderedSizeChanged();
+        }
         co_return;
     }
     const QRect clip = m_renderClip.toAlignedRect().intersected(QRect(QPoint(0, 0), m_renderSize));
@@ -122,10 +140,13 @@ QCoro::Task<void> AppPdfPageImage::render(quint64 generation)
     const QImage image = co_await rendering;
     if (!self || generation != m_generation)
         co_return;
+    const bool resized = image.size() != m_image.size();
     m_image = image;
     update();
     if (!wasRendered)
         Q_EMIT renderedChanged();
+    if (resized)
+        Q_EMIT renderedSizeChanged();
 }
 
 } // namespace quorvalin

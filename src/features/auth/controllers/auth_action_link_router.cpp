@@ -5,6 +5,7 @@
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
 #include "features/auth/utils/auth_action_link_input.h"
+#include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/auth/cloud_auth.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/errors/state_error.h"
@@ -44,6 +45,17 @@ QCoro::Task<AuthActionLinkHandler::Result> applyWithDefaultAuth(QString link)
 QQuickItem *currentPageOf(QQuickItem *navigator)
 {
     return navigator ? qobject_cast<QQuickItem *>(navigator->property("currentItem").value<QObject *>()) : nullptr;
+}
+
+// What the alert says about a link that could not be applied: an expired or a used link says
+// so, since trying again cannot help; anything else is the general failure.
+QString failedLinkTextKey(const QString &failureCode)
+{
+    if (failureCode == QLatin1String(AuthException::kExpiredActionCode))
+        return QStringLiteral("auth_action_link_expired");
+    if (failureCode == QLatin1String(AuthException::kInvalidActionCode))
+        return QStringLiteral("auth_action_link_used");
+    return QStringLiteral("forgot_password_error_generic");
 }
 
 bool showsStartPage(QQuickItem *navigator)
@@ -126,7 +138,7 @@ QCoro::Task<AuthActionLinkHandler::Outcome> AuthActionLinkRouter::route(QString 
         pushResetPage(navigator, result.email, result.oobCode);
         break;
     case LinkOutcome::Failed:
-        AppSnackBar::instance().show(currentPageOf(navigator), LabelTranslation::translate(QStringLiteral("forgot_password_error_generic")),
+        AppSnackBar::instance().show(currentPageOf(navigator), LabelTranslation::translate(failedLinkTextKey(result.failureCode)),
                                      AppSnackBarType::Alert);
         break;
     case LinkOutcome::EmailVerified:

@@ -141,15 +141,8 @@ Item {
         onTapped: picker._openActions()
     }
 
-    Rectangle {
-        visible: picker.activeFocus
-        x: -3
-        y: -3
-        width: picker.diameter + 6
-        height: picker.diameter + 6
-        radius: width / 2
-        color: "transparent"
-        border.width: 2
-        border.color: (picker.isDark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light).colors.primary
+    AppFocusOutline {
+        isDark: picker.isDark
+        targetRadius: picker.diameter / 2
     }
 }

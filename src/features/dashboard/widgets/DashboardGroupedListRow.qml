@@ -37,6 +37,10 @@ Item {
     Accessible.role: tappable ? Accessible.Button : Accessible.ListItem
     Accessible.name: subtitle
     activeFocusOnTab: tappable
+    AppFocusOutline {
+        isDark: root.isDark
+        targetRadius: root.inkRadius
+    }
     Keys.onReturnPressed: (event) => { if (tappable) tapAction(); event.accepted = true }
     Keys.onEnterPressed: (event) => { if (tappable) tapAction(); event.accepted = true }
 

@@ -48,6 +48,9 @@ FocusScope {
     implicitHeight: Math.max(40 + (isFirst ? 4 : 0) + (isLast ? 4 : 0),
                              topPadding + Math.max(labelText.implicitHeight, valueBox.implicitHeight) + bottomPadding)
     activeFocusOnTab: dialable
+    AppFocusOutline {
+        isDark: root.isDark
+    }
     Accessible.role: dialable ? Accessible.Button : Accessible.StaticText
     Accessible.name: label + " " + value
     Keys.onReturnPressed: launchDialer()

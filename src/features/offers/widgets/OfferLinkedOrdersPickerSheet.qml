@@ -45,6 +45,9 @@ AppFormSheetFrame {
                 width: parent ? parent.width : 0
                 implicitHeight: 52
                 activeFocusOnTab: true
+                AppFocusOutline {
+                    isDark: picker.isDark
+                }
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
                 Accessible.onPressAction: AppPopupRoute.pop(picker, index)

@@ -16,6 +16,9 @@ Item {
     objectName: "orderHoldReason_" + reason
     implicitHeight: 48
     activeFocusOnTab: true
+    AppFocusOutline {
+        isDark: item.isDark
+    }
     Accessible.role: Accessible.RadioButton
     Accessible.name: label.text
     Accessible.checked: selected

@@ -40,6 +40,9 @@ AppFormSheetFrame {
 
         implicitHeight: Math.max(56, texts.implicitHeight + 20)
         activeFocusOnTab: true
+        AppFocusOutline {
+            isDark: item.isDark
+        }
         Accessible.role: Accessible.Button
         Accessible.name: name
         Accessible.description: email

@@ -85,15 +85,10 @@ Item {
             border.width: 1
             border.color: root.kit.colors.border
 
-            // The kit's focus outline, outside the button.
-            Rectangle {
-                visible: removeButton.visualFocus
-                anchors.fill: parent
-                anchors.margins: -root.kit.focusOutlineSpacing
-                radius: parent.radius + root.kit.focusOutlineSpacing
-                color: "transparent"
-                border.width: root.kit.focusOutlineWidth
-                border.color: root.kit.focusOutlineColor
+            AppFocusOutline {
+                focusItem: removeButton
+                isDark: root.isDark
+                targetRadius: parent.radius
             }
         }
         contentItem: Item {

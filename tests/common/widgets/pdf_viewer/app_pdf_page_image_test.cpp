@@ -105,3 +105,29 @@ TEST_F(AppPdfDocumentTest, pageImageRendersTheWholePageOrJustTheClippedPartOfIt)
             << at.x() << "," << at.y() << " " << inPart.name().toStdString() << " vs " << inWhole.name().toStdString();
     }
 }
+
+// A stretch by the pixel that rounding costs would resample, and blur, every line of text: an
+// image made for the item's shown size is drawn pixel for pixel; an older one fills the item.
+TEST(AppPdfPageImageDrawTest, imageMadeForTheItemIsDrawnPixelForPixel)
+{
+    const struct {
+        const char *name;
+        QSize image;
+        QSizeF item;
+        qreal ratio;
+        QSizeF drawn;
+    } rows[] = {
+        {"rounded up at ratio 2", QSize(1011, 1429), QSizeF(505.3, 714.2), 2, QSizeF(505.5, 714.5)},
+        {"rounded down at ratio 2", QSize(1010, 1428), QSizeF(505.3, 714.2), 2, QSizeF(505, 714)},
+        {"at ratio 1", QSize(404, 571), QSizeF(403.6, 570.9), 1, QSizeF(404, 571)},
+        {"at ratio 1.5", QSize(606, 857), QSizeF(403.6, 570.9), 1.5, QSizeF(404, 571.333333)},
+        {"older image while zooming", QSize(808, 1142), QSizeF(606, 857), 2, QSizeF(606, 857)},
+        {"no ratio yet", QSize(404, 571), QSizeF(403.6, 570.9), 0, QSizeF(404, 571)},
+    };
+    for (const auto &row : rows) {
+        const QRectF rect = AppPdfPageImage::drawRect(row.image, row.item, row.ratio);
+        EXPECT_EQ(rect.topLeft(), QPointF(0, 0)) << row.name;
+        EXPECT_NEAR(rect.width(), row.drawn.width(), 1e-5) << row.name;
+        EXPECT_NEAR(rect.height(), row.drawn.height(), 1e-5) << row.name;
+    }
+}

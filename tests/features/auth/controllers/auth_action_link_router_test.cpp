@@ -2,6 +2,7 @@
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/label_translation.h"
 #include "features/auth/controllers/auth_action_link_router.h"
+#include "platform/cloud/auth/auth_exception.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
 #include "support/timed_task.h"
@@ -172,18 +173,31 @@ TEST_F(AuthActionLinkRouterTest, AResetCodeWaitsUntilTheStartPageHasOpenedWhatFo
     EXPECT_EQ(currentPageName(), QStringLiteral("resetPageStandIn"));
 }
 
-TEST_F(AuthActionLinkRouterTest, AFailedCodeShowsTheGenericAlertAndOpensNothing)
+TEST_F(AuthActionLinkRouterTest, AFailedCodeShowsWhatHappenedAndOpensNothing)
 {
+    // An expired or used link says so: trying the same link again cannot help.
+    const struct {
+        const char *failureCode;
+        const char *textKey;
+    } rows[] = {
+        {AuthException::kExpiredActionCode, "auth_action_link_expired"},
+        {AuthException::kInvalidActionCode, "auth_action_link_used"},
+        {"network-request-failed", "forgot_password_error_generic"},
+    };
     // Over the start page too: the alert lies above every page.
     for (const char *firstPage : {"signInStandIn", AuthActionLinkRouter::kStartPageName}) {
-        showNavigator(firstPage);
-        answer = outcome(RouterOutcome::Failed);
-        EXPECT_EQ(run(router->route(QString::fromLatin1(kRouterVerifyLink))), RouterOutcome::Failed) << firstPage;
-        EXPECT_FALSE(LabelTranslation::translate(QStringLiteral("forgot_password_error_generic")).isEmpty());
-        EXPECT_EQ(shownSnackBarText(), LabelTranslation::translate(QStringLiteral("forgot_password_error_generic"))) << firstPage;
-        EXPECT_EQ(AppSnackBar::instance().currentView()->property("snackType").toInt(), int(AppSnackBarType::Alert));
-        EXPECT_EQ(depth(), 1) << firstPage;
-        clock->advance(5s);
+        for (const auto &row : rows) {
+            showNavigator(firstPage);
+            answer = outcome(RouterOutcome::Failed);
+            answer.failureCode = QString::fromLatin1(row.failureCode);
+            EXPECT_EQ(run(router->route(QString::fromLatin1(kRouterVerifyLink))), RouterOutcome::Failed) << firstPage;
+            const QString text = LabelTranslation::translate(QString::fromLatin1(row.textKey));
+            EXPECT_FALSE(text.isEmpty()) << row.textKey;
+            EXPECT_EQ(shownSnackBarText(), text) << firstPage << " " << row.failureCode;
+            EXPECT_EQ(AppSnackBar::instance().currentView()->property("snackType").toInt(), int(AppSnackBarType::Alert));
+            EXPECT_EQ(depth(), 1) << firstPage;
+            clock->advance(5s);
+        }
     }
 }
 

@@ -22,6 +22,12 @@ T.Button {
     background: Rectangle {
         radius: link.kit.buttonRadius
         color: link.hovered || link.down ? link.kit.colors.muted : "transparent"
+
+        AppFocusOutline {
+            focusItem: link
+            isDark: link.isDark
+            targetRadius: parent.radius
+        }
     }
     contentItem: Text {
         id: label

@@ -57,7 +57,10 @@ AppPageScaffold {
                     objectName: "verifyEmailMessage"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: LabelTranslation.translate("verify_email_message").replace("{email}", page.email)
+                    // A desktop has no taps: there the text asks for a click.
+                    text: LabelTranslation.translate(QuorvalinKitTheme.isTouchPlatform ? "verify_email_message"
+                                                                                    : "verify_email_message_desktop")
+                              .replace("{email}", page.email)
                     lineHeight: 1.45
                     lineHeightMode: Text.ProportionalHeight
                     font.family: AppUiTypographyConstants.platformFontFamily

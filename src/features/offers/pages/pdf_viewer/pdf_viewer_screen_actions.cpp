@@ -1,6 +1,7 @@
 #include "features/offers/pages/pdf_viewer/pdf_viewer_screen_actions.h"
 
 #include "common/services/local_pdf_file_service.h"
+#include "common/services/no_default_application_exception.h"
 #include "common/utils/share_position_origin.h"
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/detached_task.h"
@@ -11,6 +12,7 @@
 #include "platform/share/share_sheet.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QPointer>
 
 #include <exception>
@@ -32,6 +34,21 @@ QCoro::Task<void> openWithLocalFiles(QString fileName, QString path)
     co_await opening;
 }
 
+// What the snack bar says about a failed open: where the file lies when no program opens PDFs,
+// else that it could not be opened.
+QString openFailureText(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NoDefaultApplicationException &noProgram) {
+        return LabelTranslation::translate(QStringLiteral("pdf_open_on_computer_no_app"))
+            .replace(QStringLiteral("{path}"), QDir::toNativeSeparators(noProgram.path()));
+    } catch (...) {
+        // Any other failure has the general text; the debug line already names it.
+    }
+    return LabelTranslation::translate(QStringLiteral("pdf_open_on_computer_error"));
+}
+
 QCoro::Task<void> runOpenOnComputer(QPointer<QQuickItem> screen, QString fileName, QString path)
 {
     const PdfViewerScreenActions::OpenOnComputer step = openOnComputerStep() ? openOnComputerStep() : openWithLocalFiles;
@@ -41,8 +58,7 @@ QCoro::Task<void> runOpenOnComputer(QPointer<QQuickItem> screen, QString fileNam
         co_return;
     qDebug().noquote() << QStringLiteral("PDF open on computer failed: ") + failureText(opened.failure);
     if (screen)
-        AppSnackBar::instance().show(screen.data(), LabelTranslation::translate(QStringLiteral("pdf_open_on_computer_error")),
-                                     AppSnackBarType::Alert);
+        AppSnackBar::instance().show(screen.data(), openFailureText(opened.failure), AppSnackBarType::Alert);
 }
 
 } // namespace

@@ -26,6 +26,10 @@ Rectangle {
     border.color: colors.border
     scale: tap.pressed && hasAction ? 0.93 : 1
     activeFocusOnTab: hasAction
+    AppFocusOutline {
+        isDark: button.isDark
+        targetRadius: button.radius
+    }
     Accessible.role: Accessible.Button
     Accessible.name: plus ? "+" : "-"
 

@@ -38,6 +38,9 @@ PaSectionPanel {
         width: parent.width
         height: Math.max(44, rowContent.implicitHeight + 8)
         activeFocusOnTab: true
+        AppFocusOutline {
+            isDark: card.isDark
+        }
         Accessible.role: Accessible.Button
         Accessible.name: labelText.text
 

@@ -22,6 +22,10 @@ Rectangle {
     border.color: active ? colors.borderStrong : colors.border
     opacity: active ? 1 : 0.55
     activeFocusOnTab: active
+    AppFocusOutline {
+        isDark: chip.isDark
+        targetRadius: chip.radius
+    }
     Accessible.role: Accessible.Button
     Accessible.name: label
 

@@ -51,6 +51,9 @@ AppFormSheetFrame {
 
         implicitHeight: Math.max(56, texts.implicitHeight + 20)
         activeFocusOnTab: true
+        AppFocusOutline {
+            isDark: row.isDark
+        }
         Accessible.role: Accessible.RadioButton
         Accessible.checked: selected
         Accessible.name: name

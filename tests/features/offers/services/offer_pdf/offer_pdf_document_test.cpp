@@ -169,6 +169,21 @@ TEST(OfferPdfDocumentTextTest, StressOfferCutsItsLongTextsWithAnEllipsis)
     EXPECT_TRUE(text.contains(QStringLiteral("REVİZE-12")));
 }
 
+// Inter has no emoji and the PDF embeds no other font: a character without a glyph is printed
+// as a visible replacement, never as an empty gap.
+TEST(OfferPdfDocumentTextTest, CharactersWithoutAGlyphInInterPrintAsAReplacement)
+{
+    Offer::Fields fields = test::offerPdfBaseOffer().fields();
+    fields.customerTitle = QStringLiteral("Ali \U0001F600 Kaya");
+    fields.contactName = QStringLiteral("Ali \U0001F600 Kaya");
+    const QByteArray pdf = OfferPdfDocument::build(test::offerPdfPayload(Offer(std::move(fields)), QStringLiteral("en")));
+    const QString text = docTestText(pdf);
+    EXPECT_GE(text.count(QStringLiteral("Ali ? Kaya"), Qt::CaseInsensitive), 2) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Ali Kaya"), Qt::CaseInsensitive)) << text.toStdString();
+    const QString fonts = docTestFonts(pdf);
+    EXPECT_EQ(fonts.count(QStringLiteral("Inter-")), 2) << fonts.toStdString();
+}
+
 TEST(OfferPdfDocumentFontTest, EmbedsThePayloadFontsEvenWithOtherInterFacesInstalled)
 {
     // The application installs more Inter faces of the same family for its screens.
