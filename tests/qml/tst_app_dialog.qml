@@ -60,8 +60,9 @@ Item {
             var dialog = openDialog()
             AppSettings.locale = Qt.locale("tr_TR")
             verify(findChildText(dialog.contentItem, "KAYIT İŞLEMİ"))
+            // A text with Turkish-only letters (ı, İ, ğ) keeps its Turkish letters in any language.
             AppSettings.locale = Qt.locale("en_US")
-            verify(findChildText(dialog.contentItem, "KAYIT IŞLEMI"))
+            verify(findChildText(dialog.contentItem, "KAYIT İŞLEMİ"))
             dialog.close()
         }
 

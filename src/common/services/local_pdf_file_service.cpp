@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <QCoroProcess>
 
 #include <cerrno>
 #include <cstdlib>
@@ -110,6 +113,31 @@ QString copyWithoutReplacing(const QString &source, const QString &folder, const
     throw LocalFileException(QStringLiteral("no free file name for ") + fileName + QStringLiteral(" in ") + folder);
 }
 
+// On Linux the desktop opener (xdg-open) starts and only then finds that no program takes the
+// file, so QDesktopServices reports success. xdg-mime names the program it would choose.
+QCoro::Task<std::optional<bool>> desktopNamesPdfApplication()
+{
+#if defined(Q_OS_LINUX)
+    QProcess process;
+    process.setProgram(QStringLiteral("xdg-mime"));
+    process.setArguments({QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    auto coProcess = qCoro(&process);
+    auto started = coProcess.start(QIODevice::ReadOnly, std::chrono::milliseconds(2000));
+    if (!co_await started)
+        co_return std::nullopt;
+    auto finished = coProcess.waitForFinished(std::chrono::milliseconds(3000));
+    if (!co_await finished || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        co_return std::nullopt;
+    }
+    const QString desktopFile = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    co_return !desktopFile.isEmpty();
+#else
+    co_return std::nullopt;
+#endif
+}
+
 } // namespace
 
 LocalPdfFileService::Platform LocalPdfFileService::systemPlatform()
@@ -137,6 +165,7 @@ LocalPdfFileService::Platform LocalPdfFileService::systemPlatform()
             return {OpenStatus::Failed, QStringLiteral("no application could open ") + path};
         return {OpenStatus::Opened, {}};
     };
+    platform.hasPdfApplication = [] { return desktopNamesPdfApplication(); };
     return platform;
 }
 
@@ -220,6 +249,12 @@ QString LocalPdfFileService::resolveAccessiblePath(const QString &fileName, cons
 QCoro::Task<void> LocalPdfFileService::openOnComputer(const QString &fileName, const QString &generatedPath)
 {
     const QString path = resolveAccessiblePath(fileName, generatedPath);
+    if (m_platform.hasPdfApplication) {
+        auto asking = m_platform.hasPdfApplication();
+        const std::optional<bool> known = co_await asking;
+        if (known == false)
+            throw NoDefaultApplicationException(path, QStringLiteral("the desktop names no program for PDF files"));
+    }
     const OpenResult result = m_platform.openWithDefaultApplication(path);
     switch (result.status) {
     case OpenStatus::Opened:

@@ -31,6 +31,9 @@ public:
         // The system's temporary folder, under which a private folder is made as a fallback.
         std::function<QString()> systemTemporaryDirectory;
         std::function<OpenResult(const QString &path)> openWithDefaultApplication;
+        // Whether the desktop names a program for PDF files; nothing when it cannot tell. Asked
+        // before opening, since the desktop's opener reports success as soon as it starts.
+        std::function<QCoro::Task<std::optional<bool>>()> hasPdfApplication;
     };
     static Platform systemPlatform();
 

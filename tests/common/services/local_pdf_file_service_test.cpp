@@ -66,6 +66,11 @@ protected:
     LocalPdfFileService::OpenResult openResult{LocalPdfFileService::OpenStatus::Opened, {}};
 };
 
+QCoro::Task<std::optional<bool>> desktopAnswers(std::optional<bool> answer)
+{
+    co_return answer;
+}
+
 } // namespace
 
 TEST_F(LocalPdfFileServiceTest, temporaryDirectoryIsPrivateToTheUser)
@@ -205,4 +210,42 @@ TEST_F(LocalPdfFileServiceTest, openFailuresReachTheCaller)
     EXPECT_THROW(test::run(service.openOnComputer(QStringLiteral("a.pdf"), generated)), LocalFileException);
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().first().contains(QStringLiteral("not available")));
+}
+
+TEST_F(LocalPdfFileServiceTest, aDesktopThatNamesNoPdfProgramIsToldBeforeOpening)
+{
+    // xdg-open reports success as soon as it starts, also when no program takes the file: the
+    // desktop's own answer decides first, and only "no program" stops the opening.
+    struct Case {
+        const char *name;
+        std::optional<bool> desktopAnswer;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no program", false, false},
+        {"a program", true, true},
+        {"cannot tell", std::nullopt, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        LocalPdfFileService::Platform p = platform();
+        const std::optional<bool> answer = c.desktopAnswer;
+        p.hasPdfApplication = [answer] { return desktopAnswers(answer); };
+        LocalPdfFileService service(p);
+        const QString generated = test::run(service.writeGeneratedFile(QStringLiteral("offer.pdf"), "pdf"));
+        const QString copy = root() + QStringLiteral("/Downloads/offer.pdf");
+        QFile::remove(copy);
+        try {
+            test::run(service.openOnComputer(QStringLiteral("offer.pdf"), generated));
+            EXPECT_TRUE(c.opens);
+            EXPECT_EQ(opened, QStringList{copy});
+        } catch (const NoDefaultApplicationException &error) {
+            EXPECT_FALSE(c.opens);
+            EXPECT_TRUE(opened.isEmpty());
+            // The copy in Downloads is where the user finds the file.
+            EXPECT_EQ(error.path(), copy);
+            EXPECT_EQ(read(copy), QByteArray("pdf"));
+        }
+    }
 }
