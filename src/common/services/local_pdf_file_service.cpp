@@ -123,11 +123,13 @@ QCoro::Task<std::optional<bool>> desktopNamesPdfApplication()
     process.setArguments({QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
     process.setProcessChannelMode(QProcess::SeparateChannels);
     auto coProcess = qCoro(&process);
-    auto started = coProcess.start(QIODevice::ReadOnly, std::chrono::milliseconds(2000));
-    if (!co_await started)
+    auto starting = coProcess.start(QIODevice::ReadOnly, std::chrono::milliseconds(2000));
+    const bool started = co_await starting;
+    if (!started)
         co_return std::nullopt;
-    auto finished = coProcess.waitForFinished(std::chrono::milliseconds(3000));
-    if (!co_await finished || process.exitStatus() != QProcess::NormalExit) {
+    auto finishing = coProcess.waitForFinished(std::chrono::milliseconds(3000));
+    const bool finished = co_await finishing;
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
         co_return std::nullopt;
     }
