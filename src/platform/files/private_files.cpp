@@ -70,18 +70,23 @@ bool PrivateFiles::makeFolder(const QString &path)
 
 QString PrivateFiles::prepareFile(const QString &path)
 {
+    // An existing file is never opened here: closing any descriptor of a file drops every POSIX
+    // lock this process holds on it, SQLite's locks of a connection already open included.
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    if (errno != EEXIST)
         return systemError(QStringLiteral("cannot create"), path);
-    QString error;
     struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        error = systemError(QStringLiteral("cannot inspect"), path);
-    else if (S_ISREG(status.st_mode) && (status.st_mode & kGroupAndOther) != 0 && ::fchmod(fd, status.st_mode & 0700) != 0)
-        error = systemError(QStringLiteral("cannot restrict"), path);
-    ::close(fd);
-    return error;
+    if (::stat(native.constData(), &status) != 0)
+        return systemError(QStringLiteral("cannot inspect"), path);
+    if (S_ISREG(status.st_mode) && (status.st_mode & kGroupAndOther) != 0
+        && ::chmod(native.constData(), status.st_mode & 0700) != 0)
+        return systemError(QStringLiteral("cannot restrict"), path);
+    return {};
 }
 
 QStringList PrivateFiles::secureFolder(const QString &path)

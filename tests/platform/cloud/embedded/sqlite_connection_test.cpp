@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,3 +191,34 @@ TEST_F(SqliteConnectionTest, MigrationUpgradesFromTheRecordedVersion)
 }
 
 } // namespace
+
+TEST_F(SqliteConnectionTest, ASecondConnectionKeepsTheLocksOfTheFirst)
+{
+    // Locks on a file belong to the process: opening and closing the database file on the way to
+    // a second connection would drop the first one's write lock, and other processes would then
+    // write under it (seen as "disk I/O error" and lost commits with several processes).
+    SqliteConnection first(file(), throwFailure);
+    first.execute("CREATE TABLE t (x)");
+    first.beginImmediate();
+    SqliteConnection second(file(), throwFailure);
+
+    // A child process asks whether anyone holds a lock on the file (async-signal-safe calls only).
+    const QByteArray path = QFile::encodeName(file());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(path.constData(), O_RDWR);
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = 0;
+        probe.l_len = 0; // the whole file, SQLite's lock bytes included
+        const bool locked = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+        ::_exit(locked ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the first connection's lock was lost";
+    first.rollback();
+}
