@@ -1,50 +1,17 @@
 #pragma once
 
-#include "features/auth/repositories/user_repository.h"
 #include "features/offers/repositories/discount_request_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "platform/cloud/cloud_exception.h"
+#include "support/live_list_fakes.h"
 
-#include <QFuture>
-#include <QPromise>
-#include <QTimer>
-
-#include <QCoroFuture>
-
-#include <algorithm>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace quorvalin::test {
 
-// Holds awaiting calls until opened; open by default.
-class OffersListGate {
-public:
-    void close()
-    {
-        if (!m_promise) {
-            m_promise = std::make_shared<QPromise<void>>();
-            m_promise->start();
-        }
-    }
-    void open()
-    {
-        if (auto promise = std::exchange(m_promise, nullptr))
-            promise->finish();
-    }
-    QCoro::Task<void> pass()
-    {
-        if (!m_promise)
-            co_return;
-        QFuture<void> opened = m_promise->future();
-        co_await opened;
-    }
-
-private:
-    std::shared_ptr<QPromise<void>> m_promise;
-};
+using OffersListGate = ReadGate;
 
 // Offers whose watches the test drives: each watch delivers the held list on the next
 // event-loop turn (unless deliverOnStart is off), then whatever deliver() or fail() sends.
@@ -63,24 +30,9 @@ public:
     QStringList deletedIds;
     std::optional<AppUser> lastWatchUser;
 
-    int activeWatches() const
-    {
-        return int(std::count_if(m_watches.begin(), m_watches.end(), [](const auto &watch) { return bool(watch->onOffers); }));
-    }
-    void deliver(const std::vector<Offer> &list)
-    {
-        for (const auto &watch : std::vector(m_watches)) {
-            if (watch->onOffers)
-                watch->onOffers(list);
-        }
-    }
-    void fail(std::exception_ptr failure)
-    {
-        for (const auto &watch : std::vector(m_watches)) {
-            if (watch->onError)
-                watch->onError(failure);
-        }
-    }
+    int activeWatches() const { return m_watches.active(); }
+    void deliver(const std::vector<Offer> &list) { m_watches.deliver(list); }
+    void fail(std::exception_ptr failure) { m_watches.fail(failure); }
 
     QCoro::Task<std::vector<Offer>> getOffers(std::optional<AppUser> viewer) override
     {
@@ -98,18 +50,7 @@ public:
             std::rethrow_exception(startFailure);
         ++watchesStarted;
         lastWatchUser = user;
-        auto watch = std::make_shared<Watch>(Watch{std::move(onOffers), std::move(onError)});
-        m_watches.push_back(watch);
-        if (deliverOnStart) {
-            QTimer::singleShot(0, [watch, list = offers] {
-                if (watch->onOffers)
-                    watch->onOffers(list);
-            });
-        }
-        return CloudListenerRegistration([watch] {
-            watch->onOffers = nullptr;
-            watch->onError = nullptr;
-        });
+        return m_watches.start(std::move(onOffers), std::move(onError), deliverOnStart ? std::optional(offers) : std::nullopt);
     }
     QCoro::Task<void> saveOffer(Offer offer) override
     {
@@ -136,11 +77,7 @@ public:
     QCoro::Task<void> updateVisibleToUserIds(QString, QStringList) override { co_return; }
 
 private:
-    struct Watch {
-        OffersWatcher onOffers;
-        WatchErrorHandler onError;
-    };
-    std::vector<std::shared_ptr<Watch>> m_watches;
+    FakeWatches<std::vector<Offer>> m_watches;
 };
 
 // Badges the test sets; requests for the resynchronisation reads.
@@ -153,13 +90,7 @@ public:
     QStringList requestReads;
     std::vector<std::optional<QString>> badgeFilters;
 
-    void deliver(const BadgeMap &map)
-    {
-        for (const auto &watch : std::vector(m_watches)) {
-            if (*watch)
-                (*watch)(map);
-        }
-    }
+    void deliver(const BadgeMap &map) { m_watches.deliver(map); }
 
     QCoro::Task<void> saveRequest(DiscountRequest) override { co_return; }
     QCoro::Task<std::optional<DiscountRequest>> getRequestById(QString) override { co_return std::nullopt; }
@@ -180,46 +111,17 @@ public:
         co_return read;
     }
     CloudListenerRegistration watchDiscountRequestListBadgeByOfferId(std::optional<QString> requesterFilterUserId, BadgesWatcher onBadges,
-                                                                     WatchErrorHandler) override
+                                                                     WatchErrorHandler onError) override
     {
         ++badgeWatchesStarted;
         badgeFilters.push_back(requesterFilterUserId);
-        auto watch = std::make_shared<BadgesWatcher>(std::move(onBadges));
-        m_watches.push_back(watch);
-        QTimer::singleShot(0, [watch, map = badges] {
-            if (*watch)
-                (*watch)(map);
-        });
-        return CloudListenerRegistration([watch] { *watch = nullptr; });
+        return m_watches.start(std::move(onBadges), std::move(onError), badges);
     }
 
 private:
-    std::vector<std::shared_ptr<BadgesWatcher>> m_watches;
+    FakeWatches<BadgeMap> m_watches;
 };
 
-// The company's members: a watch delivers them on the next event-loop turn.
-class OffersListFakeUsers : public UserRepository {
-public:
-    std::vector<AppUser> users;
-    int watchesStarted = 0;
-
-    QCoro::Task<std::vector<AppUser>> getUsers() override
-    {
-        const std::vector<AppUser> listed = users;
-        co_return listed;
-    }
-    CloudListenerRegistration watchUsers(UsersWatcher onUsers, WatchErrorHandler) override
-    {
-        ++watchesStarted;
-        auto watch = std::make_shared<UsersWatcher>(std::move(onUsers));
-        QTimer::singleShot(0, [watch, list = users] {
-            if (*watch)
-                (*watch)(list);
-        });
-        return CloudListenerRegistration([watch] { *watch = nullptr; });
-    }
-    QCoro::Task<void> addUser(AppUser) override { co_return; }
-    QCoro::Task<void> updateUser(AppUser) override { co_return; }
-};
+using OffersListFakeUsers = FakeCompanyUsers;
 
 } // namespace quorvalin::test

@@ -1,48 +1,15 @@
 #pragma once
 
-#include "features/auth/repositories/user_repository.h"
+#include "support/live_list_fakes.h"
 #include "support/stub_order_repository.h"
 
-#include <QFuture>
-#include <QPromise>
-#include <QTimer>
-
-#include <QCoroFuture>
-
-#include <algorithm>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace quorvalin::test {
 
-// Holds awaiting reads until opened; open by default.
-class OrdersListGate {
-public:
-    void close()
-    {
-        if (!m_promise) {
-            m_promise = std::make_shared<QPromise<void>>();
-            m_promise->start();
-        }
-    }
-    void open()
-    {
-        if (auto promise = std::exchange(m_promise, nullptr))
-            promise->finish();
-    }
-    QCoro::Task<void> pass()
-    {
-        if (!m_promise)
-            co_return;
-        QFuture<void> opened = m_promise->future();
-        co_await opened;
-    }
-
-private:
-    std::shared_ptr<QPromise<void>> m_promise;
-};
+using OrdersListGate = ReadGate;
 
 // Orders whose watches the test drives: each watch delivers the held list on the next
 // event-loop turn (unless deliverOnStart is off), then whatever deliver() or fail() sends.
@@ -58,24 +25,9 @@ public:
     int reads = 0;
     std::optional<AppUser> lastWatchUser;
 
-    int activeWatches() const
-    {
-        return int(std::count_if(m_watches.begin(), m_watches.end(), [](const auto &watch) { return bool(watch->onOrders); }));
-    }
-    void deliver(const std::vector<Order> &list)
-    {
-        for (const auto &watch : std::vector(m_watches)) {
-            if (watch->onOrders)
-                watch->onOrders(list);
-        }
-    }
-    void fail(std::exception_ptr failure)
-    {
-        for (const auto &watch : std::vector(m_watches)) {
-            if (watch->onError)
-                watch->onError(failure);
-        }
-    }
+    int activeWatches() const { return m_watches.active(); }
+    void deliver(const std::vector<Order> &list) { m_watches.deliver(list); }
+    void fail(std::exception_ptr failure) { m_watches.fail(failure); }
 
     CloudListenerRegistration watchOrders(std::optional<AppUser> user, OrdersWatcher onOrders, WatchErrorHandler onError) override
     {
@@ -83,18 +35,7 @@ public:
             std::rethrow_exception(startFailure);
         ++watchesStarted;
         lastWatchUser = user;
-        auto watch = std::make_shared<Watch>(Watch{std::move(onOrders), std::move(onError)});
-        m_watches.push_back(watch);
-        if (deliverOnStart) {
-            QTimer::singleShot(0, [watch, list = orders] {
-                if (watch->onOrders)
-                    watch->onOrders(list);
-            });
-        }
-        return CloudListenerRegistration([watch] {
-            watch->onOrders = nullptr;
-            watch->onError = nullptr;
-        });
+        return m_watches.start(std::move(onOrders), std::move(onError), deliverOnStart ? std::optional(orders) : std::nullopt);
     }
     QCoro::Task<std::vector<Order>> getOrders(std::optional<AppUser> viewer) override
     {
@@ -108,11 +49,7 @@ public:
     }
 
 private:
-    struct Watch {
-        OrdersWatcher onOrders;
-        WatchErrorHandler onError;
-    };
-    std::vector<std::shared_ptr<Watch>> m_watches;
+    FakeWatches<std::vector<Order>> m_watches;
 };
 
 // Revision badge sets the test sets and delivers.
@@ -123,24 +60,12 @@ public:
     int watchesStarted = 0;
     int reads = 0;
 
-    void deliver(const OrderRevisionBadgeSets &delivered)
-    {
-        for (const auto &watch : std::vector(m_watches)) {
-            if (*watch)
-                (*watch)(delivered);
-        }
-    }
+    void deliver(const OrderRevisionBadgeSets &delivered) { m_watches.deliver(delivered); }
 
-    CloudListenerRegistration watchRevisionBadgeSets(BadgeSetsWatcher onSets, WatchErrorHandler) override
+    CloudListenerRegistration watchRevisionBadgeSets(BadgeSetsWatcher onSets, WatchErrorHandler onError) override
     {
         ++watchesStarted;
-        auto watch = std::make_shared<BadgeSetsWatcher>(std::move(onSets));
-        m_watches.push_back(watch);
-        QTimer::singleShot(0, [watch, delivered = sets] {
-            if (*watch)
-                (*watch)(delivered);
-        });
-        return CloudListenerRegistration([watch] { *watch = nullptr; });
+        return m_watches.start(std::move(onSets), std::move(onError), sets);
     }
     QCoro::Task<OrderRevisionBadgeSets> getRevisionBadgeSets() override
     {
@@ -152,32 +77,9 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<BadgeSetsWatcher>> m_watches;
+    FakeWatches<OrderRevisionBadgeSets> m_watches;
 };
 
-// The company's users: a watch delivers them on the next event-loop turn.
-class OrdersListFakeUsers : public UserRepository {
-public:
-    std::vector<AppUser> users;
-    int watchesStarted = 0;
-
-    QCoro::Task<std::vector<AppUser>> getUsers() override
-    {
-        const std::vector<AppUser> listed = users;
-        co_return listed;
-    }
-    CloudListenerRegistration watchUsers(UsersWatcher onUsers, WatchErrorHandler) override
-    {
-        ++watchesStarted;
-        auto watch = std::make_shared<UsersWatcher>(std::move(onUsers));
-        QTimer::singleShot(0, [watch, list = users] {
-            if (*watch)
-                (*watch)(list);
-        });
-        return CloudListenerRegistration([watch] { *watch = nullptr; });
-    }
-    QCoro::Task<void> addUser(AppUser) override { co_return; }
-    QCoro::Task<void> updateUser(AppUser) override { co_return; }
-};
+using OrdersListFakeUsers = FakeCompanyUsers;
 
 } // namespace quorvalin::test

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/lists/list_controller_instance.h"
+#include "common/lists/live_list_watch.h"
+#include "common/lists/live_selection.h"
+#include "common/lists/record_snapshot.h"
 #include "features/auth/models/app_user.h"
 #include "features/offers/controllers/offers_composition_linked_pane.h"
 #include "features/offers/controllers/offers_list_row_model.h"
@@ -9,7 +13,6 @@
 #include "features/offers/models/offer_list_period_filter.h"
 #include "features/offers/utils/offer_search_filter.h"
 #include "features/orders/models/order.h"
-#include "platform/cloud/cloud_listener_registration.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -24,11 +27,9 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
 class QJSEngine;
@@ -51,10 +52,10 @@ class UserRepository;
 // after it). The rows the list shows are kept in `rows`, rebuilt whenever one of their inputs
 // changes.
 //
-// One offers watch runs per scope (company and member); the badge and member watches follow it.
-// A pull refresh reloads everything once, lasts at least 400 ms, and drops watch deliveries
-// while it runs.
-class OffersListController : public QObject {
+// The offers watch runs on a LiveListWatch: one per scope (company and member), the badge and
+// member watches following it; a pull refresh reloads everything once, lasts at least 400 ms,
+// and drops watch deliveries while it runs.
+class OffersListController : public QObject, public ListControllerInstance<OffersListController> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -106,10 +107,6 @@ public:
         std::function<QCoro::Task<void>(QQuickItem *, Offer)> openDetail;
     };
 
-    static OffersListController &instance();
-    static OffersListController *create(QQmlEngine *, QJSEngine *);
-    // nullptr: the next instance() makes a new one (tests).
-    static void replaceInstanceForTests(std::unique_ptr<OffersListController> controller);
     // Sign-out resets the list; the shell's offers tab and the return of connectivity start its
     // watch; back in the composition closes its panes.
     static void registerHooks(AuthSessionHooks &hooks);
@@ -144,7 +141,7 @@ public:
     std::optional<Offer> linkedSourceOffer() const { return m_linkedSourceOffer.value(); }
     std::optional<QString> discountSyncOfferId() const { return m_discountSyncOfferId.value(); }
     // The composition's detail offer (see selectedOffer).
-    std::optional<Offer> resolvedSelectedOffer() const { return m_resolvedSelectedOffer; }
+    std::optional<Offer> resolvedSelectedOffer() const { return m_selection.record(); }
 
     // The offers that pass the period filter and, with a search text, the search, in the order
     // of offers. The prepared-by name takes part in the search when asked for.
@@ -185,7 +182,7 @@ public:
     int periodFilterValue() const { return int(periodFilter()); }
     void setPeriodFilterValue(int filter);
     QString selectedOfferIdText() const { return m_selectedOfferId.value().value_or(QString()); }
-    QVariant selectedOfferValue() const;
+    QVariant selectedOfferValue() const { return m_selection.value(); }
     bool hasLinkedOrder() const { return m_linkedOrder.value().has_value(); }
     QString linkedOrderId() const;
     QVariant linkedOrderValue() const;
@@ -231,35 +228,30 @@ Q_SIGNALS:
     void refreshEnded();
 
 private:
-    struct Completion;
-    struct RefreshFlight;
-    // What the list keeps of one record between rebuilds; made again only when the record is.
-    struct RecordEntry {
-        std::shared_ptr<const Offer> offer;
+    // What the list keeps of one offer between rebuilds: its date key, its searched texts
+    // (prepared at the first search that needs them) and its group label.
+    struct Kept {
+        explicit Kept(const Offer &offer) : dateKey(OffersListRules::dateOrderKeyOf(offer)) {}
         OffersListRules::DateOrderKey dateKey;
-        // The searched texts, prepared at the first search that needs them.
         std::optional<OfferSearchFilter::Prepared> search;
         std::optional<OfferSearchFilter::Prepared> searchWithName;
         QString searchName;
         QString groupLabel;
         QString groupLabelLanguage;
     };
+    using Snapshot = RecordSnapshot<Offer, Kept>;
 
-    OfferRepository *offerRepository() const;
-    DiscountRequestRepository *discountRequestRepository() const;
-    UserRepository *userRepository() const;
     std::optional<AppUser> currentUser() const;
-    std::optional<QString> scopeKeyOf(const std::optional<AppUser> &user) const;
     QDateTime now() const;
     OffersListPreferencesService &preferences() const;
 
-    QCoro::Task<void> ensurePeriodFilterPrefsLoaded();
+    LiveListWatch::Source watchSource();
+    QCoro::Task<void> loadPeriodFilterPreference();
     void applyPeriodFilter(OfferListPeriodFilter filter);
-    void startAuxiliaryWatchers(const std::optional<AppUser> &user);
-    void onOffersDelivered(quint64 generation, const std::shared_ptr<Completion> &first, const std::vector<Offer> &offers);
-    void onOffersWatchFailed(quint64 generation, std::exception_ptr failure);
-    QCoro::Task<void> runRefresh(std::shared_ptr<RefreshFlight> flight);
-    QCoro::Task<void> reloadOffersFromStorage(std::optional<AppUser> user, quint64 resetGeneration);
+    CloudListenerRegistration watchBadges(const std::optional<AppUser> &user, const LiveListWatch::Guard &guard);
+    CloudListenerRegistration watchUsers(const std::optional<AppUser> &user, const LiveListWatch::Guard &guard);
+    QCoro::Task<void> reloadOffersFromStorage(std::optional<AppUser> user, LiveListWatch::Guard guard);
+    void clearHeld();
 
     void setOffers(std::vector<Offer> offers);
     void setUsers(QList<AppUser> users);
@@ -269,30 +261,14 @@ private:
     // Indices into offers of the records that pass the filter and the search.
     std::vector<std::size_t> filteredIndices(bool includePreparedBy) const;
     const QString &preparedByNameFor(const Offer &offer) const;
-    const OfferSearchFilter::Prepared &searchFieldsOf(RecordEntry &entry, bool includePreparedBy) const;
+    const OfferSearchFilter::Prepared &searchFieldsOf(Snapshot::Entry &entry, bool includePreparedBy) const;
     void updateSelectedOffer();
-    QCoro::Task<void> refreshForView();
 
     Dependencies m_dependencies;
     OffersListRowModel m_rows;
-    std::stop_source m_stop;
-
-    bool m_periodFilterPrefsLoaded = false;
-    CloudListenerRegistration m_offersSubscription;
-    CloudListenerRegistration m_usersSubscription;
-    CloudListenerRegistration m_badgesSubscription;
-    std::optional<QString> m_watchScopeKey;
-    std::shared_ptr<Completion> m_firstSnapshot;
-    bool m_offersWatchFailed = false;
-    quint64 m_watchGeneration = 0;
-    // Raised by reset: a reload that began before it publishes nothing.
-    quint64 m_resetGeneration = 0;
-    bool m_isRefreshing = false;
-    std::shared_ptr<RefreshFlight> m_refreshInFlight;
-    std::optional<Offer> m_resolvedSelectedOffer;
-
-    // One entry per offer, at the offer's index; reused by id while the record stays the same.
-    std::vector<std::shared_ptr<RecordEntry>> m_entries;
+    Snapshot m_snapshot;
+    LiveListWatch m_watch;
+    LiveSelection<Offer> m_selection;
     // Prepared-by names by creator id, for the members now held.
     mutable QHash<QString, QString> m_preparedByNames;
 

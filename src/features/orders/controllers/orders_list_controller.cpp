@@ -3,8 +3,6 @@
 #include "common/mosaro/mosaro_composition_back.h"
 #include "common/utils/local_date_time.h"
 #include "core/app/app_repository_registry.h"
-#include "core/firebase/firebase_connectivity_guard.h"
-#include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/auth_controller.h"
@@ -19,67 +17,15 @@
 #include "features/orders/utils/order_actor_display_names.h"
 #include "features/orders/utils/order_list_filter.h"
 #include "features/orders/utils/order_list_sort.h"
-#include "features/orders/utils/order_list_status_filter_storage.h"
 #include "features/shell/controllers/app_shell_controller.h"
-#include "platform/clock/clock.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/errors/attempt.h"
-#include "platform/errors/failure_text.h"
 
-#include <QCoroFuture>
-#include <QDebug>
-#include <QFile>
-#include <QFuture>
 #include <QJSEngine>
-#include <QPromise>
-#include <QQuickItem>
-#include <QUrl>
-
-#include <algorithm>
-#include <chrono>
 
 namespace quorvalin {
 
 namespace {
-
-constexpr std::chrono::milliseconds kOrdersListMinimumRefresh{400};
-
-std::unique_ptr<OrdersListController> &sharedOrdersListController()
-{
-    static std::unique_ptr<OrdersListController> controller;
-    return controller;
-}
-
-std::optional<QString> ordersListCompanyId()
-{
-    CompanyContext &context = CompanyContext::instance();
-    if (!context.isResolved())
-        return std::nullopt;
-    return context.companyId();
-}
-
-bool isOrdersListConnectivityBlock(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const FirebaseConnectivityBlockedException &) {
-        return true;
-    } catch (...) {
-        return false; // any other failure
-    }
-}
-
-QCoro::Task<void> resetOrdersListStep()
-{
-    auto resetting = OrdersListController::instance().reset();
-    co_await resetting;
-}
-
-QCoro::Task<void> startOrdersListWatch()
-{
-    auto starting = OrdersListController::instance().startWatching();
-    co_await starting;
-}
 
 QCoro::Task<void> openOrdersListDetail(QQuickItem *context, Order order, std::function<void(const Order &)> onOrderUpdated)
 {
@@ -94,61 +40,16 @@ void publishOffersListActiveOrderIds(QSet<QString> ids)
 
 } // namespace
 
-// Completed once; waiters await its future.
-struct OrdersListController::Completion {
-    Completion()
-    {
-        future = promise.future();
-        promise.start();
-    }
-    void complete()
-    {
-        if (done)
-            return;
-        done = true;
-        promise.finish();
-    }
-
-    QPromise<void> promise;
-    QFuture<void> future;
-    bool done = false;
-};
-
-struct OrdersListController::RefreshFlight {
-    Completion finished;
-    std::exception_ptr failure;
-};
-
-OrdersListController &OrdersListController::instance()
-{
-    std::unique_ptr<OrdersListController> &controller = sharedOrdersListController();
-    if (!controller)
-        controller = std::make_unique<OrdersListController>(Dependencies());
-    return *controller;
-}
-
-OrdersListController *OrdersListController::create(QQmlEngine *, QJSEngine *)
-{
-    OrdersListController *controller = &instance();
-    QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
-    return controller;
-}
-
-void OrdersListController::replaceInstanceForTests(std::unique_ptr<OrdersListController> controller)
-{
-    sharedOrdersListController() = std::move(controller);
-}
-
 void OrdersListController::registerHooks(AuthSessionHooks &hooks)
 {
-    hooks.resetOrdersList = &resetOrdersListStep;
-    ConnectivityRefreshCoordinator::setOrdersListWatchStart(&startOrdersListWatch);
-    AppShellController::instance().setOrdersListWatch([] { DetachedTask::start(startOrdersListWatch()); });
+    hooks.resetOrdersList = &OrdersListController::resetInstance;
+    ConnectivityRefreshCoordinator::setOrdersListWatchStart(&OrdersListController::startInstanceWatching);
+    AppShellController::instance().setOrdersListWatch([] { DetachedTask::start(startInstanceWatching()); });
     MosaroCompositionBack::instance().setOrdersPaneBack([] { return OrdersListController::instance().popCompositionPane(); });
 }
 
 OrdersListController::OrdersListController(Dependencies dependencies, QObject *parent)
-    : QObject(parent), m_dependencies(std::move(dependencies))
+    : QObject(parent), m_dependencies(std::move(dependencies)), m_watch(watchSource())
 {
     if (!m_dependencies.orderRepository)
         m_dependencies.orderRepository = &AppRepositoryRegistry::orderRepository;
@@ -156,8 +57,6 @@ OrdersListController::OrdersListController(Dependencies dependencies, QObject *p
         m_dependencies.orderRevisionRepository = &AppRepositoryRegistry::orderRevisionRepository;
     if (!m_dependencies.userRepository)
         m_dependencies.userRepository = &AppRepositoryRegistry::userRepository;
-    if (!m_dependencies.companyId)
-        m_dependencies.companyId = &ordersListCompanyId;
     if (!m_dependencies.publishActiveOrderOfferIds)
         m_dependencies.publishActiveOrderOfferIds = &publishOffersListActiveOrderIds;
     if (!m_dependencies.openDetail)
@@ -168,6 +67,10 @@ OrdersListController::OrdersListController(Dependencies dependencies, QObject *p
         connect(&AuthController::instance(), &AuthController::currentUserChanged, this, &OrdersListController::showsCreatorChanged);
         connect(&AuthController::instance(), &AuthController::currentUserChanged, this, &OrdersListController::rebuildRows);
     }
+    m_watch.addCompanion([this](const std::optional<AppUser> &, const LiveListWatch::Guard &guard) { return watchRevisionBadges(guard); });
+    m_watch.addCompanion([this](const std::optional<AppUser> &user, const LiveListWatch::Guard &guard) { return watchUsers(user, guard); });
+    m_isLoading.setBinding([this] { return m_watch.isLoadingProperty().value(); });
+
     QJSEngine::setObjectOwnership(&m_rows, QJSEngine::CppOwnership);
     m_rows.setNumberLanguage(settings().numberLangCode());
     connect(&settings(), &AppSettings::numberLangCodeChanged, this, &OrdersListController::rebuildRows);
@@ -181,39 +84,32 @@ OrdersListController::OrdersListController(Dependencies dependencies, QObject *p
     connect(&m_rows, &OrdersListRowModel::countChanged, this, &OrdersListController::filteredCountChanged);
 }
 
-OrdersListController::~OrdersListController()
-{
-    m_stop.request_stop();
-}
+OrdersListController::~OrdersListController() = default;
 
-OrderRepository *OrdersListController::orderRepository() const
+LiveListWatch::Source OrdersListController::watchSource()
 {
-    return m_dependencies.orderRepository();
-}
-
-OrderRevisionRepository *OrdersListController::orderRevisionRepository() const
-{
-    return m_dependencies.orderRevisionRepository();
-}
-
-UserRepository *OrdersListController::userRepository() const
-{
-    return m_dependencies.userRepository();
+    LiveListWatch::Source source;
+    source.name = QStringLiteral("Orders list");
+    source.currentUser = [this] { return currentUser(); };
+    source.companyId = m_dependencies.companyId;
+    source.loadPreferences = [this] { return loadStatusFilterPreference(); };
+    source.watch = [this](const std::optional<AppUser> &user, const LiveListWatch::Feed &feed) -> std::optional<CloudListenerRegistration> {
+        OrderRepository *repository = m_dependencies.orderRepository();
+        if (!repository)
+            return std::nullopt;
+        return repository->watchOrders(user, feed.deliveries<std::vector<Order>>([this](const std::vector<Order> &orders) { publishDelivery(orders); }),
+                                       feed.failures());
+    };
+    source.reload = [this](std::optional<AppUser> user, LiveListWatch::Guard guard) { return reloadOrdersFromStorage(std::move(user), guard); };
+    source.clear = [this] { clearHeld(); };
+    source.reset = [this] { syncOffersListActiveOrderIds({}); };
+    source.isEmpty = [this] { return m_orders.value()->empty(); };
+    return source;
 }
 
 std::optional<AppUser> OrdersListController::currentUser() const
 {
     return m_dependencies.currentUser();
-}
-
-std::optional<QString> OrdersListController::scopeKeyOf(const std::optional<AppUser> &user) const
-{
-    if (!user)
-        return std::nullopt;
-    const std::optional<QString> companyId = m_dependencies.companyId();
-    if (!companyId || companyId->isEmpty())
-        return std::nullopt;
-    return *companyId + u':' + user->id();
 }
 
 OrdersListPreferencesService &OrdersListController::preferences() const
@@ -254,29 +150,8 @@ void OrdersListController::setStatusFilterBits(int bits)
 
 void OrdersListController::setOrders(std::vector<Order> orders)
 {
-    // The entries point into the new list instead of holding copies (records of sixty fields cost
-    // a copy each); entries of records that did not change keep their prepared texts.
-    const auto list = std::make_shared<const std::vector<Order>>(std::move(orders));
-    QHash<QString, std::shared_ptr<RecordEntry>> previous;
-    previous.reserve(qsizetype(m_entries.size()));
-    for (const std::shared_ptr<RecordEntry> &entry : m_entries)
-        previous.insert(entry->order->id(), entry);
-    std::vector<std::shared_ptr<RecordEntry>> entries;
-    entries.reserve(list->size());
-    for (const Order &order : *list) {
-        std::shared_ptr<const Order> shared(list, &order);
-        const auto found = previous.constFind(order.id());
-        if (found != previous.constEnd() && *(*found)->order == order) {
-            (*found)->order = std::move(shared);
-            entries.push_back(*found);
-            continue;
-        }
-        auto entry = std::make_shared<RecordEntry>();
-        entry->order = std::move(shared);
-        entries.push_back(std::move(entry));
-    }
-    m_entries = std::move(entries);
-    m_orders = list;
+    m_snapshot.replace(std::move(orders));
+    m_orders = m_snapshot.list();
 }
 
 void OrdersListController::setUsers(std::vector<AppUser> users)
@@ -309,33 +184,22 @@ void OrdersListController::syncOffersListActiveOrderIds(const std::vector<Order>
 
 std::vector<std::size_t> OrdersListController::filteredIndices() const
 {
-    const std::vector<Order> &orders = *m_orders.value();
     const OrderSearchFilter::Query query = OrderSearchFilter::prepareQuery(m_searchQuery.value().trimmed());
     const OrderListStatusFilterSelection selection = m_statusFilterSelection.value();
-    std::vector<std::size_t> kept;
-    kept.reserve(orders.size());
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        if (!OrderListFilter::matchesSelection(orders[i], selection))
-            continue;
-        if (!query.matchesEverything()) {
-            RecordEntry &entry = *m_entries[i];
-            if (!entry.search)
-                entry.search = OrderSearchFilter::prepare(*entry.order);
-            if (!OrderSearchFilter::matches(*entry.search, query))
-                continue;
-        }
-        kept.push_back(i);
-    }
-    return kept;
+    return m_snapshot.indicesWhere([&](Snapshot::Entry &entry) {
+        if (!OrderListFilter::matchesSelection(*entry.record, selection))
+            return false;
+        if (query.matchesEverything())
+            return true;
+        if (!entry.kept.search)
+            entry.kept.search = OrderSearchFilter::prepare(*entry.record);
+        return OrderSearchFilter::matches(*entry.kept.search, query);
+    });
 }
 
 std::vector<Order> OrdersListController::filteredOrders() const
 {
-    const std::vector<Order> &orders = *m_orders.value();
-    std::vector<Order> filtered;
-    for (std::size_t index : filteredIndices())
-        filtered.push_back(orders[index]);
-    return filtered;
+    return m_snapshot.recordsAt(filteredIndices());
 }
 
 void OrdersListController::rebuildRows()
@@ -343,9 +207,9 @@ void OrdersListController::rebuildRows()
     const QString language = settings().numberLangCode();
     const std::optional<AppUser> user = currentUser();
     std::vector<std::size_t> shown = filteredIndices();
-    const std::vector<Order> &orders = *m_orders.value();
-    std::stable_sort(shown.begin(), shown.end(),
-                     [&orders](std::size_t a, std::size_t b) { return OrderListSort::compareOrdersByDateDesc(orders[a], orders[b]) < 0; });
+    m_snapshot.stableSort(shown, [](const Snapshot::Entry &a, const Snapshot::Entry &b) {
+        return OrderListSort::compareOrdersByDateDesc(*a.record, *b.record) < 0;
+    });
     const QSet<QString> pending = m_pendingRevisionOrderIds.value();
     const QSet<QString> revised = m_revisedOrderIds.value();
     const std::optional<QString> selectedId = m_selectedOrderId.value();
@@ -355,10 +219,10 @@ void OrdersListController::rebuildRows()
     rows.reserve(shown.size());
     int previousDay = -1;
     for (std::size_t index : shown) {
-        const RecordEntry &entry = *m_entries[index];
-        const Order &order = *entry.order;
+        const Snapshot::Entry &entry = m_snapshot.entry(index);
+        const Order &order = *entry.record;
         OrdersListRowModel::Row row;
-        row.order = entry.order;
+        row.order = entry.record;
         // One heading per calendar day, as the date text tells days apart.
         const LocalDateTime &created = order.createdAt();
         row.creationDay = created.year() * 10000 + created.month() * 100 + created.day();
@@ -383,101 +247,14 @@ void OrdersListController::rebuildRows()
 
 void OrdersListController::updateSelectedOrder()
 {
-    std::optional<Order> resolved;
-    if (const std::optional<QString> id = m_selectedOrderId.value()) {
-        for (const OrdersListRowModel::Row &row : m_rows.rows()) {
-            if (row.order->id() == *id) {
-                resolved = *row.order;
-                break;
-            }
-        }
-        if (!resolved) {
-            for (const Order &order : *m_orders.value()) {
-                if (order.id() == *id) {
-                    resolved = order;
-                    break;
-                }
-            }
-        }
-    }
-    if (resolved == m_resolvedSelectedOrder)
-        return;
-    m_resolvedSelectedOrder = std::move(resolved);
-    Q_EMIT selectedOrderChanged();
-}
-
-QVariant OrdersListController::selectedOrderValue() const
-{
-    return m_resolvedSelectedOrder ? QVariant::fromValue(*m_resolvedSelectedOrder) : QVariant();
-}
-
-QVariantList OrdersListController::linkedPaneValues() const
-{
-    QVariantList values;
-    for (OrdersDesktopExtendedPane pane : m_linkedPanes.value())
-        values.append(int(pane));
-    return values;
-}
-
-QVariant OrdersListController::linkedFinancialRecordValue() const
-{
-    const std::optional<FinancialRecord> record = m_linkedFinancialRecord.value();
-    return record ? QVariant::fromValue(*record) : QVariant();
-}
-
-QVariant OrdersListController::linkedSourceOfferValue() const
-{
-    const std::optional<Offer> offer = m_linkedSourceOffer.value();
-    return offer ? QVariant::fromValue(*offer) : QVariant();
-}
-
-int OrdersListController::toggledStatusBits(int bits, int status)
-{
-    const std::optional<OrderListStatusFilter> filter =
-        status >= 0 && status < int(OrderListStatusFilterStorage::values().size())
-            ? std::optional(OrderListStatusFilterStorage::values()[std::size_t(status)])
-            : std::nullopt;
-    const OrderListStatusFilterSelection selection = OrderListStatusFilterSelection::fromBits(bits);
-    return filter ? selection.toggle(*filter).bits() : selection.bits();
-}
-
-bool OrdersListController::statusBitsContain(int bits, int status)
-{
-    if (status <= 0 || status >= int(OrderListStatusFilterStorage::values().size()))
-        return false;
-    return OrderListStatusFilterSelection::fromBits(bits).contains(OrderListStatusFilterStorage::values()[std::size_t(status)]);
-}
-
-bool OrdersListController::statusBitsAreAll(int bits)
-{
-    return OrderListStatusFilterSelection::fromBits(bits).isAllSelected();
-}
-
-int OrdersListController::statusBitsCount(int bits)
-{
-    return OrderListStatusFilterSelection::fromBits(bits).count();
-}
-
-QString OrdersListController::statusBitsSummary(int bits)
-{
-    return OrderListStatusFilterSelection::fromBits(bits).summaryLabel();
-}
-
-QString OrdersListController::statusLabelKey(int status)
-{
-    if (status < 0 || status >= int(OrderListStatusFilterStorage::values().size()))
-        return QString();
-    return OrderListStatusFilterStorage::labelKey(OrderListStatusFilterStorage::values()[std::size_t(status)]);
+    if (m_selection.update(m_selectedOrderId.value(), m_rows, m_snapshot))
+        Q_EMIT selectedOrderChanged();
 }
 
 // Watch and refresh ------------------------------------------------------------------------
 
-QCoro::Task<void> OrdersListController::ensureStatusFilterPrefsLoaded()
+QCoro::Task<void> OrdersListController::loadStatusFilterPreference()
 {
-    if (m_statusFilterPrefsLoaded)
-        co_return;
-    // Set before the read, so that overlapping callers read once.
-    m_statusFilterPrefsLoaded = true;
     auto loading = attempt(preferences().loadStatusFilterSelection());
     const Attempt<std::optional<OrderListStatusFilterSelection>> loaded = co_await loading;
     // The service logs its failures; an unreadable stored text keeps the current selection.
@@ -487,239 +264,104 @@ QCoro::Task<void> OrdersListController::ensureStatusFilterPrefsLoaded()
 
 QCoro::Task<void> OrdersListController::startWatching()
 {
-    auto loadingFilter = ensureStatusFilterPrefsLoaded();
-    co_await loadingFilter;
-    const std::optional<AppUser> user = currentUser();
-    const std::optional<QString> scopeKey = scopeKeyOf(user);
-    if (!scopeKey) {
-        auto resetting = reset();
-        co_await resetting;
-        co_return;
-    }
-    if (scopeKey == m_watchScope && m_ordersSubscription.isActive() && !m_ordersWatchEnded) {
-        // The running watch serves this scope: only wait for its first list.
-        if (const std::shared_ptr<Completion> first = m_firstSnapshot) {
-            QFuture<void> arrived = first->future;
-            co_await arrived;
-        }
-        co_return;
-    }
-
-    m_ordersSubscription.remove();
-    m_watchScope = scopeKey;
-    const auto first = std::make_shared<Completion>();
-    m_firstSnapshot = first;
-    m_ordersWatchEnded = false;
-    const quint64 generation = ++m_watchGeneration;
-    // A list already on screen stays while the new watch starts.
-    if (m_orders.value()->empty())
-        m_isLoading = true;
-
-    OrderRepository *repository = orderRepository();
-    if (!repository) {
-        qDebug() << "Orders list: no order repository to watch";
-        m_ordersWatchEnded = true;
-        m_isLoading = false;
-        first->complete();
-    } else {
-        try {
-            m_ordersSubscription = repository->watchOrders(
-                user, [this, generation, first](const std::vector<Order> &orders) { onOrdersDelivered(generation, first, orders); },
-                [this, generation, first](std::exception_ptr failure) {
-                    qDebug().noquote() << QStringLiteral("Orders list watch error: ") + failureText(failure);
-                    onOrdersWatchFailed(generation, first);
-                });
-        } catch (const FirebaseConnectivityBlockedException &) {
-            // The blocking overlay is up; connectivity's return starts the watch again.
-            m_ordersWatchEnded = true;
-            m_isLoading = m_orders.value()->empty();
-            first->complete();
-        } catch (...) {
-            m_ordersWatchEnded = true;
-            m_isLoading = false;
-            first->complete();
-            throw;
-        }
-    }
-
-    startAuxiliaryWatchers(user);
-    QFuture<void> arrived = first->future;
-    co_await arrived;
+    auto starting = m_watch.start();
+    co_await starting;
 }
 
-void OrdersListController::onOrdersDelivered(quint64 generation, const std::shared_ptr<Completion> &first,
-                                             const std::vector<Order> &orders)
+void OrdersListController::publishDelivery(const std::vector<Order> &orders)
 {
-    if (generation != m_watchGeneration)
-        return;
-    // A pull refresh owns the list until it ends; the wait for a first list ends all the same.
-    if (!m_suspendLiveUpdates) {
-        setOrders(orders);
-        syncOffersListActiveOrderIds(orders);
-        m_isLoading = false;
-    }
-    first->complete();
+    setOrders(orders);
+    syncOffersListActiveOrderIds(orders);
 }
 
-void OrdersListController::onOrdersWatchFailed(quint64 generation, const std::shared_ptr<Completion> &first)
+CloudListenerRegistration OrdersListController::watchRevisionBadges(const LiveListWatch::Guard &guard)
 {
-    if (generation != m_watchGeneration)
-        return;
-    // An ended watch is started again by the next open of the tab or connectivity's return.
-    m_ordersWatchEnded = true;
-    m_isLoading = false;
-    first->complete();
+    OrderRevisionRepository *revisions = m_dependencies.orderRevisionRepository();
+    if (!revisions)
+        return {};
+    return revisions->watchRevisionBadgeSets(
+        [this, guard](const OrderRevisionBadgeSets &sets) {
+            if (guard.accepts())
+                setRevisionBadgeSets(sets.pendingOrderIds, sets.revisedOrderIds);
+        },
+        [](std::exception_ptr) {
+            // The last delivered badge sets stay.
+        });
 }
 
-void OrdersListController::startAuxiliaryWatchers(const std::optional<AppUser> &user)
+CloudListenerRegistration OrdersListController::watchUsers(const std::optional<AppUser> &user, const LiveListWatch::Guard &guard)
 {
-    const quint64 generation = m_watchGeneration;
-    m_revisionBadgeSubscription.remove();
-    if (OrderRevisionRepository *revisions = orderRevisionRepository()) {
-        try {
-            m_revisionBadgeSubscription = revisions->watchRevisionBadgeSets(
-                [this, generation](const OrderRevisionBadgeSets &sets) {
-                    if (generation == m_watchGeneration && !m_suspendLiveUpdates)
-                        setRevisionBadgeSets(sets.pendingOrderIds, sets.revisedOrderIds);
-                },
-                [](std::exception_ptr) {
-                    // The last delivered badge sets stay.
-                });
-        } catch (...) {
-            // A badge watch that cannot start leaves the badges as they are, like its errors.
-        }
-    }
-    m_usersSubscription.remove();
-    UserRepository *users = userRepository();
+    UserRepository *users = m_dependencies.userRepository();
     if (!user || !users)
-        return;
-    try {
-        m_usersSubscription = users->watchUsers(
-            [this, generation](const std::vector<AppUser> &delivered) {
-                if (generation == m_watchGeneration && !m_suspendLiveUpdates)
-                    setUsers(delivered);
-            },
-            [](const CloudException &) {
-                // The last delivered users stay.
-            });
-    } catch (...) {
-        // A users watch that cannot start leaves the users as they are, like its errors.
-    }
+        return {};
+    return users->watchUsers(
+        [this, guard](const std::vector<AppUser> &delivered) {
+            if (guard.accepts())
+                setUsers(delivered);
+        },
+        [](const CloudException &) {
+            // The last delivered users stay.
+        });
 }
 
 QCoro::Task<void> OrdersListController::loadOrders()
 {
-    auto loadingFilter = ensureStatusFilterPrefsLoaded();
-    co_await loadingFilter;
-    if (m_orders.value()->empty())
-        prepareForReload();
-    const quint64 resetGeneration = m_resetGeneration;
-    auto reloading = attempt(reloadOrdersFromStorage(currentUser(), resetGeneration));
-    const Attempt<void> reloaded = co_await reloading;
-    if (resetGeneration != m_resetGeneration)
-        co_return;
-    if (!reloaded.failure) {
-        m_isLoading = false;
-        co_return;
-    }
-    if (isOrdersListConnectivityBlock(reloaded.failure)) {
-        // The blocking overlay covers the list; the next delivery or load clears the state.
-        m_isLoading = true;
-        co_return;
-    }
-    m_isLoading = false;
-    std::rethrow_exception(reloaded.failure);
+    auto loading = m_watch.load();
+    co_await loading;
 }
 
 QCoro::Task<void> OrdersListController::refreshOrders()
 {
-    std::shared_ptr<RefreshFlight> flight = m_refreshInFlight;
-    if (!flight) {
-        flight = std::make_shared<RefreshFlight>();
-        m_refreshInFlight = flight;
-        DetachedTask::start(runRefresh(flight));
-    }
-    QFuture<void> finished = flight->finished.future;
-    co_await finished;
-    if (flight->failure)
-        std::rethrow_exception(flight->failure);
+    auto refreshing = m_watch.refresh();
+    co_await refreshing;
 }
 
-QCoro::Task<void> OrdersListController::runRefresh(std::shared_ptr<RefreshFlight> flight)
-{
-    const std::stop_token stop = m_stop.get_token();
-    m_suspendLiveUpdates = true;
-    prepareForReload();
-    auto loadingFilter = ensureStatusFilterPrefsLoaded();
-    co_await loadingFilter;
-    const quint64 resetGeneration = m_resetGeneration;
-    // Side by side: the refresh never ends sooner than the pause after the reload began.
-    auto pausing = Clock::instance().sleep(kOrdersListMinimumRefresh, stop);
-    auto reloading = attempt(reloadOrdersFromStorage(currentUser(), resetGeneration));
-    const Attempt<void> reloaded = co_await reloading;
-    const bool paused = co_await pausing;
-    if (!paused) {
-        // The controller is going away.
-        flight->finished.complete();
-        co_return;
-    }
-    if (resetGeneration == m_resetGeneration) {
-        m_suspendLiveUpdates = false;
-        if (!reloaded.failure) {
-            m_isLoading = false;
-        } else if (!isOrdersListConnectivityBlock(reloaded.failure)) {
-            m_isLoading = false;
-            flight->failure = reloaded.failure;
-        }
-        // Unreachable cloud: the emptied list keeps its loading placeholder, and nothing is said.
-    }
-    if (m_refreshInFlight == flight)
-        m_refreshInFlight.reset();
-    flight->finished.complete();
-}
-
-QCoro::Task<void> OrdersListController::reloadOrdersFromStorage(std::optional<AppUser> user, quint64 resetGeneration)
+QCoro::Task<void> OrdersListController::reloadOrdersFromStorage(std::optional<AppUser> user, LiveListWatch::Guard guard)
 {
     std::vector<Order> orders;
-    if (OrderRepository *repository = orderRepository()) {
+    if (OrderRepository *repository = m_dependencies.orderRepository()) {
         auto reading = repository->getOrders(user);
         orders = co_await reading;
     }
-    if (resetGeneration != m_resetGeneration)
+    if (!guard.current())
         co_return;
-    setOrders(orders);
+    setOrders(std::move(orders));
 
     OrderRevisionBadgeSets sets;
-    if (OrderRevisionRepository *revisions = orderRevisionRepository()) {
+    if (OrderRevisionRepository *revisions = m_dependencies.orderRevisionRepository()) {
         auto reading = revisions->getRevisionBadgeSets();
         sets = co_await reading;
     }
-    if (resetGeneration != m_resetGeneration)
+    if (!guard.current())
         co_return;
     setRevisionBadgeSets(sets.pendingOrderIds, sets.revisedOrderIds);
     syncOffersListActiveOrderIds(*m_orders.value());
 
     std::vector<AppUser> users;
-    if (UserRepository *repository = userRepository(); repository && user) {
+    if (UserRepository *repository = m_dependencies.userRepository(); repository && user) {
         auto reading = repository->getUsers();
         users = co_await reading;
     }
-    if (resetGeneration != m_resetGeneration)
+    if (!guard.current())
         co_return;
     setUsers(std::move(users));
 }
 
-void OrdersListController::prepareForReload()
+void OrdersListController::clearHeld()
 {
-    m_isLoading = true;
     setOrders({});
     setUsers({});
     setRevisionBadgeSets({}, {});
 }
 
+void OrdersListController::prepareForReload()
+{
+    m_watch.prepareForReload();
+}
+
 QCoro::Task<void> OrdersListController::refreshRevisionBadgeOrderIds()
 {
-    OrderRevisionRepository *revisions = orderRevisionRepository();
+    OrderRevisionRepository *revisions = m_dependencies.orderRevisionRepository();
     if (!revisions)
         co_return;
     auto reading = attempt(revisions->getRevisionBadgeSets());
@@ -732,23 +374,7 @@ QCoro::Task<void> OrdersListController::refreshRevisionBadgeOrderIds()
 
 QCoro::Task<void> OrdersListController::reset()
 {
-    ++m_watchGeneration;
-    ++m_resetGeneration;
-    m_ordersSubscription.remove();
-    m_usersSubscription.remove();
-    m_revisionBadgeSubscription.remove();
-    m_watchScope.reset();
-    // Nobody waits for a first list of a watch that no longer runs.
-    if (const std::shared_ptr<Completion> first = std::exchange(m_firstSnapshot, nullptr))
-        first->complete();
-    m_ordersWatchEnded = false;
-    // A refresh that runs on publishes nothing now; later watch deliveries are taken again.
-    m_suspendLiveUpdates = false;
-    m_isLoading = false;
-    setOrders({});
-    setUsers({});
-    setRevisionBadgeSets({}, {});
-    syncOffersListActiveOrderIds({});
+    m_watch.reset();
     co_return;
 }
 
@@ -785,169 +411,9 @@ void OrdersListController::removeFromCache(const QString &orderId)
         m_selectedOrderId = std::nullopt;
 }
 
-// Composition ------------------------------------------------------------------------------
-
-void OrdersListController::selectOrderForComposition(const QString &orderId)
-{
-    m_selectedOrderId = orderId;
-    resetOrdersCompositionPanes();
-}
-
-void OrdersListController::resetOrdersCompositionPanes()
-{
-    m_compositionMode = OrdersCompositionMode::ListDetail;
-    m_extendedPane = OrdersDesktopExtendedPane::none;
-    // Qt 6.4 compares two empty lists with memcmp on null data: set only a list that holds panes.
-    if (!m_linkedPanes.value().isEmpty())
-        m_linkedPanes = QList<OrdersDesktopExtendedPane>();
-    m_linkedWorkOrderSheet = QVariant();
-    m_linkedFinancialRecord = std::nullopt;
-    m_linkedSourceOffer = std::nullopt;
-}
-
-void OrdersListController::setLinkedWorkOrderSheet(QVariant sheet)
-{
-    m_linkedWorkOrderSheet = std::move(sheet);
-}
-
-void OrdersListController::setLinkedFinancialRecord(std::optional<FinancialRecord> record)
-{
-    m_linkedFinancialRecord = std::move(record);
-}
-
-void OrdersListController::setLinkedSourceOffer(std::optional<Offer> offer)
-{
-    m_linkedSourceOffer = std::move(offer);
-}
-
-void OrdersListController::pushCompositionLinkedPane(OrdersDesktopExtendedPane pane, bool isDesktop)
-{
-    if (pane == OrdersDesktopExtendedPane::none)
-        return;
-    QList<OrdersDesktopExtendedPane> panes = m_linkedPanes.value();
-    panes.removeAll(pane);
-    panes.append(pane);
-    m_linkedPanes = panes;
-    syncLegacyComposition(panes, isDesktop);
-}
-
-void OrdersListController::syncLegacyComposition(const QList<OrdersDesktopExtendedPane> &stack, bool isDesktop)
-{
-    if (stack.isEmpty()) {
-        m_compositionMode = OrdersCompositionMode::ListDetail;
-        m_extendedPane = OrdersDesktopExtendedPane::none;
-        return;
-    }
-    const OrdersDesktopExtendedPane top = stack.last();
-    if (isDesktop) {
-        m_compositionMode = OrdersCompositionMode::ListDetail;
-        m_extendedPane = top;
-        return;
-    }
-    switch (top) {
-    case OrdersDesktopExtendedPane::workOrder:
-        m_compositionMode = OrdersCompositionMode::DetailWorkOrder;
-        break;
-    case OrdersDesktopExtendedPane::accounting:
-        m_compositionMode = OrdersCompositionMode::DetailAccounting;
-        break;
-    case OrdersDesktopExtendedPane::sourceOffer:
-        m_compositionMode = OrdersCompositionMode::DetailSourceOffer;
-        break;
-    case OrdersDesktopExtendedPane::none:
-        m_compositionMode = OrdersCompositionMode::ListDetail;
-        break;
-    }
-    m_extendedPane = OrdersDesktopExtendedPane::none;
-}
-
-void OrdersListController::clearLinkedPaneData(OrdersDesktopExtendedPane pane)
-{
-    switch (pane) {
-    case OrdersDesktopExtendedPane::workOrder:
-        m_linkedWorkOrderSheet = QVariant();
-        break;
-    case OrdersDesktopExtendedPane::accounting:
-        m_linkedFinancialRecord = std::nullopt;
-        break;
-    case OrdersDesktopExtendedPane::sourceOffer:
-        m_linkedSourceOffer = std::nullopt;
-        break;
-    case OrdersDesktopExtendedPane::none:
-        break;
-    }
-}
-
-bool OrdersListController::popCompositionPane()
-{
-    QList<OrdersDesktopExtendedPane> panes = m_linkedPanes.value();
-    if (!panes.isEmpty()) {
-        const OrdersDesktopExtendedPane top = panes.takeLast();
-        const bool isDesktop = m_compositionMode.value() == OrdersCompositionMode::ListDetail;
-        m_linkedPanes = panes;
-        clearLinkedPaneData(top);
-        syncLegacyComposition(panes, isDesktop);
-        return true;
-    }
-    if (m_compositionMode.value() == OrdersCompositionMode::ListDetail && m_extendedPane.value() == OrdersDesktopExtendedPane::none) {
-        if (!m_selectedOrderId.value())
-            return false;
-        m_selectedOrderId = std::nullopt;
-        return true;
-    }
-    resetOrdersCompositionPanes();
-    return true;
-}
-
-QCoro::Task<void> OrdersListController::openOrderDetail(QQuickItem *context, Order order)
-{
-    auto opening = m_dependencies.openDetail(context, std::move(order), [this](const Order &changed) { replaceOrderInCache(changed); });
-    co_await opening;
-    auto refreshing = refreshRevisionBadgeOrderIds();
-    co_await refreshing;
-}
-
-void OrdersListController::openOrderDetailFrom(QQuickItem *context, const QString &orderId)
-{
-    for (const OrdersListRowModel::Row &row : m_rows.rows()) {
-        if (row.order->id() == orderId) {
-            DetachedTask::start(openOrderDetail(context, *row.order));
-            return;
-        }
-    }
-}
-
-bool OrdersListController::pageAvailable(const QString &url)
-{
-    const QUrl address(url);
-    return address.scheme() == QStringLiteral("qrc") && QFile::exists(u':' + address.path());
-}
-
-QVariantMap OrdersListController::recordSummaryOf(const QVariant &record) const
-{
-    if (record.metaType() == QMetaType::fromType<Order>()) {
-        const Order order = *static_cast<const Order *>(record.constData());
-        return {{QStringLiteral("id"), order.id()}, {QStringLiteral("customerTitle"), order.customerTitle()}};
-    }
-    if (record.metaType() == QMetaType::fromType<Offer>()) {
-        const Offer offer = record.value<Offer>();
-        return {{QStringLiteral("id"), offer.id()}, {QStringLiteral("customerTitle"), offer.customerTitle()}};
-    }
-    return {};
-}
-
 void OrdersListController::startRefresh()
 {
-    DetachedTask::start(refreshForView());
-}
-
-QCoro::Task<void> OrdersListController::refreshForView()
-{
-    auto refreshing = attempt(refreshOrders());
-    const Attempt<void> refreshed = co_await refreshing;
-    Q_EMIT refreshEnded();
-    if (refreshed.failure)
-        std::rethrow_exception(refreshed.failure);
+    DetachedTask::start(m_watch.refreshForView([this] { Q_EMIT refreshEnded(); }));
 }
 
 } // namespace quorvalin

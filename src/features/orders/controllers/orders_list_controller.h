@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/lists/list_controller_instance.h"
+#include "common/lists/live_list_watch.h"
+#include "common/lists/live_selection.h"
+#include "common/lists/record_snapshot.h"
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
 #include "features/orders/controllers/orders_list_row_model.h"
@@ -9,7 +13,6 @@
 #include "features/orders/models/orders_desktop_extended_pane.h"
 #include "features/orders/utils/order_list_status_filter_selection.h"
 #include "features/orders/utils/order_search_filter.h"
-#include "platform/cloud/cloud_listener_registration.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -21,11 +24,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
 class QJSEngine;
@@ -46,10 +47,10 @@ class UserRepository;
 // and the desktop composition beside it (the selected order and the panes linked to it). The
 // rows the list shows are kept in `rows`, rebuilt whenever one of their inputs changes.
 //
-// One orders watch runs per scope (company and user); the badge and user watches follow it. A
-// watch that ended or failed counts as absent: the next start begins a new one. A pull refresh
-// runs one at a time, lasts at least 400 ms and drops live deliveries while it runs.
-class OrdersListController : public QObject {
+// The orders watch runs on a LiveListWatch: one per scope (company and user), the badge and user
+// watches following it, started anew after it ended; a pull refresh runs one at a time, lasts at
+// least 400 ms and drops live deliveries while it runs.
+class OrdersListController : public QObject, public ListControllerInstance<OrdersListController> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -100,10 +101,6 @@ public:
         std::function<QCoro::Task<void>(QQuickItem *, Order, std::function<void(const Order &)>)> openDetail;
     };
 
-    static OrdersListController &instance();
-    static OrdersListController *create(QQmlEngine *, QJSEngine *);
-    // nullptr: the next instance() makes a new one (tests).
-    static void replaceInstanceForTests(std::unique_ptr<OrdersListController> controller);
     // Sign-out resets the list; the shell's orders tab and the return of connectivity start its
     // watch; back in the composition closes its panes.
     static void registerHooks(AuthSessionHooks &hooks);
@@ -177,7 +174,7 @@ public:
     int statusFilterBits() const { return m_statusFilterSelection.value().bits(); }
     void setStatusFilterBits(int bits);
     QString selectedOrderIdText() const { return m_selectedOrderId.value().value_or(QString()); }
-    QVariant selectedOrderValue() const;
+    QVariant selectedOrderValue() const { return m_selection.value(); }
     int compositionModeValue() const { return int(m_compositionMode.value()); }
     int extendedPaneValue() const { return int(m_extendedPane.value()); }
     QVariantList linkedPaneValues() const;
@@ -228,28 +225,25 @@ Q_SIGNALS:
     void refreshEnded();
 
 private:
-    struct Completion;
-    struct RefreshFlight;
-    // What the list keeps of one record between rebuilds; made again only when the record is.
-    struct RecordEntry {
-        std::shared_ptr<const Order> order;
+    // What the list keeps of one order between rebuilds: its search texts, prepared at the first
+    // search that needs them.
+    struct Kept {
+        explicit Kept(const Order &) {}
         std::optional<OrderSearchFilter::Prepared> search;
     };
+    using Snapshot = RecordSnapshot<Order, Kept>;
 
-    OrderRepository *orderRepository() const;
-    OrderRevisionRepository *orderRevisionRepository() const;
-    UserRepository *userRepository() const;
     std::optional<AppUser> currentUser() const;
-    std::optional<QString> scopeKeyOf(const std::optional<AppUser> &user) const;
     OrdersListPreferencesService &preferences() const;
     AppSettings &settings() const;
 
-    QCoro::Task<void> ensureStatusFilterPrefsLoaded();
-    void startAuxiliaryWatchers(const std::optional<AppUser> &user);
-    void onOrdersDelivered(quint64 generation, const std::shared_ptr<Completion> &first, const std::vector<Order> &orders);
-    void onOrdersWatchFailed(quint64 generation, const std::shared_ptr<Completion> &first);
-    QCoro::Task<void> runRefresh(std::shared_ptr<RefreshFlight> flight);
-    QCoro::Task<void> reloadOrdersFromStorage(std::optional<AppUser> user, quint64 resetGeneration);
+    LiveListWatch::Source watchSource();
+    QCoro::Task<void> loadStatusFilterPreference();
+    CloudListenerRegistration watchRevisionBadges(const LiveListWatch::Guard &guard);
+    CloudListenerRegistration watchUsers(const std::optional<AppUser> &user, const LiveListWatch::Guard &guard);
+    QCoro::Task<void> reloadOrdersFromStorage(std::optional<AppUser> user, LiveListWatch::Guard guard);
+    void publishDelivery(const std::vector<Order> &orders);
+    void clearHeld();
     void syncOffersListActiveOrderIds(const std::vector<Order> &orders);
 
     void setOrders(std::vector<Order> orders);
@@ -259,28 +253,12 @@ private:
     void clearLinkedPaneData(OrdersDesktopExtendedPane pane);
     std::vector<std::size_t> filteredIndices() const;
     void updateSelectedOrder();
-    QCoro::Task<void> refreshForView();
 
     Dependencies m_dependencies;
     OrdersListRowModel m_rows;
-    std::stop_source m_stop;
-
-    bool m_statusFilterPrefsLoaded = false;
-    CloudListenerRegistration m_ordersSubscription;
-    CloudListenerRegistration m_usersSubscription;
-    CloudListenerRegistration m_revisionBadgeSubscription;
-    std::optional<QString> m_watchScope;
-    std::shared_ptr<Completion> m_firstSnapshot;
-    // The running watch reported an error: it counts as absent.
-    bool m_ordersWatchEnded = false;
-    quint64 m_watchGeneration = 0;
-    // Raised by reset: a reload that began before it publishes nothing.
-    quint64 m_resetGeneration = 0;
-    bool m_suspendLiveUpdates = false;
-    std::shared_ptr<RefreshFlight> m_refreshInFlight;
-    std::optional<Order> m_resolvedSelectedOrder;
-    // One entry per order, at the order's index.
-    std::vector<std::shared_ptr<RecordEntry>> m_entries;
+    Snapshot m_snapshot;
+    LiveListWatch m_watch;
+    LiveSelection<Order> m_selection;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(OrdersListController, OrderList, m_orders, std::make_shared<const std::vector<Order>>(),
                                          &OrdersListController::ordersChanged)

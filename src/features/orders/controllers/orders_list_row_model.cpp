@@ -11,77 +11,14 @@
 
 namespace quorvalin {
 
-namespace {
-
-bool sameOrdersRowIds(const std::vector<OrdersListRowModel::Row> &a, const std::vector<OrdersListRowModel::Row> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].order->id() != b[i].order->id())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-OrdersListRowModel::OrdersListRowModel(QObject *parent) : QAbstractListModel(parent) {}
-
-void OrdersListRowModel::setRows(std::vector<Row> rows)
-{
-    if (m_rows.empty() && rows.empty())
-        return;
-    if (sameOrdersRowIds(m_rows, rows)) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (m_rows[i] == rows[i])
-                continue;
-            m_rows[i] = std::move(rows[i]);
-            Q_EMIT dataChanged(index(int(i)), index(int(i)));
-        }
-        return;
-    }
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (countChanges)
-        Q_EMIT countChanged();
-}
-
-void OrdersListRowModel::setNumberLanguage(const QString &numberLanguage)
-{
-    if (numberLanguage == m_numberLanguage)
-        return;
-    m_numberLanguage = numberLanguage;
-    refreshTexts();
-}
-
-void OrdersListRowModel::refreshTexts()
-{
-    if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
-}
-
-int OrdersListRowModel::indexOfOrder(const QString &orderId) const
-{
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].order->id() == orderId)
-            return int(i);
-    }
-    return -1;
-}
-
-int OrdersListRowModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+OrdersListRowModel::OrdersListRowModel(QObject *parent) : RecordRowModel(parent) {}
 
 QVariant OrdersListRowModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || std::size_t(index.row()) >= m_rows.size())
+    const Row *shown = rowAt(index);
+    if (!shown)
         return {};
-    const Row &row = m_rows[std::size_t(index.row())];
+    const Row &row = *shown;
     const Order &order = *row.order;
     switch (role) {
     case OrderRole:
@@ -103,7 +40,7 @@ QVariant OrdersListRowModel::data(const QModelIndex &index, int role) const
     case WorkOrderLineRole:
         return order.workOrderNumber() ? QString() : OrderWorkOrderDisplay::listLabel(order);
     case VolumeTextRole:
-        return LocaleNumberHelper::format(m_numberLanguage, order.volume(), 2);
+        return LocaleNumberHelper::format(numberLanguage(), order.volume(), 2);
     case MaterialLabelRole:
         return orderListMaterialLabel(order);
     case IsStainlessRole:
@@ -127,11 +64,11 @@ QVariant OrdersListRowModel::data(const QModelIndex &index, int role) const
     case IsUrgentRole:
         return order.priority() == OrderPriority::urgent;
     case AssemblyLabelRole:
-        return OrderListAssemblyBadgeDisplay::label(order, m_numberLanguage).value_or(QString());
+        return OrderListAssemblyBadgeDisplay::label(order, numberLanguage()).value_or(QString());
     case IsSelectedRole:
         return row.isSelected;
     case GroupLabelRole:
-        return OrderDetailDisplay::formatDate(order.createdAt(), m_numberLanguage);
+        return OrderDetailDisplay::formatDate(order.createdAt(), numberLanguage());
     case ShowsGroupLabelRole:
         return row.showsGroupLabel;
     default:

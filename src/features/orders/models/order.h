@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -128,90 +129,104 @@ public:
         bool operator==(const Fields &other) const = default;
     };
 
-    explicit Order(Fields fields) : m_fields(std::move(fields)) {}
+    explicit Order(Fields fields) : m_fields(std::make_shared<const Fields>(std::move(fields))) {}
     Order(QString id, std::optional<QString> createdByUserId, QStringList visibleToUserIds, QString sourceOfferId,
           std::optional<QString> activeSourceOfferId)
+        : Order(fieldsOf(std::move(id), std::move(createdByUserId), std::move(visibleToUserIds), std::move(sourceOfferId),
+                         std::move(activeSourceOfferId)))
     {
-        m_fields.id = std::move(id);
-        m_fields.createdByUserId = std::move(createdByUserId);
-        m_fields.visibleToUserIds = std::move(visibleToUserIds);
-        m_fields.sourceOfferId = std::move(sourceOfferId);
-        m_fields.activeSourceOfferId = std::move(activeSourceOfferId);
     }
 
-    const Fields &fields() const { return m_fields; }
+    // No moves: a moved-from record stays whole (a copy costs one shared count).
+    Order(const Order &) = default;
+    Order &operator=(const Order &) = default;
 
-    const QString &id() const { return m_fields.id; }
-    const std::optional<std::int64_t> &workOrderNumber() const { return m_fields.workOrderNumber; }
-    int sourceOfferUnitIndex() const { return m_fields.sourceOfferUnitIndex; }
-    int sourceOfferQuantity() const { return m_fields.sourceOfferQuantity; }
-    const QString &sourceOfferId() const { return m_fields.sourceOfferId; }
-    const QString &sourceOfferNumber() const { return m_fields.sourceOfferNumber; }
-    const std::optional<LocalDateTime> &sourceOfferDate() const { return m_fields.sourceOfferDate; }
-    const std::optional<QString> &sourceOfferCurrency() const { return m_fields.sourceOfferCurrency; }
-    const std::optional<bool> &sourceOfferIsVatFree() const { return m_fields.sourceOfferIsVatFree; }
-    const std::optional<double> &sourceOfferUnitPriceExclVat() const { return m_fields.sourceOfferUnitPriceExclVat; }
-    const std::optional<double> &sourceOfferUnitPriceInclVat() const { return m_fields.sourceOfferUnitPriceInclVat; }
-    const std::optional<bool> &sourceOfferIsShippingExcluded() const { return m_fields.sourceOfferIsShippingExcluded; }
-    const std::optional<bool> &sourceOfferIsAssemblyExcluded() const { return m_fields.sourceOfferIsAssemblyExcluded; }
-    const std::optional<QString> &sourceOfferPaymentType() const { return m_fields.sourceOfferPaymentType; }
-    const std::optional<double> &sourceOfferExchangeRate() const { return m_fields.sourceOfferExchangeRate; }
-    const QString &customerTitle() const { return m_fields.customerTitle; }
-    const QString &city() const { return m_fields.city; }
-    const QString &contactName() const { return m_fields.contactName; }
-    const QString &contactPhone() const { return m_fields.contactPhone; }
-    std::int64_t aFull() const { return m_fields.aFull; }
-    std::int64_t aHalf() const { return m_fields.aHalf; }
-    std::int64_t bFull() const { return m_fields.bFull; }
-    std::int64_t bHalf() const { return m_fields.bHalf; }
-    std::int64_t hFull() const { return m_fields.hFull; }
-    std::int64_t hHalf() const { return m_fields.hHalf; }
-    bool isStainless() const { return m_fields.isStainless; }
-    bool isOfficial() const { return m_fields.isOfficial; }
-    bool hasModuleConfiguration() const { return m_fields.hasModuleConfiguration; }
-    const std::optional<double> &legacyLengthM() const { return m_fields.legacyLengthM; }
-    const std::optional<double> &legacyWidthM() const { return m_fields.legacyWidthM; }
-    const std::optional<double> &legacyHeightM() const { return m_fields.legacyHeightM; }
-    double volume() const { return m_fields.volume; }
-    const QString &material() const { return m_fields.material; }
-    int quantity() const { return m_fields.quantity; }
-    const QString &specialNotes() const { return m_fields.specialNotes; }
-    OrderPriority priority() const { return m_fields.priority; }
-    OrderStatus status() const { return m_fields.status; }
-    const LocalDateTime &createdAt() const { return m_fields.createdAt; }
-    const std::optional<QString> &createdByUserId() const { return m_fields.createdByUserId; }
-    const std::optional<QString> &statusBeforeCancel() const { return m_fields.statusBeforeCancel; }
-    const std::optional<QString> &cancelledByUserId() const { return m_fields.cancelledByUserId; }
-    const std::optional<LocalDateTime> &cancelledAt() const { return m_fields.cancelledAt; }
-    const std::optional<QString> &cancellationReason() const { return m_fields.cancellationReason; }
-    const std::optional<QString> &reactivatedByUserId() const { return m_fields.reactivatedByUserId; }
-    const std::optional<LocalDateTime> &reactivatedAt() const { return m_fields.reactivatedAt; }
-    const std::optional<LocalDateTime> &plannedAssemblyDate() const { return m_fields.plannedAssemblyDate; }
-    const QStringList &plannedAssemblyDateKeys() const { return m_fields.plannedAssemblyDateKeys; }
-    const std::optional<LocalDateTime> &plannedAssemblyDateAssignedAt() const { return m_fields.plannedAssemblyDateAssignedAt; }
-    const std::optional<QString> &plannedAssemblyDateAssignedByUserId() const { return m_fields.plannedAssemblyDateAssignedByUserId; }
-    const std::optional<LocalDateTime> &assemblyPlanSortAt() const { return m_fields.assemblyPlanSortAt; }
-    const std::optional<QString> &approvedByUserId() const { return m_fields.approvedByUserId; }
-    const std::optional<LocalDateTime> &approvedAt() const { return m_fields.approvedAt; }
-    const QStringList &productionStageSnapshot() const { return m_fields.productionStageSnapshot; }
-    const std::vector<OrderProductionStageEntry> &completedProductionStages() const { return m_fields.completedProductionStages; }
-    int activeRevisionNumber() const { return m_fields.activeRevisionNumber; }
-    const std::optional<QString> &activeSourceOfferId() const { return m_fields.activeSourceOfferId; }
-    int activeProductionRevisionNumber() const { return m_fields.activeProductionRevisionNumber; }
-    const std::vector<OrderProductionPipelineRun> &productionRuns() const { return m_fields.productionRuns; }
-    bool isOnHold() const { return m_fields.isOnHold; }
-    const std::optional<OrderHoldReason> &holdReason() const { return m_fields.holdReason; }
-    const std::optional<QString> &holdNotes() const { return m_fields.holdNotes; }
-    const std::optional<QString> &holdSetByUserId() const { return m_fields.holdSetByUserId; }
-    const std::optional<LocalDateTime> &holdSetAt() const { return m_fields.holdSetAt; }
-    int schemaVersion() const { return m_fields.schemaVersion; }
-    const QStringList &visibleToUserIds() const { return m_fields.visibleToUserIds; }
-    const std::optional<ResolvedThicknessSnapshot> &thicknessSnapshot() const { return m_fields.thicknessSnapshot; }
+    const Fields &fields() const { return *m_fields; }
 
-    bool operator==(const Order &other) const = default;
+    const QString &id() const { return m_fields->id; }
+    const std::optional<std::int64_t> &workOrderNumber() const { return m_fields->workOrderNumber; }
+    int sourceOfferUnitIndex() const { return m_fields->sourceOfferUnitIndex; }
+    int sourceOfferQuantity() const { return m_fields->sourceOfferQuantity; }
+    const QString &sourceOfferId() const { return m_fields->sourceOfferId; }
+    const QString &sourceOfferNumber() const { return m_fields->sourceOfferNumber; }
+    const std::optional<LocalDateTime> &sourceOfferDate() const { return m_fields->sourceOfferDate; }
+    const std::optional<QString> &sourceOfferCurrency() const { return m_fields->sourceOfferCurrency; }
+    const std::optional<bool> &sourceOfferIsVatFree() const { return m_fields->sourceOfferIsVatFree; }
+    const std::optional<double> &sourceOfferUnitPriceExclVat() const { return m_fields->sourceOfferUnitPriceExclVat; }
+    const std::optional<double> &sourceOfferUnitPriceInclVat() const { return m_fields->sourceOfferUnitPriceInclVat; }
+    const std::optional<bool> &sourceOfferIsShippingExcluded() const { return m_fields->sourceOfferIsShippingExcluded; }
+    const std::optional<bool> &sourceOfferIsAssemblyExcluded() const { return m_fields->sourceOfferIsAssemblyExcluded; }
+    const std::optional<QString> &sourceOfferPaymentType() const { return m_fields->sourceOfferPaymentType; }
+    const std::optional<double> &sourceOfferExchangeRate() const { return m_fields->sourceOfferExchangeRate; }
+    const QString &customerTitle() const { return m_fields->customerTitle; }
+    const QString &city() const { return m_fields->city; }
+    const QString &contactName() const { return m_fields->contactName; }
+    const QString &contactPhone() const { return m_fields->contactPhone; }
+    std::int64_t aFull() const { return m_fields->aFull; }
+    std::int64_t aHalf() const { return m_fields->aHalf; }
+    std::int64_t bFull() const { return m_fields->bFull; }
+    std::int64_t bHalf() const { return m_fields->bHalf; }
+    std::int64_t hFull() const { return m_fields->hFull; }
+    std::int64_t hHalf() const { return m_fields->hHalf; }
+    bool isStainless() const { return m_fields->isStainless; }
+    bool isOfficial() const { return m_fields->isOfficial; }
+    bool hasModuleConfiguration() const { return m_fields->hasModuleConfiguration; }
+    const std::optional<double> &legacyLengthM() const { return m_fields->legacyLengthM; }
+    const std::optional<double> &legacyWidthM() const { return m_fields->legacyWidthM; }
+    const std::optional<double> &legacyHeightM() const { return m_fields->legacyHeightM; }
+    double volume() const { return m_fields->volume; }
+    const QString &material() const { return m_fields->material; }
+    int quantity() const { return m_fields->quantity; }
+    const QString &specialNotes() const { return m_fields->specialNotes; }
+    OrderPriority priority() const { return m_fields->priority; }
+    OrderStatus status() const { return m_fields->status; }
+    const LocalDateTime &createdAt() const { return m_fields->createdAt; }
+    const std::optional<QString> &createdByUserId() const { return m_fields->createdByUserId; }
+    const std::optional<QString> &statusBeforeCancel() const { return m_fields->statusBeforeCancel; }
+    const std::optional<QString> &cancelledByUserId() const { return m_fields->cancelledByUserId; }
+    const std::optional<LocalDateTime> &cancelledAt() const { return m_fields->cancelledAt; }
+    const std::optional<QString> &cancellationReason() const { return m_fields->cancellationReason; }
+    const std::optional<QString> &reactivatedByUserId() const { return m_fields->reactivatedByUserId; }
+    const std::optional<LocalDateTime> &reactivatedAt() const { return m_fields->reactivatedAt; }
+    const std::optional<LocalDateTime> &plannedAssemblyDate() const { return m_fields->plannedAssemblyDate; }
+    const QStringList &plannedAssemblyDateKeys() const { return m_fields->plannedAssemblyDateKeys; }
+    const std::optional<LocalDateTime> &plannedAssemblyDateAssignedAt() const { return m_fields->plannedAssemblyDateAssignedAt; }
+    const std::optional<QString> &plannedAssemblyDateAssignedByUserId() const { return m_fields->plannedAssemblyDateAssignedByUserId; }
+    const std::optional<LocalDateTime> &assemblyPlanSortAt() const { return m_fields->assemblyPlanSortAt; }
+    const std::optional<QString> &approvedByUserId() const { return m_fields->approvedByUserId; }
+    const std::optional<LocalDateTime> &approvedAt() const { return m_fields->approvedAt; }
+    const QStringList &productionStageSnapshot() const { return m_fields->productionStageSnapshot; }
+    const std::vector<OrderProductionStageEntry> &completedProductionStages() const { return m_fields->completedProductionStages; }
+    int activeRevisionNumber() const { return m_fields->activeRevisionNumber; }
+    const std::optional<QString> &activeSourceOfferId() const { return m_fields->activeSourceOfferId; }
+    int activeProductionRevisionNumber() const { return m_fields->activeProductionRevisionNumber; }
+    const std::vector<OrderProductionPipelineRun> &productionRuns() const { return m_fields->productionRuns; }
+    bool isOnHold() const { return m_fields->isOnHold; }
+    const std::optional<OrderHoldReason> &holdReason() const { return m_fields->holdReason; }
+    const std::optional<QString> &holdNotes() const { return m_fields->holdNotes; }
+    const std::optional<QString> &holdSetByUserId() const { return m_fields->holdSetByUserId; }
+    const std::optional<LocalDateTime> &holdSetAt() const { return m_fields->holdSetAt; }
+    int schemaVersion() const { return m_fields->schemaVersion; }
+    const QStringList &visibleToUserIds() const { return m_fields->visibleToUserIds; }
+    const std::optional<ResolvedThicknessSnapshot> &thicknessSnapshot() const { return m_fields->thicknessSnapshot; }
+
+    bool operator==(const Order &other) const { return m_fields == other.m_fields || *m_fields == *other.m_fields; }
 
 private:
-    Fields m_fields;
+    static Fields fieldsOf(QString id, std::optional<QString> createdByUserId, QStringList visibleToUserIds, QString sourceOfferId,
+                           std::optional<QString> activeSourceOfferId)
+    {
+        Fields fields;
+        fields.id = std::move(id);
+        fields.createdByUserId = std::move(createdByUserId);
+        fields.visibleToUserIds = std::move(visibleToUserIds);
+        fields.sourceOfferId = std::move(sourceOfferId);
+        fields.activeSourceOfferId = std::move(activeSourceOfferId);
+        return fields;
+    }
+
+    // Shared between copies: records are immutable, and lists copy and sort them often.
+    std::shared_ptr<const Fields> m_fields;
 };
 
 } // namespace quorvalin

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace quorvalin {
+
+// The records a live list holds, as last delivered, with what the list keeps of each record
+// between rebuilds (`Kept`: prepared search texts, sort keys, labels), made from the record when
+// it first arrives and kept by id while the record stays the same.
+//
+// Entries point into the one shared list instead of holding copies, and filters, sorts and
+// groups work on indices into it: no step copies a record.
+template <typename Record, typename Kept>
+class RecordSnapshot {
+public:
+    using List = std::shared_ptr<const std::vector<Record>>;
+    struct Entry {
+        Entry(std::shared_ptr<const Record> held) : record(std::move(held)), kept(*record) {}
+        std::shared_ptr<const Record> record;
+        Kept kept;
+    };
+
+    RecordSnapshot() : m_list(std::make_shared<const std::vector<Record>>()) {}
+
+    // Takes the new records; the entries of records that did not change keep what they hold.
+    void replace(std::vector<Record> records)
+    {
+        const auto list = std::make_shared<const std::vector<Record>>(std::move(records));
+        QHash<QString, std::shared_ptr<Entry>> previous;
+        previous.reserve(qsizetype(m_entries.size()));
+        for (const std::shared_ptr<Entry> &entry : m_entries)
+            previous.insert(entry->record->id(), entry);
+        std::vector<std::shared_ptr<Entry>> entries;
+        entries.reserve(list->size());
+        for (const Record &record : *list) {
+            std::shared_ptr<const Record> shared(list, &record);
+            const auto found = previous.constFind(record.id());
+            if (found != previous.constEnd() && *(*found)->record == record) {
+                (*found)->record = std::move(shared);
+                entries.push_back(*found);
+                continue;
+            }
+            entries.push_back(std::make_shared<Entry>(std::move(shared)));
+        }
+        m_entries = std::move(entries);
+        m_list = list;
+    }
+
+    const List &list() const { return m_list; }
+    const std::vector<Record> &records() const { return *m_list; }
+    std::size_t size() const { return m_entries.size(); }
+    // The entry of the record at an index; what it keeps may be filled in by a const reader.
+    Entry &entry(std::size_t index) const { return *m_entries[index]; }
+
+    // The indices of the records that pass, in the list's order.
+    template <typename Passes>
+    std::vector<std::size_t> indicesWhere(Passes passes) const
+    {
+        std::vector<std::size_t> kept;
+        kept.reserve(m_entries.size());
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (passes(*m_entries[i]))
+                kept.push_back(i);
+        }
+        return kept;
+    }
+
+    // Sorts indices by their entries; entries that compare equal keep their order.
+    template <typename Less>
+    void stableSort(std::vector<std::size_t> &indices, Less less) const
+    {
+        std::stable_sort(indices.begin(), indices.end(),
+                         [&](std::size_t a, std::size_t b) { return less(*m_entries[a], *m_entries[b]); });
+    }
+
+    // The records at the indices, copied (for callers that want values).
+    std::vector<Record> recordsAt(const std::vector<std::size_t> &indices) const
+    {
+        std::vector<Record> picked;
+        picked.reserve(indices.size());
+        for (std::size_t index : indices)
+            picked.push_back((*m_list)[index]);
+        return picked;
+    }
+
+    const Record *find(const QString &id) const
+    {
+        for (const Record &record : *m_list) {
+            if (record.id() == id)
+                return &record;
+        }
+        return nullptr;
+    }
+
+private:
+    List m_list;
+    std::vector<std::shared_ptr<Entry>> m_entries;
+};
+
+} // namespace quorvalin
