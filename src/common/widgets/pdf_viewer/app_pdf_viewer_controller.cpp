@@ -1,32 +1,15 @@
 #include "common/widgets/pdf_viewer/app_pdf_viewer_controller.h"
 
-#include "common/widgets/pdf_viewer/app_pdf_viewer_document.h"
-#include "common/widgets/pdf_viewer/app_pdf_viewer_engine.h"
 #include "common/widgets/pdf_viewer/app_pdf_viewer_page_fit.h"
 #include "common/widgets/pdf_viewer/app_pdf_viewer_size_rules.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/ui_yield.h"
-#include "platform/clock/clock.h"
-#include "platform/errors/attempt.h"
-
-#include <QDebug>
-#include <QEasingCurve>
-#include <QPdfDocument>
-#include <QTimer>
-
-#include <QCoroTimer>
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
-#include <stdexcept>
-#include <variant>
 
 namespace quorvalin {
 
 namespace {
-
-using PdfViewerRules = AppPdfViewerSizeRules;
 
 // The viewer's real waits end at once when the controller goes, so none outlives it asleep.
 QCoro::Task<void> pdfViewerEventLoopTurn(std::stop_token stop)
@@ -39,17 +22,6 @@ QCoro::Task<void> pdfViewerFrameEnd(std::stop_token stop)
 {
     auto yielding = yieldToUi(std::move(stop));
     co_await yielding;
-}
-
-QString pdfViewerFailureText(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
 }
 
 } // namespace
@@ -68,97 +40,6 @@ void AppPdfViewerController::setWaitsForTests(Wait turn, Wait frameEnd)
 {
     m_turn = std::move(turn);
     m_frameEnd = std::move(frameEnd);
-}
-
-void AppPdfViewerController::prepareEngine()
-{
-    DetachedTask::start(prepareEngineNow());
-}
-
-QCoro::Task<void> AppPdfViewerController::prepareEngineNow()
-{
-    const std::stop_token stop = m_stop.get_token();
-    auto preparing = attempt(AppPdfViewerEngine::prepare());
-    const Attempt<void> prepared = co_await preparing;
-    if (stop.stop_requested())
-        co_return;
-    if (prepared.failure) {
-        const QString text = pdfViewerFailureText(prepared.failure);
-        // C++ failures carry no stack trace: the line ends with an empty one.
-        qDebug().noquote() << QStringLiteral("PDF viewer engine failed: %1\n").arg(text);
-        m_engineReady = false;
-        m_engineError = text.isEmpty() ? QStringLiteral("unknown failure") : text;
-    } else {
-        m_engineReady = true;
-        m_engineError.clear();
-    }
-    Q_EMIT engineChanged();
-    loadDocument();
-}
-
-void AppPdfViewerController::loadDocument()
-{
-    if (!m_engineReady)
-        return;
-    if (m_pdfPath.isEmpty()) {
-        reportLoadFailure(QStringLiteral("no file path"));
-        return;
-    }
-    std::variant<AppPdfViewerDocument, QString> opening = AppPdfViewerDocument::open(m_pdfPath);
-    if (const QString *failure = std::get_if<QString>(&opening)) {
-        reportLoadFailure(*failure);
-        return;
-    }
-    AppPdfViewerDocument &opened = std::get<AppPdfViewerDocument>(opening);
-    m_document = std::move(opened.document);
-    Q_EMIT documentChanged();
-    setLayout(AppPdfViewerLayout::stacked(opened.pageSizes, PdfViewerRules::kPageMargin));
-}
-
-void AppPdfViewerController::setLayout(std::optional<AppPdfViewerLayout> layout)
-{
-    if (layout && layout->pageCount() == 0)
-        layout.reset();
-    if (layout == m_layout)
-        return;
-    m_layout = std::move(layout);
-    Q_EMIT layoutChanged();
-    updateReady();
-    Q_EMIT viewChanged();
-}
-
-void AppPdfViewerController::reportLoadFailure(const QString &error)
-{
-    qDebug().noquote() << QStringLiteral("PDF viewer load failed: %1").arg(error);
-    setLayout(std::nullopt);
-    if (!m_loadFailed) {
-        m_loadFailed = true;
-        Q_EMIT loadFailedChanged();
-    }
-}
-
-void AppPdfViewerController::setPdfPath(const QString &path)
-{
-    if (path == m_pdfPath)
-        return;
-    m_pdfPath = path;
-    bumpGeneration();
-    stopAnimation();
-    m_baseline.reset();
-    if (m_loadFailed) {
-        m_loadFailed = false;
-        Q_EMIT loadFailedChanged();
-    }
-    // The new document brings its own layout; the old one must not be fitted meanwhile.
-    setLayout(std::nullopt);
-    if (m_document) {
-        m_document.reset();
-        Q_EMIT documentChanged();
-    }
-    syncFreePanEnabled();
-    Q_EMIT pdfPathChanged();
-    loadDocument();
-    Q_EMIT viewChanged();
 }
 
 void AppPdfViewerController::setChromeTopInset(double inset)
@@ -184,9 +65,9 @@ void AppPdfViewerController::setViewSize(const QSizeF &size)
         const double inset = contentTopInset();
         const double oldFit = AppPdfViewerPageFit::scaleForLayout(m_layout, page, oldSize, inset);
         const double newFit = AppPdfViewerPageFit::scaleForLayout(m_layout, page, size, inset);
-        const double zoom = PdfViewerRules::resizedZoom(m_zoom, oldFit, newFit);
+        const double zoom = AppPdfViewerSizeRules::resizedZoom(m_zoom, oldFit, newFit);
         QPointF centre = m_centre;
-        if (PdfViewerRules::isAtFit(m_zoom, oldFit) && m_layout->hasPage(page))
+        if (AppPdfViewerSizeRules::isAtFit(m_zoom, oldFit) && m_layout->hasPage(page))
             centre = AppPdfViewerPageFit::zoomCenterForPage(m_layout->page(page), size, inset, zoom);
         stopAnimation();
         setView(zoom, centre);
@@ -194,95 +75,6 @@ void AppPdfViewerController::setViewSize(const QSizeF &size)
     }
     updateReady();
     Q_EMIT viewChanged();
-}
-
-bool AppPdfViewerController::doubleTap(const QPointF &position)
-{
-    if (!m_ready)
-        return false;
-    DetachedTask::start(handleDoubleTap(position));
-    return true;
-}
-
-QCoro::Task<void> AppPdfViewerController::handleDoubleTap(QPointF position)
-{
-    const std::stop_token stop = m_stop.get_token();
-    bumpGeneration();
-    const int generation = m_generation;
-    // Busy while any sequence runs: an older one that ends must not clear a newer one's flag.
-    ++m_doubleTapRuns;
-    setDoubleTapBusy(true);
-    stopAnimation();
-    if (isAwayFromPageFit()) {
-        auto zooming = attempt(zoomToPageFit(generation));
-        const Attempt<void> zoomed = co_await zooming;
-        if (stop.stop_requested())
-            co_return;
-        endDoubleTapRun();
-        if (zoomed.failure)
-            std::rethrow_exception(zoomed.failure);
-        co_return;
-    }
-    const std::optional<double> fit = currentPageFit();
-    if (!fit) {
-        endDoubleTapRun();
-        co_return;
-    }
-    m_baseline = fit;
-    const double target = PdfViewerRules::doubleTapTarget(*fit, minimumScale());
-    ZoomMove move;
-    move.zoom = target;
-    move.focusDocument = documentPointAt(position);
-    move.focusView = position;
-    auto animating = animate(move, std::chrono::milliseconds(PdfViewerRules::kZoomAnimationMs));
-    co_await animating;
-    if (stop.stop_requested())
-        co_return;
-    if (m_ready && m_generation == generation) {
-        auto frame = m_frameEnd(stop);
-        co_await frame;
-        if (stop.stop_requested())
-            co_return;
-        if (m_ready && m_generation == generation) {
-            const double settledFit = currentPageFit().value_or(*fit);
-            setView(PdfViewerRules::doubleTapSettledZoom(settledFit), m_centre);
-            syncFreePanEnabled();
-        }
-    }
-    endDoubleTapRun();
-}
-
-void AppPdfViewerController::panTo(double contentX, double contentY)
-{
-    if (m_zoom <= 0)
-        return;
-    const QPointF centre((contentX + m_viewSize.width() / 2) / m_zoom, (contentY + m_viewSize.height() / 2) / m_zoom);
-    if (centre == m_centre)
-        return;
-    m_centre = centre;
-    Q_EMIT viewChanged();
-}
-
-void AppPdfViewerController::zoomBy(double factor, const QPointF &focus)
-{
-    if (!m_ready || !(factor > 0))
-        return;
-    stopAnimation();
-    const QPointF focusDocument = documentPointAt(focus);
-    const double zoom = std::clamp(m_zoom * factor, std::min(minimumScale(), maximumScale()), maximumScale());
-    const QPointF offset(focus.x() - m_viewSize.width() / 2, focus.y() - m_viewSize.height() / 2);
-    setView(zoom, focusDocument - offset / zoom);
-}
-
-void AppPdfViewerController::interactionEnded()
-{
-    if (m_doubleTapBusy || !m_ready)
-        return;
-    if (const std::optional<double> fit = currentPageFit(); fit && PdfViewerRules::isAtFit(m_zoom, *fit)) {
-        m_baseline = fit;
-        Q_EMIT viewChanged();
-    }
-    syncFreePanEnabled();
 }
 
 QRectF AppPdfViewerController::pageRect(int pageIndex) const
@@ -326,14 +118,14 @@ QMarginsF AppPdfViewerController::viewMargins() const
 double AppPdfViewerController::minimumScale() const
 {
     if (!m_layout)
-        return PdfViewerRules::kMinimumScale;
+        return AppPdfViewerSizeRules::kMinimumScale;
     const double fit = AppPdfViewerPageFit::scaleForLayout(m_layout, currentPageNumber(), m_viewSize, contentTopInset());
-    return PdfViewerRules::minimumScaleFor(fit);
+    return AppPdfViewerSizeRules::minimumScaleFor(fit);
 }
 
 double AppPdfViewerController::maximumScale() const
 {
-    return PdfViewerRules::kMaximumScale;
+    return AppPdfViewerSizeRules::kMaximumScale;
 }
 
 int AppPdfViewerController::currentPageNumber() const
@@ -362,19 +154,19 @@ std::optional<double> AppPdfViewerController::currentPageFit() const
 
 double AppPdfViewerController::contentTopInset() const
 {
-    return PdfViewerRules::contentTopInset(m_chromeTopInset);
+    return AppPdfViewerSizeRules::contentTopInset(m_chromeTopInset);
 }
 
 bool AppPdfViewerController::isAwayFromPageFit() const
 {
     if (!m_ready)
         return false;
-    return PdfViewerRules::isAwayFromFit(m_zoom, m_baseline ? m_baseline : currentPageFit());
+    return AppPdfViewerSizeRules::isAwayFromFit(m_zoom, m_baseline ? m_baseline : currentPageFit());
 }
 
 QMarginsF AppPdfViewerController::boundaryMargin() const
 {
-    return PdfViewerRules::boundaryMargin(m_baseline ? m_baseline : currentPageFit(), m_chromeTopInset, m_viewSize);
+    return AppPdfViewerSizeRules::boundaryMargin(m_baseline ? m_baseline : currentPageFit(), m_chromeTopInset, m_viewSize);
 }
 
 void AppPdfViewerController::setView(double zoom, const QPointF &centre)
@@ -384,6 +176,12 @@ void AppPdfViewerController::setView(double zoom, const QPointF &centre)
     m_zoom = zoom;
     m_centre = centre;
     Q_EMIT viewChanged();
+}
+
+QPointF AppPdfViewerController::documentPointAt(const QPointF &viewPosition) const
+{
+    const QPointF offset(viewPosition.x() - m_viewSize.width() / 2, viewPosition.y() - m_viewSize.height() / 2);
+    return m_centre + offset / m_zoom;
 }
 
 void AppPdfViewerController::updateReady()
@@ -452,64 +250,6 @@ void AppPdfViewerController::bumpGeneration()
     Q_EMIT zoomGenerationChanged();
 }
 
-QPointF AppPdfViewerController::pageFitZoomCenter(double scale) const
-{
-    if (!m_ready)
-        return {};
-    const int page = currentPageNumber();
-    if (!m_layout->hasPage(page))
-        return m_centre;
-    return AppPdfViewerPageFit::zoomCenterForPage(m_layout->page(page), m_viewSize, contentTopInset(), scale);
-}
-
-void AppPdfViewerController::applyPageFitNow()
-{
-    const std::optional<double> fit = currentPageFit();
-    if (!fit)
-        return;
-    m_baseline = fit;
-    stopAnimation();
-    setView(*fit, pageFitZoomCenter(*fit));
-    // The boundary margin follows the baseline even when the view did not move.
-    Q_EMIT viewChanged();
-}
-
-QPointF AppPdfViewerController::documentPointAt(const QPointF &viewPosition) const
-{
-    const QPointF offset(viewPosition.x() - m_viewSize.width() / 2, viewPosition.y() - m_viewSize.height() / 2);
-    return m_centre + offset / m_zoom;
-}
-
-void AppPdfViewerController::applyInitialLayoutFit()
-{
-    const double fit = AppPdfViewerPageFit::scaleForLayout(m_layout, 1, m_viewSize, contentTopInset());
-    setView(fit, AppPdfViewerPageFit::zoomCenterForPage(m_layout->page(1), m_viewSize, contentTopInset(), fit));
-}
-
-QCoro::Task<void> AppPdfViewerController::ensureInitialPageFit()
-{
-    const std::stop_token stop = m_stop.get_token();
-    setInitialFitRunning(true);
-    auto turning = m_turn(stop);
-    co_await turning;
-    if (stop.stop_requested())
-        co_return;
-    if (!m_ready) {
-        setInitialFitRunning(false);
-        co_return;
-    }
-    applyPageFitNow();
-    auto frame = m_frameEnd(stop);
-    co_await frame;
-    if (stop.stop_requested())
-        co_return;
-    if (m_ready) {
-        applyPageFitNow();
-        syncFreePanEnabled();
-    }
-    setInitialFitRunning(false);
-}
-
 void AppPdfViewerController::setInitialFitRunning(bool running)
 {
     // A document that becomes ready again starts a second run: running until both end.
@@ -519,71 +259,6 @@ void AppPdfViewerController::setInitialFitRunning(bool running)
         return;
     m_initialFitRunning = running;
     Q_EMIT initialFitRunningChanged();
-}
-
-QCoro::Task<bool> AppPdfViewerController::applyPageFitAnimated(std::chrono::milliseconds duration)
-{
-    const std::optional<double> fit = currentPageFit();
-    if (!fit)
-        co_return false;
-    m_baseline = fit;
-    stopAnimation();
-    ZoomMove move;
-    move.zoom = *fit;
-    move.centre = pageFitZoomCenter(*fit);
-    auto animating = animate(move, duration);
-    const bool finished = co_await animating;
-    co_return finished;
-}
-
-QCoro::Task<void> AppPdfViewerController::zoomToPageFit(int generation)
-{
-    const std::stop_token stop = m_stop.get_token();
-    auto fitting = applyPageFitAnimated(std::chrono::milliseconds(PdfViewerRules::kZoomAnimationMs));
-    co_await fitting;
-    if (stop.stop_requested() || !m_ready || m_generation != generation)
-        co_return;
-    auto frame = m_frameEnd(stop);
-    co_await frame;
-    if (stop.stop_requested() || !m_ready || m_generation != generation)
-        co_return;
-    applyPageFitNow();
-    syncFreePanEnabled();
-}
-
-QCoro::Task<bool> AppPdfViewerController::animate(ZoomMove target, std::chrono::milliseconds duration)
-{
-    const std::stop_token stop = m_stop.get_token();
-    const quint64 id = ++m_animationId;
-    const double startZoom = m_zoom;
-    const QPointF startCentre = m_centre;
-    const qint64 startedAt = Clock::instance().nowMicrosecondsSinceEpoch();
-    const double durationUs = std::max<double>(1, double(duration.count()) * 1000);
-    const QEasingCurve easing(QEasingCurve::InOutCubic);
-    setAnimating(true);
-    while (true) {
-        auto sleeping = Clock::instance().sleep(kAnimationStep, stop);
-        const bool slept = co_await sleeping;
-        if (!slept || stop.stop_requested())
-            co_return false;
-        if (m_animationId != id)
-            co_return false;
-        const double progress = std::min(1.0, double(Clock::instance().nowMicrosecondsSinceEpoch() - startedAt) / durationUs);
-        const double eased = easing.valueForProgress(progress);
-        const double zoom = startZoom + (target.zoom - startZoom) * eased;
-        QPointF centre;
-        if (target.focusDocument) {
-            const QPointF offset(target.focusView.x() - m_viewSize.width() / 2, target.focusView.y() - m_viewSize.height() / 2);
-            centre = *target.focusDocument - offset / zoom;
-        } else {
-            centre = startCentre + (target.centre - startCentre) * eased;
-        }
-        setView(zoom, centre);
-        if (progress >= 1) {
-            setAnimating(false);
-            co_return true;
-        }
-    }
 }
 
 } // namespace quorvalin

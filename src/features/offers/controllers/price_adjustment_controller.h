@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/offers/models/price_adjustment_figures.h"
+#include "features/offers/controllers/price_adjustment_figure_properties.h"
 #include "features/offers/models/price_adjustment_pricing_state.h"
 
 #include <QCoroTask>
@@ -29,8 +29,9 @@ class TankConfiguratorController;
 //
 // Made in the page's QML. The page sets editOfferContext or revisionOfferContext before the
 // component completes; the state opens itself then. Typing writes a field text, which runs that
-// field's rule; the page never writes a working value directly.
-class PriceAdjustmentController : public QObject, public QQmlParserStatus {
+// field's rule; the page never writes a working value directly. The figures computed from this
+// state are the properties of the base, bound here to the state.
+class PriceAdjustmentController : public PriceAdjustmentFigureProperties, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -55,37 +56,9 @@ class PriceAdjustmentController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString manualPriceText READ manualPriceText WRITE setManualPriceText NOTIFY manualPriceTextChanged BINDABLE bindableManualPriceText)
     Q_PROPERTY(QString numberLanguage READ numberLanguage NOTIFY numberLanguageChanged BINDABLE bindableNumberLanguage)
 
-    Q_PROPERTY(double previewExclVat READ previewExclVat NOTIFY previewExclVatChanged BINDABLE bindablePreviewExclVat)
-    Q_PROPERTY(double previewInclVat READ previewInclVat NOTIFY previewInclVatChanged BINDABLE bindablePreviewInclVat)
-    Q_PROPERTY(double previewFinalPriceTl READ previewFinalPriceTl NOTIFY previewFinalPriceTlChanged BINDABLE bindablePreviewFinalPriceTl)
-    Q_PROPERTY(QString currency READ currency NOTIFY currencyChanged BINDABLE bindableCurrency)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencySymbolChanged BINDABLE bindableCurrencySymbol)
-    Q_PROPERTY(double priceExclVat READ priceExclVat NOTIFY priceExclVatChanged BINDABLE bindablePriceExclVat)
-    Q_PROPERTY(double priceInclVat READ priceInclVat NOTIFY priceInclVatChanged BINDABLE bindablePriceInclVat)
-    Q_PROPERTY(bool isBelowCost READ isBelowCost NOTIFY isBelowCostChanged BINDABLE bindableIsBelowCost)
     Q_PROPERTY(double vatRate READ vatRate NOTIFY vatRateChanged BINDABLE bindableVatRate)
     Q_PROPERTY(double displayUsdRate READ displayUsdRate NOTIFY displayUsdRateChanged BINDABLE bindableDisplayUsdRate)
     Q_PROPERTY(double displayEurRate READ displayEurRate NOTIFY displayEurRateChanged BINDABLE bindableDisplayEurRate)
-
-    Q_PROPERTY(double maxPercent READ maxPercent NOTIFY maxPercentChanged BINDABLE bindableMaxPercent)
-    Q_PROPERTY(double maxAmountInclVat READ maxAmountInclVat NOTIFY maxAmountInclVatChanged BINDABLE bindableMaxAmountInclVat)
-    Q_PROPERTY(bool discountExceedsMax READ discountExceedsMax NOTIFY discountExceedsMaxChanged BINDABLE bindableDiscountExceedsMax)
-    Q_PROPERTY(bool discountHasError READ discountHasError NOTIFY discountHasErrorChanged BINDABLE bindableDiscountHasError)
-    Q_PROPERTY(QString discountErrorText READ discountErrorText NOTIFY discountErrorTextChanged BINDABLE bindableDiscountErrorText)
-
-    Q_PROPERTY(double minAllowedInclVat READ minAllowedInclVat NOTIFY minAllowedInclVatChanged BINDABLE bindableMinAllowedInclVat)
-    Q_PROPERTY(double maxDiscountFraction READ maxDiscountFraction NOTIFY maxDiscountFractionChanged BINDABLE bindableMaxDiscountFraction)
-    Q_PROPERTY(bool manualIsBelowMin READ manualIsBelowMin NOTIFY manualIsBelowMinChanged BINDABLE bindableManualIsBelowMin)
-    Q_PROPERTY(bool manualHasError READ manualHasError NOTIFY manualHasErrorChanged BINDABLE bindableManualHasError)
-    Q_PROPERTY(QString manualComparisonText READ manualComparisonText NOTIFY manualComparisonTextChanged BINDABLE bindableManualComparisonText)
-    Q_PROPERTY(bool manualIsActive READ manualIsActive NOTIFY manualIsActiveChanged BINDABLE bindableManualIsActive)
-    Q_PROPERTY(QString manualMinLabel READ manualMinLabel NOTIFY manualMinLabelChanged BINDABLE bindableManualMinLabel)
-    Q_PROPERTY(QString manualErrorText READ manualErrorText NOTIFY manualErrorTextChanged BINDABLE bindableManualErrorText)
-
-    Q_PROPERTY(bool isDiscountAmountValid READ isDiscountAmountValid NOTIFY isDiscountAmountValidChanged BINDABLE bindableIsDiscountAmountValid)
-    Q_PROPERTY(bool isAmountValid READ isAmountValid NOTIFY isAmountValidChanged BINDABLE bindableIsAmountValid)
-    Q_PROPERTY(bool isManualPriceValid READ isManualPriceValid NOTIFY isManualPriceValidChanged BINDABLE bindableIsManualPriceValid)
-    Q_PROPERTY(bool isAllValid READ isAllValid NOTIFY isAllValidChanged BINDABLE bindableIsAllValid)
 
     Q_PROPERTY(bool canDiscountPlus READ canDiscountPlus NOTIFY canDiscountPlusChanged BINDABLE bindableCanDiscountPlus)
     Q_PROPERTY(bool canDiscountMinus READ canDiscountMinus NOTIFY canDiscountMinusChanged BINDABLE bindableCanDiscountMinus)
@@ -156,65 +129,12 @@ public:
     QBindable<QString> bindableManualPriceText() { return &m_manualPriceText; }
     QBindable<QString> bindableNumberLanguage() { return &m_numberLanguage; }
 
-    double previewExclVat() const { return m_previewExclVat.value(); }
-    double previewInclVat() const { return m_previewInclVat.value(); }
-    double previewFinalPriceTl() const { return m_previewFinalPriceTl.value(); }
-    QString currency() const { return m_currency.value(); }
-    QString currencySymbol() const { return m_currencySymbol.value(); }
-    double priceExclVat() const { return m_priceExclVat.value(); }
-    double priceInclVat() const { return m_priceInclVat.value(); }
-    bool isBelowCost() const { return m_isBelowCost.value(); }
     double vatRate() const { return m_vatRate.value(); }
     double displayUsdRate() const { return m_displayUsdRate.value(); }
     double displayEurRate() const { return m_displayEurRate.value(); }
-    QBindable<double> bindablePreviewExclVat() { return &m_previewExclVat; }
-    QBindable<double> bindablePreviewInclVat() { return &m_previewInclVat; }
-    QBindable<double> bindablePreviewFinalPriceTl() { return &m_previewFinalPriceTl; }
-    QBindable<QString> bindableCurrency() { return &m_currency; }
-    QBindable<QString> bindableCurrencySymbol() { return &m_currencySymbol; }
-    QBindable<double> bindablePriceExclVat() { return &m_priceExclVat; }
-    QBindable<double> bindablePriceInclVat() { return &m_priceInclVat; }
-    QBindable<bool> bindableIsBelowCost() { return &m_isBelowCost; }
     QBindable<double> bindableVatRate() { return &m_vatRate; }
     QBindable<double> bindableDisplayUsdRate() { return &m_displayUsdRate; }
     QBindable<double> bindableDisplayEurRate() { return &m_displayEurRate; }
-
-    double maxPercent() const { return m_maxPercent.value(); }
-    double maxAmountInclVat() const { return m_maxAmountInclVat.value(); }
-    bool discountExceedsMax() const { return m_discountExceedsMax.value(); }
-    bool discountHasError() const { return m_discountHasError.value(); }
-    QString discountErrorText() const { return m_discountErrorText.value(); }
-    QBindable<double> bindableMaxPercent() { return &m_maxPercent; }
-    QBindable<double> bindableMaxAmountInclVat() { return &m_maxAmountInclVat; }
-    QBindable<bool> bindableDiscountExceedsMax() { return &m_discountExceedsMax; }
-    QBindable<bool> bindableDiscountHasError() { return &m_discountHasError; }
-    QBindable<QString> bindableDiscountErrorText() { return &m_discountErrorText; }
-
-    double minAllowedInclVat() const { return m_minAllowedInclVat.value(); }
-    double maxDiscountFraction() const { return m_maxDiscountFraction.value(); }
-    bool manualIsBelowMin() const { return m_manualIsBelowMin.value(); }
-    bool manualHasError() const { return m_manualHasError.value(); }
-    QString manualComparisonText() const { return m_manualComparisonText.value(); }
-    bool manualIsActive() const { return m_manualIsActive.value(); }
-    QString manualMinLabel() const { return m_manualMinLabel.value(); }
-    QString manualErrorText() const { return m_manualErrorText.value(); }
-    QBindable<double> bindableMinAllowedInclVat() { return &m_minAllowedInclVat; }
-    QBindable<double> bindableMaxDiscountFraction() { return &m_maxDiscountFraction; }
-    QBindable<bool> bindableManualIsBelowMin() { return &m_manualIsBelowMin; }
-    QBindable<bool> bindableManualHasError() { return &m_manualHasError; }
-    QBindable<QString> bindableManualComparisonText() { return &m_manualComparisonText; }
-    QBindable<bool> bindableManualIsActive() { return &m_manualIsActive; }
-    QBindable<QString> bindableManualMinLabel() { return &m_manualMinLabel; }
-    QBindable<QString> bindableManualErrorText() { return &m_manualErrorText; }
-
-    bool isDiscountAmountValid() const { return m_isDiscountAmountValid.value(); }
-    bool isAmountValid() const { return m_isAmountValid.value(); }
-    bool isManualPriceValid() const { return m_isManualPriceValid.value(); }
-    bool isAllValid() const { return m_isAllValid.value(); }
-    QBindable<bool> bindableIsDiscountAmountValid() { return &m_isDiscountAmountValid; }
-    QBindable<bool> bindableIsAmountValid() { return &m_isAmountValid; }
-    QBindable<bool> bindableIsManualPriceValid() { return &m_isManualPriceValid; }
-    QBindable<bool> bindableIsAllValid() { return &m_isAllValid; }
 
     bool canDiscountPlus() const { return m_canDiscountPlus.value(); }
     bool canDiscountMinus() const { return m_canDiscountMinus.value(); }
@@ -242,9 +162,6 @@ public:
     QBindable<bool> bindableIsSaving() { return &m_isSaving; }
     QBindable<bool> bindableIsManager() { return &m_isManager; }
     QBindable<bool> bindableCanSharePrice() { return &m_canSharePrice; }
-
-    // Everything the page shows, computed from the current state.
-    PriceAdjustmentFigures figures() const { return m_figures.value(); }
 
     Q_INVOKABLE bool isDiscountPresetOffered(double preset) const;
     Q_INVOKABLE void discountPlus();
@@ -296,34 +213,9 @@ Q_SIGNALS:
     void additionalAmountTextChanged();
     void manualPriceTextChanged();
     void numberLanguageChanged();
-    void previewExclVatChanged();
-    void previewInclVatChanged();
-    void previewFinalPriceTlChanged();
-    void currencyChanged();
-    void currencySymbolChanged();
-    void priceExclVatChanged();
-    void priceInclVatChanged();
-    void isBelowCostChanged();
     void vatRateChanged();
     void displayUsdRateChanged();
     void displayEurRateChanged();
-    void maxPercentChanged();
-    void maxAmountInclVatChanged();
-    void discountExceedsMaxChanged();
-    void discountHasErrorChanged();
-    void discountErrorTextChanged();
-    void minAllowedInclVatChanged();
-    void maxDiscountFractionChanged();
-    void manualIsBelowMinChanged();
-    void manualHasErrorChanged();
-    void manualComparisonTextChanged();
-    void manualIsActiveChanged();
-    void manualMinLabelChanged();
-    void manualErrorTextChanged();
-    void isDiscountAmountValidChanged();
-    void isAmountValidChanged();
-    void isManualPriceValidChanged();
-    void isAllValidChanged();
     void canDiscountPlusChanged();
     void canDiscountMinusChanged();
     void canMarginMinusChanged();
@@ -389,39 +281,10 @@ private:
 
     // The configurator's bill, made once per change of the tank or the settings.
     Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, std::shared_ptr<const TankPricingBill>, m_bill)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, PriceAdjustmentFigures, m_figures)
 
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_previewExclVat, &PriceAdjustmentController::previewExclVatChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_previewInclVat, &PriceAdjustmentController::previewInclVatChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_previewFinalPriceTl, &PriceAdjustmentController::previewFinalPriceTlChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, QString, m_currency, &PriceAdjustmentController::currencyChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, QString, m_currencySymbol, &PriceAdjustmentController::currencySymbolChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_priceExclVat, &PriceAdjustmentController::priceExclVatChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_priceInclVat, &PriceAdjustmentController::priceInclVatChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_isBelowCost, &PriceAdjustmentController::isBelowCostChanged)
     Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_vatRate, &PriceAdjustmentController::vatRateChanged)
     Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_displayUsdRate, &PriceAdjustmentController::displayUsdRateChanged)
     Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_displayEurRate, &PriceAdjustmentController::displayEurRateChanged)
-
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_maxPercent, &PriceAdjustmentController::maxPercentChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_maxAmountInclVat, &PriceAdjustmentController::maxAmountInclVatChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_discountExceedsMax, &PriceAdjustmentController::discountExceedsMaxChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_discountHasError, &PriceAdjustmentController::discountHasErrorChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, QString, m_discountErrorText, &PriceAdjustmentController::discountErrorTextChanged)
-
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_minAllowedInclVat, &PriceAdjustmentController::minAllowedInclVatChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, double, m_maxDiscountFraction, &PriceAdjustmentController::maxDiscountFractionChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_manualIsBelowMin, &PriceAdjustmentController::manualIsBelowMinChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_manualHasError, &PriceAdjustmentController::manualHasErrorChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, QString, m_manualComparisonText, &PriceAdjustmentController::manualComparisonTextChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_manualIsActive, &PriceAdjustmentController::manualIsActiveChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, QString, m_manualMinLabel, &PriceAdjustmentController::manualMinLabelChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, QString, m_manualErrorText, &PriceAdjustmentController::manualErrorTextChanged)
-
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_isDiscountAmountValid, &PriceAdjustmentController::isDiscountAmountValidChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_isAmountValid, &PriceAdjustmentController::isAmountValidChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_isManualPriceValid, &PriceAdjustmentController::isManualPriceValidChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_isAllValid, &PriceAdjustmentController::isAllValidChanged)
 
     Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_canDiscountPlus, &PriceAdjustmentController::canDiscountPlusChanged)
     Q_OBJECT_BINDABLE_PROPERTY(PriceAdjustmentController, bool, m_canDiscountMinus, &PriceAdjustmentController::canDiscountMinusChanged)

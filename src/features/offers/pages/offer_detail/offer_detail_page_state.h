@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/page_presence.h"
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/discount_request.h"
 #include "features/offers/models/offer.h"
@@ -88,7 +89,7 @@ public:
     void setOffer(const Offer &offer);
     bool showLinkedOrdersAction() const { return m_showLinkedOrdersAction; }
     void setShowLinkedOrdersAction(bool show);
-    QQuickItem *view() const { return m_view; }
+    QQuickItem *view() const { return m_presence.view(); }
     void setView(QQuickItem *view);
 
     QString offerId() const { return m_offer.id(); }
@@ -195,15 +196,16 @@ private:
     QCoro::Task<std::optional<Offer>> navigateToEditCustomer(bool hasActiveLinkedOrder, Offer offer);
     QCoro::Task<void> cancelDiscountRequestLifecycle(DiscountRequest request, AppUser current);
     QCoro::Task<void> rejectDiscountRequestLifecycle(DiscountRequest request, AppUser current);
+    using DiscountRequestLifecycle = QCoro::Task<void> (OfferDetailPageState::*)(DiscountRequest request, AppUser current);
+    // Runs the lifecycle on the pending request under the busy flag; nothing without one.
+    QCoro::Task<void> updatePendingDiscountRequest(DiscountRequestLifecycle lifecycle);
     QCoro::Task<void> openLinkedOrder(Order order);
     void warn(const QString &key);
     void inform(const QString &key);
 
     Offer m_offer;
     bool m_showLinkedOrdersAction = false;
-    QPointer<QQuickItem> m_view;
-    bool m_hadView = false;
-    bool m_gone = false;
+    PagePresence m_presence;
     bool m_started = false;
 
     std::optional<QString> m_preparedByName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/page_presence.h"
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
 #include "features/order_revisions/models/order_revision.h"
@@ -92,7 +93,7 @@ public:
     const Order &order() const;
     bool allowLinkedOfferShortcut() const { return m_allowLinkedOfferShortcut; }
     void setAllowLinkedOfferShortcut(bool allow);
-    QQuickItem *view() const { return m_view; }
+    QQuickItem *view() const { return m_presence.view(); }
     void setView(QQuickItem *view);
     OrderDetailController *controller() const { return m_controller; }
     // Hears every saved copy of the order besides the orderUpdated signal (the route's caller).
@@ -189,9 +190,7 @@ private:
     // None until the page is given its order (Order has no empty form).
     std::optional<Order> m_initialOrder;
     bool m_allowLinkedOfferShortcut = true;
-    QPointer<QQuickItem> m_view;
-    bool m_hadView = false;
-    bool m_gone = false;
+    PagePresence m_presence;
     OrderDetailController *m_controller = nullptr;
     std::function<void(const Order &)> m_onOrderUpdated;
 
