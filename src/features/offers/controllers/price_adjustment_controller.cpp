@@ -5,6 +5,7 @@
 #include "core/utils/label_translation.h"
 #include "core/utils/locale_number_helper.h"
 #include "core/utils/ui_yield.h"
+#include "core/utils/user_edit_policy.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/calculator/services/tank_pricing.h"
 #include "features/calculator/share_preview/configurator_share_pricing_overlay.h"
@@ -18,7 +19,6 @@
 #include "features/offers/utils/revision_offer_conflict_exception.h"
 #include "features/order_revisions/models/revision_offer_context.h"
 #include "features/settings/models/payment_type_config.h"
-#include "features/settings/utils/user_edit_policy.h"
 #include "platform/errors/attempt.h"
 
 #include <QTimer>
