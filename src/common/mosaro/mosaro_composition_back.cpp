@@ -1,8 +1,8 @@
 #include "common/mosaro/mosaro_composition_back.h"
 
 #include "common/mosaro/mosaro_multi_pane_layout.h"
-#include "features/shell/controllers/app_shell_controller.h"
-#include "features/shell/models/app_shell_media_query.h"
+#include "common/shell_layout/app_shell_media_query.h"
+#include "core/hooks/app_feature_hooks.h"
 #include "features/shell/models/app_shell_tab.h"
 
 #include <QJSEngine>
@@ -107,7 +107,8 @@ bool MosaroCompositionBack::tryPopTab(int tabId) const
 
 bool MosaroCompositionBack::tryPopActiveTab() const
 {
-    return tryPopTab(AppShellController::instance().selectedTab());
+    const AppFeatureHooks &hooks = AppFeatureHooks::instance();
+    return hooks.selectedShellTab && tryPopTab(hooks.selectedShellTab());
 }
 
 bool MosaroCompositionBack::settingsBack() const

@@ -2,8 +2,8 @@
 
 #include "common/constants/color_opacity.h"
 #include "common/constants/mosaro_color_tokens.h"
+#include "common/shell_layout/app_shell_layout.h"
 #include "common/widgets/app_popup_presenter.h"
-#include "features/shell/utils/app_shell_layout.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/shell_layout/shell_navigation_mode.h"
 #include "common/widgets/app_popup_presentation.h"
-#include "features/shell/models/shell_navigation_mode.h"
 
 #include <QColor>
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shell/models/app_shell_media_query.h"
+#include "common/shell_layout/app_shell_media_query.h"
 
 namespace quorvalin {
 

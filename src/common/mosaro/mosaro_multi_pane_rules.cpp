@@ -7,7 +7,7 @@
 #include "common/mosaro/mosaro_pane_row_layout.h"
 #include "common/mosaro/mosaro_shell_tab_host.h"
 #include "common/mosaro/mosaro_single_pane_scope.h"
-#include "features/shell/utils/app_shell_layout.h"
+#include "common/shell_layout/app_shell_layout.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "common/mosaro/mosaro_pane_chrome_rule.h"
 
-#include "features/shell/utils/app_shell_chrome_scroll_rule.h"
+#include "common/shell_layout/app_shell_chrome_scroll_rule.h"
 
 namespace quorvalin::MosaroPaneChromeRule {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shell/models/app_shell_scroll_notification.h"
+#include "common/shell_layout/app_shell_scroll_notification.h"
 
 namespace quorvalin {
 

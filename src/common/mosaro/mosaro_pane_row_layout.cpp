@@ -1,6 +1,6 @@
 #include "common/mosaro/mosaro_pane_row_layout.h"
 
-#include "features/shell/utils/app_shell_layout.h"
+#include "common/shell_layout/app_shell_layout.h"
 
 #include <QtGlobal>
 

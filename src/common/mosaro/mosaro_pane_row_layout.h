@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/shell/models/app_shell_hinge_pane_split.h"
-#include "features/shell/models/app_shell_media_query.h"
+#include "common/shell_layout/app_shell_hinge_pane_split.h"
+#include "common/shell_layout/app_shell_media_query.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "common/mosaro/mosaro_multi_pane_layout.h"
 #include "common/mosaro/mosaro_single_pane_scope.h"
-#include "features/shell/utils/app_shell_layout.h"
+#include "common/shell_layout/app_shell_layout.h"
 
 namespace quorvalin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shell/models/shell_navigation_mode.h"
+#include "common/shell_layout/shell_navigation_mode.h"
 
 #include <QString>
 

@@ -3,20 +3,23 @@
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
+#include "core/hooks/app_feature_hooks.h"
+#include "core/hooks/auth_post_gate_steps.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "core/services/app_version_gate_service.h"
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
+#include "features/auth/controllers/auth_controller.h"
+#include "features/auth/controllers/session_controller.h"
 #include "features/auth/pages/login/login_page_route.h"
-#include "features/auth/services/auth_post_gate_steps.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/configurator_template_controller.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/network/controllers/network_controller.h"
 #include "features/offers/controllers/offers_list_controller.h"
-#include "features/orders/controllers/orders_list_controller.h"
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
+#include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
 #include "features/shell/controllers/app_shell_controller.h"
@@ -24,6 +27,24 @@
 namespace quorvalin {
 
 namespace {
+
+bool fillAppFeatureHooks()
+{
+    AppFeatureHooks &hooks = AppFeatureHooks::instance();
+    hooks.isSignedIn = [] { return AuthController::instance().isSignedIn(); };
+    hooks.isSessionClosing = [] {
+        const SessionController &sessions = SessionController::instance();
+        return sessions.isRemoteRevocationInProgress() || sessions.isVoluntarySignOutInProgress();
+    };
+    hooks.applyConnectivityResult = [](const ConnectivityCheckResult &result) { NetworkController::instance().applyCheckResult(result); };
+    hooks.selectedShellTab = [] { return AppShellController::instance().selectedTab(); };
+    hooks.showShellChrome = [](bool animate) { AppShellController::instance().showChrome(animate); };
+    return true;
+}
+
+// Filled as the library loads rather than in initializeBeforeRunApp(): tests run without the
+// start-up, and the lower layers must reach the features there as they do in the application.
+[[maybe_unused]] const bool appFeatureHooksFilled = fillAppFeatureHooks();
 
 QCoro::Task<void> checkConnectivityAfterSignIn()
 {

@@ -1,6 +1,6 @@
 #include "core/app/app_focus_clearing_navigator_observer.h"
 
-#include "features/shell/controllers/app_shell_controller.h"
+#include "core/hooks/app_feature_hooks.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,6 +17,13 @@ void focusObserverDropFocus(const QPointer<QQuickWindow> &window)
     QQuickItem *focused = window->activeFocusItem();
     if (focused && focused != window->contentItem())
         focused->setFocus(false);
+}
+
+void focusObserverShowShellChrome()
+{
+    const AppFeatureHooks &hooks = AppFeatureHooks::instance();
+    if (hooks.showShellChrome)
+        hooks.showShellChrome(false);
 }
 
 } // namespace
@@ -75,7 +82,7 @@ void AppFocusClearingNavigatorObserver::onCurrentItemChanged()
 void AppFocusClearingNavigatorObserver::didPop()
 {
     unfocusAfterFrame();
-    AppShellController::instance().showChrome(false);
+    focusObserverShowShellChrome();
 }
 
 void AppFocusClearingNavigatorObserver::didReplace()
@@ -85,7 +92,7 @@ void AppFocusClearingNavigatorObserver::didReplace()
 
 void AppFocusClearingNavigatorObserver::didStartUserGesture()
 {
-    AppShellController::instance().showChrome(false);
+    focusObserverShowShellChrome();
 }
 
 void AppFocusClearingNavigatorObserver::unfocusAfterFrame()

@@ -1,9 +1,9 @@
 #include "core/firebase/firebase_connectivity_guard.h"
 
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/hooks/app_feature_hooks.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "core/services/connectivity_service.h"
-#include "features/auth/services/auth_session_hooks.h"
-#include "features/network/controllers/network_controller.h"
 #include "platform/clock/clock.h"
 
 namespace quorvalin::FirebaseConnectivityGuard {
@@ -34,7 +34,9 @@ QCoro::Task<void> requireAccess()
     const ConnectivityCheckResult result = co_await checking;
     if (!result.isOnline()) {
         forgetVerifiedAccess();
-        NetworkController::instance().applyCheckResult(result);
+        const AppFeatureHooks &hooks = AppFeatureHooks::instance();
+        if (hooks.applyConnectivityResult)
+            hooks.applyConnectivityResult(result);
         throw FirebaseConnectivityBlockedException();
     }
     cacheVerifiedAccess();

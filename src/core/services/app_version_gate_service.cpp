@@ -2,15 +2,15 @@
 
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/hooks/auth_post_gate_steps.h"
 #include "core/services/app_config_persistence_service.h"
 #include "core/services/app_version_service.h"
 #include "core/services/firestore_app_config_service.h"
 #include "core/services/navigation_service.h"
 #include "core/utils/app_version_compare.h"
 #include "core/utils/ui_yield.h"
+#include "core/utils/user_edit_policy.h"
 #include "core/widgets/app_update_required_dialog.h"
-#include "features/auth/services/auth_post_gate_steps.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 #include <QQuickItem>
 

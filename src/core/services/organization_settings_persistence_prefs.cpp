@@ -2,8 +2,8 @@
 
 #include "core/stores/app_settings.h"
 #include "core/utils/exchange_rate_rounding.h"
-#include "features/settings/utils/volume_pricing_tier_list_helper.h"
-#include "features/settings/utils/volume_pricing_tier_resolver.h"
+#include "core/utils/volume_pricing_tier_list_helper.h"
+#include "core/utils/volume_pricing_tier_resolver.h"
 #include "platform/preferences/preference_store.h"
 
 #include <nlohmann/json.hpp>

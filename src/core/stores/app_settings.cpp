@@ -9,7 +9,7 @@
 #include "core/utils/app_ui_font_selection.h"
 #include "core/utils/exchange_rate_rounding.h"
 #include "core/utils/translation_language.h"
-#include "features/settings/utils/volume_pricing_tier_list_helper.h"
+#include "core/utils/volume_pricing_tier_list_helper.h"
 #include "platform/appearance/portal_system_brightness_source.h"
 #include "platform/errors/argument_error.h"
 #include "platform/preferences/preference_store.h"

@@ -1,15 +1,14 @@
 #include "core/utils/app_error_handler.h"
 
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/hooks/app_feature_hooks.h"
+#include "core/hooks/auth_post_gate_steps.h"
 #include "core/services/navigation_service.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_dialog.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
 #include "core/utils/text_table.h"
-#include "features/auth/controllers/auth_controller.h"
-#include "features/auth/controllers/session_controller.h"
-#include "features/auth/services/auth_post_gate_steps.h"
 #include "platform/errors/attempt.h"
 
 #include <QClipboard>
@@ -112,9 +111,9 @@ AppErrorSuppression::SessionState AppErrorHandler::sessionState() const
         return m_sessionReader();
     AppErrorSuppression::SessionState state;
     state.cloudAvailable = FirebaseBootstrap::isCloudAvailable();
-    state.signedIn = AuthController::instance().isSignedIn();
-    const SessionController &sessions = SessionController::instance();
-    state.sessionClosing = sessions.isRemoteRevocationInProgress() || sessions.isVoluntarySignOutInProgress();
+    const AppFeatureHooks &hooks = AppFeatureHooks::instance();
+    state.signedIn = hooks.isSignedIn && hooks.isSignedIn();
+    state.sessionClosing = hooks.isSessionClosing && hooks.isSessionClosing();
     return state;
 }
 

@@ -1,8 +1,8 @@
 #include "core/firebase/firebase_connectivity_guard.h"
-#include "features/auth/services/auth_session_hooks.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "features/network/controllers/network_controller.h"
-#include "support/timed_task.h"
 #include "support/connectivity_fixture.h"
+#include "support/timed_task.h"
 
 #include <gtest/gtest.h>
 

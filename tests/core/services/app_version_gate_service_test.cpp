@@ -4,7 +4,7 @@
 #include "core/services/app_config_persistence_service.h"
 #include "core/services/app_version_service.h"
 #include "core/services/firestore_app_config_service.h"
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 #include "platform/cloud/cloud_test_support.h"
 #include "support/coroutines.h"
 

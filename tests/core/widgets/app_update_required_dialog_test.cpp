@@ -1,6 +1,6 @@
+#include "core/hooks/auth_post_gate_steps.h"
 #include "core/services/app_version_gate_service.h"
 #include "core/services/navigation_service.h"
-#include "features/auth/services/auth_post_gate_steps.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>

@@ -2,6 +2,7 @@
 
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "core/services/company_context.h"
 #include "core/services/organization_settings_persistence_service.h"
 #include "core/stores/app_settings.h"
@@ -10,7 +11,6 @@
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/models/auth_sign_in_exceptions.h"
 #include "features/auth/repositories/user_repository.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "features/auth/services/auth_gate_status_reporter.h"
 #include "features/auth/services/auth_service.h"
 #include "features/auth/services/restore_credentials_service.h"

@@ -1,11 +1,11 @@
 #include "features/auth/controllers/auth_post_gate_controller.h"
 
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/hooks/auth_post_gate_steps.h"
 #include "core/utils/ui_yield.h"
+#include "core/utils/user_edit_policy.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/session_controller.h"
-#include "features/auth/services/auth_post_gate_steps.h"
-#include "features/settings/utils/user_edit_policy.h"
 #include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
 

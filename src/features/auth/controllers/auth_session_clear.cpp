@@ -2,13 +2,13 @@
 
 #include "features/auth/controllers/auth_controller.h"
 
+#include "core/hooks/auth_session_hooks.h"
 #include "core/services/company_context.h"
 #include "core/services/navigation_service.h"
 #include "core/services/organization_settings_persistence_service.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/ui_yield.h"
 #include "features/auth/controllers/auth_post_gate_controller.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "platform/errors/attempt.h"
 
 #include <vector>

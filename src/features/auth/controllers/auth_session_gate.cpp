@@ -3,6 +3,7 @@
 #include "features/auth/controllers/auth_controller.h"
 
 #include "core/stores/app_settings.h"
+#include "core/utils/app_user_lookup.h"
 #include "features/auth/models/auth_sign_in_exceptions.h"
 #include "features/auth/models/tenant_resolution_exception.h"
 #include "features/auth/models/user_inactive_exception.h"
@@ -11,7 +12,6 @@
 #include "features/auth/services/auth_gate_status_reporter.h"
 #include "features/auth/services/auth_service.h"
 #include "features/auth/services/tenant_resolver_service.h"
-#include "features/auth/utils/app_user_lookup.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/errors/attempt.h"
 

@@ -2,11 +2,11 @@
 
 #include "features/auth/controllers/auth_controller.h"
 
+#include "core/hooks/auth_session_hooks.h"
 #include "core/utils/ui_yield.h"
 #include "features/auth/controllers/auth_post_gate_controller.h"
 #include "features/auth/models/auth_sign_in_exceptions.h"
 #include "features/auth/services/auth_service.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "features/auth/services/restore_credentials_service.h"
 #include "features/auth/services/session_revocation_notice_store.h"
 #include "platform/errors/attempt.h"

@@ -2,12 +2,12 @@
 
 #include "features/auth/controllers/auth_controller.h"
 
+#include "core/hooks/auth_session_hooks.h"
 #include "features/account_deletion/models/account_deletion_unavailable_exception.h"
 #include "features/account_deletion/services/account_deletion_client.h"
 #include "features/account_deletion/services/account_deletion_service.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/services/auth_service.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "features/auth/services/restore_credentials_service.h"
 #include "features/auth/services/session_revocation_notice_store.h"
 #include "platform/errors/attempt.h"

@@ -4,7 +4,7 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/firebase/firestore_scope.h"
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 #include "features/auth/utils/user_root_migration.h"
 #include "features/auth/utils/user_seed_list.h"
 #include "platform/cloud/cloud_database.h"

@@ -1,7 +1,7 @@
 #include "features/auth/server/company_member_standing.h"
 
 #include "core/services/firestore_legacy_migration_constants.h"
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/errors/type_error.h"
 

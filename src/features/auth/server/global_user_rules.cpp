@@ -1,7 +1,7 @@
 #include "features/auth/server/global_user_rules.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/auth/server/company_member_standing.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin {
 

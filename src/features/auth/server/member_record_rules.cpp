@@ -1,10 +1,10 @@
 #include "features/auth/server/member_record_rules.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/auth/server/company_member_standing.h"
 #include "features/auth/utils/user_repository_policy.h"
 #include "features/auth/utils/user_root_migration.h"
 #include "features/settings/models/user_edit_policy_exception.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin {
 

@@ -1,9 +1,9 @@
 #include "features/auth/server/session_access_rules.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/auth/models/session_event_type.h"
 #include "features/auth/server/company_member_standing.h"
 #include "features/auth/utils/session_rules.h"
-#include "features/settings/utils/user_edit_policy.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
 namespace quorvalin {

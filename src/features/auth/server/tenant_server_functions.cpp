@@ -3,7 +3,7 @@
 #include "core/firebase/firestore_path_resolver.h"
 #include "core/models/global_user.h"
 #include "core/services/firestore_legacy_migration_constants.h"
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_value.h"

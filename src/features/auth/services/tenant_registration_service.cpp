@@ -2,9 +2,9 @@
 
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
+#include "core/utils/app_user_lookup.h"
 #include "features/auth/models/tenant_registration_exception.h"
 #include "features/auth/services/auth_service.h"
-#include "features/auth/utils/app_user_lookup.h"
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/errors/attempt.h"

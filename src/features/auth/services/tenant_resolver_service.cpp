@@ -4,14 +4,14 @@
 #include "core/services/company_context.h"
 #include "core/services/firestore_legacy_migration_constants.h"
 #include "core/services/firestore_legacy_migration_service.h"
+#include "core/utils/app_user_lookup.h"
 #include "core/utils/firestore_retry.h"
 #include "features/auth/models/tenant_resolution_exception.h"
 #include "features/auth/models/user_inactive_exception.h"
 #include "features/auth/repositories/firestore_global_user_repository.h"
+#include "features/auth/server/tenant_server_functions.h"
 #include "features/auth/services/auth_gate_status_reporter.h"
 #include "features/auth/services/greenfield_tenant_bootstrap_service.h"
-#include "features/auth/server/tenant_server_functions.h"
-#include "features/auth/utils/app_user_lookup.h"
 #include "platform/cloud/cloud_database.h"
 
 #include <utility>

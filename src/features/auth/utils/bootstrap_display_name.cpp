@@ -1,6 +1,6 @@
 #include "features/auth/utils/bootstrap_display_name.h"
 
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 
 #include <QStringList>
 

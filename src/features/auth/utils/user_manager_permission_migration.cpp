@@ -1,6 +1,6 @@
 #include "features/auth/utils/user_manager_permission_migration.h"
 
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 
 namespace quorvalin::UserManagerPermissionMigration {
 

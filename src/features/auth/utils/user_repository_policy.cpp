@@ -1,9 +1,9 @@
 #include "features/auth/utils/user_repository_policy.h"
 
 #include "core/app/deployment_settings.h"
+#include "core/utils/user_edit_policy.h"
 #include "features/settings/models/user_edit_policy_exception.h"
 #include "features/settings/models/user_form_permissions.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::UserRepositoryPolicy {
 

@@ -1,7 +1,7 @@
 #include "features/auth/utils/user_root_migration.h"
 
 #include "core/app/deployment_settings.h"
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 #include "features/auth/utils/user_manager_permission_migration.h"
 
 namespace quorvalin::UserRootMigration {

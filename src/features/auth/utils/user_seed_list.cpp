@@ -1,8 +1,8 @@
 #include "features/auth/utils/user_seed_list.h"
 
 #include "core/app/deployment_settings.h"
-#include "features/auth/utils/app_user_lookup.h"
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/app_user_lookup.h"
+#include "core/utils/user_edit_policy.h"
 
 namespace quorvalin::UserSeedList {
 

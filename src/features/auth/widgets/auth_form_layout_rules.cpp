@@ -2,8 +2,8 @@
 
 #include "common/constants/app_ui_layout_constants.h"
 #include "common/mosaro/mosaro_multi_pane_layout.h"
-#include "features/shell/models/shell_navigation_mode.h"
-#include "features/shell/utils/app_shell_layout.h"
+#include "common/shell_layout/app_shell_layout.h"
+#include "common/shell_layout/shell_navigation_mode.h"
 
 #include <algorithm>
 

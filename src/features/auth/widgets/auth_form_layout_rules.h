@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/constants/edge_insets.h"
-#include "features/shell/models/app_shell_media_query.h"
+#include "common/shell_layout/app_shell_media_query.h"
 
 #include <QObject>
 #include <QVariantMap>

@@ -2,6 +2,7 @@
 
 #include "core/stores/app_settings.h"
 #include "core/utils/exchange_rate_rounding.h"
+#include "core/utils/volume_pricing_tier_resolver.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/calculator/models/tank_configurator_preferences_model.h"
 #include "features/calculator/models/tank_module_counts.h"
@@ -11,7 +12,6 @@
 #include "features/calculator/utils/bom_dimensions_helper.h"
 #include "features/calculator/utils/tank_height_area_policy.h"
 #include "features/settings/utils/thickness_rules_resolver.h"
-#include "features/settings/utils/volume_pricing_tier_resolver.h"
 
 #include <QJSEngine>
 #include <QProperty>

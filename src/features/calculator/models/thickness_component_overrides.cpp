@@ -1,6 +1,6 @@
 #include "features/calculator/models/thickness_component_overrides.h"
 
-#include "features/settings/utils/pricing_hash.h"
+#include "core/utils/pricing_hash.h"
 
 #include <cmath>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "features/calculator/server/configurator_template_access_rules.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/auth/server/company_member_standing.h"
 #include "features/calculator/models/configurator_template.h"
 #include "features/calculator/models/configurator_template_limits.h"
-#include "features/settings/utils/user_edit_policy.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 #include "platform/errors/type_error.h"

@@ -1,12 +1,12 @@
 #include "features/calculator/services/tank_pricing.h"
 
+#include "core/utils/user_edit_policy.h"
+#include "core/utils/volume_pricing_tier_resolver.h"
 #include "features/calculator/models/tank_module_counts.h"
 #include "features/calculator/services/tank_validator.h"
 #include "features/calculator/utils/bom_dimensions_helper.h"
 #include "features/calculator/utils/bom_items_generator.h"
 #include "features/calculator/utils/bom_wall_module_totals.h"
-#include "features/settings/utils/user_edit_policy.h"
-#include "features/settings/utils/volume_pricing_tier_resolver.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "features/calculator/utils/bom_access_policy.h"
 
 #include "common/utils/app_permission_policy.h"
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 
 namespace quorvalin {
 

@@ -2,8 +2,8 @@
 
 #include "core/stores/app_settings.h"
 #include "core/utils/label_translation.h"
+#include "core/utils/user_edit_policy.h"
 #include "features/calculator/services/tank_validator.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::TankHeightAreaPolicy {
 

@@ -6,7 +6,7 @@
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/user_repository.h"
-#include "features/auth/services/auth_session_hooks.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "features/network/services/connectivity_refresh_coordinator.h"
 #include "features/offers/pages/offer_detail/offer_detail_page_route.h"
 #include "features/offers/repositories/discount_request_repository.h"

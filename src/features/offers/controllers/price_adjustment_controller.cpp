@@ -10,7 +10,7 @@
 #include "features/offers/utils/price_adjustment_texts.h"
 #include "features/order_revisions/models/revision_offer_context.h"
 #include "features/settings/models/payment_type_config.h"
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 
 #include <QTimer>
 

@@ -2,8 +2,8 @@
 
 #include "core/firebase/firestore_path_resolver.h"
 #include "core/models/organization_settings.h"
+#include "core/utils/volume_pricing_tier_resolver.h"
 #include "features/orders/models/order_status.h"
-#include "features/settings/utils/volume_pricing_tier_resolver.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 
 #include <cmath>

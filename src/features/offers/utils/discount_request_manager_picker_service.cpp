@@ -1,7 +1,7 @@
 #include "features/offers/utils/discount_request_manager_picker_service.h"
 
 #include "common/utils/turkish_alphabet_order.h"
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "features/offers/utils/discount_request_policy.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/offers/utils/offer_owner_identity.h"
 #include "features/offers/utils/offer_visibility.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::DiscountRequestPolicy {
 

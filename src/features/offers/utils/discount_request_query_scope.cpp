@@ -1,6 +1,6 @@
 #include "features/offers/utils/discount_request_query_scope.h"
 
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 
 namespace quorvalin {
 

@@ -1,7 +1,7 @@
 #include "features/offers/utils/offer_edit_policy.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/offers/utils/offer_visibility.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::OfferEditPolicy {
 

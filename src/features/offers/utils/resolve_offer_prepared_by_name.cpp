@@ -1,6 +1,6 @@
 #include "features/offers/utils/resolve_offer_prepared_by_name.h"
 
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 
 namespace quorvalin {
 

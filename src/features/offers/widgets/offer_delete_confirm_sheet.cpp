@@ -3,9 +3,9 @@
 #include "common/constants/app_icons.h"
 #include "common/mosaro/mosaro_phone_layout.h"
 #include "common/mosaro/mosaro_single_pane_scope.h"
+#include "common/shell_layout/app_shell_media_query.h"
 #include "common/widgets/app_popup_route.h"
 #include "core/stores/app_settings.h"
-#include "features/shell/models/app_shell_media_query.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,9 +1,9 @@
 #include "features/order_revisions/utils/order_revision_policy.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/offers/utils/offer_edit_policy.h"
 #include "features/offers/utils/offer_owner_identity.h"
 #include "features/orders/utils/order_production_stage_resolver.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::OrderRevisionPolicy {
 

@@ -7,7 +7,7 @@
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/user_repository.h"
-#include "features/auth/services/auth_session_hooks.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "features/network/services/connectivity_refresh_coordinator.h"
 #include "features/offers/controllers/offers_list_controller.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"

@@ -1,6 +1,6 @@
 #include "features/orders/utils/financial_record_visibility_policy.h"
 
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 
 namespace quorvalin {
 

@@ -1,6 +1,6 @@
 #include "features/orders/utils/order_actor_display_names.h"
 
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 
 namespace quorvalin {
 

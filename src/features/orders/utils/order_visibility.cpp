@@ -1,8 +1,8 @@
 #include "features/orders/utils/order_visibility.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/orders/utils/order_list_sort.h"
 #include "features/record_access/utils/record_access_policy.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::OrderVisibility {
 

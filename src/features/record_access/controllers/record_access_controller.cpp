@@ -1,6 +1,6 @@
 #include "features/record_access/controllers/record_access_controller.h"
 
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 #include "features/record_access/services/record_access_user_picker_service.h"
 
 #include <algorithm>

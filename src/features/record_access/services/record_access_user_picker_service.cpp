@@ -1,6 +1,6 @@
 #include "features/record_access/services/record_access_user_picker_service.h"
 
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 #include "features/shell/utils/app_shell_access_policy.h"
 
 namespace quorvalin::RecordAccessUserPickerService {

@@ -1,6 +1,6 @@
 #include "features/settings/models/base_volume_threshold_rule.h"
 
-#include "features/settings/utils/pricing_hash.h"
+#include "core/utils/pricing_hash.h"
 
 #include <nlohmann/json.hpp>
 

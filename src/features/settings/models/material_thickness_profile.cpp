@@ -1,6 +1,6 @@
 #include "features/settings/models/material_thickness_profile.h"
 
-#include "features/settings/utils/pricing_hash.h"
+#include "core/utils/pricing_hash.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "features/settings/models/payment_type_config.h"
 
-#include "features/settings/utils/pricing_hash.h"
 #include "core/utils/locale_number_helper.h"
+#include "core/utils/pricing_hash.h"
 #include "core/utils/text_parsing_helpers.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "features/settings/models/resolved_thickness_snapshot.h"
 
-#include "features/settings/utils/pricing_hash.h"
+#include "core/utils/pricing_hash.h"
 
 #include <nlohmann/json.hpp>
 

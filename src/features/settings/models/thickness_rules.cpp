@@ -1,6 +1,6 @@
 #include "features/settings/models/thickness_rules.h"
 
-#include "features/settings/utils/pricing_hash.h"
+#include "core/utils/pricing_hash.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "features/settings/models/volume_aware_thickness.h"
 
-#include "features/settings/utils/pricing_hash.h"
-#include "features/settings/utils/volume_threshold_rules_resolver.h"
+#include "core/utils/pricing_hash.h"
+#include "core/utils/volume_threshold_rules_resolver.h"
 
 #include <nlohmann/json.hpp>
 

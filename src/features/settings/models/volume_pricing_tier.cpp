@@ -1,6 +1,6 @@
 #include "features/settings/models/volume_pricing_tier.h"
 
-#include "features/settings/utils/pricing_hash.h"
+#include "core/utils/pricing_hash.h"
 #include "platform/clock/clock.h"
 
 #include <nlohmann/json.hpp>

@@ -2,9 +2,9 @@
 
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/utils/user_edit_policy.h"
 #include "features/auth/repositories/global_user_repository.h"
 #include "features/settings/models/user_edit_policy_exception.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin {
 

@@ -1,7 +1,7 @@
 #include "features/settings/utils/volume_pricing_tier_validator.h"
 
+#include "core/utils/volume_pricing_tier_list_helper.h"
 #include "features/settings/models/volume_pricing_tier.h"
-#include "features/settings/utils/volume_pricing_tier_list_helper.h"
 
 namespace quorvalin {
 

@@ -1,11 +1,11 @@
 #include "features/shell/controllers/app_shell_controller.h"
 
+#include "common/shell_layout/app_shell_chrome_scroll_rule.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/auth_post_gate_controller.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "features/shell/models/app_shell_tab.h"
 #include "features/shell/utils/app_shell_access_policy.h"
-#include "features/shell/utils/app_shell_chrome_scroll_rule.h"
 #include "features/shell/utils/app_shell_nav_destinations.h"
 
 #include <QJSEngine>

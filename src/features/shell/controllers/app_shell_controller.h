@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/shell_layout/app_shell_scroll_notification.h"
 #include "features/auth/models/app_user.h"
-#include "features/shell/models/app_shell_scroll_notification.h"
 
 #include <QObject>
 #include <QProperty>

@@ -1,8 +1,8 @@
 #include "features/shell/utils/app_shell_access_policy.h"
 
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/utils/user_edit_policy.h"
 #include "features/reporting/utils/reporting_access_policy.h"
-#include "features/settings/utils/user_edit_policy.h"
 #include "features/shell/models/app_shell_tab.h"
 
 namespace quorvalin::AppShellAccessPolicy {

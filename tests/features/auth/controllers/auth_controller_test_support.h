@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/cloud_server_side.h"
+#include "core/hooks/auth_post_gate_steps.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "core/stores/app_settings_test_support.h"
 #include "features/account_deletion/services/account_deletion_client.h"
 #include "features/auth/controllers/auth_controller.h"
@@ -10,9 +12,7 @@
 #include "features/auth/repositories/firestore_session_repository.h"
 #include "features/auth/repositories/user_repository.h"
 #include "features/auth/services/auth_keychain_recovery.h"
-#include "features/auth/services/auth_post_gate_steps.h"
 #include "features/auth/services/auth_service.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "features/auth/services/restore_credentials_backend.h"
 #include "features/auth/services/restore_credentials_service.h"
 #include "features/auth/services/session_revocation_notice_store.h"

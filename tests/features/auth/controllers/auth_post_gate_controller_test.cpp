@@ -1,5 +1,5 @@
+#include "core/hooks/auth_post_gate_steps.h"
 #include "features/auth/controllers/auth_post_gate_controller.h"
-#include "features/auth/services/auth_post_gate_steps.h"
 #include "support/virtual_time_test.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "features/calculator/controllers/configurator_template_controller.h"
 
+#include "core/hooks/auth_session_hooks.h"
 #include "core/stores/app_settings.h"
 #include "core/stores/app_settings_test_support.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/calculator/models/configurator_template_exception.h"
 #include "features/calculator/services/configurator_template_service.h"

@@ -1,5 +1,5 @@
-#include "features/settings/utils/volume_pricing_tier_list_helper.h"
-#include "features/settings/utils/volume_pricing_tier_resolver.h"
+#include "core/utils/volume_pricing_tier_list_helper.h"
+#include "core/utils/volume_pricing_tier_resolver.h"
 #include "features/settings/utils/volume_pricing_tier_validator.h"
 
 #include "platform/clock/clock.h"

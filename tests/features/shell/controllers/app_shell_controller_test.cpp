@@ -1,7 +1,7 @@
 #include "features/shell/controllers/app_shell_controller.h"
 
 #include "core/firebase/firebase_bootstrap.h"
-#include "features/auth/services/auth_session_hooks.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "features/shell/models/app_shell_tab.h"
 #include "support/coroutines.h"
 

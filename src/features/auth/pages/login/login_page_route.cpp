@@ -1,6 +1,6 @@
 #include "features/auth/pages/login/login_page_route.h"
 
-#include "features/auth/services/auth_session_hooks.h"
+#include "core/hooks/auth_session_hooks.h"
 
 #include <QJSValue>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "features/calculator/pages/tank_configurator/tank_configurator_mosaro_layout.h"
 
 #include "common/mosaro/mosaro_multi_pane_layout.h"
+#include "common/shell_layout/app_shell_layout.h"
+#include "common/shell_layout/app_shell_media_query.h"
 #include "features/dashboard/widgets/veded_dashboard_constants.h"
-#include "features/shell/models/app_shell_media_query.h"
-#include "features/shell/utils/app_shell_layout.h"
 
 #include <cmath>
 

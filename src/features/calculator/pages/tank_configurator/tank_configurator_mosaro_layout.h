@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/shell_layout/shell_navigation_mode.h"
 #include "features/calculator/pages/tank_configurator/tank_configurator_column_split.h"
 #include "features/calculator/pages/tank_configurator/tank_configurator_mosaro_columns.h"
-#include "features/shell/models/shell_navigation_mode.h"
 
 #include <QObject>
 #include <QVariant>

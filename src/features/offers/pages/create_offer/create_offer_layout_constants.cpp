@@ -1,6 +1,6 @@
 #include "features/offers/pages/create_offer/create_offer_layout_constants.h"
 
-#include "features/shell/models/app_shell_hinge_pane_split.h"
+#include "common/shell_layout/app_shell_hinge_pane_split.h"
 
 #include <QString>
 

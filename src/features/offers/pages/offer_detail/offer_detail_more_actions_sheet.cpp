@@ -3,9 +3,9 @@
 #include "common/mosaro/mosaro_modal_presentation.h"
 #include "common/mosaro/mosaro_phone_layout.h"
 #include "common/mosaro/mosaro_single_pane_scope.h"
+#include "common/shell_layout/app_shell_media_query.h"
 #include "common/widgets/app_adaptive_sheet.h"
 #include "common/widgets/app_popup_presenter.h"
-#include "features/shell/models/app_shell_media_query.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,14 +1,14 @@
 #include "features/orders/pages/order_detail/order_detail_composition_navigation.h"
 
 #include "common/mosaro/mosaro_multi_pane_layout.h"
+#include "common/shell_layout/app_shell_layout.h"
+#include "common/shell_layout/shell_navigation_mode.h"
 #include "features/offers/controllers/offers_composition_linked_pane.h"
 #include "features/offers/controllers/offers_list_controller.h"
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/pages/order_detail/order_detail_optional_services.h"
 #include "features/orders/pages/order_detail/order_detail_page_services.h"
 #include "features/shell/controllers/app_shell_controller.h"
-#include "features/shell/models/shell_navigation_mode.h"
-#include "features/shell/utils/app_shell_layout.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,5 +1,5 @@
+#include "core/hooks/auth_session_hooks.h"
 #include "features/auth/pages/login/login_page_route.h"
-#include "features/auth/services/auth_session_hooks.h"
 #include "support/auth_screen_test_driver.h"
 #include "support/coroutines.h"
 

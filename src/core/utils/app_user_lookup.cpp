@@ -1,4 +1,4 @@
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 
 namespace quorvalin {
 

@@ -1,4 +1,4 @@
-#include "features/shell/models/shell_navigation_mode.h"
+#include "common/shell_layout/shell_navigation_mode.h"
 
 namespace quorvalin::ShellNavigationMode {
 

@@ -1,4 +1,4 @@
-#include "features/auth/services/auth_post_gate_steps.h"
+#include "core/hooks/auth_post_gate_steps.h"
 
 namespace quorvalin {
 

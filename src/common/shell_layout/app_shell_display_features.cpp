@@ -1,4 +1,4 @@
-#include "features/shell/utils/app_shell_display_features.h"
+#include "common/shell_layout/app_shell_display_features.h"
 
 #include <cmath>
 

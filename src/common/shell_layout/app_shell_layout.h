@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/shell/models/app_shell_hinge_pane_split.h"
-#include "features/shell/models/app_shell_media_query.h"
-#include "features/shell/models/shell_navigation_mode.h"
+#include "common/shell_layout/app_shell_hinge_pane_split.h"
+#include "common/shell_layout/app_shell_media_query.h"
+#include "common/shell_layout/shell_navigation_mode.h"
 
 #include <QSizeF>
 

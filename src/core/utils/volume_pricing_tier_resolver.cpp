@@ -1,7 +1,7 @@
-#include "features/settings/utils/volume_pricing_tier_resolver.h"
+#include "core/utils/volume_pricing_tier_resolver.h"
 
 #include "core/utils/fixed_point_text.h"
-#include "features/settings/utils/volume_pricing_tier_list_helper.h"
+#include "core/utils/volume_pricing_tier_list_helper.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
+#include "core/utils/user_edit_policy.h"
 #include "features/auth/root_user_email_scope.h"
-#include "features/settings/utils/user_edit_policy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "features/shell/utils/app_shell_layout.h"
+#include "common/shell_layout/app_shell_layout.h"
 
-#include "features/shell/utils/app_shell_display_features.h"
-#include "features/shell/utils/app_shell_platform.h"
+#include "common/shell_layout/app_shell_display_features.h"
+#include "common/shell_layout/app_shell_platform.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "features/shell/models/app_shell_display_feature.h"
+#include "common/shell_layout/app_shell_display_feature.h"
 
 #include <QVariant>
 

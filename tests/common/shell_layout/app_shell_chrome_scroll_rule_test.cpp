@@ -1,4 +1,4 @@
-#include "features/shell/utils/app_shell_chrome_scroll_rule.h"
+#include "common/shell_layout/app_shell_chrome_scroll_rule.h"
 
 #include <gtest/gtest.h>
 

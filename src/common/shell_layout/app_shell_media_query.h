@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shell/models/app_shell_display_feature.h"
+#include "common/shell_layout/app_shell_display_feature.h"
 
 #include <QList>
 #include <QMarginsF>

@@ -1,7 +1,7 @@
-#include "features/settings/utils/user_edit_policy.h"
+#include "core/utils/user_edit_policy.h"
 
 #include "core/app/deployment_settings.h"
-#include "features/auth/utils/app_user_lookup.h"
+#include "core/utils/app_user_lookup.h"
 
 namespace quorvalin::UserEditPolicy {
 

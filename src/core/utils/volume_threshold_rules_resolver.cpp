@@ -1,4 +1,4 @@
-#include "features/settings/utils/volume_threshold_rules_resolver.h"
+#include "core/utils/volume_threshold_rules_resolver.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "features/auth/services/auth_session_hooks.h"
+#include "core/hooks/auth_session_hooks.h"
 
 namespace quorvalin {
 

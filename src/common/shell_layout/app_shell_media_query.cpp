@@ -1,4 +1,4 @@
-#include "features/shell/models/app_shell_media_query.h"
+#include "common/shell_layout/app_shell_media_query.h"
 
 #include <QVariant>
 #include <QVariantList>

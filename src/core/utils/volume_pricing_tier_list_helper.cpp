@@ -1,4 +1,4 @@
-#include "features/settings/utils/volume_pricing_tier_list_helper.h"
+#include "core/utils/volume_pricing_tier_list_helper.h"
 
 #include "core/utils/locale_number_helper.h"
 

@@ -1,6 +1,6 @@
-#include "features/shell/utils/app_shell_layout.h"
+#include "common/shell_layout/app_shell_layout.h"
 
-#include "features/shell/utils/app_shell_display_features.h"
+#include "common/shell_layout/app_shell_display_features.h"
 
 #include <gtest/gtest.h>
 

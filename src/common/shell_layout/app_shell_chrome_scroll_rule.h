@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/shell/models/app_shell_chrome_scroll_action.h"
-#include "features/shell/models/app_shell_scroll_notification.h"
+#include "common/shell_layout/app_shell_chrome_scroll_action.h"
+#include "common/shell_layout/app_shell_scroll_notification.h"
 
 namespace quorvalin {
 
