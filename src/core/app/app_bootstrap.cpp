@@ -7,6 +7,7 @@
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
+#include "features/account_deletion/controllers/account_deletion_controller.h"
 #include "features/auth/pages/login/login_page_route.h"
 #include "features/auth/services/auth_post_gate_steps.h"
 #include "features/auth/services/auth_session_hooks.h"
@@ -17,8 +18,11 @@
 #include "features/offers/controllers/offers_list_controller.h"
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
+#include "features/offers/services/offers_configurator_revision_access.h"
 #include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
+#include "features/orders/services/orders_offer_page_routes.h"
+#include "features/record_access/widgets/show_record_access_sheet.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
@@ -63,6 +67,13 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     RegistryOfferOrderLookup::install();
     // Offer edits reach the offer's orders and their financial records.
     OrdersOfferLinkedOrderSync::install();
+    // The offer screens open the order pages and, with the order screens, the record access sheet.
+    OrdersOfferPageRoutes::install();
+    registerRecordAccessSheetRoute();
+    // In revision mode the configurator shows prices by the order revision rule.
+    OffersConfiguratorRevisionAccess::install();
+    // Sign-in wraps the account deletion in its sign-out.
+    AccountDeletionController::registerHooks(AuthSessionHooks::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

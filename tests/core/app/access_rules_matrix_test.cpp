@@ -15,7 +15,7 @@
 #include "features/orders/repositories/financial_record_cloud_form.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "features/orders/utils/order_source_offer_number.h"
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "features/settings/utils/user_edit_policy.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/cloud/cloud_test_support.h"

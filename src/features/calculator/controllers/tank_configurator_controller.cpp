@@ -10,7 +10,7 @@
 #include "features/calculator/services/tank_validator.h"
 #include "features/calculator/utils/bom_dimensions_helper.h"
 #include "features/calculator/utils/tank_height_area_policy.h"
-#include "features/settings/utils/thickness_rules_resolver.h"
+#include "features/calculator/utils/thickness_rules_resolver.h"
 #include "features/settings/utils/volume_pricing_tier_resolver.h"
 
 #include <QJSEngine>

@@ -1,7 +1,7 @@
 #include "features/offers/server/offer_rule_standing.h"
 
 #include "features/auth/server/company_member_standing.h"
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 #include "features/settings/utils/user_edit_policy.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_path.h"

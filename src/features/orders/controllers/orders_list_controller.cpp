@@ -18,7 +18,7 @@
 #include "features/orders/services/orders_list_preferences_service.h"
 #include "features/orders/utils/order_actor_display_names.h"
 #include "features/orders/utils/order_list_filter.h"
-#include "features/orders/utils/order_list_sort.h"
+#include "common/utils/order_list_sort.h"
 #include "features/orders/utils/order_list_status_filter_storage.h"
 #include "features/shell/controllers/app_shell_controller.h"
 #include "platform/clock/clock.h"

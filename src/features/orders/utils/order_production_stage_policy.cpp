@@ -1,7 +1,7 @@
 #include "features/orders/utils/order_production_stage_policy.h"
 
 #include "features/offers/utils/offer_owner_identity.h"
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 #include "features/settings/utils/user_edit_policy.h"
 
 namespace quorvalin::OrderProductionStagePolicy {

@@ -19,7 +19,7 @@
 #include "features/offers/utils/discount_request_policy.h"
 #include "features/offers/utils/offer_edit_policy.h"
 #include "features/offers/utils/resolve_offer_prepared_by_name.h"
-#include "features/order_revisions/utils/order_revision_policy.h"
+#include "features/offers/utils/order_revision_policy.h"
 #include "features/record_access/models/record_access_sheet_config.h"
 #include "platform/errors/attempt.h"
 

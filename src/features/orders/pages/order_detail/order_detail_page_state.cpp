@@ -24,7 +24,7 @@
 #include "features/orders/utils/order_list_status_badge_display.h"
 #include "features/orders/utils/order_production_stage_display.h"
 #include "features/orders/utils/order_production_stage_policy.h"
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 #include "features/orders/utils/order_status_display.h"
 #include "features/orders/utils/order_tank_dimensions.h"
 #include "features/orders/utils/order_tank_dimensions_display.h"
