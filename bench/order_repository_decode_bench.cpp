@@ -4,7 +4,7 @@
 #include "features/auth/models/app_user.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "features/orders/repositories/firestore_order_repository_queries.h"
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,6 +10,7 @@
 #include "core/services/company_context.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
+#include "features/account_deletion/controllers/account_deletion_controller.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/pages/login/login_page_route.h"
@@ -19,9 +20,12 @@
 #include "features/network/controllers/network_controller.h"
 #include "features/offers/controllers/offers_list_controller.h"
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
+#include "features/offers/services/offers_configurator_revision_access.h"
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
+#include "features/orders/services/orders_offer_page_routes.h"
+#include "features/record_access/widgets/show_record_access_sheet.h"
 #include "features/shell/controllers/app_shell_controller.h"
 
 namespace quorvalin {
@@ -84,6 +88,13 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     RegistryOfferOrderLookup::install();
     // Offer edits reach the offer's orders and their financial records.
     OrdersOfferLinkedOrderSync::install();
+    // The offer screens open the order pages and, with the order screens, the record access sheet.
+    OrdersOfferPageRoutes::install();
+    registerRecordAccessSheetRoute();
+    // In revision mode the configurator shows prices by the order revision rule.
+    OffersConfiguratorRevisionAccess::install();
+    // Sign-in wraps the account deletion in its sign-out.
+    AccountDeletionController::registerHooks(AuthSessionHooks::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

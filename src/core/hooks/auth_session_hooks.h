@@ -8,6 +8,8 @@ class QObject;
 
 namespace quorvalin {
 
+class AccountDeletionClient;
+
 // The work of other features that a sign-in or sign-out runs at fixed points: each feature
 // registers its steps at start-up. A step left unset does nothing.
 class AuthSessionHooks {
@@ -38,6 +40,9 @@ public:
     Step resetShellToDefaultTab;
     // Replaces every route of the root navigator by the sign-in page.
     std::function<QCoro::Task<void>(QObject *navigator)> openLoginPage;
+    // The deletion that AuthController::deleteAccount wraps in its sign-out; the account
+    // deletion feature sits above sign-in and registers it. Unset: deletion is unavailable.
+    std::function<AccountDeletionClient &()> accountDeletion;
 };
 
 } // namespace quorvalin

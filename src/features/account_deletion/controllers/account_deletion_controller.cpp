@@ -3,6 +3,7 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "features/account_deletion/services/account_deletion_service.h"
 #include "features/auth/controllers/auth_controller.h"
+#include "core/hooks/auth_session_hooks.h"
 
 namespace quorvalin {
 
@@ -27,6 +28,11 @@ AccountDeletionController &AccountDeletionController::instance()
 void AccountDeletionController::replaceInstanceForTests(std::unique_ptr<AccountDeletionController> controller)
 {
     accountDeletionControllerSlot() = std::move(controller);
+}
+
+void AccountDeletionController::registerHooks(AuthSessionHooks &hooks)
+{
+    hooks.accountDeletion = []() -> AccountDeletionClient & { return AccountDeletionService::instance(); };
 }
 
 AccountDeletionController::AccountDeletionController() : AccountDeletionController(Dependencies{}) {}

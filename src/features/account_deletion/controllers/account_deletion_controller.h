@@ -11,6 +11,8 @@
 
 namespace quorvalin {
 
+class AuthSessionHooks;
+
 // What the deletion screens ask: whether deletion can run at all (the cloud-available flag), a
 // member's eligibility, and the deletion itself, which the sign-in controller wraps in its
 // sign-out. One per process.
@@ -28,6 +30,8 @@ public:
     static AccountDeletionController &instance();
     // Puts another controller in place (tests); nullptr: the next instance() makes a new one.
     static void replaceInstanceForTests(std::unique_ptr<AccountDeletionController> controller);
+    // Hands the sign-in controller this feature's deletion service; called once at start-up.
+    static void registerHooks(AuthSessionHooks &hooks);
 
     AccountDeletionController();
     explicit AccountDeletionController(Dependencies dependencies);

@@ -6,7 +6,7 @@
 #include "core/services/company_context.h"
 #include "core/services/organization_settings_persistence_service.h"
 #include "core/stores/app_settings.h"
-#include "features/account_deletion/services/account_deletion_client.h"
+#include "features/auth/services/account_deletion_client.h"
 #include "features/auth/controllers/auth_post_gate_controller.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/models/auth_sign_in_exceptions.h"

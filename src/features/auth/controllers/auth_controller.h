@@ -75,7 +75,7 @@ public:
         CompanyContext *companyContext = nullptr;
         OrganizationSettingsPersistenceService *organizationSettings = nullptr;
         AuthSessionHooks *hooks = nullptr;
-        // Empty: AccountDeletionService::instance().
+        // Empty: the one AuthSessionHooks::accountDeletion gives.
         std::shared_ptr<AccountDeletionClient> accountDeletion;
         std::function<bool()> isCloudAvailable;
     };

@@ -4,8 +4,7 @@
 
 #include "core/hooks/auth_session_hooks.h"
 #include "features/account_deletion/models/account_deletion_unavailable_exception.h"
-#include "features/account_deletion/services/account_deletion_client.h"
-#include "features/account_deletion/services/account_deletion_service.h"
+#include "features/auth/services/account_deletion_client.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/services/auth_service.h"
 #include "features/auth/services/restore_credentials_service.h"
@@ -109,10 +108,13 @@ QCoro::Task<AccountDeletionScope> AuthController::deleteAccount(QString email, Q
 {
     if (!isCloudAvailable())
         throw AccountDeletionUnavailableException();
-    // The process-wide service lives as long as the process: the pointer does not own it.
-    std::shared_ptr<AccountDeletionClient> deletion = m_dependencies.accountDeletion
-        ? m_dependencies.accountDeletion
-        : std::shared_ptr<AccountDeletionClient>(std::shared_ptr<void>(), &AccountDeletionService::instance());
+    std::shared_ptr<AccountDeletionClient> deletion = m_dependencies.accountDeletion;
+    if (!deletion) {
+        if (!hooks().accountDeletion)
+            throw AccountDeletionUnavailableException();
+        // The process-wide service lives as long as the process: the pointer does not own it.
+        deletion = std::shared_ptr<AccountDeletionClient>(std::shared_ptr<void>(), &hooks().accountDeletion());
+    }
     m_isLoading = true;
     // The password is checked before anything is let go: a wrong one must leave the member
     // signed in, with this device still holding the session.

@@ -3,7 +3,7 @@
 #include "core/stores/app_settings.h"
 #include "features/calculator/utils/bom_dimensions_helper.h"
 #include "features/calculator/utils/bom_items_generator.h"
-#include "features/settings/utils/thickness_rules_resolver.h"
+#include "features/calculator/utils/thickness_rules_resolver.h"
 
 namespace quorvalin {
 

@@ -1,7 +1,7 @@
 #include "features/calculator/utils/bom_sheets_helper.h"
 
 #include "features/calculator/utils/bom_dimensions_helper.h"
-#include "features/settings/utils/thickness_rules_resolver.h"
+#include "features/calculator/utils/thickness_rules_resolver.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "features/offers/utils/create_offer_customer_validation.h"
 #include "features/offers/utils/offer_owner_identity.h"
 #include "features/offers/utils/revision_offer_write_guard.h"
-#include "features/order_revisions/services/revision_offer_attachment.h"
+#include "features/offers/services/revision_offer_attachment.h"
 #include "features/orders/models/order.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud/cloud_exception.h"

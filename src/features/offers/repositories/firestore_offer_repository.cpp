@@ -9,7 +9,7 @@
 #include "features/offers/repositories/firestore_offer_repository_queries.h"
 #include "features/offers/utils/offer_owner_identity.h"
 #include "features/offers/utils/offer_visibility.h"
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/errors/attempt.h"

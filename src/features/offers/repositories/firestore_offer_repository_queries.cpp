@@ -4,7 +4,7 @@
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/utils/offer_owner_identity.h"
 #include "features/offers/utils/offer_visibility.h"
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/errors/format_error.h"

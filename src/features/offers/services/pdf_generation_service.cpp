@@ -16,7 +16,7 @@
 #include "features/offers/utils/build_offer_share_pdf_file_name.h"
 #include "features/offers/utils/offer_tank_dimensions.h"
 #include "features/offers/utils/resolve_offer_prepared_by_name.h"
-#include "features/settings/utils/thickness_rules_resolver.h"
+#include "features/calculator/utils/thickness_rules_resolver.h"
 #include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
 #include "platform/errors/state_error.h"

@@ -7,7 +7,7 @@
 #include "features/offers/controllers/create_offer_controller.h"
 #include "features/offers/controllers/edit_offer_controller.h"
 #include "features/offers/repositories/discount_request_repository.h"
-#include "features/order_revisions/services/revision_offer_attachment.h"
+#include "features/offers/services/revision_offer_attachment.h"
 #include "platform/errors/state_error.h"
 
 #include <QQuickItem>

@@ -4,9 +4,9 @@
 #include "features/offers/utils/offer_delete_policy.h"
 #include "features/offers/utils/offer_deliverables_policy.h"
 #include "features/offers/utils/offer_edit_policy.h"
-#include "features/orders/utils/order_offer_unit_availability.h"
-#include "features/orders/utils/order_visibility.h"
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/order_offer_unit_availability.h"
+#include "features/offers/utils/order_visibility.h"
+#include "features/offers/utils/record_access_policy.h"
 
 namespace quorvalin {
 

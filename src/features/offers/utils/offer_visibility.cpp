@@ -1,8 +1,8 @@
 #include "features/offers/utils/offer_visibility.h"
 
 #include "features/offers/utils/offer_list_sort.h"
-#include "features/orders/utils/order_visibility.h"
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/order_visibility.h"
+#include "features/offers/utils/record_access_policy.h"
 
 namespace quorvalin::OfferVisibility {
 

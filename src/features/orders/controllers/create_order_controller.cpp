@@ -7,12 +7,12 @@
 #include "features/orders/models/order_source_offer_pricing_snapshot.h"
 #include "features/orders/repositories/order_repository.h"
 #include "features/orders/services/create_order_collaborators.h"
-#include "features/orders/utils/create_order_contact_validation.h"
+#include "features/offers/utils/create_order_contact_validation.h"
 #include "features/orders/utils/order_create_contact_policy.h"
-#include "features/orders/utils/order_offer_unit_availability.h"
+#include "features/offers/utils/order_offer_unit_availability.h"
 #include "features/orders/utils/order_source_offer_number.h"
-#include "features/orders/utils/order_visibility.h"
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/order_visibility.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "platform/errors/state_error.h"
 
 #include <QJSEngine>

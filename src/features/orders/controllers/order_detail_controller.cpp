@@ -16,7 +16,7 @@
 #include "features/orders/utils/order_hold_policy.h"
 #include "features/orders/utils/order_logistics_policy.h"
 #include "features/orders/utils/order_production_stage_policy.h"
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -11,7 +11,7 @@
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "features/orders/repositories/firestore_order_repository_queries.h"
 #include "features/orders/repositories/order_repository_counters.h"
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/errors/attempt.h"

@@ -2,7 +2,7 @@
 
 #include "features/offers/utils/offer_owner_identity.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 #include "platform/cloud/cloud_database.h"
 
 #include <QCoroFuture>

@@ -7,7 +7,7 @@
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/firestore_order_repository_queries.h"
 #include "features/orders/repositories/order_repository_counters.h"
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/errors/failure_text.h"
 #include "platform/preferences/preference_store.h"

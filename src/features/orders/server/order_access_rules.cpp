@@ -6,7 +6,7 @@
 #include "features/orders/server/order_rule_batch.h"
 #include "features/orders/server/order_rule_source_offer.h"
 #include "features/orders/utils/order_production_stage_policy.h"
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 

@@ -1,6 +1,6 @@
 #include "features/orders/utils/order_cancel_policy.h"
 
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 #include "features/orders/utils/order_workflow_roles.h"
 
 namespace quorvalin::OrderCancelPolicy {

@@ -1,6 +1,6 @@
 #include "features/orders/utils/order_contact_edit_policy.h"
 
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 #include "features/orders/utils/order_workflow_roles.h"
 
 namespace quorvalin::OrderContactEditPolicy {

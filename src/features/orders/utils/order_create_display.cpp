@@ -5,7 +5,7 @@
 #include "core/utils/locale_number_helper.h"
 #include "features/offers/utils/list_material_type_label.h"
 #include "features/offers/utils/offer_tank_dimensions.h"
-#include "features/orders/utils/order_offer_unit_availability.h"
+#include "features/offers/utils/order_offer_unit_availability.h"
 
 namespace quorvalin::OrderCreateDisplay {
 

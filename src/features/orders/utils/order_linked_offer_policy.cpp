@@ -1,6 +1,6 @@
 #include "features/orders/utils/order_linked_offer_policy.h"
 
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "features/shell/utils/app_shell_access_policy.h"
 
 namespace quorvalin::OrderLinkedOfferPolicy {

@@ -3,7 +3,7 @@
 #include "core/utils/label_translation.h"
 #include "features/assembly_plan/utils/assembly_plan_date_codec.h"
 #include "features/assembly_plan/utils/order_assembly_occupancy.h"
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #include "features/orders/utils/order_list_status_badge_style.h"
 
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 
 namespace quorvalin::OrderListStatusBadgeStyle {
 

@@ -13,5 +13,8 @@ namespace quorvalin {
 // from the record's stored grants. Completes when the sheet has closed; what was saved reaches
 // config's onSaved. Fails with StateError when context is not shown by a QML engine.
 QCoro::Task<void> showRecordAccessSheet(RecordAccessSheetConfig config, QQuickItem *context);
+// Makes showRecordAccessSheet the sheet the offer and order screens open
+// (RecordAccessSheetRoute); called once at start-up.
+void registerRecordAccessSheetRoute();
 
 } // namespace quorvalin

@@ -4,7 +4,7 @@
 #include "core/hooks/auth_post_gate_steps.h"
 #include "core/hooks/auth_session_hooks.h"
 #include "core/stores/app_settings_test_support.h"
-#include "features/account_deletion/services/account_deletion_client.h"
+#include "features/auth/services/account_deletion_client.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/auth_post_gate_controller.h"
 #include "features/auth/controllers/session_controller.h"

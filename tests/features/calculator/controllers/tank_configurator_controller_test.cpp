@@ -5,7 +5,7 @@
 #include "core/stores/app_settings_test_support.h"
 #include "features/calculator/services/tank_configurator_preferences_service.h"
 #include "features/calculator/services/tank_pricing.h"
-#include "features/settings/utils/thickness_rules_resolver.h"
+#include "features/calculator/utils/thickness_rules_resolver.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "support/coroutines.h"

@@ -1,4 +1,4 @@
-#include "features/orders/utils/create_order_contact_validation.h"
+#include "features/offers/utils/create_order_contact_validation.h"
 #include "features/orders/utils/order_detail_display.h"
 #include "features/orders/utils/order_tank_dimensions_display.h"
 

@@ -7,13 +7,13 @@
 #include "core/stores/app_settings.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/calculator/models/tank_module_counts.h"
+#include "features/calculator/services/configurator_revision_access.h"
 #include "features/calculator/pages/tank_configurator/bom_and_cost_page_route.h"
 #include "features/calculator/pages/tank_configurator/price_adjustment_page_route.h"
 #include "features/calculator/pages/tank_configurator/revision_request_context.h"
 #include "features/calculator/pages/tank_configurator/tank_configurator_revision_services.h"
 #include "features/calculator/utils/tank_height_area_policy.h"
 #include "features/order_revisions/models/order_revision_requested_configuration.h"
-#include "features/order_revisions/utils/order_revision_policy.h"
 #include "features/shell/utils/app_shell_access_policy.h"
 #include "platform/errors/attempt.h"
 
@@ -160,7 +160,7 @@ TankConfiguratorActionsQml::TankConfiguratorActionsQml(QObject *parent) : QObjec
         (void)AppSettings::instance().bindableIsManager().value();
         return TankHeightAreaPolicy::hardBlocksPricing(TankModuleCounts::of(tankConfigController().bindableTankParams().value()), signedIn());
     });
-    m_hasCommercialRevisionAccess.setBinding([signedIn] { return OrderRevisionPolicy::hasCommercialRevisionAccess(signedIn()); });
+    m_hasCommercialRevisionAccess.setBinding([signedIn] { return ConfiguratorRevisionAccess::hasCommercialRevisionAccess(signedIn()); });
 }
 
 void TankConfiguratorActionsQml::navigateToPriceAdjustment(QQuickItem *context)

@@ -48,7 +48,7 @@ class TankConfiguratorActionsQml : public QObject {
     // TankHeightAreaPolicy for the configured tank and the signed-in user.
     Q_PROPERTY(QStringList heightAreaErrorMessages READ heightAreaErrorMessages NOTIFY heightAreaChanged BINDABLE bindableHeightAreaErrorMessages)
     Q_PROPERTY(bool hardBlocksPricing READ hardBlocksPricing NOTIFY heightAreaChanged BINDABLE bindableHardBlocksPricing)
-    // OrderRevisionPolicy.hasCommercialRevisionAccess of the signed-in user.
+    // ConfiguratorRevisionAccess.hasCommercialRevisionAccess of the signed-in user.
     Q_PROPERTY(bool hasCommercialRevisionAccess READ hasCommercialRevisionAccess NOTIFY hasCommercialRevisionAccessChanged BINDABLE bindableHasCommercialRevisionAccess)
 
 public:

@@ -17,12 +17,11 @@
 #include "features/offers/services/edit_offer_pricing_route.h"
 #include "features/offers/services/offer_deliverables_service.h"
 #include "features/offers/services/offer_order_lookup.h"
+#include "features/offers/services/offer_order_page_route.h"
+#include "features/offers/services/record_access_sheet_route.h"
 #include "features/offers/widgets/discount_requests/discount_request_sheets.h"
 #include "features/offers/widgets/offer_delete_confirm_sheet.h"
 #include "features/offers/widgets/offer_linked_orders_picker_sheet.h"
-#include "features/orders/pages/create_order/create_order_page_route.h"
-#include "features/orders/pages/order_detail/order_detail_page_route.h"
-#include "features/record_access/widgets/show_record_access_sheet.h"
 
 #include <QDebug>
 #include <QQuickItem>
@@ -114,14 +113,13 @@ QCoro::Task<std::optional<Offer>> OfferDetailPageServices::openEditCustomer(QQui
 
 QCoro::Task<void> OfferDetailPageServices::openCreateOrder(QQuickItem *context, Offer offer)
 {
-    auto opening = CreateOrderPageRoute::open(context, std::move(offer));
+    auto opening = OfferOrderPageRoute::openCreateOrder(context, std::move(offer));
     co_await opening;
 }
 
 QCoro::Task<void> OfferDetailPageServices::openOrderDetail(QQuickItem *context, Order order)
 {
-    // From the offer's own linked orders: the order page does not link back to the offer.
-    auto opening = OrderDetailPageRoute::open(context, std::move(order), {}, false);
+    auto opening = OfferOrderPageRoute::openOrderDetail(context, std::move(order));
     co_await opening;
 }
 
@@ -206,7 +204,7 @@ bool OfferDetailPageServices::isStaleDiscountRequest(std::exception_ptr failure)
 
 QCoro::Task<void> OfferDetailPageServices::showRecordAccess(QQuickItem *context, RecordAccessSheetConfig config)
 {
-    auto showing = showRecordAccessSheet(std::move(config), context);
+    auto showing = RecordAccessSheetRoute::open(std::move(config), context);
     co_await showing;
 }
 

@@ -11,7 +11,21 @@
 #include "features/offers/utils/format_offer_date.h"
 #include "features/offers/utils/offer_detail_action_layout.h"
 #include "features/offers/utils/offer_detail_capabilities.h"
-#include "features/order_revisions/utils/order_revision_policy.h"
+#include "features/offers/models/offer_copy_with.h"
+#include "features/offers/models/offer_detail_info_row.h"
+#include "features/offers/pages/offer_detail/offer_detail_summary.h"
+#include "features/offers/utils/discount_request_list_badge_resolver.h"
+#include "features/offers/utils/discount_request_policy.h"
+#include "features/offers/utils/format_offer_date.h"
+#include "features/offers/utils/list_material_type_label.h"
+#include "features/offers/utils/offer_edit_policy.h"
+#include "features/offers/utils/offer_tank_dimensions.h"
+#include "features/offers/utils/order_revision_policy.h"
+#include "features/offers/utils/resolve_offer_prepared_by_name.h"
+#include "features/offers/utils/revision_offer_pricing.h"
+#include "features/offers/utils/order_revision_policy.h"
+#include "features/record_access/models/record_access_sheet_config.h"
+#include "platform/errors/attempt.h"
 
 #include <algorithm>
 

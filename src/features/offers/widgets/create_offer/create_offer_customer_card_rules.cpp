@@ -4,7 +4,7 @@
 #include "core/utils/label_translation.h"
 #include "features/offers/utils/create_offer_customer_validation.h"
 #include "features/offers/utils/offer_customer_suggestions.h"
-#include "features/orders/utils/create_order_contact_validation.h"
+#include "features/offers/utils/create_order_contact_validation.h"
 
 namespace quorvalin {
 

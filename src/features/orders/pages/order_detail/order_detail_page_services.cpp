@@ -8,6 +8,7 @@
 #include "features/auth/repositories/user_repository.h"
 #include "features/offers/pages/edit_offer_customer/edit_offer_customer_page_route.h"
 #include "features/offers/pages/offer_detail/offer_detail_page_route.h"
+#include "features/offers/services/record_access_sheet_route.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/controllers/order_detail_controller.h"
 #include "features/orders/controllers/orders_list_controller.h"
@@ -20,7 +21,6 @@
 #include "features/orders/repositories/order_repository.h"
 #include "features/orders/widgets/order_delete_confirm_sheet.h"
 #include "features/orders/widgets/order_detail_more_actions_sheet.h"
-#include "features/record_access/widgets/show_record_access_sheet.h"
 
 #include <QDebug>
 #include <QQuickItem>
@@ -174,7 +174,7 @@ QCoro::Task<QString> OrderDetailPageServices::showMoreActions(QQuickItem *contex
 
 QCoro::Task<void> OrderDetailPageServices::showRecordAccess(QQuickItem *context, RecordAccessSheetConfig config)
 {
-    auto showing = showRecordAccessSheet(std::move(config), context);
+    auto showing = RecordAccessSheetRoute::open(std::move(config), context);
     co_await showing;
 }
 

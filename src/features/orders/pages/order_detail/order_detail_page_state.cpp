@@ -16,7 +16,11 @@
 #include "features/orders/utils/order_actor_display_names.h"
 #include "features/orders/utils/order_detail_display.h"
 #include "features/orders/utils/order_production_stage_policy.h"
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
+#include "features/orders/utils/order_status_display.h"
+#include "features/orders/utils/order_tank_dimensions.h"
+#include "features/orders/utils/order_tank_dimensions_display.h"
 #include "features/orders/utils/order_work_order_display.h"
 
 namespace quorvalin {

@@ -10,7 +10,7 @@
 #include "features/orders/pages/order_detail/order_detail_optional_services.h"
 #include "features/orders/pages/order_detail/order_detail_page_actions.h"
 #include "features/orders/pages/order_detail/order_detail_page_services.h"
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 #include "features/record_access/models/record_access_sheet_config.h"
 #include "platform/errors/attempt.h"
 

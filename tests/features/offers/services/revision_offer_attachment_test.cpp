@@ -1,4 +1,4 @@
-#include "features/order_revisions/services/revision_offer_attachment.h"
+#include "features/offers/services/revision_offer_attachment.h"
 
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"

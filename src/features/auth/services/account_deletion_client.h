@@ -8,8 +8,8 @@
 namespace quorvalin {
 
 // Deletes the signed-in member's account at the cloud (and, for the root user, the whole
-// organisation). The sign-out around it belongs to the sign-in controller, which takes
-// AccountDeletionService::instance() unless it is given another.
+// organisation). The sign-out around it belongs to the sign-in controller, which takes the client
+// the account deletion feature registers in AuthSessionHooks unless it is given another.
 class AccountDeletionClient {
 public:
     virtual ~AccountDeletionClient() = default;

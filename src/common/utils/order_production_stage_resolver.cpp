@@ -1,4 +1,4 @@
-#include "features/orders/utils/order_production_stage_resolver.h"
+#include "common/utils/order_production_stage_resolver.h"
 
 #include "features/orders/models/order_copy_with.h"
 

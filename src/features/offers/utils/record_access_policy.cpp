@@ -1,8 +1,10 @@
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/record_access_policy.h"
 
 #include "core/utils/user_edit_policy.h"
 #include "features/offers/utils/offer_owner_identity.h"
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
+#include "core/utils/user_edit_policy.h"
 
 #include <initializer_list>
 

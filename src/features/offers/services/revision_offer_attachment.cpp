@@ -1,7 +1,7 @@
-#include "features/order_revisions/services/revision_offer_attachment.h"
+#include "features/offers/services/revision_offer_attachment.h"
 
 #include "features/offers/utils/offer_revision_factory.h"
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/record_access_policy.h"
 
 #include <QDebug>
 

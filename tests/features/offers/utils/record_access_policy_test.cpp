@@ -1,5 +1,5 @@
 #include "features/auth/root_user_email_scope.h"
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/record_access_policy.h"
 
 #include <gtest/gtest.h>
 

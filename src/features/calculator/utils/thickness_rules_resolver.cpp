@@ -1,4 +1,4 @@
-#include "features/settings/utils/thickness_rules_resolver.h"
+#include "features/calculator/utils/thickness_rules_resolver.h"
 
 #include "features/settings/models/thickness_rules.h"
 

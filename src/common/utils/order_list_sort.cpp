@@ -1,4 +1,4 @@
-#include "features/orders/utils/order_list_sort.h"
+#include "common/utils/order_list_sort.h"
 
 #include <algorithm>
 

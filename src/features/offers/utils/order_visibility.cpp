@@ -1,8 +1,11 @@
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 
+#include "common/utils/order_list_sort.h"
 #include "core/utils/user_edit_policy.h"
-#include "features/orders/utils/order_list_sort.h"
-#include "features/record_access/utils/record_access_policy.h"
+#include "features/offers/utils/record_access_policy.h"
+#include "common/utils/order_list_sort.h"
+#include "features/offers/utils/record_access_policy.h"
+#include "core/utils/user_edit_policy.h"
 
 namespace quorvalin::OrderVisibility {
 

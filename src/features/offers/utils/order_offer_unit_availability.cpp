@@ -1,4 +1,4 @@
-#include "features/orders/utils/order_offer_unit_availability.h"
+#include "features/offers/utils/order_offer_unit_availability.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "features/orders/utils/order_list_sort.h"
+#include "common/utils/order_list_sort.h"
 
-#include "features/orders/utils/order_visibility.h"
+#include "features/offers/utils/order_visibility.h"
 #include "support/offer_record_samples.h"
 #include "support/order_record_samples.h"
 

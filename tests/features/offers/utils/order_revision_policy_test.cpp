@@ -1,4 +1,4 @@
-#include "features/order_revisions/utils/order_revision_policy.h"
+#include "features/offers/utils/order_revision_policy.h"
 
 #include "support/order_record_samples.h"
 

@@ -1,4 +1,4 @@
-#include "features/orders/utils/create_order_contact_validation.h"
+#include "features/offers/utils/create_order_contact_validation.h"
 
 #include "common/utils/contact_phone_number.h"
 
