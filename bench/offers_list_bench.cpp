@@ -2,45 +2,31 @@
 #include "features/offers/repositories/offer_repository.h"
 #include "features/offers/services/offers_list_preferences_service.h"
 #include "features/offers/utils/offer_visibility.h"
-#include "platform/preferences/memory_preference_backend.h"
-#include "platform/preferences/preference_store.h"
+#include "support/list_bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
-#include <memory>
 #include <vector>
 
 using namespace quorvalin;
 
 namespace {
 
-// 10,000 offers of three years, 40 customers, 12 creators; every seventh is shared.
+// Offers 2.5 hours apart, newest first, 40 customers, 12 creators; every seventh is shared.
 std::vector<Offer> benchOffers(int count)
 {
-    const QStringList customers{QStringLiteral("Akar Su Depoları"), QStringLiteral("Işık Yapı"), QStringLiteral("Deniz Kent Belediyesi"),
-                                QStringLiteral("Kuzey Tarım"), QStringLiteral("Özgür İnşaat"), QStringLiteral("Yıldız Otel"),
-                                QStringLiteral("Bergmann GmbH"), QStringLiteral("Çınar Gıda")};
     const QDateTime newest(QDate(2026, 12, 16), QTime(17, 0));
     std::vector<Offer> offers;
     offers.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         Offer::Fields fields;
+        ListBench::fillCommonFields(fields, i);
         const QDateTime date = newest.addSecs(-qint64(i) * 9000);
         fields.id = QStringLiteral("offer-%1").arg(i);
         fields.offerNumber = QString::number(date.toMSecsSinceEpoch(), 16).toUpper();
         fields.date = date;
-        fields.customerTitle = customers.at(i % customers.size()) + u' ' + QString::number(i % 40);
-        fields.city = (i % 3 == 0) ? QStringLiteral("İstanbul") : QStringLiteral("Ankara");
-        fields.contactName = QStringLiteral("Yetkili %1").arg(i % 97);
-        fields.contactPhone = QStringLiteral("+90 532 %1 %2").arg(100 + i % 900).arg(1000 + i % 9000);
-        fields.material = (i % 4 == 0) ? QStringLiteral("Paslanmaz") : QStringLiteral("Galvaniz");
-        fields.isStainless = i % 4 == 0;
-        fields.volume = 10 + i % 90;
         fields.priceInclVat = 100000 + i * 13.5;
         fields.currency = QStringLiteral("TL");
-        fields.createdByUserId = QStringLiteral("u%1").arg(i % 12);
         if (i % 7 == 0)
             fields.visibleToUserIds = {QStringLiteral("u3")};
         offers.push_back(Offer(std::move(fields)));
@@ -48,18 +34,14 @@ std::vector<Offer> benchOffers(int count)
     return offers;
 }
 
-// Hands the held list to a watch at once.
 class BenchOfferRepository final : public OfferRepository {
 public:
-    std::vector<Offer> offers;
-    OffersWatcher watcher;
+    ListBench::HeldList<Offer> held;
 
-    QCoro::Task<std::vector<Offer>> getOffers(std::optional<AppUser>) override { co_return offers; }
+    QCoro::Task<std::vector<Offer>> getOffers(std::optional<AppUser>) override { co_return held.records; }
     CloudListenerRegistration watchOffers(std::optional<AppUser>, OffersWatcher onOffers, WatchErrorHandler) override
     {
-        watcher = std::move(onOffers);
-        watcher(offers);
-        return CloudListenerRegistration([this] { watcher = nullptr; });
+        return held.watch(std::move(onOffers));
     }
     QCoro::Task<void> saveOffer(Offer) override { co_return; }
     QCoro::Task<std::optional<Offer>> getOfferById(QString) override { co_return std::nullopt; }
@@ -67,37 +49,26 @@ public:
     QCoro::Task<void> updateVisibleToUserIds(QString, QStringList) override { co_return; }
 };
 
-struct BenchList {
+struct BenchList : ListBench::Fixture<OffersListController, BenchOfferRepository, OffersListPreferencesService> {
     explicit BenchList(int count)
     {
-        repository.offers = benchOffers(count);
+        repository.held.records = benchOffers(count);
         OffersListController::Dependencies dependencies;
         dependencies.offerRepository = [this] { return &repository; };
         dependencies.discountRequestRepository = [] { return nullptr; };
-        dependencies.userRepository = [] { return nullptr; };
-        dependencies.currentUser = [] { return std::optional<AppUser>(AppUser(QStringLiteral("u3"), QStringLiteral("Ayşe"), QStringLiteral("a@b.c"))); };
-        dependencies.companyId = [] { return std::optional<QString>(QStringLiteral("c")); };
         dependencies.now = [] { return QDateTime(QDate(2026, 12, 16), QTime(18, 0)); };
-        dependencies.preferences = &preferences;
-        controller = std::make_unique<OffersListController>(std::move(dependencies));
-        auto starting = controller->startWatching();
-        QCoreApplication::processEvents();
+        start(std::move(dependencies));
     }
-
-    BenchOfferRepository repository;
-    PreferenceStore store{std::make_shared<MemoryPreferenceBackend>()};
-    OffersListPreferencesService preferences{&store};
-    std::unique_ptr<OffersListController> controller;
 };
 
 void BM_OffersVisibilityFilterAndSort(benchmark::State &state)
 {
     const std::vector<Offer> offers = benchOffers(int(state.range(0)));
-    const AppUser staff(QStringLiteral("u3"), QStringLiteral("Ayşe"), QStringLiteral("a@b.c"));
+    const AppUser staff = ListBench::viewer();
     for (auto _ : state)
         benchmark::DoNotOptimize(OfferVisibility::filterForViewer(offers, staff));
 }
-BENCHMARK(BM_OffersVisibilityFilterAndSort)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffersVisibilityFilterAndSort)->Apply(ListBench::sizes);
 
 // filteredOffers with a search and a period, as a keystroke asks for it.
 void BM_OffersListFilteredOffersWithSearchAndPeriod(benchmark::State &state)
@@ -108,47 +79,30 @@ void BM_OffersListFilteredOffersWithSearchAndPeriod(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(list.controller->filteredOffers(true));
 }
-BENCHMARK(BM_OffersListFilteredOffersWithSearchAndPeriod)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffersListFilteredOffersWithSearchAndPeriod)->Apply(ListBench::sizes);
 
 // A keystroke in the search field: filter, date groups and the row model moved to the result.
 void BM_OffersListSearchKeystrokeRows(benchmark::State &state)
 {
     BenchList list(int(state.range(0)));
-    bool longer = false;
-    for (auto _ : state) {
-        list.controller->setSearchQuery(longer ? QStringLiteral("akar") : QStringLiteral("aka"));
-        longer = !longer;
-    }
-    if (list.controller->filteredCount() == 0)
-        state.SkipWithError("the search found nothing");
+    ListBench::typeInSearch(state, *list.controller);
 }
-BENCHMARK(BM_OffersListSearchKeystrokeRows)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffersListSearchKeystrokeRows)->Apply(ListBench::sizes);
 
 // The date groups of every offer: sorted by date, labelled, made into rows.
 void BM_OffersListDateGroups(benchmark::State &state)
 {
     BenchList list(int(state.range(0)));
-    for (auto _ : state)
-        list.controller->rebuildRows();
-    if (list.controller->filteredCount() != state.range(0))
-        state.SkipWithError("not every offer is shown");
+    ListBench::rebuildAllRows(state, *list.controller);
 }
-BENCHMARK(BM_OffersListDateGroups)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffersListDateGroups)->Apply(ListBench::sizes);
 
 // A watch delivery in which one document changed, applied to the list and its rows.
 void BM_OffersListDeliveryWithOneChange(benchmark::State &state)
 {
     BenchList list(int(state.range(0)));
-    std::vector<Offer> changed = list.repository.offers;
-    Offer::Fields fields = changed[changed.size() / 2].fields();
-    fields.customerTitle = QStringLiteral("Yeni Ünvan");
-    changed[changed.size() / 2] = Offer(fields);
-    bool toChanged = true;
-    for (auto _ : state) {
-        list.repository.watcher(toChanged ? changed : list.repository.offers);
-        toChanged = !toChanged;
-    }
+    ListBench::deliverOneChangeAtATime(state, list.repository.held);
 }
-BENCHMARK(BM_OffersListDeliveryWithOneChange)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffersListDeliveryWithOneChange)->Apply(ListBench::sizes);
 
 } // namespace

@@ -4,46 +4,32 @@
 #include "features/orders/utils/order_list_filter.h"
 #include "features/orders/utils/order_list_mosaro_date_grouping.h"
 #include "features/orders/utils/order_search_filter.h"
-#include "platform/preferences/memory_preference_backend.h"
-#include "platform/preferences/preference_store.h"
+#include "support/list_bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
-#include <memory>
 #include <vector>
 
 using namespace quorvalin;
 
 namespace {
 
-// 10,000 orders of three years, 40 customers, 12 creators; a fifth cancelled, a tenth on hold,
-// the approved ones with three stages in every state of progress.
+// Orders 2.5 hours apart, newest first, 40 customers, 12 creators; a fifth cancelled, a tenth
+// on hold, the approved ones with three stages in every state of progress.
 std::vector<Order> benchOrders(int count)
 {
-    const QStringList customers{QStringLiteral("Akar Su Depoları"), QStringLiteral("Işık Yapı"), QStringLiteral("Deniz Kent Belediyesi"),
-                                QStringLiteral("Kuzey Tarım"), QStringLiteral("Özgür İnşaat"), QStringLiteral("Yıldız Otel"),
-                                QStringLiteral("Bergmann GmbH"), QStringLiteral("Çınar Gıda")};
     const QStringList stages{QStringLiteral("Kesim"), QStringLiteral("Kaynak"), QStringLiteral("Montaj")};
     const QDateTime newest(QDate(2026, 12, 16), QTime(17, 0));
     std::vector<Order> orders;
     orders.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         Order::Fields fields;
+        ListBench::fillCommonFields(fields, i);
         fields.id = QStringLiteral("order-%1").arg(i);
         fields.createdAt = LocalDateTime::fromQDateTime(newest.addSecs(-qint64(i) * 9000));
         fields.sourceOfferId = QStringLiteral("offer-%1").arg(i / 2);
         fields.sourceOfferNumber = QString::number(1700000000 + i, 16).toUpper();
-        fields.customerTitle = customers.at(i % customers.size()) + u' ' + QString::number(i % 40);
-        fields.city = (i % 3 == 0) ? QStringLiteral("İstanbul") : QStringLiteral("Ankara");
-        fields.contactName = QStringLiteral("Yetkili %1").arg(i % 97);
-        fields.contactPhone = QStringLiteral("+90 532 %1 %2").arg(100 + i % 900).arg(1000 + i % 9000);
-        fields.material = (i % 4 == 0) ? QStringLiteral("Paslanmaz") : QStringLiteral("Galvaniz");
-        fields.isStainless = i % 4 == 0;
-        fields.volume = 10 + i % 90;
         fields.specialNotes = QStringLiteral("Merdiven ve menhol dahil");
-        fields.createdByUserId = QStringLiteral("u%1").arg(i % 12);
         fields.status = i % 5 == 0 ? OrderStatus::cancelled : (i % 5 == 1 ? OrderStatus::pendingApproval : OrderStatus::approved);
         fields.isOnHold = i % 10 == 3;
         if (fields.status == OrderStatus::approved) {
@@ -61,21 +47,18 @@ std::vector<Order> benchOrders(int count)
     return orders;
 }
 
-// Hands the held list to a watch at once; nothing else is asked.
+// Only the watch is asked for.
 class BenchOrderRepository final : public OrderRepository {
 public:
-    std::vector<Order> orders;
-    OrdersWatcher watcher;
+    ListBench::HeldList<Order> held;
 
     CloudListenerRegistration watchOrders(std::optional<AppUser>, OrdersWatcher onOrders, WatchErrorHandler) override
     {
-        watcher = std::move(onOrders);
-        watcher(orders);
-        return CloudListenerRegistration([this] { watcher = nullptr; });
+        return held.watch(std::move(onOrders));
     }
     QCoro::Task<std::vector<Order>> getOrders(std::optional<AppUser>) override
     {
-        const std::vector<Order> listed = orders;
+        const std::vector<Order> listed = held.records;
         co_return listed;
     }
     QCoro::Task<std::optional<Order>> getOrderById(QString, std::optional<AppUser>) override { co_return std::nullopt; }
@@ -92,27 +75,16 @@ public:
     QCoro::Task<std::vector<Order>> createOrdersForOffer(QString, OfferOrdersBuilder) override { co_return std::vector<Order>{}; }
 };
 
-struct BenchOrdersList {
+struct BenchOrdersList : ListBench::Fixture<OrdersListController, BenchOrderRepository, OrdersListPreferencesService> {
     explicit BenchOrdersList(int count)
     {
-        repository.orders = benchOrders(count);
+        repository.held.records = benchOrders(count);
         OrdersListController::Dependencies dependencies;
         dependencies.orderRepository = [this] { return &repository; };
         dependencies.orderRevisionRepository = [] { return nullptr; };
-        dependencies.userRepository = [] { return nullptr; };
-        dependencies.currentUser = [] { return std::optional<AppUser>(AppUser(QStringLiteral("u3"), QStringLiteral("Ayşe"), QStringLiteral("a@b.c"))); };
-        dependencies.companyId = [] { return std::optional<QString>(QStringLiteral("c")); };
-        dependencies.preferences = &preferences;
         dependencies.publishActiveOrderOfferIds = [](QSet<QString>) {};
-        controller = std::make_unique<OrdersListController>(std::move(dependencies));
-        auto starting = controller->startWatching();
-        QCoreApplication::processEvents();
+        start(std::move(dependencies));
     }
-
-    BenchOrderRepository repository;
-    PreferenceStore store{std::make_shared<MemoryPreferenceBackend>()};
-    OrdersListPreferencesService preferences{&store};
-    std::unique_ptr<OrdersListController> controller;
 };
 
 // The status rules over every order with two statuses selected.
@@ -127,7 +99,7 @@ void BM_OrdersStatusFilter(benchmark::State &state)
         benchmark::DoNotOptimize(kept);
     }
 }
-BENCHMARK(BM_OrdersStatusFilter)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdersStatusFilter)->Apply(ListBench::sizes);
 
 // The search over every order without prepared texts (the first keystroke after a delivery).
 void BM_OrdersSearchUnprepared(benchmark::State &state)
@@ -140,7 +112,7 @@ void BM_OrdersSearchUnprepared(benchmark::State &state)
         benchmark::DoNotOptimize(kept);
     }
 }
-BENCHMARK(BM_OrdersSearchUnprepared)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdersSearchUnprepared)->Apply(ListBench::sizes);
 
 // filteredOrders with a search and a status selection, as a keystroke asks for it.
 void BM_OrdersListFilteredOrdersWithSearchAndStatus(benchmark::State &state)
@@ -151,21 +123,15 @@ void BM_OrdersListFilteredOrdersWithSearchAndStatus(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(list.controller->filteredOrders());
 }
-BENCHMARK(BM_OrdersListFilteredOrdersWithSearchAndStatus)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdersListFilteredOrdersWithSearchAndStatus)->Apply(ListBench::sizes);
 
 // A keystroke in the search field: filter, date groups and the row model moved to the result.
 void BM_OrdersListSearchKeystrokeRows(benchmark::State &state)
 {
     BenchOrdersList list(int(state.range(0)));
-    bool longer = false;
-    for (auto _ : state) {
-        list.controller->setSearchQuery(longer ? QStringLiteral("akar") : QStringLiteral("aka"));
-        longer = !longer;
-    }
-    if (list.controller->filteredCount() == 0)
-        state.SkipWithError("the search found nothing");
+    ListBench::typeInSearch(state, *list.controller);
 }
-BENCHMARK(BM_OrdersListSearchKeystrokeRows)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdersListSearchKeystrokeRows)->Apply(ListBench::sizes);
 
 // The date groups of every order: sorted for display and labelled.
 void BM_OrdersDateGroups(benchmark::State &state)
@@ -174,35 +140,24 @@ void BM_OrdersDateGroups(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(OrderListMosaroDateGrouping::groupsFor(QStringLiteral("tr"), orders));
 }
-BENCHMARK(BM_OrdersDateGroups)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdersDateGroups)->Apply(ListBench::sizes);
 
 // The list's rows of every order: filtered, sorted, labelled, grouped and moved into the model.
 void BM_OrdersListRows(benchmark::State &state)
 {
     BenchOrdersList list(int(state.range(0)));
-    for (auto _ : state)
-        list.controller->rebuildRows();
-    if (list.controller->filteredCount() != state.range(0))
-        state.SkipWithError("not every order is shown");
+    ListBench::rebuildAllRows(state, *list.controller);
 }
-BENCHMARK(BM_OrdersListRows)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdersListRows)->Apply(ListBench::sizes);
 
 // The UI-thread step of a watch delivery while the list loads: the whole list taken, the
 // offers list's ids published and the rows rebuilt.
 void BM_OrdersListDelivery(benchmark::State &state)
 {
     BenchOrdersList list(int(state.range(0)));
-    std::vector<Order> changed = list.repository.orders;
-    Order::Fields fields = changed[changed.size() / 2].fields();
-    fields.customerTitle = QStringLiteral("Yeni Ünvan");
-    changed[changed.size() / 2] = Order(fields);
-    bool toChanged = true;
-    for (auto _ : state) {
-        list.repository.watcher(toChanged ? changed : list.repository.orders);
-        toChanged = !toChanged;
-    }
+    ListBench::deliverOneChangeAtATime(state, list.repository.held);
 }
-BENCHMARK(BM_OrdersListDelivery)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdersListDelivery)->Apply(ListBench::sizes);
 
 // The first delivery while the list loads: nothing held before it.
 void BM_OrdersListFirstDelivery(benchmark::State &state)
@@ -212,9 +167,9 @@ void BM_OrdersListFirstDelivery(benchmark::State &state)
         state.PauseTiming();
         list.controller->prepareForReload();
         state.ResumeTiming();
-        list.repository.watcher(list.repository.orders);
+        list.repository.held.watcher(list.repository.held.records);
     }
 }
-BENCHMARK(BM_OrdersListFirstDelivery)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdersListFirstDelivery)->Apply(ListBench::sizes);
 
 } // namespace

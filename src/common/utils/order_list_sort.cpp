@@ -26,6 +26,15 @@ int compareWorkOrderNumber(const Order &a, const Order &b)
     return byId > 0 ? -1 : (byId < 0 ? 1 : 0);
 }
 
+std::vector<Order> copiesOf(const std::vector<const Order *> &places)
+{
+    std::vector<Order> copies;
+    copies.reserve(places.size());
+    for (const Order *order : places)
+        copies.push_back(*order);
+    return copies;
+}
+
 } // namespace
 
 int compareOrdersByDateDesc(const Order &a, const Order &b)
@@ -36,31 +45,42 @@ int compareOrdersByDateDesc(const Order &a, const Order &b)
     return compareWorkOrderNumber(a, b);
 }
 
-std::vector<Order> sortOrdersForDisplay(std::vector<Order> orders)
+void sortForDisplay(std::vector<const Order *> &orders)
 {
-    return sortedForDisplay(orders);
+    // Records are large and moving them costs more than comparing them: only addresses move.
+    std::stable_sort(orders.begin(), orders.end(),
+                     [](const Order *a, const Order *b) { return compareOrdersByDateDesc(*a, *b) < 0; });
 }
 
-std::vector<Order> sortedForDisplay(const std::vector<Order> &orders)
+std::vector<const Order *> displayOrderOf(const std::vector<Order> &orders)
 {
     std::vector<const Order *> places;
     places.reserve(orders.size());
     for (const Order &order : orders)
         places.push_back(&order);
-    return sortedForDisplay(places);
+    sortForDisplay(places);
+    return places;
+}
+
+std::vector<Order> sortOrdersForDisplay(std::vector<Order> orders)
+{
+    const std::vector<const Order *> places = displayOrderOf(orders);
+    std::vector<Order> sorted;
+    sorted.reserve(orders.size());
+    for (const Order *place : places)
+        sorted.push_back(std::move(orders[std::size_t(place - orders.data())]));
+    return sorted;
+}
+
+std::vector<Order> sortedForDisplay(const std::vector<Order> &orders)
+{
+    return copiesOf(displayOrderOf(orders));
 }
 
 std::vector<Order> sortedForDisplay(std::vector<const Order *> orders)
 {
-    // Records are large and moving them costs more than comparing them: sort their addresses
-    // and copy each record once, in order.
-    std::stable_sort(orders.begin(), orders.end(),
-                     [](const Order *a, const Order *b) { return compareOrdersByDateDesc(*a, *b) < 0; });
-    std::vector<Order> sorted;
-    sorted.reserve(orders.size());
-    for (const Order *order : orders)
-        sorted.push_back(*order);
-    return sorted;
+    sortForDisplay(orders);
+    return copiesOf(orders);
 }
 
 } // namespace quorvalin::OrderListSort

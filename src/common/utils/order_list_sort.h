@@ -9,12 +9,17 @@ namespace quorvalin {
 // The display order of order lists: newest first, then by work-order number.
 namespace OrderListSort {
 
-// A sorted copy.
+// The same records in display order, moved out of the given list.
 std::vector<Order> sortOrdersForDisplay(std::vector<Order> orders);
-// The same without copying the input first: each record is copied once, into its place.
+// A sorted copy: each record is copied once, into its place.
 std::vector<Order> sortedForDisplay(const std::vector<Order> &orders);
 // The records behind the addresses (which stay owned by the caller), sorted and copied once.
 std::vector<Order> sortedForDisplay(std::vector<const Order *> orders);
+// The addresses of the records in display order, for callers that copy nothing; records that
+// compare equal keep the list's order.
+std::vector<const Order *> displayOrderOf(const std::vector<Order> &orders);
+// Puts the addresses in display order; records that compare equal keep their places.
+void sortForDisplay(std::vector<const Order *> &orders);
 // Negative when a comes first.
 int compareOrdersByDateDesc(const Order &a, const Order &b);
 

@@ -1,37 +1,26 @@
 #pragma once
 
+#include "common/utils/record_search_text.h"
 #include "features/offers/models/offer.h"
 
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace quorvalin {
 
-// The text search of the offers list. A search matches a field when the field's normalised text
-// contains the normalised search, or, for a search holding ASCII digits, when the field's digits
-// contain the search's digits (a phone typed in another layout). The text is compared
-// literally: no pattern syntax.
+// The text search of the offers list (RecordSearchText over the offer's fields). A search
+// holding ASCII digits also matches a field whose digits contain them (a phone typed in another
+// layout).
 namespace OfferSearchFilter {
 
 // The searched fields of one record, normalised once: the list keeps one per offer (records
-// are immutable) and runs every keystroke against these.
-struct Prepared {
-    static constexpr int kFieldCount = 7;
-    // customerTitle, city, contactName, contactPhone, offerNumber, material, prepared-by name
-    // (empty when none is given, which matches nothing).
-    std::array<QString, kFieldCount> texts;
-    std::array<QString, kFieldCount> digits;
-    std::array<bool, kFieldCount> present{};
-};
-
+// are immutable) and runs every keystroke against these. customerTitle, city, contactName,
+// contactPhone, offerNumber, material, prepared-by name (unset when none is given, which
+// matches nothing).
+using Prepared = RecordSearchText::Fields<7>;
 // One search text, normalised once per keystroke.
-struct Query {
-    QString text;
-    QString digits;
-    bool matchesEverything() const { return text.isEmpty(); }
-};
+using Query = RecordSearchText::Query;
 
 Prepared prepare(const Offer &offer, const std::optional<QString> &preparedBy);
 Query prepareQuery(const QString &search);

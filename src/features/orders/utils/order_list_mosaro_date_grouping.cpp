@@ -5,18 +5,35 @@
 
 namespace quorvalin::OrderListMosaroDateGrouping {
 
+namespace {
+
+// The label tells calendar days apart.
+int creationDayOf(const Order &order)
+{
+    const LocalDateTime &created = order.createdAt();
+    return created.year() * 10000 + created.month() * 100 + created.day();
+}
+
+} // namespace
+
 std::vector<OrderListMosaroDateGroup> groupsFor(const QString &numberLanguage, const std::vector<Order> &orders)
 {
+    // Sorted by address, and each day's records copied once into a group of their number:
+    // records are large, and growing a group would copy them again.
+    const std::vector<const Order *> sorted = OrderListSort::displayOrderOf(orders);
     std::vector<OrderListMosaroDateGroup> groups;
-    int previousDay = -1;
-    for (Order &order : OrderListSort::sortOrdersForDisplay(orders)) {
-        // The label tells calendar days apart: one text per day, made once.
-        const LocalDateTime &created = order.createdAt();
-        const int day = created.year() * 10000 + created.month() * 100 + created.day();
-        if (groups.empty() || day != previousDay)
-            groups.push_back(OrderListMosaroDateGroup{OrderDetailDisplay::formatDate(created, numberLanguage), {}});
-        previousDay = day;
-        groups.back().orders.push_back(std::move(order));
+    std::size_t first = 0;
+    while (first < sorted.size()) {
+        const int day = creationDayOf(*sorted[first]);
+        std::size_t end = first + 1;
+        while (end < sorted.size() && creationDayOf(*sorted[end]) == day)
+            ++end;
+        OrderListMosaroDateGroup group{OrderDetailDisplay::formatDate(sorted[first]->createdAt(), numberLanguage), {}};
+        group.orders.reserve(end - first);
+        for (std::size_t index = first; index < end; ++index)
+            group.orders.push_back(*sorted[index]);
+        groups.push_back(std::move(group));
+        first = end;
     }
     return groups;
 }
