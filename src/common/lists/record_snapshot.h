@@ -31,18 +31,27 @@ public:
     void replace(std::vector<Record> records)
     {
         const auto list = std::make_shared<const std::vector<Record>>(std::move(records));
+        // Most deliveries hold the same records at the same places: those are matched by place,
+        // and only the rest look the previous entries up by id.
         QHash<QString, std::shared_ptr<Entry>> previous;
-        previous.reserve(qsizetype(m_entries.size()));
-        for (const std::shared_ptr<Entry> &entry : m_entries)
-            previous.insert(entry->record->id(), entry);
+        const auto previousEntry = [&](std::size_t index, const QString &id) -> std::shared_ptr<Entry> {
+            if (index < m_entries.size() && m_entries[index]->record->id() == id)
+                return m_entries[index];
+            if (previous.isEmpty()) {
+                previous.reserve(qsizetype(m_entries.size()));
+                for (const std::shared_ptr<Entry> &entry : m_entries)
+                    previous.insert(entry->record->id(), entry);
+            }
+            return previous.value(id);
+        };
         std::vector<std::shared_ptr<Entry>> entries;
         entries.reserve(list->size());
-        for (const Record &record : *list) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Record &record = (*list)[i];
             std::shared_ptr<const Record> shared(list, &record);
-            const auto found = previous.constFind(record.id());
-            if (found != previous.constEnd() && *(*found)->record == record) {
-                (*found)->record = std::move(shared);
-                entries.push_back(*found);
+            if (std::shared_ptr<Entry> found = previousEntry(i, record.id()); found && *found->record == record) {
+                found->record = std::move(shared);
+                entries.push_back(std::move(found));
                 continue;
             }
             entries.push_back(std::make_shared<Entry>(std::move(shared)));

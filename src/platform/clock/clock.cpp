@@ -36,16 +36,19 @@ TimerHandle::~TimerHandle()
 
 void TimerHandle::cancel()
 {
-    if (m_clock) {
-        m_clock->stopTimer(m_id);
-        m_clock = nullptr;
-        m_id = 0;
-    }
+    if (const std::shared_ptr<Clock *> clock = std::exchange(m_clock, nullptr); clock && *clock)
+        (*clock)->stopTimer(m_id);
+    m_id = 0;
 }
 
 bool TimerHandle::isActive() const
 {
-    return m_clock && m_clock->isTimerActive(m_id);
+    return m_clock && *m_clock && (*m_clock)->isTimerActive(m_id);
+}
+
+Clock::~Clock()
+{
+    *m_self = nullptr;
 }
 
 Clock &Clock::instance()
@@ -71,7 +74,7 @@ TimerHandle Clock::start(std::chrono::milliseconds interval, bool repeating,
 {
     const quint64 id = m_nextTimerId++;
     startTimer(id, interval, repeating, std::move(callback));
-    return TimerHandle(this, id);
+    return TimerHandle(m_self, id);
 }
 
 TimerHandle Clock::singleShot(std::chrono::milliseconds delay, std::function<void()> callback)

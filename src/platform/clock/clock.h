@@ -31,9 +31,10 @@ public:
 
 private:
     friend class Clock;
-    TimerHandle(Clock *clock, quint64 id) : m_clock(clock), m_id(id) {}
+    TimerHandle(std::shared_ptr<Clock *> clock, quint64 id) : m_clock(std::move(clock)), m_id(id) {}
 
-    Clock *m_clock = nullptr;
+    // Emptied when the clock goes away first (a test's clock replaced, process exit).
+    std::shared_ptr<Clock *> m_clock;
     quint64 m_id = 0;
 };
 
@@ -42,7 +43,7 @@ private:
 // the clock (the UI thread).
 class Clock {
 public:
-    virtual ~Clock() = default;
+    virtual ~Clock();
 
     // The process-wide clock; the system clock unless a test installed another.
     static Clock &instance();
@@ -75,6 +76,8 @@ private:
                       std::function<void()> callback);
 
     quint64 m_nextTimerId = 1;
+    // Shared with every handle: a handle that outlives its clock cancels nothing.
+    std::shared_ptr<Clock *> m_self = std::make_shared<Clock *>(this);
 };
 
 } // namespace quorvalin

@@ -147,3 +147,17 @@ TEST(VirtualClockTest, wallClockJumpKeepsTimersRelative)
     clock.advance(1s);
     EXPECT_TRUE(fired);
 }
+
+TEST(VirtualClockTest, aHandleThatOutlivesItsClockCancelsNothing)
+{
+    TimerHandle handle;
+    {
+        VirtualClock clock;
+        handle = clock.singleShot(10ms, [] {});
+        EXPECT_TRUE(handle.isActive());
+    }
+    // The clock of a test was replaced before a long-lived owner (a process-wide singleton)
+    // let go of its timer.
+    EXPECT_FALSE(handle.isActive());
+    handle.cancel();
+}
