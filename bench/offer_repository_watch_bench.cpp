@@ -66,7 +66,7 @@ void BM_OfferWatchFirstSnapshotOnTheUiThread(benchmark::State &state)
 {
     const CloudQuerySnapshot snapshot = offerWatchSnapshot(int(state.range(0)));
     FirestoreOfferRepositoryDocumentCache decodedElsewhere;
-    const std::vector<Offer> decoded = decodedElsewhere.applyQuietly(snapshot).offers;
+    const std::vector<Offer> decoded = decodedElsewhere.applyQuietly(snapshot).records;
     for (auto _ : state) {
         FirestoreOfferRepositoryDocumentCache cache;
         int changed = cache.changedCount(snapshot);

@@ -49,8 +49,7 @@ protected:
     {
         CloudDatabaseTest::SetUp();
         CloudWriteBatch seed;
-        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}})
-            .set("companies/c1", {{"companyId", "c1"}});
+        seedTwoCompanies(seed);
         run(admin->commit(seed));
         signInAs("u1");
         recording = std::make_shared<RecordingCloudDatabase>(database);
