@@ -1,18 +1,17 @@
-// Decoding one snapshot of a 10,000-order company as the orders watch does: every document's
-// eight instants back to text, the stored form read, then the viewer's list (visibility filter
-// and display order). The watch decodes a snapshot of this size on a worker.
+// Decoding one snapshot of a company of 1,000 to 100,000 orders as the orders watch does: every
+// document's eight instants back to text, the stored form read, then the viewer's list
+// (visibility filter and display order). The watch decodes a snapshot of this size on a worker.
 #include "features/auth/models/app_user.h"
+#include "features/offers/utils/order_visibility.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "features/orders/repositories/firestore_order_repository_queries.h"
-#include "features/offers/utils/order_visibility.h"
+#include "repository_bench_samples.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace quorvalin;
 
 namespace {
-
-constexpr int kOrderDecodeCollectionSize = 10000;
 
 CloudDocumentSnapshot orderDecodeDocument(int i)
 {
@@ -27,23 +26,13 @@ CloudDocumentSnapshot orderDecodeDocument(int i)
     fields.sourceOfferCurrency = QStringLiteral("TL");
     fields.sourceOfferUnitPriceExclVat = 100000.5 + i;
     fields.sourceOfferUnitPriceInclVat = 120000.6 + i;
-    fields.customerTitle = QStringLiteral("Müşteri %1 Su Deposu Ltd. Şti.").arg(i);
-    fields.city = QStringLiteral("İzmir");
-    fields.contactName = QStringLiteral("Ayşe Yılmaz");
+    bench::fillRepositorySampleFields(fields, i);
     fields.contactPhone = QStringLiteral("+905320000000");
-    fields.aFull = 4;
-    fields.bFull = 3;
-    fields.hFull = 2;
-    fields.volume = 26.4;
-    fields.material = QStringLiteral("Pregalvanized Steel");
-    fields.specialNotes = QStringLiteral("Teslimat Haziran başında; nakliye müşteriye ait.");
     fields.status = OrderStatus::approved;
     fields.createdAt = LocalDateTime(2024, 5, 17, 9, 41, 7, 250).addMicroseconds(qint64(i) * 60000000);
-    fields.createdByUserId = QStringLiteral("user-%1").arg(i % 7);
     fields.approvedByUserId = QStringLiteral("manager");
     fields.approvedAt = LocalDateTime(2024, 5, 18, 10, 0);
     fields.productionStageSnapshot = {QStringLiteral("Kesim"), QStringLiteral("Kaynak"), QStringLiteral("Montaj")};
-    fields.visibleToUserIds = {QStringLiteral("user-1"), QStringLiteral("user-2")};
     CloudDocumentSnapshot document;
     document.id = fields.id;
     document.exists = true;
@@ -51,40 +40,36 @@ CloudDocumentSnapshot orderDecodeDocument(int i)
     return document;
 }
 
-std::vector<CloudDocumentSnapshot> orderDecodeDocuments()
+const std::vector<CloudDocumentSnapshot> &orderDecodeDocuments(int count)
 {
-    std::vector<CloudDocumentSnapshot> documents;
-    documents.reserve(kOrderDecodeCollectionSize);
-    for (int i = kOrderDecodeCollectionSize - 1; i >= 0; --i)
-        documents.push_back(orderDecodeDocument(i));
-    return documents;
+    return bench::repositorySampleDocuments(QStringLiteral("orders"), count, &orderDecodeDocument);
 }
 
 void BM_OrderSnapshotDecode(benchmark::State &state)
 {
-    const std::vector<CloudDocumentSnapshot> documents = orderDecodeDocuments();
+    const std::vector<CloudDocumentSnapshot> &documents = orderDecodeDocuments(int(state.range(0)));
     for (auto _ : state) {
         std::vector<FirestoreOrderRepositoryQueries::DecodedOrderDocument> decoded = FirestoreOrderRepositoryQueries::decodeAll(documents);
         benchmark::DoNotOptimize(decoded);
     }
 }
-BENCHMARK(BM_OrderSnapshotDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderSnapshotDecode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_OrderSnapshotDecodeAndViewerList(benchmark::State &state)
 {
-    const std::vector<CloudDocumentSnapshot> documents = orderDecodeDocuments();
+    const std::vector<CloudDocumentSnapshot> &documents = orderDecodeDocuments(int(state.range(0)));
     const AppUser manager = AppUser(QStringLiteral("m"), QStringLiteral("Mo"), QStringLiteral("mo@x.com")).copyWith({.isManager = true});
     for (auto _ : state) {
         std::vector<Order> orders;
         orders.reserve(documents.size());
         for (FirestoreOrderRepositoryQueries::DecodedOrderDocument &document : FirestoreOrderRepositoryQueries::decodeAll(documents)) {
-            if (document.order)
-                orders.push_back(std::move(*document.order));
+            if (document.record)
+                orders.push_back(std::move(*document.record));
         }
         std::vector<Order> visible = OrderVisibility::filterForViewer(orders, manager);
         benchmark::DoNotOptimize(visible);
     }
 }
-BENCHMARK(BM_OrderSnapshotDecodeAndViewerList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderSnapshotDecodeAndViewerList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "features/auth/models/app_user.h"
+#include "features/offers/utils/order_visibility.h"
 #include "features/orders/models/order.h"
 #include "features/orders/models/order_json.h"
-#include "features/offers/utils/order_visibility.h"
 
 #include <benchmark/benchmark.h>
 

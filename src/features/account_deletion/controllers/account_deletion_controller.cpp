@@ -1,9 +1,9 @@
 #include "features/account_deletion/controllers/account_deletion_controller.h"
 
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "features/account_deletion/services/account_deletion_service.h"
 #include "features/auth/controllers/auth_controller.h"
-#include "core/hooks/auth_session_hooks.h"
 
 namespace quorvalin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/account_deletion/models/account_deletion_eligibility.h"
-#include "features/auth/services/account_deletion_client.h"
 #include "features/auth/models/app_user.h"
+#include "features/auth/services/account_deletion_client.h"
 
 #include <QCoroTask>
 #include <QString>

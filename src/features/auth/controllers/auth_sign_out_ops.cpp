@@ -4,8 +4,8 @@
 
 #include "core/hooks/auth_session_hooks.h"
 #include "features/account_deletion/models/account_deletion_unavailable_exception.h"
-#include "features/auth/services/account_deletion_client.h"
 #include "features/auth/controllers/session_controller.h"
+#include "features/auth/services/account_deletion_client.h"
 #include "features/auth/services/auth_service.h"
 #include "features/auth/services/restore_credentials_service.h"
 #include "features/auth/services/session_revocation_notice_store.h"

@@ -12,8 +12,6 @@
 #include "features/calculator/utils/bom_dimensions_helper.h"
 #include "features/calculator/utils/tank_height_area_policy.h"
 #include "features/calculator/utils/thickness_rules_resolver.h"
-#include "features/calculator/utils/thickness_rules_resolver.h"
-#include "core/utils/volume_pricing_tier_resolver.h"
 
 #include <QJSEngine>
 #include <QProperty>

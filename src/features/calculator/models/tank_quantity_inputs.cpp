@@ -1,7 +1,7 @@
 #include "features/calculator/models/tank_quantity_inputs.h"
 
-#include "features/settings/models/thickness_rules.h"
 #include "features/calculator/utils/thickness_rules_resolver.h"
+#include "features/settings/models/thickness_rules.h"
 
 #include "platform/errors/argument_error.h"
 

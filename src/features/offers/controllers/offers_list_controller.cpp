@@ -2,11 +2,11 @@
 
 #include "common/mosaro/mosaro_composition_back.h"
 #include "core/app/app_repository_registry.h"
+#include "core/hooks/auth_session_hooks.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/detached_task.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/user_repository.h"
-#include "core/hooks/auth_session_hooks.h"
 #include "features/network/services/connectivity_refresh_coordinator.h"
 #include "features/offers/pages/offer_detail/offer_detail_page_route.h"
 #include "features/offers/repositories/discount_request_repository.h"

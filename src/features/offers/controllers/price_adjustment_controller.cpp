@@ -2,6 +2,7 @@
 
 #include "core/stores/app_settings.h"
 #include "core/utils/locale_number_helper.h"
+#include "core/utils/user_edit_policy.h"
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/calculator/services/tank_pricing.h"
 #include "features/offers/models/edit_offer_context.h"
@@ -10,7 +11,6 @@
 #include "features/offers/utils/price_adjustment_texts.h"
 #include "features/order_revisions/models/revision_offer_context.h"
 #include "features/settings/models/payment_type_config.h"
-#include "core/utils/user_edit_policy.h"
 
 #include <QTimer>
 

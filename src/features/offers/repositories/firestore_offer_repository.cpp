@@ -1,10 +1,9 @@
 #include "features/offers/repositories/firestore_offer_repository.h"
 
+#include "core/firebase/cloud_record_watch.h"
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/firebase/firestore_scope.h"
-#include "core/utils/detached_task.h"
-#include "features/offers/repositories/firestore_offer_repository_document_cache.h"
 #include "features/offers/repositories/firestore_offer_repository_mapping.h"
 #include "features/offers/repositories/firestore_offer_repository_queries.h"
 #include "features/offers/utils/offer_owner_identity.h"
@@ -15,10 +14,7 @@
 #include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
 
-#include <QCoroFuture>
 #include <QDebug>
-#include <QFuture>
-#include <QtConcurrent>
 
 namespace quorvalin {
 
@@ -82,165 +78,25 @@ QCoro::Task<std::optional<Offer>> offerStoreReadOne(FirestoreOfferRepository::Sc
     co_return FirestoreOfferRepositoryMapping::mapOfferDocument(document);
 }
 
-// One live query of a watch: the offers it keeps decoded, its latest list, and the snapshot
-// waiting while the one before is being decoded.
-struct OfferStoreLane {
-    CloudListenerRegistration listener;
-    FirestoreOfferRepositoryDocumentCache cache;
-    std::optional<std::vector<Offer>> latest;
-    std::optional<CloudQuerySnapshot> pending;
-    bool handling = false;
-};
+using OfferStoreWatch = CloudRecordWatch<Offer>;
 
-// One watch: the only query, or the creator query and the shared query of a joined watch.
-struct OfferStoreWatch {
-    OfferStoreWatch(FirestoreOfferRepository::ScopeResolver resolve, std::optional<AppUser> watchedUser,
-                    OfferRepository::OffersWatcher offersWatcher, OfferRepository::WatchErrorHandler errorHandler)
-        : scope(std::move(resolve)), user(std::move(watchedUser)), onOffers(std::move(offersWatcher)), onError(std::move(errorHandler))
-    {
-    }
-
-    FirestoreOfferRepository::ScopeResolver scope;
-    std::optional<AppUser> user;
-    OfferRepository::OffersWatcher onOffers;
-    OfferRepository::WatchErrorHandler onError;
-    OfferStoreLane primary;
-    OfferStoreLane shared;
-    bool joined = false;
-    bool stopped = false;
-
-    void stop()
-    {
-        stopped = true;
-        primary.pending.reset();
-        shared.pending.reset();
-        primary.listener.remove();
-        shared.listener.remove();
-    }
-};
-
-void offerStoreEnd(OfferStoreWatch &watch, std::exception_ptr failure)
+// See-all members: one query ordered by date. Others: the creator query joined with the shared
+// query, or the shared query alone without an owner id.
+OfferStoreWatch::Planner offerStoreWatchPlanner(std::optional<AppUser> user)
 {
-    // The failing listener has ended by itself; its partner goes with it.
-    watch.stop();
-    // A copy: the handler may end the watch.
-    const OfferRepository::WatchErrorHandler onError = watch.onError;
-    if (onError)
-        onError(failure);
-}
-
-void offerStoreDeliver(OfferStoreWatch &watch)
-{
-    if (watch.stopped || !watch.primary.latest || (watch.joined && !watch.shared.latest))
-        return;
-    const std::vector<Offer> offers = watch.joined
-        ? FirestoreOfferRepositoryQueries::combineOfferSnapshots(*watch.primary.latest, *watch.shared.latest)
-        : *watch.primary.latest;
-    const OfferRepository::OffersWatcher onOffers = watch.onOffers;
-    onOffers(OfferVisibility::filterForViewer(offers, *watch.user));
-}
-
-// Below this many documents to decode, a worker costs more than it saves.
-constexpr int kOfferStoreInlineDecodeLimit = 32;
-
-QFuture<FirestoreOfferRepositoryDocumentCache::Applied> offerStoreApplyOnWorker(FirestoreOfferRepositoryDocumentCache *cache,
-                                                                                CloudQuerySnapshot snapshot)
-{
-    return QtConcurrent::run([cache, snapshot = std::move(snapshot)] { return cache->applyQuietly(snapshot); });
-}
-
-// Handles a lane's snapshots strictly one after another; a snapshot that arrives meanwhile
-// waits, and only the newest waiting one is handled (it holds every commit before it). A
-// snapshot with many new documents (the first of a large company) is applied on a worker: the
-// lane's cache is touched by nothing else until it is done, and the watch, which owns it, is
-// held by this task.
-QCoro::Task<void> offerStoreDrain(std::shared_ptr<OfferStoreWatch> watch, bool isShared)
-{
-    OfferStoreLane &lane = isShared ? watch->shared : watch->primary;
-    lane.handling = true;
-    while (lane.pending && !watch->stopped) {
-        CloudQuerySnapshot snapshot = std::move(*lane.pending);
-        lane.pending.reset();
-        FirestoreOfferRepositoryDocumentCache::Applied applied;
-        if (lane.cache.changedCount(snapshot) <= kOfferStoreInlineDecodeLimit) {
-            applied = lane.cache.applyQuietly(snapshot);
-        } else {
-            QFuture<FirestoreOfferRepositoryDocumentCache::Applied> applying = offerStoreApplyOnWorker(&lane.cache, std::move(snapshot));
-            applied = co_await applying;
-        }
-        for (const FirestoreOfferRepositoryQueries::DecodedDocument &decoded : applied.unreadable)
-            FirestoreOfferRepositoryQueries::reportUnreadable(decoded);
-        if (watch->stopped)
-            break;
-        lane.latest = std::move(applied.offers);
-        offerStoreDeliver(*watch);
-    }
-    lane.handling = false;
-}
-
-CloudListenerRegistration offerStoreListen(const std::shared_ptr<OfferStoreWatch> &watch, const FirestorePathResolver &scope,
-                                           const CloudQuery &query, bool isShared)
-{
-    const std::weak_ptr<OfferStoreWatch> weak = watch;
-    return scope.database()->listen(
-        query,
-        [weak, isShared](const CloudQuerySnapshot &snapshot) {
-            const std::shared_ptr<OfferStoreWatch> held = weak.lock();
-            if (!held || held->stopped)
-                return;
-            OfferStoreLane &lane = isShared ? held->shared : held->primary;
-            lane.pending = snapshot;
-            if (!lane.handling)
-                DetachedTask::start(offerStoreDrain(held, isShared));
-        },
-        [weak](const CloudException &error) {
-            const std::shared_ptr<OfferStoreWatch> held = weak.lock();
-            if (!held || held->stopped)
-                return;
-            offerStoreEnd(*held, std::make_exception_ptr(error));
-        });
-}
-
-QCoro::Task<void> offerStoreStartWatch(std::shared_ptr<OfferStoreWatch> watch)
-{
-    auto passing = attempt(FirebaseConnectivityGuard::requireAccess());
-    const Attempt<void> passed = co_await passing;
-    if (watch->stopped)
-        co_return;
-    if (passed.failure) {
-        offerStoreEnd(*watch, passed.failure);
-        co_return;
-    }
-    if (!watch->user) {
-        watch->stopped = true;
-        const OfferRepository::OffersWatcher onOffers = watch->onOffers;
-        onOffers({});
-        co_return;
-    }
-    std::optional<FirestorePathResolver> scope;
-    try {
-        scope = watch->scope();
-    } catch (...) {
-        offerStoreEnd(*watch, std::current_exception());
-        co_return;
-    }
-    const AppUser &user = *watch->user;
-    const CloudQuery collection(scope->offersCollection());
-    const CloudQuery sharedQuery =
-        collection.where(QStringLiteral("visibleToUserIds"), CloudFilterOperator::ArrayContains, user.id());
-    if (OrderVisibility::canViewAllOrders(user)) {
-        watch->primary.listener = offerStoreListen(watch, *scope, collection.orderBy(QStringLiteral("date"), true), false);
-        co_return;
-    }
-    const std::optional<QString> ownerId = OfferOwnerIdentity::currentOwnerId(user);
-    if (!ownerId || ownerId->isEmpty()) {
-        watch->primary.listener = offerStoreListen(watch, *scope, sharedQuery, false);
-        co_return;
-    }
-    watch->joined = true;
-    watch->primary.listener = offerStoreListen(
-        watch, *scope, collection.where(QStringLiteral("createdByUserId"), CloudFilterOperator::Equal, *ownerId), false);
-    watch->shared.listener = offerStoreListen(watch, *scope, sharedQuery, true);
+    if (!user)
+        return {};
+    return [user = *user](const FirestorePathResolver &scope) {
+        const CloudQuery collection(scope.offersCollection());
+        const OfferStoreWatch::Compose visible = [user](const std::vector<Offer> &primary, const std::vector<Offer> *shared) {
+            if (!shared)
+                return OfferVisibility::filterForViewer(primary, user);
+            return OfferVisibility::filterForViewer(FirestoreOfferRepositoryQueries::combineOfferSnapshots(primary, *shared), user);
+        };
+        if (OrderVisibility::canViewAllOrders(user))
+            return OfferStoreWatch::Plan{collection.orderBy(QStringLiteral("date"), true), std::nullopt, visible};
+        return OfferStoreWatch::createdOrSharedPlan(collection, OfferOwnerIdentity::currentOwnerId(user), user.id(), visible);
+    };
 }
 
 } // namespace
@@ -312,10 +168,9 @@ QCoro::Task<std::vector<Offer>> FirestoreOfferRepository::getOffers(std::optiona
 
 CloudListenerRegistration FirestoreOfferRepository::watchOffers(std::optional<AppUser> user, OffersWatcher onOffers, WatchErrorHandler onError)
 {
-    auto watch = std::make_shared<OfferStoreWatch>(m_scope, std::move(user), std::move(onOffers), std::move(onError));
-    // Every failure is handed to onError inside the task.
-    DetachedTask::start(offerStoreStartWatch(watch));
-    return CloudListenerRegistration([watch] { watch->stop(); });
+    OfferStoreWatch::Setup setup{m_scope, offerStoreWatchPlanner(std::move(user)), &FirestoreOfferRepositoryQueries::decodeDocument,
+                                 &FirestoreOfferRepositoryQueries::reportUnreadable};
+    return OfferStoreWatch::start(std::move(setup), std::move(onOffers), std::move(onError));
 }
 
 QCoro::Task<void> FirestoreOfferRepository::saveOffer(Offer offer)

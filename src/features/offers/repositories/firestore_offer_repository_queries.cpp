@@ -1,5 +1,6 @@
 #include "features/offers/repositories/firestore_offer_repository_queries.h"
 
+#include "core/firebase/cloud_readable_records.h"
 #include "features/offers/repositories/firestore_offer_repository_mapping.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/utils/offer_owner_identity.h"
@@ -9,40 +10,16 @@
 #include "platform/cloud/cloud_path.h"
 #include "platform/errors/format_error.h"
 
-#include <QCoroFuture>
 #include <QDebug>
-#include <QFuture>
-#include <QtConcurrent>
 #include <QSet>
 
 namespace quorvalin::FirestoreOfferRepositoryQueries {
-
-namespace {
-
-// Below this many documents a worker costs more than it saves.
-constexpr size_t kOfferQueriesInlineDecodeLimit = 32;
-
-std::vector<DecodedDocument> offerQueriesDecodeAll(const std::vector<CloudDocumentSnapshot> &documents)
-{
-    std::vector<DecodedDocument> decoded;
-    decoded.reserve(documents.size());
-    for (const CloudDocumentSnapshot &document : documents)
-        decoded.push_back(decodeDocument(document));
-    return decoded;
-}
-
-QFuture<std::vector<DecodedDocument>> offerQueriesDecodeOnWorker(std::vector<CloudDocumentSnapshot> documents)
-{
-    return QtConcurrent::run([documents = std::move(documents)] { return offerQueriesDecodeAll(documents); });
-}
-
-} // namespace
 
 DecodedDocument decodeDocument(const CloudDocumentSnapshot &document)
 {
     DecodedDocument decoded{document.id, document.updateTime, std::nullopt, QString()};
     try {
-        decoded.offer = FirestoreOfferRepositoryMapping::mapOfferDocument(document);
+        decoded.record = FirestoreOfferRepositoryMapping::mapOfferDocument(document);
     } catch (const FormatError &error) {
         decoded.failure = error.message();
     }
@@ -54,27 +31,10 @@ void reportUnreadable(const DecodedDocument &decoded)
     qDebug().noquote() << QStringLiteral("Skipped an offer document that cannot be read: %1 (%2)").arg(decoded.id, decoded.failure);
 }
 
-QCoro::Task<std::vector<DecodedDocument>> decodeDocuments(std::vector<CloudDocumentSnapshot> documents)
-{
-    if (documents.size() <= kOfferQueriesInlineDecodeLimit)
-        co_return offerQueriesDecodeAll(documents);
-    QFuture<std::vector<DecodedDocument>> decoding = offerQueriesDecodeOnWorker(std::move(documents));
-    const std::vector<DecodedDocument> decoded = co_await decoding;
-    co_return decoded;
-}
-
 QCoro::Task<std::vector<Offer>> readableOffers(std::vector<CloudDocumentSnapshot> documents)
 {
-    auto decoding = decodeDocuments(std::move(documents));
-    const std::vector<DecodedDocument> decoded = co_await decoding;
-    std::vector<Offer> offers;
-    offers.reserve(decoded.size());
-    for (const DecodedDocument &document : decoded) {
-        if (document.offer)
-            offers.push_back(*document.offer);
-        else
-            reportUnreadable(document);
-    }
+    auto reading = CloudReadableRecords::readable<Offer>(std::move(documents), &decodeDocument, &reportUnreadable);
+    const std::vector<Offer> offers = co_await reading;
     co_return offers;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/firebase/cloud_decoded_document.h"
 #include "core/firebase/firestore_path_resolver.h"
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
@@ -21,22 +22,16 @@ class LocalOfferRepository;
 namespace FirestoreOfferRepositoryQueries {
 
 // One document as decoded: its offer, or the reason it cannot be read.
-struct DecodedDocument {
-    QString id;
-    CloudTimestamp updateTime;
-    std::optional<Offer> offer;
-    QString failure;
-};
+using DecodedDocument = CloudDecodedDocument<Offer>;
 
 // Plain work on plain values: runs on any thread.
 DecodedDocument decodeDocument(const CloudDocumentSnapshot &document);
 // The debug line of a document that cannot be read, on the UI thread: one damaged document is
 // left out of a list, never fails or hides it, and the line is its only trace.
 void reportUnreadable(const DecodedDocument &decoded);
-// Decodes here when there are few documents, else on a worker: a first snapshot of thousands
-// of offers must not hold the UI thread.
-QCoro::Task<std::vector<DecodedDocument>> decodeDocuments(std::vector<CloudDocumentSnapshot> documents);
-// The readable offers of the documents, in their order; a line for each one left out.
+// The readable offers of the documents, in their order; a line for each one left out. Many
+// documents are decoded on a worker: a first answer of thousands of offers must not hold the UI
+// thread.
 QCoro::Task<std::vector<Offer>> readableOffers(std::vector<CloudDocumentSnapshot> documents);
 
 // The creator's offers first, then the shared ones whose id is not among them, each list in

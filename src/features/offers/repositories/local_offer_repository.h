@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/repositories/local_record_list.h"
 #include "features/offers/repositories/offer_repository.h"
 
 #include <QString>
@@ -9,8 +10,6 @@
 #include <optional>
 
 namespace quorvalin {
-
-class PreferenceStore;
 
 // The offers in the preference store: under "saved_offers_list" a list of texts, each the JSON
 // key map of one offer, newest first; entries are matched by the "id" of their map. The list
@@ -50,17 +49,7 @@ public:
     std::vector<Offer> offersOfCompany(const QString &companyId) const;
 
 private:
-    PreferenceStore &preferences() const;
-    std::optional<QString> activeCompany() const;
-    // The list of the active company: the list of another one is cleared first.
-    QStringList entries() const;
-    std::vector<Offer> readAll() const;
-    std::optional<Offer> readById(const QString &id) const;
-    void storeOffer(const Offer &offer) const;
-    bool holdsId(const QString &id) const;
-
-    PreferenceStore *m_preferences = nullptr;
-    CompanyResolver m_company;
+    LocalRecordList<Offer> m_list;
 };
 
 } // namespace quorvalin

@@ -3,8 +3,6 @@
 #include "core/utils/user_edit_policy.h"
 #include "features/auth/server/company_member_standing.h"
 #include "features/offers/utils/order_visibility.h"
-#include "features/offers/utils/order_visibility.h"
-#include "core/utils/user_edit_policy.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/cloud/security/cloud_access_rules.h"

@@ -4,8 +4,6 @@
 #include "core/utils/user_edit_policy.h"
 #include "features/offers/utils/offer_edit_policy.h"
 #include "features/offers/utils/offer_owner_identity.h"
-#include "common/utils/order_production_stage_resolver.h"
-#include "core/utils/user_edit_policy.h"
 
 namespace quorvalin::OrderRevisionPolicy {
 

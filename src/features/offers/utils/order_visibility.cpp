@@ -3,9 +3,6 @@
 #include "common/utils/order_list_sort.h"
 #include "core/utils/user_edit_policy.h"
 #include "features/offers/utils/record_access_policy.h"
-#include "common/utils/order_list_sort.h"
-#include "features/offers/utils/record_access_policy.h"
-#include "core/utils/user_edit_policy.h"
 
 namespace quorvalin::OrderVisibility {
 

@@ -3,8 +3,6 @@
 #include "core/utils/user_edit_policy.h"
 #include "features/offers/utils/offer_owner_identity.h"
 #include "features/offers/utils/order_visibility.h"
-#include "features/offers/utils/order_visibility.h"
-#include "core/utils/user_edit_policy.h"
 
 #include <initializer_list>
 

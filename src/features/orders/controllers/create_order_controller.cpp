@@ -2,17 +2,17 @@
 
 #include "common/utils/local_date_time.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "features/offers/utils/create_order_contact_validation.h"
 #include "features/offers/utils/offer_deliverables_policy.h"
 #include "features/offers/utils/offer_owner_identity.h"
+#include "features/offers/utils/order_offer_unit_availability.h"
+#include "features/offers/utils/order_visibility.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "features/orders/models/order_source_offer_pricing_snapshot.h"
 #include "features/orders/repositories/order_repository.h"
 #include "features/orders/services/create_order_collaborators.h"
-#include "features/offers/utils/create_order_contact_validation.h"
 #include "features/orders/utils/order_create_contact_policy.h"
-#include "features/offers/utils/order_offer_unit_availability.h"
 #include "features/orders/utils/order_source_offer_number.h"
-#include "features/offers/utils/order_visibility.h"
-#include "features/offers/utils/record_access_policy.h"
 #include "platform/errors/state_error.h"
 
 #include <QJSEngine>

@@ -1,5 +1,6 @@
 #include "features/orders/controllers/order_detail_controller.h"
 
+#include "common/utils/order_production_stage_resolver.h"
 #include "core/app/app_repository_registry.h"
 #include "core/stores/app_settings.h"
 #include "features/assembly_plan/utils/assembly_plan_date_codec.h"
@@ -16,7 +17,6 @@
 #include "features/orders/utils/order_hold_policy.h"
 #include "features/orders/utils/order_logistics_policy.h"
 #include "features/orders/utils/order_production_stage_policy.h"
-#include "common/utils/order_production_stage_resolver.h"
 
 #include <QDebug>
 #include <QPointer>

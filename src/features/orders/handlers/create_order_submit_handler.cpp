@@ -1,10 +1,10 @@
 #include "features/orders/handlers/create_order_submit_handler.h"
 
 #include "common/utils/contact_phone_number.h"
+#include "features/offers/utils/order_offer_unit_availability.h"
 #include "features/orders/controllers/create_order_controller.h"
 #include "features/orders/services/create_order_collaborators.h"
 #include "features/orders/utils/order_create_contact_policy.h"
-#include "features/offers/utils/order_offer_unit_availability.h"
 #include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
 

@@ -1,7 +1,7 @@
 #include "features/orders/handlers/order_detail_production_handler.h"
 
-#include "features/orders/controllers/order_detail_controller.h"
 #include "common/utils/order_production_stage_resolver.h"
+#include "features/orders/controllers/order_detail_controller.h"
 #include "features/orders/widgets/order_production_completion_notes_sheet.h"
 #include "features/orders/widgets/order_revert_stage_confirm_sheet.h"
 

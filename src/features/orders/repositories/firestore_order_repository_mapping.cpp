@@ -2,6 +2,7 @@
 
 #include "common/utils/local_date_time.h"
 #include "features/orders/models/order_json.h"
+#include "platform/cloud/cloud_path.h"
 #include "platform/errors/format_error.h"
 
 namespace quorvalin::FirestoreOrderRepositoryMapping {
@@ -79,6 +80,12 @@ Order mapOrderData(const QString &documentId, const CloudMap &data)
 Order mapOrderDocument(const CloudDocumentSnapshot &document)
 {
     return mapOrderData(document.id, document.data);
+}
+
+QString documentPath(const FirestorePathResolver &scope, const QString &orderId)
+{
+    CloudPath::checkSegment(orderId);
+    return scope.ordersCollection() + QLatin1Char('/') + orderId;
 }
 
 } // namespace quorvalin::FirestoreOrderRepositoryMapping

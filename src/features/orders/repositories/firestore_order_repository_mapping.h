@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/firebase/firestore_path_resolver.h"
 #include "features/orders/models/order.h"
 #include "platform/cloud/cloud_document_snapshot.h"
 #include "platform/cloud/cloud_map.h"
@@ -26,6 +27,9 @@ std::optional<QString> decodeOptionalDate(const CloudValue *value);
 // order. Throws when it does not read.
 Order mapOrderData(const QString &documentId, const CloudMap &data);
 Order mapOrderDocument(const CloudDocumentSnapshot &document);
+// The order's document under the scope's "orders"; an id holding "/" fails with
+// "invalid-argument" rather than naming a document further down.
+QString documentPath(const FirestorePathResolver &scope, const QString &orderId);
 
 } // namespace FirestoreOrderRepositoryMapping
 

@@ -1,61 +1,34 @@
 #include "features/orders/repositories/firestore_order_repository_queries.h"
 
+#include "core/firebase/cloud_readable_records.h"
 #include "features/offers/utils/offer_owner_identity.h"
-#include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "features/offers/utils/order_visibility.h"
+#include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "platform/cloud/cloud_database.h"
 
-#include <QCoroFuture>
 #include <QDebug>
-#include <QFuture>
 #include <QSet>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <exception>
 
 namespace quorvalin::FirestoreOrderRepositoryQueries {
 
-namespace {
-
-// Below this many documents a worker costs more than it saves.
-constexpr size_t kOrderQueriesInlineDecodeLimit = 32;
-
-QFuture<std::vector<DecodedOrderDocument>> orderQueriesDecodeOnWorker(std::vector<CloudDocumentSnapshot> documents)
+DecodedOrderDocument decodeDocument(const CloudDocumentSnapshot &document)
 {
-    return QtConcurrent::run([documents = std::move(documents)] { return decodeAll(documents); });
-}
-
-std::vector<Order> orderQueriesKeepReadable(const std::vector<DecodedOrderDocument> &decoded)
-{
-    std::vector<Order> orders;
-    orders.reserve(decoded.size());
-    for (const DecodedOrderDocument &document : decoded) {
-        if (document.order)
-            orders.push_back(*document.order);
-        else
-            reportUnreadable(document);
+    DecodedOrderDocument decoded{document.id, document.updateTime, std::nullopt, QString()};
+    try {
+        decoded.record = FirestoreOrderRepositoryMapping::mapOrderDocument(document);
+    } catch (const std::exception &error) {
+        // One damaged document is left out of the list, never fails it.
+        decoded.failure = QString::fromStdString(error.what());
     }
-    return orders;
+    return decoded;
 }
-
-} // namespace
 
 std::vector<DecodedOrderDocument> decodeAll(const std::vector<CloudDocumentSnapshot> &documents)
 {
-    std::vector<DecodedOrderDocument> decoded;
-    decoded.reserve(documents.size());
-    for (const CloudDocumentSnapshot &document : documents) {
-        DecodedOrderDocument entry{document.id, std::nullopt, QString()};
-        try {
-            entry.order = FirestoreOrderRepositoryMapping::mapOrderDocument(document);
-        } catch (const std::exception &error) {
-            // One damaged document is left out of the list, never fails it.
-            entry.failure = QString::fromStdString(error.what());
-        }
-        decoded.push_back(std::move(entry));
-    }
-    return decoded;
+    return CloudReadableRecords::decodeAll<Order>(documents, &decodeDocument);
 }
 
 void reportUnreadable(const DecodedOrderDocument &decoded)
@@ -65,11 +38,9 @@ void reportUnreadable(const DecodedOrderDocument &decoded)
 
 QCoro::Task<std::vector<Order>> readableOrders(std::vector<CloudDocumentSnapshot> documents)
 {
-    if (documents.size() <= kOrderQueriesInlineDecodeLimit)
-        co_return orderQueriesKeepReadable(decodeAll(documents));
-    QFuture<std::vector<DecodedOrderDocument>> decoding = orderQueriesDecodeOnWorker(std::move(documents));
-    const std::vector<DecodedOrderDocument> decoded = co_await decoding;
-    co_return orderQueriesKeepReadable(decoded);
+    auto reading = CloudReadableRecords::readable<Order>(std::move(documents), &decodeDocument, &reportUnreadable);
+    const std::vector<Order> orders = co_await reading;
+    co_return orders;
 }
 
 std::vector<Order> combineOrderSnapshots(const std::vector<Order> &created, const std::vector<Order> &shared)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/firebase/cloud_decoded_document.h"
 #include "core/firebase/firestore_path_resolver.h"
 #include "features/auth/models/app_user.h"
 #include "features/orders/models/order.h"
@@ -17,13 +18,11 @@ namespace quorvalin {
 namespace FirestoreOrderRepositoryQueries {
 
 // One document as decoded: its order, or why it does not read.
-struct DecodedOrderDocument {
-    QString id;
-    std::optional<Order> order;
-    QString failure;
-};
+using DecodedOrderDocument = CloudDecodedDocument<Order>;
 
-// Plain work on plain values: runs on any thread.
+// Plain work on plain values: runs on any thread. Whatever the reader throws makes the
+// document unreadable.
+DecodedOrderDocument decodeDocument(const CloudDocumentSnapshot &document);
 std::vector<DecodedOrderDocument> decodeAll(const std::vector<CloudDocumentSnapshot> &documents);
 // The debug line of a document left out of a list; on the UI thread.
 void reportUnreadable(const DecodedOrderDocument &decoded);

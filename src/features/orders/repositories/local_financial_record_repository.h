@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/offers/repositories/company_bound_preference.h"
+#include "core/repositories/company_bound_preference.h"
 #include "features/orders/repositories/financial_record_repository.h"
 
 #include <QString>

@@ -1,20 +1,18 @@
 #include "features/orders/repositories/local_order_repository.h"
 
 #include "core/app/app_repository_registry.h"
-#include "features/offers/repositories/company_bound_preference.h"
+#include "core/repositories/local_list_delivery.h"
+#include "features/offers/utils/order_visibility.h"
 #include "features/orders/models/order_copy_with.h"
 #include "features/orders/models/order_json.h"
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/firestore_order_repository_queries.h"
 #include "features/orders/repositories/order_repository_counters.h"
-#include "features/offers/utils/order_visibility.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/errors/failure_text.h"
 #include "platform/preferences/preference_store.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QMetaObject>
 
 #include <nlohmann/json.hpp>
 
@@ -25,56 +23,29 @@ namespace quorvalin {
 
 namespace {
 
-// One stored text: the "id" of its map when it has one, and the order when it reads.
-struct LocalOrderEntry {
-    std::optional<QString> id;
-    std::optional<Order> order;
-    QString failure;
-};
-
-std::optional<nlohmann::ordered_json> localOrderParse(const QString &text)
+LocalRecordList<Order>::Read localOrderRead(const nlohmann::ordered_json &json)
 {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return std::nullopt;
-    return json;
-}
-
-// Only the "id" is needed to find an entry; reading all of it would refuse a damaged one.
-std::optional<QString> localOrderIdOf(const QString &text)
-{
-    const std::optional<nlohmann::ordered_json> json = localOrderParse(text);
-    if (!json)
-        return std::nullopt;
-    const auto id = json->find("id");
-    if (id == json->end() || !id->is_string())
-        return std::nullopt;
-    return QString::fromStdString(id->get<std::string>());
-}
-
-LocalOrderEntry localOrderRead(const QString &text)
-{
-    LocalOrderEntry entry;
-    const std::optional<nlohmann::ordered_json> json = localOrderParse(text);
-    if (!json) {
-        entry.failure = QStringLiteral("not a JSON map");
-        return entry;
-    }
-    const auto id = json->find("id");
-    if (id != json->end() && id->is_string())
-        entry.id = QString::fromStdString(id->get<std::string>());
+    LocalRecordList<Order>::Read read;
     try {
-        entry.order = OrderJson::fromJson(CloudMap::fromJson(*json));
+        read.record = OrderJson::fromJson(CloudMap::fromJson(json));
     } catch (const std::exception &error) {
-        entry.failure = QString::fromStdString(error.what());
+        read.failure = QString::fromStdString(error.what());
     }
-    return entry;
+    return read;
 }
 
-void localOrderReportSkipped(const LocalOrderEntry &entry, int index)
+LocalRecordList<Order>::Form localOrderForm()
 {
-    const QString name = entry.id ? *entry.id : QStringLiteral("entry %1").arg(index);
-    qDebug().noquote() << QStringLiteral("Skipped a locally saved order that cannot be read: %1 (%2)").arg(name, entry.failure);
+    return LocalRecordList<Order>::Form{
+        LocalOrderRepository::kPreferenceKey,
+        LocalOrderRepository::kCompanyKey,
+        &localOrderRead,
+        [](const Order &order) { return QString::fromStdString(OrderJson::toJson(order).toJson().dump()); },
+        [](const Order &order) { return order.id(); },
+        QStringLiteral("order"),
+        QStringLiteral("orders"),
+        QStringLiteral("Order"),
+    };
 }
 
 QCoro::Task<void> localOrderRegistryFinancialRecord(FinancialRecord record)
@@ -93,70 +64,29 @@ QCoro::Task<void> localOrderRegistryFinancialRecord(FinancialRecord record)
 LocalOrderRepository::LocalOrderRepository() : LocalOrderRepository(nullptr, {}) {}
 
 LocalOrderRepository::LocalOrderRepository(PreferenceStore *preferences, CompanyResolver company, FinancialRecordSink financialRecords)
-    : m_preferences(preferences), m_company(std::move(company)), m_financialRecords(std::move(financialRecords))
+    : m_list(localOrderForm(), preferences, std::move(company)), m_financialRecords(std::move(financialRecords))
 {
 }
 
 PreferenceStore &LocalOrderRepository::preferences() const
 {
-    return m_preferences ? *m_preferences : PreferenceStore::instance();
-}
-
-QStringList LocalOrderRepository::entries() const
-{
-    PreferenceStore &store = preferences();
-    const std::optional<QString> company = m_company ? m_company() : CompanyBoundPreference::activeCompany();
-    if (CompanyBoundPreference::claim(store, kPreferenceKey, kCompanyKey, company))
-        qDebug().noquote() << "Cleared the orders saved locally for another company";
-    return store.getStringList(kPreferenceKey).value_or(QStringList());
+    return m_list.preferences();
 }
 
 std::vector<Order> LocalOrderRepository::readAllOrders() const
 {
-    const QStringList texts = entries();
-    std::vector<Order> orders;
-    orders.reserve(size_t(texts.size()));
-    for (int i = 0; i < texts.size(); ++i) {
-        LocalOrderEntry entry = localOrderRead(texts.at(i));
-        if (entry.order)
-            orders.push_back(std::move(*entry.order));
-        else
-            localOrderReportSkipped(entry, i);
-    }
-    return orders;
+    return m_list.readAll();
 }
 
 std::optional<Order> LocalOrderRepository::readById(const QString &orderId) const
 {
-    const QStringList texts = entries();
-    for (int i = 0; i < texts.size(); ++i) {
-        if (localOrderIdOf(texts.at(i)) != orderId)
-            continue;
-        LocalOrderEntry entry = localOrderRead(texts.at(i));
-        if (!entry.order)
-            localOrderReportSkipped(entry, i);
-        return entry.order;
-    }
-    return std::nullopt;
+    return m_list.readById(orderId);
 }
 
 void LocalOrderRepository::storeOrder(const Order &order) const
 {
     try {
-        QStringList texts = entries();
-        const QString text = QString::fromStdString(OrderJson::toJson(order).toJson().dump());
-        bool replaced = false;
-        for (QString &stored : texts) {
-            if (localOrderIdOf(stored) == order.id()) {
-                stored = text;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            texts.prepend(text);
-        preferences().setStringList(kPreferenceKey, texts);
-        qDebug().noquote() << QStringLiteral("Order successfully saved locally: ") + order.id();
+        m_list.store(order);
     } catch (...) {
         // The local copy follows the cloud; its failure must not turn a stored change into an error.
         qDebug().noquote() << QStringLiteral("Error saving order locally: ") + failureText(std::current_exception());
@@ -182,26 +112,16 @@ QCoro::Task<void> LocalOrderRepository::storeFinancialRecord(FinancialRecord rec
 
 CloudListenerRegistration LocalOrderRepository::watchOrders(std::optional<AppUser> user, OrdersWatcher onOrders, WatchErrorHandler)
 {
-    auto live = std::make_shared<bool>(true);
-    // Queued, so the list arrives after the caller holds its registration, as a cloud one does.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [preferences = m_preferences, company = m_company, user = std::move(user), live, onOrders = std::move(onOrders)] {
-            if (!*live)
-                return;
-            *live = false;
-            // The repository may be gone by now; a reader of the same store stands in.
-            const LocalOrderRepository reader(preferences, company);
-            std::vector<Order> orders;
-            try {
-                orders = user ? OrderVisibility::filterForViewer(reader.readAllOrders(), *user) : std::vector<Order>{};
-            } catch (...) {
-                qDebug().noquote() << QStringLiteral("Error getting saved orders locally: ") + failureText(std::current_exception());
-            }
-            onOrders(orders);
-        },
-        Qt::QueuedConnection);
-    return CloudListenerRegistration([live] { *live = false; });
+    // The repository may be gone when the list is read; a copy of its list stands in.
+    const auto read = [list = m_list, user = std::move(user)] {
+        return user ? OrderVisibility::filterForViewer(list.readAll(), *user) : std::vector<Order>{};
+    };
+    // A local list that cannot be read is an empty one, as for getOrders.
+    const auto onFailure = [onOrders](std::exception_ptr failure) {
+        qDebug().noquote() << QStringLiteral("Error getting saved orders locally: ") + failureText(failure);
+        onOrders({});
+    };
+    return LocalListDelivery::deliverOnce<Order>(read, onOrders, onFailure);
 }
 
 QCoro::Task<std::vector<Order>> LocalOrderRepository::getOrders(std::optional<AppUser> user)
@@ -273,10 +193,7 @@ QCoro::Task<void> LocalOrderRepository::updateVisibleToUserIds(QString orderId, 
 QCoro::Task<void> LocalOrderRepository::deleteOrder(QString orderId)
 {
     try {
-        QStringList texts = entries();
-        texts.removeIf([&orderId](const QString &text) { return localOrderIdOf(text) == orderId; });
-        preferences().setStringList(kPreferenceKey, texts);
-        qDebug().noquote() << QStringLiteral("Order successfully deleted locally: ") + orderId;
+        m_list.remove(orderId);
     } catch (...) {
         // As with saves: the cloud's deletion stands whatever happens to the copy.
         qDebug().noquote() << QStringLiteral("Error deleting order locally: ") + failureText(std::current_exception());
@@ -287,28 +204,17 @@ QCoro::Task<void> LocalOrderRepository::deleteOrder(QString orderId)
 CloudListenerRegistration LocalOrderRepository::watchOrdersForAssemblyPlan(std::optional<AppUser> user, OrdersWatcher onOrders,
                                                                            WatchErrorHandler onError)
 {
-    auto live = std::make_shared<bool>(true);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [preferences = m_preferences, company = m_company, user = std::move(user), live, onOrders = std::move(onOrders),
-         onError = std::move(onError)] {
-            if (!*live)
-                return;
-            *live = false;
-            const LocalOrderRepository reader(preferences, company);
-            std::vector<Order> orders;
-            try {
-                if (user)
-                    orders = reader.ordersWhere([](const Order &order) { return order.plannedAssemblyDate().has_value(); });
-            } catch (...) {
-                if (onError)
-                    onError(std::current_exception());
-                return;
-            }
-            onOrders(orders);
-        },
-        Qt::QueuedConnection);
-    return CloudListenerRegistration([live] { *live = false; });
+    const auto read = [list = m_list, signedIn = user.has_value()] {
+        std::vector<Order> planned;
+        if (!signedIn)
+            return planned;
+        for (const Order &order : list.readAll()) {
+            if (order.plannedAssemblyDate())
+                planned.push_back(order);
+        }
+        return planned;
+    };
+    return LocalListDelivery::deliverOnce<Order>(read, std::move(onOrders), std::move(onError));
 }
 
 QCoro::Task<std::int64_t> LocalOrderRepository::allocateWorkOrderNumber()

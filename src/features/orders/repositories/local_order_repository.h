@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/repositories/local_record_list.h"
 #include "features/orders/repositories/order_repository.h"
 
 #include <QString>
@@ -61,12 +62,10 @@ public:
 
 private:
     PreferenceStore &preferences() const;
-    QStringList entries() const;
     std::vector<Order> ordersWhere(const std::function<bool(const Order &)> &keep) const;
     QCoro::Task<void> storeFinancialRecord(FinancialRecord record) const;
 
-    PreferenceStore *m_preferences = nullptr;
-    CompanyResolver m_company;
+    LocalRecordList<Order> m_list;
     FinancialRecordSink m_financialRecords;
 };
 

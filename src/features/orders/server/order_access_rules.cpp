@@ -1,12 +1,12 @@
 #include "features/orders/server/order_access_rules.h"
 
+#include "common/utils/order_production_stage_resolver.h"
 #include "features/offers/server/offer_rule_standing.h"
 #include "features/orders/models/order_status.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "features/orders/server/order_rule_batch.h"
 #include "features/orders/server/order_rule_source_offer.h"
 #include "features/orders/utils/order_production_stage_policy.h"
-#include "common/utils/order_production_stage_resolver.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 

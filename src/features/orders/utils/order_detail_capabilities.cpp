@@ -1,7 +1,10 @@
 #include "features/orders/utils/order_detail_capabilities.h"
 
+#include "common/utils/order_production_stage_resolver.h"
 #include "features/offers/utils/offer_delete_policy.h"
 #include "features/offers/utils/order_revision_policy.h"
+#include "features/offers/utils/order_visibility.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "features/orders/models/order_status.h"
 #include "features/orders/utils/financial_record_visibility_policy.h"
 #include "features/orders/utils/order_approval_policy.h"
@@ -11,9 +14,6 @@
 #include "features/orders/utils/order_linked_offer_policy.h"
 #include "features/orders/utils/order_logistics_policy.h"
 #include "features/orders/utils/order_production_stage_policy.h"
-#include "common/utils/order_production_stage_resolver.h"
-#include "features/offers/utils/order_visibility.h"
-#include "features/offers/utils/record_access_policy.h"
 
 namespace quorvalin {
 

@@ -1,9 +1,9 @@
 #include "features/orders/utils/order_list_assembly_badge_display.h"
 
+#include "common/utils/order_production_stage_resolver.h"
 #include "core/utils/label_translation.h"
 #include "features/assembly_plan/utils/assembly_plan_date_codec.h"
 #include "features/assembly_plan/utils/order_assembly_occupancy.h"
-#include "common/utils/order_production_stage_resolver.h"
 
 #include <QDebug>
 

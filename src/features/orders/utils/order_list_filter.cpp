@@ -1,7 +1,7 @@
 #include "features/orders/utils/order_list_filter.h"
 
-#include "features/orders/utils/order_list_status_filter_storage.h"
 #include "common/utils/order_production_stage_resolver.h"
+#include "features/orders/utils/order_list_status_filter_storage.h"
 
 namespace quorvalin::OrderListFilter {
 

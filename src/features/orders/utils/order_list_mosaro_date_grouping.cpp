@@ -1,7 +1,7 @@
 #include "features/orders/utils/order_list_mosaro_date_grouping.h"
 
-#include "features/orders/utils/order_detail_display.h"
 #include "common/utils/order_list_sort.h"
+#include "features/orders/utils/order_detail_display.h"
 
 namespace quorvalin::OrderListMosaroDateGrouping {
 

@@ -1,7 +1,7 @@
 #include "features/orders/utils/order_list_status_badge_display.h"
 
-#include "core/utils/label_translation.h"
 #include "common/utils/order_production_stage_resolver.h"
+#include "core/utils/label_translation.h"
 #include "features/orders/utils/order_status_display.h"
 
 namespace quorvalin::OrderListStatusBadgeDisplay {

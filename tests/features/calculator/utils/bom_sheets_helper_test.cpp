@@ -2,8 +2,8 @@
 
 #include "features/calculator/utils/bom_dimensions_helper.h"
 #include "features/calculator/utils/bom_wall_module_totals.h"
-#include "features/settings/models/thickness_rules.h"
 #include "features/calculator/utils/thickness_rules_resolver.h"
+#include "features/settings/models/thickness_rules.h"
 #include "platform/errors/argument_error.h"
 #include "support/debug_log_capture.h"
 

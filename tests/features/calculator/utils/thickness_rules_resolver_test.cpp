@@ -1,7 +1,5 @@
 #include "core/utils/volume_threshold_rules_resolver.h"
 #include "features/calculator/utils/thickness_rules_resolver.h"
-#include "features/calculator/utils/thickness_rules_resolver.h"
-#include "core/utils/volume_threshold_rules_resolver.h"
 
 #include "features/settings/models/thickness_rules.h"
 

@@ -13,6 +13,7 @@
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
 #include "support/offer_record_samples.h"
+#include "support/recording_cloud_database.h"
 
 #include <optional>
 
@@ -22,88 +23,6 @@ using namespace quorvalin::test;
 namespace {
 
 const QString kOfferStoreOffers = QStringLiteral("companies/c1/modular_tank/root/offers");
-
-// Passes everything on; while holding, the snapshots of live queries filtered on the held
-// field wait (the newest one) until the test releases them.
-class HoldingOfferDatabase final : public CloudDatabase {
-public:
-    explicit HoldingOfferDatabase(std::shared_ptr<CloudDatabase> inner) : m_inner(std::move(inner)) {}
-
-    QCoro::Task<CloudDocumentSnapshot> get(QString path, CloudSource source) override { return m_inner->get(path, source); }
-    QCoro::Task<CloudQuerySnapshot> query(CloudQuery query, CloudSource source) override
-    {
-        queries.append(describe(query));
-        return m_inner->query(query, source);
-    }
-    QCoro::Task<void> commit(CloudWriteBatch batch) override
-    {
-        for (const CloudWrite &write : batch.writes())
-            writes.append(write.path.section(QLatin1Char('/'), -1));
-        return m_inner->commit(std::move(batch));
-    }
-    QCoro::Task<void> runTransaction(TransactionBody body) override { return m_inner->runTransaction(std::move(body)); }
-    CloudListenerRegistration listen(const QString &path, DocumentListener onSnapshot, ErrorListener onError) override
-    {
-        return m_inner->listen(path, std::move(onSnapshot), std::move(onError));
-    }
-    CloudListenerRegistration listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError) override
-    {
-        listens.append(describe(query));
-        const bool held = !heldField.isEmpty() && !query.filters().empty() && query.filters().front().field == heldField;
-        if (!held)
-            return m_inner->listen(query, std::move(onSnapshot), std::move(onError));
-        auto state = m_held;
-        state->deliver = onSnapshot;
-        return m_inner->listen(
-            query,
-            [state](const CloudQuerySnapshot &snapshot) {
-                if (state->holding)
-                    state->waiting = snapshot;
-                else
-                    state->deliver(snapshot);
-            },
-            std::move(onError));
-    }
-    QCoro::Task<void> probeReachability() override { return m_inner->probeReachability(); }
-    QCoro::Task<CloudMap> call(QString name, CloudMap data) override { return m_inner->call(name, data); }
-
-    void release()
-    {
-        m_held->holding = false;
-        if (m_held->waiting) {
-            const CloudQuerySnapshot snapshot = *m_held->waiting;
-            m_held->waiting.reset();
-            m_held->deliver(snapshot);
-        }
-    }
-    bool hasWaiting() const { return bool(m_held->waiting); }
-
-    // "<field> <op>" of each filter, or "all", then " by date" when ordered.
-    static QString describe(const CloudQuery &query)
-    {
-        QStringList parts;
-        for (const CloudQuery::Filter &filter : query.filters())
-            parts.append(filter.field + QLatin1Char(' ') + CloudQuery::operatorText(filter.op));
-        QString text = parts.isEmpty() ? QStringLiteral("all") : parts.join(QLatin1Char(','));
-        if (!query.orders().empty())
-            text += QStringLiteral(" by ") + query.orders().front().field;
-        return text;
-    }
-
-    QString heldField;
-    QStringList queries;
-    QStringList listens;
-    QStringList writes;
-
-private:
-    struct Held {
-        bool holding = true;
-        std::optional<CloudQuerySnapshot> waiting;
-        QueryListener deliver;
-    };
-    std::shared_ptr<CloudDatabase> m_inner;
-    std::shared_ptr<Held> m_held = std::make_shared<Held>();
-};
 
 AppUser offerStoreMember()
 {
@@ -143,7 +62,7 @@ protected:
         signInAs("u1");
         preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
         local = std::make_shared<LocalOfferRepository>(preferences.get(), [] { return std::optional<QString>(QStringLiteral("c1")); });
-        holding = std::make_shared<HoldingOfferDatabase>(database);
+        holding = std::make_shared<RecordingCloudDatabase>(database);
         repository = std::make_unique<FirestoreOfferRepository>(
             local, [db = holding] { return FirestorePathResolver(db, QStringLiteral("c1"), QStringLiteral("modular_tank")); },
             [this] { return signedIn; });
@@ -174,7 +93,7 @@ protected:
     bool signedIn = true;
     std::unique_ptr<PreferenceStore> preferences;
     std::shared_ptr<LocalOfferRepository> local;
-    std::shared_ptr<HoldingOfferDatabase> holding;
+    std::shared_ptr<RecordingCloudDatabase> holding;
     std::unique_ptr<FirestoreOfferRepository> repository;
 };
 

@@ -11,6 +11,7 @@
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
 #include "support/order_store_samples.h"
+#include "support/recording_cloud_database.h"
 
 #include <optional>
 
@@ -21,87 +22,6 @@ namespace {
 
 const QString kOrderStoreOrders = QStringLiteral("companies/c1/modular_tank/root/orders");
 const QString kOrderStoreCounter = QStringLiteral("companies/c1/modular_tank/root/counters/work_order_number");
-
-// Passes everything on and records the queries and listens ("<field> <op>", or "all", then
-// " by <field>"); live queries filtered on the held field keep their newest snapshot until
-// released.
-class RecordingOrderDatabase final : public CloudDatabase {
-public:
-    explicit RecordingOrderDatabase(std::shared_ptr<CloudDatabase> inner) : m_inner(std::move(inner)) {}
-
-    QCoro::Task<CloudDocumentSnapshot> get(QString path, CloudSource source) override { return m_inner->get(path, source); }
-    QCoro::Task<CloudQuerySnapshot> query(CloudQuery query, CloudSource source) override
-    {
-        queries.append(describe(query));
-        return m_inner->query(query, source);
-    }
-    QCoro::Task<void> commit(CloudWriteBatch batch) override
-    {
-        ++commits;
-        return m_inner->commit(std::move(batch));
-    }
-    QCoro::Task<void> runTransaction(TransactionBody body) override { return m_inner->runTransaction(std::move(body)); }
-    CloudListenerRegistration listen(const QString &path, DocumentListener onSnapshot, ErrorListener onError) override
-    {
-        return m_inner->listen(path, std::move(onSnapshot), std::move(onError));
-    }
-    CloudListenerRegistration listen(const CloudQuery &query, QueryListener onSnapshot, ErrorListener onError) override
-    {
-        listens.append(describe(query));
-        const bool held = !heldField.isEmpty() && !query.filters().empty() && query.filters().front().field == heldField;
-        if (!held)
-            return m_inner->listen(query, std::move(onSnapshot), std::move(onError));
-        auto state = m_held;
-        state->deliver = std::move(onSnapshot);
-        return m_inner->listen(
-            query,
-            [state](const CloudQuerySnapshot &snapshot) {
-                if (state->holding)
-                    state->waiting = snapshot;
-                else
-                    state->deliver(snapshot);
-            },
-            std::move(onError));
-    }
-    QCoro::Task<void> probeReachability() override { return m_inner->probeReachability(); }
-    QCoro::Task<CloudMap> call(QString name, CloudMap data) override { return m_inner->call(name, data); }
-
-    void release()
-    {
-        m_held->holding = false;
-        if (m_held->waiting) {
-            const CloudQuerySnapshot snapshot = *m_held->waiting;
-            m_held->waiting.reset();
-            m_held->deliver(snapshot);
-        }
-    }
-    bool hasWaiting() const { return bool(m_held->waiting); }
-
-    static QString describe(const CloudQuery &query)
-    {
-        QStringList parts;
-        for (const CloudQuery::Filter &filter : query.filters())
-            parts.append(filter.field + QLatin1Char(' ') + CloudQuery::operatorText(filter.op));
-        QString text = parts.isEmpty() ? QStringLiteral("all") : parts.join(QLatin1Char(','));
-        if (!query.orders().empty())
-            text += QStringLiteral(" by ") + query.orders().front().field;
-        return text;
-    }
-
-    QString heldField;
-    QStringList queries;
-    QStringList listens;
-    int commits = 0;
-
-private:
-    struct Held {
-        bool holding = true;
-        std::optional<CloudQuerySnapshot> waiting;
-        QueryListener deliver;
-    };
-    std::shared_ptr<CloudDatabase> m_inner;
-    std::shared_ptr<Held> m_held = std::make_shared<Held>();
-};
 
 AppUser orderStoreMember(const QString &id = QStringLiteral("u1"))
 {
@@ -146,7 +66,7 @@ protected:
                 localRecords.append(record.id());
                 co_return;
             });
-        recording = std::make_shared<RecordingOrderDatabase>(database);
+        recording = std::make_shared<RecordingCloudDatabase>(database);
         repository = std::make_unique<FirestoreOrderRepository>(
             local, [db = recording] { return FirestorePathResolver(db, QStringLiteral("c1"), QStringLiteral("modular_tank")); },
             [this](FinancialRecord record) -> QCoro::Task<void> {
@@ -173,7 +93,7 @@ protected:
     QStringList localRecords;
     std::unique_ptr<PreferenceStore> preferences;
     std::shared_ptr<LocalOrderRepository> local;
-    std::shared_ptr<RecordingOrderDatabase> recording;
+    std::shared_ptr<RecordingCloudDatabase> recording;
     std::unique_ptr<FirestoreOrderRepository> repository;
 };
 

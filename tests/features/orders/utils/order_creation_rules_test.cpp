@@ -1,8 +1,8 @@
 #include "core/utils/label_translation.h"
+#include "features/offers/utils/order_offer_unit_availability.h"
 #include "features/orders/handlers/create_order_submit_handler.h"
 #include "features/orders/utils/order_create_contact_policy.h"
 #include "features/orders/utils/order_create_display.h"
-#include "features/offers/utils/order_offer_unit_availability.h"
 #include "support/offer_record_samples.h"
 
 #include <gtest/gtest.h>

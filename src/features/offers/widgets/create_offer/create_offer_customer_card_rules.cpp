@@ -3,8 +3,8 @@
 #include "common/utils/contact_phone_number.h"
 #include "core/utils/label_translation.h"
 #include "features/offers/utils/create_offer_customer_validation.h"
-#include "features/offers/utils/offer_customer_suggestions.h"
 #include "features/offers/utils/create_order_contact_validation.h"
+#include "features/offers/utils/offer_customer_suggestions.h"
 
 namespace quorvalin {
 

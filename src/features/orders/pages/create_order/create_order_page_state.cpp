@@ -6,12 +6,12 @@
 #include "core/stores/app_settings.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
+#include "features/offers/utils/order_offer_unit_availability.h"
 #include "features/orders/controllers/create_order_controller.h"
 #include "features/orders/handlers/create_order_submit_handler.h"
 #include "features/orders/services/create_order_collaborators.h"
 #include "features/orders/utils/order_create_contact_policy.h"
 #include "features/orders/utils/order_create_display.h"
-#include "features/offers/utils/order_offer_unit_availability.h"
 #include "platform/errors/attempt.h"
 
 #include <QQuickItem>

@@ -1,5 +1,6 @@
 #include "features/orders/pages/order_detail/order_detail_page_state.h"
 
+#include "common/utils/order_production_stage_resolver.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
@@ -16,8 +17,6 @@
 #include "features/orders/utils/order_actor_display_names.h"
 #include "features/orders/utils/order_detail_display.h"
 #include "features/orders/utils/order_production_stage_policy.h"
-#include "common/utils/order_production_stage_resolver.h"
-#include "common/utils/order_production_stage_resolver.h"
 #include "features/orders/utils/order_status_display.h"
 #include "features/orders/utils/order_tank_dimensions.h"
 #include "features/orders/utils/order_tank_dimensions_display.h"

@@ -1,6 +1,7 @@
 // OrderDetailPageState: the page's actions and their flows, each under its busy flag.
 #include "features/orders/pages/order_detail/order_detail_page_state.h"
 
+#include "common/utils/order_production_stage_resolver.h"
 #include "core/stores/app_settings.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/ui_yield.h"
@@ -10,7 +11,6 @@
 #include "features/orders/pages/order_detail/order_detail_optional_services.h"
 #include "features/orders/pages/order_detail/order_detail_page_actions.h"
 #include "features/orders/pages/order_detail/order_detail_page_services.h"
-#include "common/utils/order_production_stage_resolver.h"
 #include "features/record_access/models/record_access_sheet_config.h"
 #include "platform/errors/attempt.h"
 

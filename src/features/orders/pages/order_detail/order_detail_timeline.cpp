@@ -1,7 +1,7 @@
 #include "features/orders/pages/order_detail/order_detail_timeline.h"
 
-#include "features/orders/utils/order_production_stage_display.h"
 #include "common/utils/order_production_stage_resolver.h"
+#include "features/orders/utils/order_production_stage_display.h"
 
 #include <QStringList>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "features/offers/repositories/company_bound_preference.h"
+#include "core/repositories/company_bound_preference.h"
 
 #include "core/services/company_context.h"
 #include "platform/preferences/preference_store.h"
