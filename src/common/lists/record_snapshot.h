@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace quorvalin {
@@ -79,12 +81,23 @@ public:
         return kept;
     }
 
-    // Sorts indices by their entries; entries that compare equal keep their order.
-    template <typename Less>
-    void stableSort(std::vector<std::size_t> &indices, Less less) const
+    // Sorts indices by a key taken once from each entry; the keys are sorted side by side in one
+    // block, so that comparing reads no record. Equal keys keep their order.
+    template <typename KeyOf, typename Less>
+    void stableSortByKey(std::vector<std::size_t> &indices, KeyOf keyOf, Less less) const
     {
-        std::stable_sort(indices.begin(), indices.end(),
-                         [&](std::size_t a, std::size_t b) { return less(*m_entries[a], *m_entries[b]); });
+        using Key = std::decay_t<decltype(keyOf(*m_entries.front()))>;
+        std::vector<std::pair<Key, std::size_t>> keyed;
+        keyed.reserve(indices.size());
+        for (std::size_t index : indices)
+            keyed.emplace_back(keyOf(*m_entries[index]), index);
+        const auto byKey = [&](const auto &a, const auto &b) { return less(a.first, b.first); };
+        // Lists mostly arrive in the order they are shown in.
+        if (std::is_sorted(keyed.begin(), keyed.end(), byKey))
+            return;
+        std::stable_sort(keyed.begin(), keyed.end(), byKey);
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            indices[i] = keyed[i].second;
     }
 
     // The records at the indices, copied (for callers that want values).

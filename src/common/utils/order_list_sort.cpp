@@ -6,23 +6,26 @@ namespace quorvalin::OrderListSort {
 
 namespace {
 
-// Numbered before unnumbered; higher number, then higher unit first; unnumbered by id, greater first.
-int compareWorkOrderNumber(const Order &a, const Order &b)
+// Newest first; then numbered before unnumbered, higher number, then higher unit first;
+// unnumbered by id, greater first.
+int compareParts(const LocalDateTime &createdA, const std::optional<std::int64_t> &numberA, int unitA, const QString &idA,
+                 const LocalDateTime &createdB, const std::optional<std::int64_t> &numberB, int unitB, const QString &idB)
 {
-    const std::optional<std::int64_t> &left = a.workOrderNumber();
-    const std::optional<std::int64_t> &right = b.workOrderNumber();
-    if (left && !right)
+    const int byDate = LocalDateTime::compare(createdB, createdA);
+    if (byDate != 0)
+        return byDate;
+    if (numberA && !numberB)
         return -1;
-    if (!left && right)
+    if (!numberA && numberB)
         return 1;
-    if (left && right) {
-        if (*left != *right)
-            return *left > *right ? -1 : 1;
-        if (a.sourceOfferUnitIndex() != b.sourceOfferUnitIndex())
-            return a.sourceOfferUnitIndex() > b.sourceOfferUnitIndex() ? -1 : 1;
+    if (numberA && numberB) {
+        if (*numberA != *numberB)
+            return *numberA > *numberB ? -1 : 1;
+        if (unitA != unitB)
+            return unitA > unitB ? -1 : 1;
         return 0;
     }
-    const int byId = a.id().compare(b.id());
+    const int byId = idA.compare(idB);
     return byId > 0 ? -1 : (byId < 0 ? 1 : 0);
 }
 
@@ -37,12 +40,20 @@ std::vector<Order> copiesOf(const std::vector<const Order *> &places)
 
 } // namespace
 
+DisplayKey DisplayKey::of(const Order &order)
+{
+    return DisplayKey{order.createdAt(), order.workOrderNumber(), order.sourceOfferUnitIndex(), order.id()};
+}
+
+int compare(const DisplayKey &a, const DisplayKey &b)
+{
+    return compareParts(a.createdAt, a.workOrderNumber, a.unitIndex, a.id, b.createdAt, b.workOrderNumber, b.unitIndex, b.id);
+}
+
 int compareOrdersByDateDesc(const Order &a, const Order &b)
 {
-    const int byDate = LocalDateTime::compare(b.createdAt(), a.createdAt());
-    if (byDate != 0)
-        return byDate;
-    return compareWorkOrderNumber(a, b);
+    return compareParts(a.createdAt(), a.workOrderNumber(), a.sourceOfferUnitIndex(), a.id(), b.createdAt(), b.workOrderNumber(),
+                        b.sourceOfferUnitIndex(), b.id());
 }
 
 void sortForDisplay(std::vector<const Order *> &orders)

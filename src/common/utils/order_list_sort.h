@@ -23,6 +23,19 @@ void sortForDisplay(std::vector<const Order *> &orders);
 // Negative when a comes first.
 int compareOrdersByDateDesc(const Order &a, const Order &b);
 
+// What the display order compares of one record, held together so that a sort of many keys
+// reads no record.
+struct DisplayKey {
+    LocalDateTime createdAt;
+    std::optional<std::int64_t> workOrderNumber;
+    int unitIndex = 0;
+    QString id;
+
+    static DisplayKey of(const Order &order);
+};
+// Negative when a comes first; the same order as compareOrdersByDateDesc.
+int compare(const DisplayKey &a, const DisplayKey &b);
+
 } // namespace OrderListSort
 
 } // namespace quorvalin

@@ -71,7 +71,8 @@ TEST(RecordSnapshotTest, FiltersAndSortsByIndexAndFindsById)
     std::vector<std::size_t> shown = notes.indicesWhere([](const Notes::Entry &entry) { return entry.record->text.startsWith(u'p'); });
     EXPECT_EQ(shown, (std::vector<std::size_t>{0, 2}));
     shown = notes.indicesWhere([](const Notes::Entry &) { return true; });
-    notes.stableSort(shown, [](const Notes::Entry &a, const Notes::Entry &b) { return a.record->text.size() < b.record->text.size(); });
+    notes.stableSortByKey(
+        shown, [](const Notes::Entry &entry) { return entry.record->text.size(); }, [](qsizetype a, qsizetype b) { return a < b; });
     EXPECT_EQ(shown, (std::vector<std::size_t>{0, 2, 1, 3}));
     EXPECT_EQ(notes.recordsAt({3, 1}), (std::vector<Note>{{"d", "apricot"}, {"b", "apple"}}));
     ASSERT_NE(notes.find(QStringLiteral("c")), nullptr);

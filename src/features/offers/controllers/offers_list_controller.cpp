@@ -256,9 +256,9 @@ void OffersListController::rebuildRows()
     const bool showNames = currentUser().has_value();
     std::vector<std::size_t> shown = filteredIndices(showNames);
     // The date groups, newest first; offers that compare equal keep the list's order.
-    m_snapshot.stableSort(shown, [](const Snapshot::Entry &a, const Snapshot::Entry &b) {
-        return OffersListRules::compareByDateDesc(a.kept.dateKey, b.kept.dateKey) < 0;
-    });
+    m_snapshot.stableSortByKey(
+        shown, [](const Snapshot::Entry &entry) { return entry.kept.dateKey; },
+        [](const OffersListRules::DateOrderKey &a, const OffersListRules::DateOrderKey &b) { return OffersListRules::compareByDateDesc(a, b) < 0; });
     const QSet<QString> activeIds = m_activeOrderOfferIds.value();
     const BadgeMap badges = m_badges.value();
     const std::optional<QString> selectedId = m_selectedOfferId.value();

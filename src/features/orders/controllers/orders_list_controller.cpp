@@ -183,6 +183,12 @@ void OrdersListController::syncOffersListActiveOrderIds(const std::vector<Order>
 
 // Rows -------------------------------------------------------------------------------------
 
+OrdersListController::Kept::Kept(const Order &order) : sortKey(OrderListSort::DisplayKey::of(order))
+{
+    const LocalDateTime &created = order.createdAt();
+    creationDay = created.year() * 10000 + created.month() * 100 + created.day();
+}
+
 std::vector<std::size_t> OrdersListController::filteredIndices() const
 {
     const OrderSearchFilter::Query query = OrderSearchFilter::prepareQuery(m_searchQuery.value().trimmed());
@@ -208,9 +214,9 @@ void OrdersListController::rebuildRows()
     const QString language = settings().numberLangCode();
     const std::optional<AppUser> user = currentUser();
     std::vector<std::size_t> shown = filteredIndices();
-    m_snapshot.stableSort(shown, [](const Snapshot::Entry &a, const Snapshot::Entry &b) {
-        return OrderListSort::compareOrdersByDateDesc(*a.record, *b.record) < 0;
-    });
+    m_snapshot.stableSortByKey(
+        shown, [](const Snapshot::Entry &entry) { return entry.kept.sortKey; },
+        [](const OrderListSort::DisplayKey &a, const OrderListSort::DisplayKey &b) { return OrderListSort::compare(a, b) < 0; });
     const QSet<QString> pending = m_pendingRevisionOrderIds.value();
     const QSet<QString> revised = m_revisedOrderIds.value();
     const std::optional<QString> selectedId = m_selectedOrderId.value();
@@ -225,11 +231,11 @@ void OrdersListController::rebuildRows()
         OrdersListRowModel::Row row;
         row.order = entry.record;
         // One heading per calendar day, as the date text tells days apart.
-        const LocalDateTime &created = order.createdAt();
-        row.creationDay = created.year() * 10000 + created.month() * 100 + created.day();
+        row.creationDay = entry.kept.creationDay;
         row.showsGroupLabel = rows.empty() || previousDay != row.creationDay;
         if (user) {
-            const QString creator = order.createdByUserId().value_or(QString());
+            static const QString noCreator;
+            const QString &creator = order.createdByUserId() ? *order.createdByUserId() : noCreator;
             auto found = creatorNames.find(creator);
             if (found == creatorNames.end())
                 found = creatorNames.insert(creator, resolveOrderCreatedByName(order, users));

@@ -4,6 +4,7 @@
 #include "common/lists/live_list_watch.h"
 #include "common/lists/live_selection.h"
 #include "common/lists/record_snapshot.h"
+#include "common/utils/order_list_sort.h"
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
 #include "features/orders/controllers/orders_list_row_model.h"
@@ -225,10 +226,13 @@ Q_SIGNALS:
     void refreshEnded();
 
 private:
-    // What the list keeps of one order between rebuilds: its search texts, prepared at the first
-    // search that needs them.
+    // What the list keeps of one order between rebuilds: its sort key, its day, and its search
+    // texts, prepared at the first search that needs them.
     struct Kept {
-        explicit Kept(const Order &) {}
+        explicit Kept(const Order &order);
+        OrderListSort::DisplayKey sortKey;
+        // The creation day (year, month, day as one number): one heading per day.
+        int creationDay = 0;
         std::optional<OrderSearchFilter::Prepared> search;
     };
     using Snapshot = RecordSnapshot<Order, Kept>;
