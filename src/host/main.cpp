@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <QCoroTask>
 
@@ -123,6 +124,9 @@ int main(int argc, char *argv[])
         });
         status = application.exec();
     }
+    // Drawings made in the background paint text: they finish while the application that owns
+    // the fonts is still here.
+    QThreadPool::globalInstance()->waitForDone();
     // The window saved its frame on close; make sure it reaches the file.
     quorvalin::PreferenceStore::replaceInstance(nullptr);
     // Qt's shader cache and other files written during the run follow the umask.

@@ -49,6 +49,7 @@
 #include <QQuickStyle>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -492,6 +493,9 @@ class Setup : public QObject {
     Q_OBJECT
 
 public Q_SLOTS:
+    // Drawings made in the background paint text: they finish while the application that owns
+    // the fonts is still here.
+    void cleanupTestCase() { QThreadPool::globalInstance()->waitForDone(); }
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -22,7 +23,7 @@ class RecordSnapshot {
 public:
     using List = std::shared_ptr<const std::vector<Record>>;
     struct Entry {
-        Entry(std::shared_ptr<const Record> held) : record(std::move(held)), kept(*record) {}
+        explicit Entry(std::shared_ptr<const Record> held) : record(std::move(held)), kept(*record) {}
         std::shared_ptr<const Record> record;
         Kept kept;
     };
@@ -30,33 +31,53 @@ public:
     RecordSnapshot() : m_list(std::make_shared<const std::vector<Record>>()) {}
 
     // Takes the new records; the entries of records that did not change keep what they hold.
-    void replace(std::vector<Record> records)
+    // `changed(const Record *left, const Record *arrived)` (optional) hears of every record that
+    // left or changed (with the old value) and every one that arrived or changed (with the new
+    // one), before the snapshot moves on, so that a list can keep sums over its records up to
+    // date without going over all of them.
+    void replace(std::vector<Record> records) { replace(std::move(records), [](const Record *, const Record *) {}); }
+
+    template <typename Changed>
+    void replace(std::vector<Record> records, Changed changed)
     {
         const auto list = std::make_shared<const std::vector<Record>>(std::move(records));
+        std::vector<bool> reused(m_entries.size(), false);
         // Most deliveries hold the same records at the same places: those are matched by place,
         // and only the rest look the previous entries up by id.
-        QHash<QString, std::shared_ptr<Entry>> previous;
-        const auto previousEntry = [&](std::size_t index, const QString &id) -> std::shared_ptr<Entry> {
-            if (index < m_entries.size() && m_entries[index]->record->id() == id)
-                return m_entries[index];
-            if (previous.isEmpty()) {
+        QHash<QString, std::size_t> previous;
+        bool previousHashed = m_entries.empty();
+        const auto previousIndex = [&](std::size_t index, const QString &id) -> std::optional<std::size_t> {
+            if (index < m_entries.size() && !reused[index] && m_entries[index].record->id() == id)
+                return index;
+            if (!std::exchange(previousHashed, true)) {
                 previous.reserve(qsizetype(m_entries.size()));
-                for (const std::shared_ptr<Entry> &entry : m_entries)
-                    previous.insert(entry->record->id(), entry);
+                for (std::size_t i = 0; i < m_entries.size(); ++i) {
+                    // An entry already taken over has moved on.
+                    if (!reused[i])
+                        previous.insert(m_entries[i].record->id(), i);
+                }
             }
-            return previous.value(id);
+            const auto found = previous.constFind(id);
+            return found == previous.cend() ? std::nullopt : std::optional(*found);
         };
-        std::vector<std::shared_ptr<Entry>> entries;
+        std::vector<Entry> entries;
         entries.reserve(list->size());
         for (std::size_t i = 0; i < list->size(); ++i) {
             const Record &record = (*list)[i];
             std::shared_ptr<const Record> shared(list, &record);
-            if (std::shared_ptr<Entry> found = previousEntry(i, record.id()); found && *found->record == record) {
-                found->record = std::move(shared);
-                entries.push_back(std::move(found));
+            if (const std::optional<std::size_t> found = previousIndex(i, record.id()); found && !reused[*found] && *m_entries[*found].record == record) {
+                reused[*found] = true;
+                Entry &entry = m_entries[*found];
+                entry.record = std::move(shared);
+                entries.push_back(std::move(entry));
                 continue;
             }
-            entries.push_back(std::make_shared<Entry>(std::move(shared)));
+            changed(nullptr, &record);
+            entries.emplace_back(std::move(shared));
+        }
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (!reused[i])
+                changed(m_entries[i].record.get(), nullptr);
         }
         m_entries = std::move(entries);
         m_list = list;
@@ -66,7 +87,7 @@ public:
     const std::vector<Record> &records() const { return *m_list; }
     std::size_t size() const { return m_entries.size(); }
     // The entry of the record at an index; what it keeps may be filled in by a const reader.
-    Entry &entry(std::size_t index) const { return *m_entries[index]; }
+    Entry &entry(std::size_t index) const { return m_entries[index]; }
 
     // The indices of the records that pass, in the list's order.
     template <typename Passes>
@@ -75,23 +96,25 @@ public:
         std::vector<std::size_t> kept;
         kept.reserve(m_entries.size());
         for (std::size_t i = 0; i < m_entries.size(); ++i) {
-            if (passes(*m_entries[i]))
+            if (passes(m_entries[i]))
                 kept.push_back(i);
         }
         return kept;
     }
 
-    // Sorts indices by a key taken once from each entry; the keys are sorted side by side in one
-    // block, so that comparing reads no record. Equal keys keep their order.
+    // Sorts indices by a key the entries keep (`keyOf` returns a reference to it); the keys'
+    // addresses are sorted side by side in one block, so that comparing reads no record and
+    // copies no key. Equal keys keep their order.
     template <typename KeyOf, typename Less>
     void stableSortByKey(std::vector<std::size_t> &indices, KeyOf keyOf, Less less) const
     {
-        using Key = std::decay_t<decltype(keyOf(*m_entries.front()))>;
-        std::vector<std::pair<Key, std::size_t>> keyed;
+        using Key = std::remove_reference_t<decltype(keyOf(m_entries.front()))>;
+        static_assert(std::is_lvalue_reference_v<decltype(keyOf(m_entries.front()))>, "keyOf returns the kept key by reference");
+        std::vector<std::pair<const Key *, std::size_t>> keyed;
         keyed.reserve(indices.size());
         for (std::size_t index : indices)
-            keyed.emplace_back(keyOf(*m_entries[index]), index);
-        const auto byKey = [&](const auto &a, const auto &b) { return less(a.first, b.first); };
+            keyed.emplace_back(&keyOf(m_entries[index]), index);
+        const auto byKey = [&](const auto &a, const auto &b) { return less(*a.first, *b.first); };
         // Lists mostly arrive in the order they are shown in.
         if (std::is_sorted(keyed.begin(), keyed.end(), byKey))
             return;
@@ -121,7 +144,8 @@ public:
 
 private:
     List m_list;
-    std::vector<std::shared_ptr<Entry>> m_entries;
+    // Mutable: what an entry keeps is filled in lazily by const readers.
+    mutable std::vector<Entry> m_entries;
 };
 
 } // namespace quorvalin

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/utils/text_parsing_helpers.h"
-
 #include <QString>
+#include <QStringView>
 
-#include <array>
-#include <cstddef>
 #include <utility>
 
 namespace quorvalin {
@@ -13,8 +10,12 @@ namespace quorvalin {
 // The text search the record lists share: a record matches when one of its normalised texts
 // contains the normalised query, or, for a query holding digits, when the digits of one of its
 // texts contain the query's digits (a phone typed with blanks or brackets). Compared literally,
-// no pattern syntax. Each list normalises its own texts before they come here.
+// no pattern syntax. Each list normalises its own texts as they are added.
 namespace RecordSearchText {
+
+// Stands before every field in a record's joined texts. The normalisers drop it from every text
+// and query, so that no search can match across two fields.
+inline constexpr char16_t kFieldSeparator = u'\uFFFF';
 
 // One query, made once per keystroke.
 struct Query {
@@ -23,48 +24,61 @@ struct Query {
     bool matchesEverything() const { return text.isEmpty(); }
 };
 
-// The searched texts of one record, made once: the lists keep one per record. A field left
-// unset matches nothing.
-template <std::size_t FieldCount>
-struct Fields {
-    static constexpr int kFieldCount = int(FieldCount);
-    std::array<QString, FieldCount> texts;
-    std::array<QString, FieldCount> digits;
-    std::array<bool, FieldCount> present{};
+// The searched texts of one record, made once: the lists keep one per record. The fields sit
+// in one text, each after the separator, and their digits the same way, so that a keystroke runs
+// one search per record instead of one per field.
+struct Texts {
+    QString text;
+    QString digits;
 };
+
+inline bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+inline QString digitsOf(QStringView text)
+{
+    QString digits;
+    for (QChar c : text) {
+        if (isAsciiDigit(c))
+            digits.append(c);
+    }
+    return digits;
+}
 
 inline Query queryOf(QString normalized)
 {
     Query query;
-    query.digits = TextParsingHelpers::digitsOnly(normalized);
+    query.digits = digitsOf(normalized);
     query.text = std::move(normalized);
     return query;
 }
 
-inline bool fieldMatches(const QString &text, const QString &digits, const Query &query)
+// Adds one field: `appendNormalized(QString &into, QStringView text)` appends its normalised form.
+template <typename AppendNormalized>
+void addField(Texts &texts, QStringView field, AppendNormalized appendNormalized)
 {
-    return text.contains(query.text) || (!query.digits.isEmpty() && digits.contains(query.digits));
+    texts.text.append(QChar(kFieldSeparator));
+    const qsizetype begin = texts.text.size();
+    appendNormalized(texts.text, field);
+    const QStringView added = QStringView(texts.text).mid(begin);
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        if (!isAsciiDigit(added[i]))
+            continue;
+        texts.digits.append(QChar(kFieldSeparator));
+        for (; i < added.size(); ++i) {
+            if (isAsciiDigit(added[i]))
+                texts.digits.append(added[i]);
+        }
+    }
 }
 
-template <std::size_t FieldCount>
-void setField(Fields<FieldCount> &fields, int index, QString normalized)
-{
-    const auto at = std::size_t(index);
-    fields.digits[at] = TextParsingHelpers::digitsOnly(normalized);
-    fields.texts[at] = std::move(normalized);
-    fields.present[at] = true;
-}
-
-template <std::size_t FieldCount>
-bool matches(const Fields<FieldCount> &fields, const Query &query)
+inline bool matches(const Texts &texts, const Query &query)
 {
     if (query.matchesEverything())
         return true;
-    for (std::size_t index = 0; index < FieldCount; ++index) {
-        if (fields.present[index] && fieldMatches(fields.texts[index], fields.digits[index], query))
-            return true;
-    }
-    return false;
+    return texts.text.contains(query.text) || (!query.digits.isEmpty() && texts.digits.contains(query.digits));
 }
 
 } // namespace RecordSearchText

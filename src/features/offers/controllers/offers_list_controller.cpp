@@ -186,6 +186,10 @@ void OffersListController::setOffers(std::vector<Offer> offers)
 {
     m_snapshot.replace(std::move(offers));
     m_offers = m_snapshot.list();
+    // Made between events now, so that the first search of a long list need not make them all.
+    m_searchPreparation.startOverIndices([this] { return m_snapshot.size(); }, [this, showNames = currentUser().has_value()](std::size_t index) {
+        searchFieldsOf(m_snapshot.entry(index), showNames);
+    });
 }
 
 void OffersListController::setUsers(QList<AppUser> users)
@@ -208,7 +212,8 @@ void OffersListController::setLinkedOrder(std::optional<Order> order)
 
 const QString &OffersListController::preparedByNameFor(const Offer &offer) const
 {
-    const QString creator = offer.createdByUserId().value_or(QString());
+    static const QString noCreator;
+    const QString &creator = offer.createdByUserId() ? *offer.createdByUserId() : noCreator;
     auto found = m_preparedByNames.find(creator);
     if (found == m_preparedByNames.end())
         found = m_preparedByNames.insert(creator, resolveOfferPreparedByName(offer, *m_users.value()));
@@ -257,7 +262,7 @@ void OffersListController::rebuildRows()
     std::vector<std::size_t> shown = filteredIndices(showNames);
     // The date groups, newest first; offers that compare equal keep the list's order.
     m_snapshot.stableSortByKey(
-        shown, [](const Snapshot::Entry &entry) { return entry.kept.dateKey; },
+        shown, [](const Snapshot::Entry &entry) -> const OffersListRules::DateOrderKey & { return entry.kept.dateKey; },
         [](const OffersListRules::DateOrderKey &a, const OffersListRules::DateOrderKey &b) { return OffersListRules::compareByDateDesc(a, b) < 0; });
     const QSet<QString> activeIds = m_activeOrderOfferIds.value();
     const BadgeMap badges = m_badges.value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/idle_steps.h"
 #include "common/lists/list_controller_instance.h"
 #include "common/lists/live_list_watch.h"
 #include "common/lists/live_selection.h"
@@ -267,6 +268,7 @@ private:
     Dependencies m_dependencies;
     OffersListRowModel m_rows;
     Snapshot m_snapshot;
+    IdleSteps m_searchPreparation;
     LiveListWatch m_watch;
     LiveSelection<Offer> m_selection;
     // Prepared-by names by creator id, for the members now held.

@@ -7,17 +7,16 @@ namespace quorvalin::OfferSearchFilter {
 Prepared prepare(const Offer &offer, const std::optional<QString> &preparedBy)
 {
     Prepared prepared;
-    const auto set = [&prepared](int index, const QString &text) {
-        RecordSearchText::setField(prepared, index, OfferSearchNormalize::normalize(text));
-    };
-    set(0, offer.customerTitle());
-    set(1, offer.city());
-    set(2, offer.contactName());
-    set(3, offer.contactPhone());
-    set(4, offer.offerNumber());
-    set(5, offer.material());
-    if (preparedBy)
-        set(6, *preparedBy);
+    const QStringView fields[] = {offer.customerTitle(), offer.city(), offer.contactName(), offer.contactPhone(), offer.offerNumber(),
+                                  offer.material(), preparedBy ? QStringView(*preparedBy) : QStringView()};
+    qsizetype length = 0;
+    for (QStringView field : fields)
+        length += field.size() + 1;
+    prepared.text.reserve(length);
+    for (QStringView field : fields) {
+        if (!field.isEmpty())
+            RecordSearchText::addField(prepared, field, &OfferSearchNormalize::appendNormalized);
+    }
     return prepared;
 }
 
@@ -34,7 +33,7 @@ bool matches(const Prepared &prepared, const Query &query)
 bool matches(const Offer &offer, const std::optional<QString> &preparedBy, const QString &search)
 {
     const Query query = prepareQuery(search);
-    return query.matchesEverything() || matches(prepare(offer, preparedBy), query);
+    return query.matchesEverything() || RecordSearchText::matches(prepare(offer, preparedBy), query);
 }
 
 } // namespace quorvalin::OfferSearchFilter

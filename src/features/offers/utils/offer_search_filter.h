@@ -18,7 +18,7 @@ namespace OfferSearchFilter {
 // are immutable) and runs every keystroke against these. customerTitle, city, contactName,
 // contactPhone, offerNumber, material, prepared-by name (unset when none is given, which
 // matches nothing).
-using Prepared = RecordSearchText::Fields<7>;
+using Prepared = RecordSearchText::Texts;
 // One search text, normalised once per keystroke.
 using Query = RecordSearchText::Query;
 

@@ -1,5 +1,7 @@
 #include "features/offers/utils/offer_search_normalize.h"
 
+#include "common/utils/record_search_text.h"
+
 namespace quorvalin::OfferSearchNormalize {
 
 namespace {
@@ -34,38 +36,57 @@ char32_t foldedLower(char32_t c)
     }
 }
 
-void appendCodePoint(QString &text, char32_t c)
-{
-    if (QChar::requiresSurrogates(c)) {
-        text.append(QChar(QChar::highSurrogate(c)));
-        text.append(QChar(QChar::lowSurrogate(c)));
-    } else {
-        text.append(QChar(char16_t(c)));
-    }
-}
-
 } // namespace
 
-QString normalize(const QString &text)
+void appendNormalized(QString &into, QStringView text)
 {
-    // One pass without intermediate copies: the offers list normalises thousands of fields.
+    // One pass straight into the string's storage: the lists normalise hundreds of thousands of
+    // fields on their first search.
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin).isSpace())
         ++begin;
     while (end > begin && text.at(end - 1).isSpace())
         --end;
-    QString result;
-    result.reserve(end - begin);
-    for (qsizetype i = begin; i < end; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < end && text.at(i + 1).isLowSurrogate()) {
-            appendCodePoint(result, QChar::toLower(QChar::surrogateToUcs4(c, text.at(i + 1))));
-            ++i;
-            continue;
+    const qsizetype start = into.size();
+    // Lower case keeps a character in its plane, so the text never grows; the check below only
+    // guards that.
+    into.resize(start + (end - begin));
+    qsizetype written = start;
+    const auto put = [&into, &written](char32_t c) {
+        const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
+        if (written + units > into.size())
+            into.resize(written + units);
+        QChar *out = into.data() + written;
+        if (units == 2) {
+            out[0] = QChar(QChar::highSurrogate(c));
+            out[1] = QChar(QChar::lowSurrogate(c));
+        } else {
+            out[0] = QChar(char16_t(c));
         }
-        appendCodePoint(result, foldedLower(c.unicode()));
+        written += units;
+    };
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            // Every ASCII capital, I included, only lowers.
+            put(c >= u'A' && c <= u'Z' ? char32_t(c + (u'a' - u'A')) : char32_t(c));
+        } else if (c == RecordSearchText::kFieldSeparator) {
+            continue;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < end && text.at(i + 1).isLowSurrogate()) {
+            put(QChar::toLower(QChar::surrogateToUcs4(c, text.at(i + 1).unicode())));
+            ++i;
+        } else {
+            put(foldedLower(c));
+        }
     }
+    into.truncate(written);
+}
+
+QString normalize(const QString &text)
+{
+    QString result;
+    appendNormalized(result, text);
     return result;
 }
 

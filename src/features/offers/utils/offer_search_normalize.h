@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace quorvalin {
 
@@ -11,6 +12,8 @@ namespace quorvalin {
 namespace OfferSearchNormalize {
 
 QString normalize(const QString &text);
+// Appends the normalised text to `into`.
+void appendNormalized(QString &into, QStringView text);
 
 } // namespace OfferSearchNormalize
 

@@ -103,7 +103,7 @@ LiveListWatch::Source OrdersListController::watchSource()
     };
     source.reload = [this](std::optional<AppUser> user, LiveListWatch::Guard guard) { return reloadOrdersFromStorage(std::move(user), guard); };
     source.clear = [this] { clearHeld(); };
-    source.reset = [this] { syncOffersListActiveOrderIds({}); };
+    source.reset = [this] { m_dependencies.publishActiveOrderOfferIds({}); };
     source.isEmpty = [this] { return m_orders.value()->empty(); };
     return source;
 }
@@ -151,12 +151,31 @@ void OrdersListController::setStatusFilterBits(int bits)
 
 void OrdersListController::setOrders(std::vector<Order> orders)
 {
-    m_snapshot.replace(std::move(orders));
+    if (orders.empty()) {
+        m_activeOfferIds.clear();
+        m_activeOfferIdExtraHolders.clear();
+        m_snapshot.replace({});
+        m_orders = m_snapshot.list();
+        m_searchPreparation.stop();
+        return;
+    }
+    if (m_activeOfferIds.isEmpty())
+        m_activeOfferIds.reserve(qsizetype(orders.size()));
+    m_snapshot.replace(std::move(orders), [this](const Order *left, const Order *arrived) {
+        if (left)
+            countActiveOfferIds(*left, -1);
+        if (arrived)
+            countActiveOfferIds(*arrived, +1);
+    });
     m_orders = m_snapshot.list();
+    // Made between events now, so that the first search of a long list need not make them all.
+    m_searchPreparation.startOverIndices([this] { return m_snapshot.size(); },
+                                         [this](std::size_t index) { searchTextsOf(m_snapshot.entry(index)); });
 }
 
 void OrdersListController::setUsers(std::vector<AppUser> users)
 {
+    ++m_usersGeneration;
     m_users = std::make_shared<const std::vector<AppUser>>(std::move(users));
 }
 
@@ -166,19 +185,35 @@ void OrdersListController::setRevisionBadgeSets(QSet<QString> pending, QSet<QStr
     m_revisedOrderIds = std::move(revised);
 }
 
-void OrdersListController::syncOffersListActiveOrderIds(const std::vector<Order> &orders)
+void OrdersListController::countActiveOfferIds(const Order &order, int change)
 {
-    QSet<QString> ids;
-    for (const Order &order : orders) {
-        if (order.status() == OrderStatus::cancelled)
-            continue;
-        // A revised order also holds its offer of the moment.
-        if (!order.sourceOfferId().isEmpty())
-            ids.insert(order.sourceOfferId());
-        if (order.activeSourceOfferId() && !order.activeSourceOfferId()->isEmpty())
-            ids.insert(*order.activeSourceOfferId());
-    }
-    m_dependencies.publishActiveOrderOfferIds(std::move(ids));
+    if (order.status() == OrderStatus::cancelled)
+        return;
+    const auto count = [this, change](const QString &offerId) {
+        if (offerId.isEmpty())
+            return;
+        if (change > 0) {
+            const qsizetype before = m_activeOfferIds.size();
+            m_activeOfferIds.insert(offerId);
+            if (m_activeOfferIds.size() == before)
+                ++m_activeOfferIdExtraHolders[offerId];
+            return;
+        }
+        const auto extra = m_activeOfferIdExtraHolders.find(offerId);
+        if (extra == m_activeOfferIdExtraHolders.end())
+            m_activeOfferIds.remove(offerId);
+        else if (--*extra == 0)
+            m_activeOfferIdExtraHolders.erase(extra);
+    };
+    // A revised order also holds its offer of the moment.
+    count(order.sourceOfferId());
+    if (order.activeSourceOfferId())
+        count(*order.activeSourceOfferId());
+}
+
+void OrdersListController::publishActiveOfferIds()
+{
+    m_dependencies.publishActiveOrderOfferIds(m_activeOfferIds);
 }
 
 // Rows -------------------------------------------------------------------------------------
@@ -198,10 +233,15 @@ std::vector<std::size_t> OrdersListController::filteredIndices() const
             return false;
         if (query.matchesEverything())
             return true;
-        if (!entry.kept.search)
-            entry.kept.search = OrderSearchFilter::prepare(*entry.record);
-        return OrderSearchFilter::matches(*entry.kept.search, query);
+        return OrderSearchFilter::matches(searchTextsOf(entry), query);
     });
+}
+
+const OrderSearchFilter::Prepared &OrdersListController::searchTextsOf(Snapshot::Entry &entry)
+{
+    if (!entry.kept.search)
+        entry.kept.search = OrderSearchFilter::prepare(*entry.record);
+    return *entry.kept.search;
 }
 
 std::vector<Order> OrdersListController::filteredOrders() const
@@ -215,18 +255,19 @@ void OrdersListController::rebuildRows()
     const std::optional<AppUser> user = currentUser();
     std::vector<std::size_t> shown = filteredIndices();
     m_snapshot.stableSortByKey(
-        shown, [](const Snapshot::Entry &entry) { return entry.kept.sortKey; },
+        shown, [](const Snapshot::Entry &entry) -> const OrderListSort::DisplayKey & { return entry.kept.sortKey; },
         [](const OrderListSort::DisplayKey &a, const OrderListSort::DisplayKey &b) { return OrderListSort::compare(a, b) < 0; });
     const QSet<QString> pending = m_pendingRevisionOrderIds.value();
     const QSet<QString> revised = m_revisedOrderIds.value();
     const std::optional<QString> selectedId = m_selectedOrderId.value();
     const std::vector<AppUser> &users = *m_users.value();
+    // Names are looked up once per creator and kept on the entries until the users change.
     QHash<QString, QString> creatorNames;
     std::vector<OrdersListRowModel::Row> rows;
     rows.reserve(shown.size());
     int previousDay = -1;
     for (std::size_t index : shown) {
-        const Snapshot::Entry &entry = m_snapshot.entry(index);
+        Snapshot::Entry &entry = m_snapshot.entry(index);
         const Order &order = *entry.record;
         OrdersListRowModel::Row row;
         row.order = entry.record;
@@ -234,12 +275,16 @@ void OrdersListController::rebuildRows()
         row.creationDay = entry.kept.creationDay;
         row.showsGroupLabel = rows.empty() || previousDay != row.creationDay;
         if (user) {
-            static const QString noCreator;
-            const QString &creator = order.createdByUserId() ? *order.createdByUserId() : noCreator;
-            auto found = creatorNames.find(creator);
-            if (found == creatorNames.end())
-                found = creatorNames.insert(creator, resolveOrderCreatedByName(order, users));
-            row.creatorName = *found;
+            if (entry.kept.creatorNameGeneration != m_usersGeneration) {
+                static const QString noCreator;
+                const QString &creator = order.createdByUserId() ? *order.createdByUserId() : noCreator;
+                auto found = creatorNames.find(creator);
+                if (found == creatorNames.end())
+                    found = creatorNames.insert(creator, resolveOrderCreatedByName(order, users));
+                entry.kept.creatorName = *found;
+                entry.kept.creatorNameGeneration = m_usersGeneration;
+            }
+            row.creatorName = entry.kept.creatorName;
         }
         row.pendingRevision = pending.contains(order.id());
         row.revised = revised.contains(order.id()) || order.activeRevisionNumber() >= 1;
@@ -278,7 +323,7 @@ QCoro::Task<void> OrdersListController::startWatching()
 void OrdersListController::publishDelivery(const std::vector<Order> &orders)
 {
     setOrders(orders);
-    syncOffersListActiveOrderIds(orders);
+    publishActiveOfferIds();
 }
 
 CloudListenerRegistration OrdersListController::watchRevisionBadges(const LiveListWatch::Guard &guard)
@@ -342,7 +387,7 @@ QCoro::Task<void> OrdersListController::reloadOrdersFromStorage(std::optional<Ap
     if (!guard.current())
         co_return;
     setRevisionBadgeSets(sets.pendingOrderIds, sets.revisedOrderIds);
-    syncOffersListActiveOrderIds(*m_orders.value());
+    publishActiveOfferIds();
 
     std::vector<AppUser> users;
     if (UserRepository *repository = m_dependencies.userRepository(); repository && user) {
@@ -399,7 +444,7 @@ void OrdersListController::replaceOrderInCache(const Order &order)
     }
     if (replaced)
         setOrders(orders);
-    syncOffersListActiveOrderIds(*m_orders.value());
+    publishActiveOfferIds();
 }
 
 void OrdersListController::replaceOrderValue(const QVariant &order)

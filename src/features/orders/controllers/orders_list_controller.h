@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/idle_steps.h"
 #include "common/lists/list_controller_instance.h"
 #include "common/lists/live_list_watch.h"
 #include "common/lists/live_selection.h"
@@ -16,6 +17,7 @@
 #include "features/orders/utils/order_search_filter.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QProperty>
@@ -234,6 +236,9 @@ private:
         // The creation day (year, month, day as one number): one heading per day.
         int creationDay = 0;
         std::optional<OrderSearchFilter::Prepared> search;
+        // The creator's name as of the users of `creatorNameGeneration` (0: not looked up yet).
+        QString creatorName;
+        quint64 creatorNameGeneration = 0;
     };
     using Snapshot = RecordSnapshot<Order, Kept>;
 
@@ -248,7 +253,9 @@ private:
     QCoro::Task<void> reloadOrdersFromStorage(std::optional<AppUser> user, LiveListWatch::Guard guard);
     void publishDelivery(const std::vector<Order> &orders);
     void clearHeld();
-    void syncOffersListActiveOrderIds(const std::vector<Order> &orders);
+    static const OrderSearchFilter::Prepared &searchTextsOf(Snapshot::Entry &entry);
+    void countActiveOfferIds(const Order &order, int change);
+    void publishActiveOfferIds();
 
     void setOrders(std::vector<Order> orders);
     void setUsers(std::vector<AppUser> users);
@@ -261,6 +268,13 @@ private:
     Dependencies m_dependencies;
     OrdersListRowModel m_rows;
     Snapshot m_snapshot;
+    // Offer ids of the non-cancelled orders held, kept up to date as orders arrive and leave;
+    // an id that more orders hold counts the others, so that it stays while one is left.
+    QSet<QString> m_activeOfferIds;
+    QHash<QString, int> m_activeOfferIdExtraHolders;
+    // Grows with every change of users; entries keep names looked up under an older one.
+    quint64 m_usersGeneration = 1;
+    IdleSteps m_searchPreparation;
     LiveListWatch m_watch;
     LiveSelection<Order> m_selection;
 

@@ -8,19 +8,18 @@ namespace quorvalin::OrderSearchFilter {
 Prepared prepare(const Order &order)
 {
     Prepared prepared;
-    const auto set = [&prepared](int index, const QString &text) {
-        RecordSearchText::setField(prepared, index, OfferSearchNormalize::normalize(text));
-    };
-    set(0, order.customerTitle());
-    set(1, order.city());
-    set(2, order.contactName());
-    set(3, order.contactPhone());
-    set(4, order.sourceOfferNumber());
-    set(5, order.material());
-    set(6, order.specialNotes());
-    if (order.workOrderNumber()) {
-        set(7, QString::number(*order.workOrderNumber()));
-        set(8, OrderWorkOrderDisplay::localizedLabel(order));
+    const auto add = [&prepared](QStringView text) { RecordSearchText::addField(prepared, text, &OfferSearchNormalize::appendNormalized); };
+    const QString workOrderNumber = order.workOrderNumber() ? QString::number(*order.workOrderNumber()) : QString();
+    const QString workOrderLabel = order.workOrderNumber() ? OrderWorkOrderDisplay::localizedLabel(order) : QString();
+    const QStringView fields[] = {order.customerTitle(), order.city(), order.contactName(), order.contactPhone(), order.sourceOfferNumber(),
+                                  order.material(), order.specialNotes(), workOrderNumber, workOrderLabel};
+    qsizetype length = 0;
+    for (QStringView field : fields)
+        length += field.size() + 1;
+    prepared.text.reserve(length);
+    for (QStringView field : fields) {
+        if (!field.isEmpty())
+            add(field);
     }
     return prepared;
 }
@@ -38,7 +37,7 @@ bool matches(const Prepared &prepared, const Query &query)
 bool matches(const Order &order, const QString &query)
 {
     const Query prepared = prepareQuery(query);
-    return prepared.matchesEverything() || matches(prepare(order), prepared);
+    return prepared.matchesEverything() || RecordSearchText::matches(prepare(order), prepared);
 }
 
 } // namespace quorvalin::OrderSearchFilter

@@ -13,7 +13,7 @@ namespace OrderSearchFilter {
 // The searched texts of one order, normalised once; the list keeps one per order.
 // customerTitle, city, contactName, contactPhone, sourceOfferNumber, material, specialNotes,
 // and, with a work-order number, the number and its localised label.
-using Prepared = RecordSearchText::Fields<9>;
+using Prepared = RecordSearchText::Texts;
 using Query = RecordSearchText::Query;
 
 Prepared prepare(const Order &order);

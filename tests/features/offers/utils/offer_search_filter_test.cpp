@@ -40,6 +40,8 @@ TEST(OfferSearchFilterTest, normalisingFoldsEveryFormOfTheLetterIAndTheTurkishMa
         {"\xF0\x90\x90\x80x", "\xF0\x90\x90\xA8x"},
         {"", ""},
         {" \t ", ""},
+        // The character that parts a record's fields never reaches a text or a query.
+        {"a\xEF\xBF\xBF" "b", "ab"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(OfferSearchNormalize::normalize(QString::fromUtf8(c.text)), QString::fromUtf8(c.normalised)) << c.text;
@@ -74,6 +76,9 @@ TEST(OfferSearchFilterTest, aSearchFindsAnyFieldByTextOrAPhoneByItsDigits)
         {"a.ş.", std::nullopt, true},
         {"", std::nullopt, true},
         {"    ", std::nullopt, true},
+        // Never across two fields: the title's end and the city, the phone's and the number's digits.
+        {"a.ş.istanbul", std::nullopt, false},
+        {"3318", std::nullopt, false},
     };
     for (const auto &c : cases) {
         const QString search = QString::fromUtf8(c.search);

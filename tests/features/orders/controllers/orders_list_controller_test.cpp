@@ -249,6 +249,25 @@ TEST_F(OrdersListControllerTest, ActiveOfferIdsNameTheOffersOfEveryOrderThatIsNo
     // An order the list does not hold is not added.
     controller->replaceOrderInCache(listedOrder(QStringLiteral("new")));
     EXPECT_EQ(orderIdsOf(controller->orders()), (QStringList{QStringLiteral("a"), QStringLiteral("x")}));
+
+    // Deliveries keep the ids up to date one change at a time: an offer stays marked while one
+    // of its orders is active.
+    const struct {
+        const char *name;
+        std::vector<Order> delivered;
+        QSet<QString> ids;
+    } deliveries[] = {
+        {"two orders of one offer", {listedOrder(QStringLiteral("a"), QStringLiteral("offer-1")), listedOrder(QStringLiteral("b"), QStringLiteral("offer-1"))}, {QStringLiteral("offer-1")}},
+        {"one of them cancelled", {listedOrder(QStringLiteral("a"), QStringLiteral("offer-1"), OrderStatus::cancelled), listedOrder(QStringLiteral("b"), QStringLiteral("offer-1"))}, {QStringLiteral("offer-1")}},
+        {"the other one gone", {listedOrder(QStringLiteral("a"), QStringLiteral("offer-1"), OrderStatus::cancelled)}, {}},
+        {"reopened under another offer", {listedOrder(QStringLiteral("a"), QStringLiteral("offer-9"))}, {QStringLiteral("offer-9")}},
+    };
+    for (const auto &delivery : deliveries) {
+        SCOPED_TRACE(delivery.name);
+        orders.deliver(delivery.delivered);
+        settle();
+        EXPECT_EQ(activeOfferIds, delivery.ids);
+    }
 }
 
 // Refresh ----------------------------------------------------------------------------------

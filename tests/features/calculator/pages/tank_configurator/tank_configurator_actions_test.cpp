@@ -6,10 +6,8 @@
 #include "platform/errors/attempt.h"
 #include "platform/errors/state_error.h"
 #include "support/debug_log_capture.h"
+#include "support/live_list_fakes.h"
 
-#include <QCoroFuture>
-#include <QFuture>
-#include <QPromise>
 #include <QFile>
 #include <QJSValue>
 #include <QQmlComponent>
@@ -26,31 +24,6 @@
 
 namespace quorvalin {
 namespace {
-
-// Holds a submission until the test releases it.
-class ActionsTestGate {
-public:
-    void close()
-    {
-        m_promise = std::make_shared<QPromise<void>>();
-        m_promise->start();
-    }
-    void release()
-    {
-        if (std::shared_ptr<QPromise<void>> promise = std::exchange(m_promise, nullptr))
-            promise->finish();
-    }
-    QCoro::Task<void> pass()
-    {
-        if (!m_promise)
-            co_return;
-        QFuture<void> opened = m_promise->future();
-        co_await opened;
-    }
-
-private:
-    std::shared_ptr<QPromise<void>> m_promise;
-};
 
 Order actionsTestOrder(const QString &id, const QString &offerId = QStringLiteral("offer-1"))
 {
@@ -69,7 +42,8 @@ public:
     std::optional<OrderRevisionRequestedConfiguration> submittedConfiguration;
     bool fail = false;
     bool refuse = false;
-    ActionsTestGate gate;
+    // Holds a submission until the test opens it.
+    test::ReadGate gate;
 
     QList<Order> eligibleSiblings(const Order &, const QSet<QString> &, const QList<Order> &, const std::optional<AppUser> &) override
     {
@@ -286,7 +260,7 @@ TEST_F(TankConfiguratorActionsTest, ASecondTapWhileSubmittingDoesNothing)
     EXPECT_EQ(services->submissions, 1);
     EXPECT_FALSE(finished.has_value());
 
-    services->gate.release();
+    services->gate.open();
     ASSERT_TRUE(waitFinished());
     EXPECT_EQ(services->submissions, 1);
     EXPECT_FALSE(tankConfigController().tankConfiguratorRevisionSubmitting());
