@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
 #include <utility>
 
 namespace quorvalin {
@@ -72,6 +73,22 @@ void addField(Texts &texts, QStringView field, AppendNormalized appendNormalized
                 texts.digits.append(added[i]);
         }
     }
+}
+
+// The texts of one record's fields (empty ones left out, as they match nothing).
+template <typename AppendNormalized>
+Texts textsOf(std::initializer_list<QStringView> fields, AppendNormalized appendNormalized)
+{
+    Texts texts;
+    qsizetype length = 0;
+    for (QStringView field : fields)
+        length += field.size() + 1;
+    texts.text.reserve(length);
+    for (QStringView field : fields) {
+        if (!field.isEmpty())
+            addField(texts, field, appendNormalized);
+    }
+    return texts;
 }
 
 inline bool matches(const Texts &texts, const Query &query)

@@ -6,18 +6,9 @@ namespace quorvalin::OfferSearchFilter {
 
 Prepared prepare(const Offer &offer, const std::optional<QString> &preparedBy)
 {
-    Prepared prepared;
-    const QStringView fields[] = {offer.customerTitle(), offer.city(), offer.contactName(), offer.contactPhone(), offer.offerNumber(),
-                                  offer.material(), preparedBy ? QStringView(*preparedBy) : QStringView()};
-    qsizetype length = 0;
-    for (QStringView field : fields)
-        length += field.size() + 1;
-    prepared.text.reserve(length);
-    for (QStringView field : fields) {
-        if (!field.isEmpty())
-            RecordSearchText::addField(prepared, field, &OfferSearchNormalize::appendNormalized);
-    }
-    return prepared;
+    return RecordSearchText::textsOf({offer.customerTitle(), offer.city(), offer.contactName(), offer.contactPhone(), offer.offerNumber(),
+                                      offer.material(), preparedBy ? QStringView(*preparedBy) : QStringView()},
+                                     &OfferSearchNormalize::appendNormalized);
 }
 
 Query prepareQuery(const QString &search)

@@ -7,21 +7,11 @@ namespace quorvalin::OrderSearchFilter {
 
 Prepared prepare(const Order &order)
 {
-    Prepared prepared;
-    const auto add = [&prepared](QStringView text) { RecordSearchText::addField(prepared, text, &OfferSearchNormalize::appendNormalized); };
     const QString workOrderNumber = order.workOrderNumber() ? QString::number(*order.workOrderNumber()) : QString();
     const QString workOrderLabel = order.workOrderNumber() ? OrderWorkOrderDisplay::localizedLabel(order) : QString();
-    const QStringView fields[] = {order.customerTitle(), order.city(), order.contactName(), order.contactPhone(), order.sourceOfferNumber(),
-                                  order.material(), order.specialNotes(), workOrderNumber, workOrderLabel};
-    qsizetype length = 0;
-    for (QStringView field : fields)
-        length += field.size() + 1;
-    prepared.text.reserve(length);
-    for (QStringView field : fields) {
-        if (!field.isEmpty())
-            add(field);
-    }
-    return prepared;
+    return RecordSearchText::textsOf({order.customerTitle(), order.city(), order.contactName(), order.contactPhone(), order.sourceOfferNumber(),
+                                      order.material(), order.specialNotes(), workOrderNumber, workOrderLabel},
+                                     &OfferSearchNormalize::appendNormalized);
 }
 
 Query prepareQuery(const QString &query)
