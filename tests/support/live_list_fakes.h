@@ -115,6 +115,10 @@ public:
     QCoro::Task<void> addUser(AppUser) override { co_return; }
     QCoro::Task<void> updateUser(AppUser) override { co_return; }
 
+    void deliver(const std::vector<AppUser> &list) { m_watches.deliver(list); }
+    void fail(const CloudException &failure) { m_watches.fail(failure); }
+    int activeWatches() const { return m_watches.active(); }
+
 private:
     FakeWatches<std::vector<AppUser>, const CloudException &> m_watches;
 };

@@ -92,19 +92,21 @@ qint64 letterRank(char32_t c)
 
 } // namespace
 
+TurkishAlphabetOrder::SortKey TurkishAlphabetOrder::sortKey(const QString &text)
+{
+    // Every rank is below 0x110000 + 65536, so it fits a char32_t.
+    SortKey key;
+    const std::vector<char32_t> folded = fold(text);
+    key.reserve(folded.size());
+    for (const char32_t c : folded)
+        key.push_back(char32_t(letterRank(c)));
+    return key;
+}
+
 int TurkishAlphabetOrder::compare(const QString &a, const QString &b)
 {
-    const std::vector<char32_t> left = fold(a);
-    const std::vector<char32_t> right = fold(b);
-    const std::size_t shorter = std::min(left.size(), right.size());
-    for (std::size_t i = 0; i < shorter; ++i) {
-        const qint64 difference = letterRank(left[i]) - letterRank(right[i]);
-        if (difference != 0)
-            return difference < 0 ? -1 : 1;
-    }
-    if (left.size() == right.size())
-        return 0;
-    return left.size() < right.size() ? -1 : 1;
+    const int order = sortKey(a).compare(sortKey(b));
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 } // namespace quorvalin
