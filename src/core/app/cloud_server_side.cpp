@@ -3,6 +3,7 @@
 #include "core/services/firestore_legacy_migration_presence_function.h"
 #include "features/account_deletion/server/account_deletion_server_function.h"
 #include "features/auth/server/auth_access_rules.h"
+#include "features/auth/server/member_active_states_function.h"
 #include "features/auth/server/tenant_server_functions.h"
 #include "features/calculator/server/configurator_template_access_rules.h"
 #include "features/offers/server/offer_number_counter_access_rules.h"
@@ -23,6 +24,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     // After the member record rule, whose documents its patterns also match.
     CompanySettingsRules::registerCompanyDocumentsIn(*module, rootUserEmail);
     TenantServerFunctions::registerIn(*module);
+    MemberActiveStatesFunction::registerIn(*module, rootUserEmail);
     AccountDeletionServerFunction::registerIn(*module);
     FirestoreLegacyMigrationPresenceFunction::registerIn(*module);
     ConfiguratorTemplateAccessRules::registerIn(*module, rootUserEmail);

@@ -3,17 +3,15 @@
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/utils/firestore_retry.h"
+#include "features/auth/server/member_active_states_function.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_value.h"
-#include "platform/errors/attempt.h"
 
 #include <QSet>
 
-#include <exception>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace quorvalin {
 
@@ -93,45 +91,23 @@ QCoro::Task<QHash<QString, bool>> FirestoreGlobalUserRepository::getActiveStatus
         co_return result;
     auto guarding = FirebaseConnectivityGuard::requireAccess();
     co_await guarding;
-    // Every read starts before the first is awaited, so they run side by side; all of them end
-    // before a failure passes on.
-    std::vector<QCoro::Task<Attempt<bool>>> reads;
-    reads.reserve(size_t(distinct.size()));
+    // A member may read only its own entry: the server answers a manager or the root user for
+    // the whole company in one call, and refuses anyone else (the refusal reaches the caller).
+    CloudArray requested;
     for (const QString &id : std::as_const(distinct))
-        reads.push_back(attempt(readIsActive(id)));
-    std::exception_ptr failure;
-    for (qsizetype i = 0; i < distinct.size(); ++i) {
-        QCoro::Task<Attempt<bool>> &reading = reads[size_t(i)];
-        const Attempt<bool> read = co_await reading;
-        if (read.failure) {
-            if (!failure)
-                failure = read.failure;
-            continue;
-        }
-        result.insert(distinct.at(i), *read.value);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return result;
-}
-
-QCoro::Task<bool> FirestoreGlobalUserRepository::readIsActive(QString uid)
-{
+        requested.push_back(id);
     auto database = m_database;
-    const QString path = m_paths.globalUserDocument(uid);
-    auto reading = attempt(FirestoreRetry::run([database, path] { return database->get(path); }));
-    const Attempt<CloudDocumentSnapshot> read = co_await reading;
-    if (read.failure) {
-        // A member whose index entry cannot be seen is shown as active, as one without an entry.
-        const std::optional<QString> code = cloudErrorCodeOf(read.failure);
-        if (code == QLatin1String("permission-denied") || code == QLatin1String("not-found"))
-            co_return true;
-        std::rethrow_exception(read.failure);
+    const CloudMap request{{MemberActiveStatesFunction::kUidsKey, requested}};
+    auto calling = FirestoreRetry::run([database, request] { return database->call(MemberActiveStatesFunction::kName, request); });
+    const CloudMap answer = co_await calling;
+    const CloudValue *states = answer.find(MemberActiveStatesFunction::kStatesKey);
+    const CloudMap *byUid = states && states->isMap() ? &states->toMap() : nullptr;
+    for (const QString &id : std::as_const(distinct)) {
+        // A member without an entry, or not of the company, counts as active.
+        const CloudValue *state = byUid ? byUid->find(id) : nullptr;
+        result.insert(id, !(state && state->isBool() && !state->toBool()));
     }
-    if (!read.value->exists)
-        co_return true;
-    const CloudValue *isActive = read.value->data.find(QStringLiteral("isActive"));
-    co_return isActive && isActive->isBool() ? isActive->toBool() : true;
+    co_return result;
 }
 
 } // namespace quorvalin

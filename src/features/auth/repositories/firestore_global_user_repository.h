@@ -20,12 +20,11 @@ public:
     QCoro::Task<std::optional<GlobalUser>> getByAuthUid(QString uid) override;
     QCoro::Task<void> save(GlobalUser user) override;
     QCoro::Task<void> updateIsActive(QString uid, bool isActive) override;
-    // Missing documents, and reads refused or not found, count as active.
+    // Through the server's "getMemberActiveStates", in one call: only a manager or the root user
+    // is answered (a refusal fails the read); a member without an entry counts as active.
     QCoro::Task<QHash<QString, bool>> getActiveStatusByAuthUids(QStringList uids) override;
 
 private:
-    QCoro::Task<bool> readIsActive(QString uid);
-
     std::shared_ptr<CloudDatabase> m_database;
     // The index lies outside every company: the placeholder company never reaches a path.
     FirestorePathResolver m_paths;

@@ -1,4 +1,6 @@
 #include "features/auth/repositories/firestore_global_user_repository.h"
+#include "features/auth/server/member_active_states_function.h"
+#include "platform/cloud/server/cloud_server_module.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/cloud/cloud_test_support.h"
@@ -104,34 +106,53 @@ TEST_F(FirestoreGlobalUserRepositoryTest, UpdateIsActiveMergesTheFlagAndWritesNo
     EXPECT_TRUE(stored.value("updatedAt").isTimestamp());
 }
 
-TEST_F(FirestoreGlobalUserRepositoryTest, ActiveStatesReadEachDistinctUidOnceAndCountMissingAsActive)
+TEST_F(FirestoreGlobalUserRepositoryTest, ActiveStatesComeInOneCallThatOnlyAManagerOrTheRootUserIsAnswered)
 {
-    EXPECT_TRUE(run(repository->getActiveStatusByAuthUids({" ", ""})).isEmpty());
-    EXPECT_TRUE(counting->reads.isEmpty());
+    auto module = std::make_shared<CloudServerModule>();
+    addOpenCompanyCollections(*module);
+    MemberActiveStatesFunction::registerIn(*module, QStringLiteral("root@x.com"));
+    reopen(module);
 
     CloudWriteBatch seed;
-    seed.set("global_users/a", {{"companyId", "c1"}, {"isActive", false}})
-        .set("global_users/c", {{"companyId", "c1"}, {"isActive", CloudValue()}})
-        .set("global_users/d", {{"companyId", "c1"}});
+    seed.set("global_users/boss", {{"companyId", "c1"}, {"isActive", true}})
+        .set("companies/c1/users/boss", {{"name", "Melis"}, {"email", "boss@x.com"}, {"isManager", true}})
+        .set("global_users/root", {{"companyId", "c1"}})
+        .set("companies/c1/users/root", {{"name", "Zafer"}, {"email", "ROOT@x.com "}})
+        .set("global_users/plain", {{"companyId", "c1"}, {"isActive", true}})
+        .set("companies/c1/users/plain", {{"name", "Pınar"}, {"email", "plain@x.com"}, {"createQuotes", true}})
+        .set("global_users/off", {{"companyId", "c1"}, {"isActive", false}})
+        .set("companies/c1/users/off", {{"name", "Kapalı"}, {"email", "off@x.com"}, {"isManager", true}})
+        .set("companies/c1/users/noentry", {{"name", "Girişsiz"}, {"email", "n@x.com"}})
+        .set("global_users/other", {{"companyId", "c2"}, {"isActive", false}})
+        .set("companies/c2/users/other", {{"name", "Başka"}, {"email", "o@x.com"}});
     run(admin->commit(seed));
-    const QHash<QString, bool> states = run(repository->getActiveStatusByAuthUids({" a", "a", "", "b", "c", "d "}));
-    const QHash<QString, bool> expected = {{"a", false}, {"b", true}, {"c", true}, {"d", true}};
-    EXPECT_EQ(states, expected);
-    EXPECT_EQ(counting->reads, QStringList({"global_users/a", "global_users/b", "global_users/c", "global_users/d"}));
-}
 
-TEST_F(FirestoreGlobalUserRepositoryTest, ActiveStatesCountRefusedReadsAsActiveAndFailOnOtherErrors)
-{
-    CloudWriteBatch seed;
-    seedTwoCompanies(seed);
-    seed.set("global_users/u3", {{"companyId", "c2"}, {"isActive", false}});
-    run(admin->commit(seed));
-    // A member may read only its own entry: the other company's inactive member reads as active.
-    signInAs("u1");
+    const QStringList asked = {" off", "off", "", "noentry", "other", "plain"};
+    // Another company's member is not answered and counts as active, like one without an entry.
+    const QHash<QString, bool> expected = {{"off", false}, {"noentry", true}, {"other", true}, {"plain", true}};
+    const struct {
+        const char *caller;
+        std::optional<QString> refusal;
+    } cases[] = {
+        {"boss", std::nullopt},
+        {"root", std::nullopt},
+        {"plain", QStringLiteral("permission-denied")},
+        // A manager switched off company-wide is answered no more.
+        {"off", QStringLiteral("permission-denied")},
+        {"other", QStringLiteral("permission-denied")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caller);
+        signInAs(QString::fromUtf8(c.caller));
+        FirestoreGlobalUserRepository client(database);
+        if (c.refusal)
+            EXPECT_EQ(codeOf(client.getActiveStatusByAuthUids(asked)), *c.refusal);
+        else
+            EXPECT_EQ(run(client.getActiveStatusByAuthUids(asked)), expected);
+    }
+
+    // Nothing to ask: no call at all.
+    signInAs("plain");
     FirestoreGlobalUserRepository client(database);
-    const QHash<QString, bool> refused = {{"u1", true}, {"u3", true}};
-    EXPECT_EQ(run(client.getActiveStatusByAuthUids({"u1", "u3"})), refused);
-
-    backend->faults().failNext("global_users/u3", "internal");
-    EXPECT_EQ(codeOf(repository->getActiveStatusByAuthUids({"u1", "u3"})), "internal");
+    EXPECT_TRUE(run(client.getActiveStatusByAuthUids({" ", ""})).isEmpty());
 }
