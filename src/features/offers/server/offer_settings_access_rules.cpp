@@ -1,5 +1,6 @@
 #include "features/offers/server/offer_settings_access_rules.h"
 
+#include "core/utils/user_edit_policy.h"
 #include "features/offers/server/offer_rule_standing.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
@@ -20,6 +21,17 @@ bool settingsCallerManages(const CloudRuleRequest &request, CloudRuleContext &co
     return member && OfferRuleStanding::isManagerOrRoot(*member, rootUserEmail);
 }
 
+// The archive e-mail settings hold the SMTP password: only the root user reaches them. Sending
+// reads them on the server with administrator rights.
+bool settingsCallerIsRoot(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
+{
+    if (!request.caller.uid || request.caller.uid->isEmpty())
+        return false;
+    const std::optional<AppUser> member =
+        OfferRuleStanding::member(context, request.segments[kSettingsRuleCompanySegment], *request.caller.uid);
+    return member && UserEditPolicy::isRootUser(*member, rootUserEmail);
+}
+
 } // namespace
 
 void OfferSettingsAccessRules::registerIn(CloudServerModule &module, const QString &rootUserEmail)
@@ -31,7 +43,7 @@ void OfferSettingsAccessRules::registerIn(CloudServerModule &module, const QStri
                    });
     module.addRule(QStringLiteral("companies/*/offer_archive_config/**"),
                    [rootUserEmail](const CloudRuleRequest &request, CloudRuleContext &context) {
-                       return settingsCallerManages(request, context, rootUserEmail);
+                       return settingsCallerIsRoot(request, context, rootUserEmail);
                    });
 }
 

@@ -39,14 +39,14 @@ protected:
 
 } // namespace
 
-TEST_F(OfferSettingsAccessRulesTest, MembersReadTheProfileAndOnlyDecidersReachTheArchiveSettings)
+TEST_F(OfferSettingsAccessRulesTest, MembersReadTheProfileDecidersWriteItAndOnlyTheRootUserReachesTheArchiveSettings)
 {
     const char *d = "permission-denied";
     const struct {
         const char *uid;
         const char *readProfile, *writeProfile, *readArchive, *writeArchive;
     } rows[] = {
-        {"rootFlag", "", "", "", ""}, {"rootMail", "", "", "", ""}, {"manager", "", "", "", ""}, {"quoter", "", d, d, d},
+        {"rootFlag", "", "", "", ""}, {"rootMail", "", "", "", ""}, {"manager", "", "", d, d}, {"quoter", "", d, d, d},
         {"plain", "", d, d, d},       {"outsider", d, d, d, d},    {"", d, d, d, d},
     };
     for (const auto &row : rows) {

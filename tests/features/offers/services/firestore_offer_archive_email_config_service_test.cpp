@@ -30,7 +30,8 @@ OfferArchiveEmailConfig archiveServiceConfig()
     return OfferArchiveEmailConfig(fields);
 }
 
-// Company c1 with a manager ("boss") and a plain member (u1), under the application's server side.
+// Company c1 with the root user ("boss", by the deployment's root address), a manager who is not
+// root and a plain member (u1), under the application's server side.
 class FirestoreOfferArchiveEmailConfigServiceTest : public CloudDatabaseTest {
 protected:
     void SetUp() override
@@ -40,7 +41,9 @@ protected:
         CloudWriteBatch seed;
         seedTwoCompanies(seed);
         seed.set("global_users/boss", {{"companyId", "c1"}, {"isActive", true}})
-            .set("companies/c1/users/boss", {{"name", "Boss"}, {"email", "boss@x.com"}, {"isManager", true}});
+            .set("companies/c1/users/boss", {{"name", "Boss"}, {"email", "root@example.com"}, {"isManager", true}})
+            .set("global_users/manager", {{"companyId", "c1"}, {"isActive", true}})
+            .set("companies/c1/users/manager", {{"name", "Manager"}, {"email", "manager@x.com"}, {"isManager", true}});
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     }
 
@@ -69,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(FirestoreOfferArchiveEmailConfigServiceTest, OnlyManagersReachTheSettingsAndThePasswordIsSealedAtRest)
+TEST_F(FirestoreOfferArchiveEmailConfigServiceTest, OnlyTheRootUserReachesTheSettingsAndThePasswordIsSealedAtRest)
 {
     ASSERT_EQ(codeOf(admin->set(kArchiveConfigPath, {{"note", "kept"}})), QString());
     run(serviceFor("boss").save(archiveServiceConfig()));
@@ -83,9 +86,13 @@ TEST_F(FirestoreOfferArchiveEmailConfigServiceTest, OnlyManagersReachTheSettings
     EXPECT_FALSE(storedBytes().contains(kArchiveSecret.toUtf8()));
     EXPECT_TRUE(storedBytes().contains("smtp.example.test")) << "the scan does see plain fields";
 
-    // A member who only sends offers never receives the settings.
-    EXPECT_EQ(codeOf(serviceFor("u1").fetch()), "permission-denied");
-    EXPECT_EQ(codeOf(serviceFor("u1").save(OfferArchiveEmailConfig())), "permission-denied");
+    // A member who only sends offers never receives the settings, nor does a manager who is not
+    // the root user.
+    for (const char *uid : {"u1", "manager"}) {
+        SCOPED_TRACE(uid);
+        EXPECT_EQ(codeOf(serviceFor(QString::fromLatin1(uid)).fetch()), "permission-denied");
+        EXPECT_EQ(codeOf(serviceFor(QString::fromLatin1(uid)).save(OfferArchiveEmailConfig())), "permission-denied");
+    }
     EXPECT_EQ(run(serviceFor("boss").fetch()), archiveServiceConfig());
 }
 
