@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 namespace quorvalin {
 
@@ -25,9 +26,13 @@ public:
 
     static UserProvisioningService &instance();
 
-    // The new account's uid. The platform's errors ("email-already-in-use", ...) pass unchanged;
-    // the secondary instance is signed out in every case.
-    QCoro::Task<QString> createAuthAccount(QString email, QString password);
+    // Makes the new member's sign-in account and its records together, or neither: the account
+    // is made (with the trimmed address) on the secondary instance, which stays signed in as it
+    // while `commit(uid)` writes the member record and the global entry in one batch. When that
+    // fails the account is deleted through the instance, so that the address stays free, and the
+    // commit's failure passes on. Returns the uid. The platform's errors ("email-already-in-use",
+    // ...) pass unchanged; the secondary instance is signed out in every case.
+    QCoro::Task<QString> createMember(QString email, QString password, std::function<QCoro::Task<void>(QString uid)> commit);
 };
 
 } // namespace quorvalin
