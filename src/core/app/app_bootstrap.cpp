@@ -24,6 +24,7 @@
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
+#include "features/settings/controllers/settings_pane_controller.h"
 #include "features/settings/controllers/users_controller.h"
 #include "features/orders/services/orders_offer_page_routes.h"
 #include "features/record_access/widgets/show_record_access_sheet.h"
@@ -78,6 +79,7 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     // Sign-out resets the orders list; the orders tab and connectivity's return start its watch.
     OrdersListController::registerHooks(AuthSessionHooks::instance());
     UsersController::registerHooks(AuthSessionHooks::instance());
+    SettingsPaneController::registerHooks();
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.

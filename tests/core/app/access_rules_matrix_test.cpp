@@ -613,12 +613,15 @@ TEST_F(AccessRulesMatrixTest, CompanySettings)
         merge(kMatrixStaff, c1("offer_company_profile/settings"), {{"phone", "+90 212 000 00 00"}}, kMatrixDenied),
         remove({"quoter"}, c1("offer_company_profile/settings"), kMatrixDenied),
 
-        // The archive e-mail settings hold the SMTP password: deciders only, reads included.
-        get(kMatrixDeciders, c1("offer_archive_config/settings"), kMatrixAllowed),
-        list(kMatrixDeciders, inC1("offer_archive_config"), kMatrixAllowed),
+        // The archive e-mail settings hold the SMTP password: the root user only, reads included.
+        get({"root"}, c1("offer_archive_config/settings"), kMatrixAllowed),
+        list({"root"}, inC1("offer_archive_config"), kMatrixAllowed),
+        get({"manager"}, c1("offer_archive_config/settings"), kMatrixDenied),
+        list({"manager"}, inC1("offer_archive_config"), kMatrixDenied),
         get(kMatrixStaff, c1("offer_archive_config/settings"), kMatrixDenied),
         list(kMatrixStaff, inC1("offer_archive_config"), kMatrixDenied),
-        merge(kMatrixDeciders, c1("offer_archive_config/settings"), {{"smtpHost", "smtp.example.com"}}, kMatrixAllowed),
+        merge({"root"}, c1("offer_archive_config/settings"), {{"smtpHost", "smtp.example.com"}}, kMatrixAllowed),
+        merge({"manager"}, c1("offer_archive_config/settings"), {{"smtpHost", "smtp.example.com"}}, kMatrixDenied),
         merge(kMatrixStaff, c1("offer_archive_config/settings"), {{"smtpHost", "smtp.example.com"}}, kMatrixDenied),
 
         get(kMatrixMembers, p1("configs/current_tank"), kMatrixAllowed),
