@@ -2,6 +2,8 @@
 
 #include "core/services/firestore_legacy_migration_constants.h"
 #include "core/utils/user_edit_policy.h"
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/cloud_path.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/errors/type_error.h"
 
@@ -10,6 +12,17 @@ namespace quorvalin::CompanyMemberStanding {
 QString memberPath(const QString &companyId, const QString &uid)
 {
     return QStringLiteral("companies/%1/users/%2").arg(companyId, uid);
+}
+
+bool isPathSegment(const QString &text)
+{
+    try {
+        CloudPath::checkSegment(text);
+        return true;
+    } catch (const CloudException &) {
+        // Not a segment: nothing may follow it.
+        return false;
+    }
 }
 
 std::optional<AppUser> decode(const CloudMap &data, const QString &uid)

@@ -18,6 +18,9 @@ namespace CompanyMemberStanding {
 
 QString memberPath(const QString &companyId, const QString &uid);
 
+// Whether the text can stand as one segment of a document path (an id from a request).
+bool isPathSegment(const QString &text);
+
 // The record under its document id, as the user store reads it; none when it does not decode, so
 // a damaged record grants nothing.
 std::optional<AppUser> decode(const CloudMap &data, const QString &uid);

@@ -4,7 +4,6 @@
 #include "features/auth/server/company_member_standing.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_exception.h"
-#include "platform/cloud/cloud_path.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
 #include <QHash>
@@ -18,16 +17,6 @@ namespace quorvalin {
 namespace {
 
 namespace Fn = MemberActiveStatesFunction;
-
-bool isPathSegment(const QString &text)
-{
-    try {
-        CloudPath::checkSegment(text);
-        return true;
-    } catch (const CloudException &) {
-        return false;
-    }
-}
 
 bool flagIsFalse(const CloudMap &data, const QString &key)
 {
@@ -51,7 +40,7 @@ QStringList requestedUids(const CloudMap &data)
     QSet<QString> seen;
     for (const CloudValue &element : value->toArray()) {
         const QString uid = element.isText() ? element.toText().trimmed() : QString();
-        if (uid.isEmpty() || !isPathSegment(uid) || seen.contains(uid))
+        if (uid.isEmpty() || !CompanyMemberStanding::isPathSegment(uid) || seen.contains(uid))
             continue;
         seen.insert(uid);
         uids.append(uid);
@@ -66,7 +55,7 @@ QCoro::Task<QString> managingCompanyOf(std::shared_ptr<CloudDatabase> database, 
     auto readingGlobal = database->get(paths.globalUserDocument(uid));
     const CloudDocumentSnapshot global = co_await readingGlobal;
     const QString companyId = global.exists ? textOf(global.data, QStringLiteral("companyId")).trimmed() : QString();
-    if (companyId.isEmpty() || !isPathSegment(companyId) || flagIsFalse(global.data, QStringLiteral("isActive")))
+    if (companyId.isEmpty() || !CompanyMemberStanding::isPathSegment(companyId) || flagIsFalse(global.data, QStringLiteral("isActive")))
         throw CloudException::permissionDenied(QStringLiteral("the caller is no member of a company"));
     auto readingMember = database->get(CompanyMemberStanding::memberPath(companyId, uid));
     const CloudDocumentSnapshot record = co_await readingMember;

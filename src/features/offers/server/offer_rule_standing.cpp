@@ -3,8 +3,6 @@
 #include "core/utils/user_edit_policy.h"
 #include "features/auth/server/company_member_standing.h"
 #include "features/offers/utils/order_visibility.h"
-#include "platform/cloud/cloud_exception.h"
-#include "platform/cloud/cloud_path.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 
 namespace quorvalin::OfferRuleStanding {
@@ -67,13 +65,7 @@ bool isTrue(const CloudMap &data, const QString &key)
 
 bool isSegment(const QString &text)
 {
-    try {
-        CloudPath::checkSegment(text);
-        return true;
-    } catch (const CloudException &) {
-        // Not a segment: the rule refuses to follow it.
-        return false;
-    }
+    return CompanyMemberStanding::isPathSegment(text);
 }
 
 } // namespace quorvalin::OfferRuleStanding

@@ -12,12 +12,17 @@ namespace {
 // companies/{companyId}/...
 constexpr int kSettingsRuleCompanySegment = 1;
 
-bool settingsCallerManages(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
+// The caller's member record in the settings' company, if any.
+std::optional<AppUser> settingsCaller(const CloudRuleRequest &request, CloudRuleContext &context)
 {
     if (!request.caller.uid || request.caller.uid->isEmpty())
-        return false;
-    const std::optional<AppUser> member =
-        OfferRuleStanding::member(context, request.segments[kSettingsRuleCompanySegment], *request.caller.uid);
+        return std::nullopt;
+    return OfferRuleStanding::member(context, request.segments[kSettingsRuleCompanySegment], *request.caller.uid);
+}
+
+bool settingsCallerManages(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
+{
+    const std::optional<AppUser> member = settingsCaller(request, context);
     return member && OfferRuleStanding::isManagerOrRoot(*member, rootUserEmail);
 }
 
@@ -25,10 +30,7 @@ bool settingsCallerManages(const CloudRuleRequest &request, CloudRuleContext &co
 // reads them on the server with administrator rights.
 bool settingsCallerIsRoot(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
 {
-    if (!request.caller.uid || request.caller.uid->isEmpty())
-        return false;
-    const std::optional<AppUser> member =
-        OfferRuleStanding::member(context, request.segments[kSettingsRuleCompanySegment], *request.caller.uid);
+    const std::optional<AppUser> member = settingsCaller(request, context);
     return member && UserEditPolicy::isRootUser(*member, rootUserEmail);
 }
 
