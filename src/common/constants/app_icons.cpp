@@ -58,6 +58,18 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"lock", AppIcons::kLock},
     AppIcons::Glyph{"configurator", AppIcons::kConfigurator},
     AppIcons::Glyph{"ruler", AppIcons::kRuler},
+    AppIcons::Glyph{"settingsParameters", AppIcons::kSettingsParameters},
+    AppIcons::Glyph{"settingsRawMaterials", AppIcons::kSettingsRawMaterials},
+    AppIcons::Glyph{"settingsServices", AppIcons::kSettingsServices},
+    AppIcons::Glyph{"settingsCompany", AppIcons::kSettingsCompany},
+    AppIcons::Glyph{"settingsArchiveEmail", AppIcons::kSettingsArchiveEmail},
+    AppIcons::Glyph{"settingsNotifications", AppIcons::kSettingsNotifications},
+    AppIcons::Glyph{"settingsUsers", AppIcons::kSettingsUsers},
+    AppIcons::Glyph{"settingsAnnouncements", AppIcons::kSettingsAnnouncements},
+    AppIcons::Glyph{"settingsLanguage", AppIcons::kSettingsLanguage},
+    AppIcons::Glyph{"settingsAccessibility", AppIcons::kSettingsAccessibility},
+    AppIcons::Glyph{"settingsAbout", AppIcons::kSettingsAbout},
+    AppIcons::Glyph{"signOut", AppIcons::kSignOut},
 };
 } // namespace
 

@@ -68,6 +68,18 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString lock READ lock CONSTANT)
     Q_PROPERTY(QString configurator READ configurator CONSTANT)
     Q_PROPERTY(QString ruler READ ruler CONSTANT)
+    Q_PROPERTY(QString settingsParameters READ settingsParameters CONSTANT)
+    Q_PROPERTY(QString settingsRawMaterials READ settingsRawMaterials CONSTANT)
+    Q_PROPERTY(QString settingsServices READ settingsServices CONSTANT)
+    Q_PROPERTY(QString settingsCompany READ settingsCompany CONSTANT)
+    Q_PROPERTY(QString settingsArchiveEmail READ settingsArchiveEmail CONSTANT)
+    Q_PROPERTY(QString settingsNotifications READ settingsNotifications CONSTANT)
+    Q_PROPERTY(QString settingsUsers READ settingsUsers CONSTANT)
+    Q_PROPERTY(QString settingsAnnouncements READ settingsAnnouncements CONSTANT)
+    Q_PROPERTY(QString settingsLanguage READ settingsLanguage CONSTANT)
+    Q_PROPERTY(QString settingsAccessibility READ settingsAccessibility CONSTANT)
+    Q_PROPERTY(QString settingsAbout READ settingsAbout CONSTANT)
+    Q_PROPERTY(QString signOut READ signOut CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -140,6 +152,19 @@ public:
     static constexpr char32_t kLock = 0xF0341;
     static constexpr char32_t kConfigurator = 0xF01A7;
     static constexpr char32_t kRuler = 0xF0CC2;
+    // The settings menu's rows and its sign-out tile.
+    static constexpr char32_t kSettingsParameters = 0xF062E;
+    static constexpr char32_t kSettingsRawMaterials = 0xF03D7;
+    static constexpr char32_t kSettingsServices = 0xF0BE0;
+    static constexpr char32_t kSettingsCompany = 0xF01D7;
+    static constexpr char32_t kSettingsArchiveEmail = 0xF01F0;
+    static constexpr char32_t kSettingsNotifications = 0xF009C;
+    static constexpr char32_t kSettingsUsers = 0xF0B58;
+    static constexpr char32_t kSettingsAnnouncements = 0xF0B23;
+    static constexpr char32_t kSettingsLanguage = 0xF05CA;
+    static constexpr char32_t kSettingsAccessibility = 0xF02E6;
+    static constexpr char32_t kSettingsAbout = 0xF02FD;
+    static constexpr char32_t kSignOut = 0xF0343;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -201,6 +226,18 @@ public:
     static QString lock() { return glyph(kLock); }
     static QString configurator() { return glyph(kConfigurator); }
     static QString ruler() { return glyph(kRuler); }
+    static QString settingsParameters() { return glyph(kSettingsParameters); }
+    static QString settingsRawMaterials() { return glyph(kSettingsRawMaterials); }
+    static QString settingsServices() { return glyph(kSettingsServices); }
+    static QString settingsCompany() { return glyph(kSettingsCompany); }
+    static QString settingsArchiveEmail() { return glyph(kSettingsArchiveEmail); }
+    static QString settingsNotifications() { return glyph(kSettingsNotifications); }
+    static QString settingsUsers() { return glyph(kSettingsUsers); }
+    static QString settingsAnnouncements() { return glyph(kSettingsAnnouncements); }
+    static QString settingsLanguage() { return glyph(kSettingsLanguage); }
+    static QString settingsAccessibility() { return glyph(kSettingsAccessibility); }
+    static QString settingsAbout() { return glyph(kSettingsAbout); }
+    static QString signOut() { return glyph(kSignOut); }
 };
 
 } // namespace quorvalin

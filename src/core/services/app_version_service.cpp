@@ -15,4 +15,12 @@ QString AppVersionService::getVersion()
     return version;
 }
 
+QCoro::Task<AppPackageInfo> AppVersionService::load()
+{
+    // The desktop program carries its package information in itself: nothing to wait for.
+    static const AppPackageInfo info{getVersion(), QString::fromLatin1(kAppBuildNumber)};
+    AppPackageInfo kept = info;
+    co_return kept;
+}
+
 } // namespace quorvalin

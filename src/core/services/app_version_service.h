@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 
 namespace quorvalin {
+
+// The installed application's package information.
+struct AppPackageInfo {
+    QString version;
+    QString buildNumber;
+
+    bool operator==(const AppPackageInfo &) const = default;
+};
 
 // The version of the installed application.
 namespace AppVersionService {
@@ -11,6 +20,8 @@ namespace AppVersionService {
 QString getVersion();
 // The version text before any "+build" suffix, trimmed.
 QString withoutBuildNumber(const QString &version);
+// The version and build number the program was built with; read once and kept for the process.
+QCoro::Task<AppPackageInfo> load();
 
 } // namespace AppVersionService
 

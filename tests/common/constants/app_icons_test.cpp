@@ -37,6 +37,10 @@ const std::map<std::string, char32_t> kAppIconsExpected{
     {"add", 0xF0415},             {"remove", 0xF0374},             {"share", 0xF0497},
     {"tankTemplate", 0xF0A1D},    {"billOfMaterials", 0xF0C7F},    {"lock", 0xF0341},
     {"configurator", 0xF01A7},    {"ruler", 0xF0CC2},
+    {"settingsParameters", 0xF062E}, {"settingsRawMaterials", 0xF03D7}, {"settingsServices", 0xF0BE0},
+    {"settingsCompany", 0xF01D7},    {"settingsArchiveEmail", 0xF01F0}, {"settingsNotifications", 0xF009C},
+    {"settingsUsers", 0xF0B58},      {"settingsAnnouncements", 0xF0B23}, {"settingsLanguage", 0xF05CA},
+    {"settingsAccessibility", 0xF02E6}, {"settingsAbout", 0xF02FD},  {"signOut", 0xF0343},
 };
 
 // The glyph texts QML reads, by property name (every QString property but the family).

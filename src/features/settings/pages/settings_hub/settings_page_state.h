@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/services/app_version_service.h"
+#include "core/stores/app_settings.h"
+#include "features/auth/models/app_user.h"
+#include "features/calculator/models/bom_price_parameter.h"
+#include "features/settings/models/settings_menu_context.h"
+#include "features/settings/models/settings_pane.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quorvalin {
+
+class SettingsPaneController;
+class SettingsPaneRegistry;
+class UsersController;
+
+// What the settings tab's page draws: the menu's sections and rows, the panes beside the menu,
+// the account card and the version line. Made anew whenever anything they depend on changes.
+class SettingsPageState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // Written by the page: the window uses the multi-pane composition.
+    Q_PROPERTY(bool multiPane READ multiPane WRITE setMultiPane NOTIFY multiPaneChanged)
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY menuChanged)
+    Q_PROPERTY(QVariantList compositionPanes READ compositionPanes NOTIFY menuChanged)
+    Q_PROPERTY(bool threeColumnsOnlyInDesktopSidebar READ threeColumnsOnlyInDesktopSidebar NOTIFY menuChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY menuChanged)
+    // The signed-in user's id ("" without one): another user's menu starts at the top.
+    Q_PROPERTY(QString userId READ userId NOTIFY menuChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY menuChanged)
+    Q_PROPERTY(QString userPhotoUrl READ userPhotoUrl NOTIFY menuChanged)
+    Q_PROPERTY(QString userPhotoBase64 READ userPhotoBase64 NOTIFY menuChanged)
+    // The signed-in member's record as stored, for the account deletion tile.
+    Q_PROPERTY(QVariantMap member READ member NOTIFY menuChanged)
+    // Sign-out and account deletion: with the cloud and somebody signed in.
+    Q_PROPERTY(bool showsAccountActions READ showsAccountActions NOTIFY menuChanged)
+    // The page the account card opens ("" until the user form is registered).
+    Q_PROPERTY(QString profilePageSource READ profilePageSource NOTIFY menuChanged)
+    Q_PROPERTY(QString versionLabel READ versionLabel NOTIFY versionLabelChanged)
+
+public:
+    struct Dependencies {
+        Dependencies() {}
+        std::function<std::optional<AppUser>()> currentUser;
+        std::function<bool()> cloudAvailable;
+        std::function<bool()> isManager;
+        std::function<std::vector<BomPriceParameter>()> priceParameters;
+        std::function<AppSettings::ThemeMode()> themeMode;
+        std::function<QString()> languageCode;
+        std::function<int()> activeUserCount;
+        std::function<bool(const AppUser &)> isRootUser;
+        SettingsPaneController *panes = nullptr;
+        UsersController *users = nullptr;
+        const SettingsPaneRegistry *registry = nullptr;
+    };
+
+    // Wired to the process-wide settings, session, users and panes, and follows their changes.
+    explicit SettingsPageState(QObject *parent = nullptr);
+    SettingsPageState(Dependencies dependencies, QObject *parent = nullptr);
+
+    bool multiPane() const { return m_multiPane; }
+    void setMultiPane(bool multiPane);
+    QVariantList sections() const { return m_sections; }
+    QVariantList compositionPanes() const { return m_compositionPanes; }
+    bool threeColumnsOnlyInDesktopSidebar() const { return m_threeColumnsOnlyInDesktopSidebar; }
+    bool signedIn() const { return m_context.signedIn(); }
+    QString userId() const;
+    QString userName() const;
+    QString userPhotoUrl() const;
+    QString userPhotoBase64() const;
+    QVariantMap member() const;
+    bool showsAccountActions() const { return m_context.cloudAvailable && m_context.signedIn(); }
+    QString profilePageSource() const;
+    QString versionLabel() const;
+
+    // Makes the menu and the panes again; the page calls it when the settings tab is shown.
+    Q_INVOKABLE void rebuild();
+    // Starts the users watch for the signed-in user (its counts fill the users row).
+    Q_INVOKABLE void ensureWatches();
+
+    // "Quorvalin 1.4.0 (523)"; the product name alone until the package information is known.
+    static QString versionLabelOf(const QString &appName, const std::optional<AppPackageInfo> &info);
+
+Q_SIGNALS:
+    void multiPaneChanged();
+    void menuChanged();
+    void versionLabelChanged();
+
+private:
+    void followSources();
+    QCoro::Task<void> loadPackageInfo();
+
+    Dependencies m_dependencies;
+    bool m_multiPane = false;
+    SettingsMenuContext m_context;
+    QVariantList m_sections;
+    QVariantList m_compositionPanes;
+    bool m_threeColumnsOnlyInDesktopSidebar = false;
+    std::optional<AppPackageInfo> m_packageInfo;
+};
+
+} // namespace quorvalin
