@@ -8,6 +8,7 @@
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
 #include "features/calculator/controllers/configurator_template_controller.h"
+#include "features/settings/services/settings_pane_registry.h"
 #include "features/calculator/widgets/templates/configurator_templates_flow.h"
 #include "preview/preview_page.h"
 #include "support/configurator_template_fakes.h"
@@ -99,6 +100,14 @@ public:
                                                          .isManager = flag("isManager"),
                                                          .viewFinancialRecords = flag("viewFinancialRecords")});
         quorvalin::AuthController::instance().bindableCurrentUser().setValue(std::make_shared<const quorvalin::AppUser>(member));
+    }
+
+    // Every settings pane gets the placeholder page, so that the menu shows all its rows.
+    Q_INVOKABLE void registerSettingsPages(const QUrl &placeholder)
+    {
+        for (int pane = 0; pane < quorvalin::kSettingsPaneCount; ++pane)
+            quorvalin::SettingsPaneRegistry::instance().add(quorvalin::SettingsPane(pane),
+                                                             quorvalin::SettingsPaneRegistration::page(placeholder.toString()));
     }
 
     // The settings' manager flag, which the configurator's manager-only actions follow.

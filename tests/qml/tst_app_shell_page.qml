@@ -115,13 +115,21 @@ TestCase {
 
     function test_aTabWithoutItsPageShowsItsTranslatedPlaceholder() {
         const page = makePage(1280, 800)
-        AppShellController.selectTab(4)
-        const placeholder = findChild(page, "appShellTabPlaceholder4")
+        AppShellController.selectTab(3)
+        const placeholder = findChild(page, "appShellTabPlaceholder3")
         verify(placeholder)
-        compare(findChild(placeholder, "placeholderTitle").text, "Settings")
+        compare(findChild(placeholder, "placeholderTitle").text, "Reports")
         AppSettings.locale = Qt.locale("tr")
-        compare(findChild(placeholder, "placeholderTitle").text, "Ayarlar")
-        compare(findChild(placeholder, "placeholderCaption").text, "AYARLAR")
+        compare(findChild(placeholder, "placeholderTitle").text, "Raporlar")
+        compare(findChild(placeholder, "placeholderCaption").text, "RAPORLAR")
+    }
+
+    function test_theSettingsTabShowsTheSettingsMenu() {
+        const page = makePage(1280, 800)
+        AppShellController.selectTab(4)
+        verify(findChild(page, "settingsPage"))
+        verify(!findChild(page, "appShellTabPlaceholder4"))
+        verify(findChild(page, "settingsMenuList"))
     }
 
     function test_selectingAnEntryOpensItsTab() {

@@ -1,8 +1,11 @@
 #include "features/settings/pages/settings_hub/settings_page_state.h"
 
 #include "core/firebase/firebase_bootstrap.h"
+#include "core/services/navigator_page_push.h"
+#include "core/utils/app_error_handler.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
+#include "core/utils/ui_yield.h"
 #include "core/utils/user_edit_policy.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/settings/controllers/settings_pane_controller.h"
@@ -211,6 +214,44 @@ void SettingsPageState::ensureWatches()
 {
     if (m_dependencies.users)
         DetachedTask::start(m_dependencies.users->startWatching());
+}
+
+void SettingsPageState::openRow(QQuickItem *context, int pane, const QString &pageSource, bool readOnly)
+{
+    if (m_multiPane && pane >= 0 && pane < kSettingsPaneCount && m_dependencies.panes) {
+        m_dependencies.panes->open(SettingsPane(pane));
+        return;
+    }
+    if (pageSource.isEmpty())
+        return;
+    QVariantMap properties;
+    if (readOnly)
+        properties.insert(QStringLiteral("readOnly"), true);
+    try {
+        NavigatorPagePush::push(context, QUrl(pageSource), properties);
+    } catch (...) {
+        AppErrorHandler::instance().reportUncaught(std::current_exception());
+    }
+}
+
+void SettingsPageState::openProfile(QQuickItem *context)
+{
+    if (!m_context.user)
+        return;
+    openRow(context, int(SettingsPane::Profile), profilePageSource(), false);
+}
+
+void SettingsPageState::signOut()
+{
+    DetachedTask::start(signOutAfterFrame());
+}
+
+QCoro::Task<void> SettingsPageState::signOutAfterFrame()
+{
+    auto yielding = yieldToUi();
+    co_await yielding;
+    auto signingOut = AuthController::instance().signOut();
+    co_await signingOut;
 }
 
 QString SettingsPageState::userId() const

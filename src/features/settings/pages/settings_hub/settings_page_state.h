@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class QQuickItem;
+
 namespace quorvalin {
 
 class SettingsPaneController;
@@ -86,6 +88,13 @@ public:
     Q_INVOKABLE void rebuild();
     // Starts the users watch for the signed-in user (its counts fill the users row).
     Q_INVOKABLE void ensureWatches();
+    // A page row: beside the menu in a multi-pane window when the row has a pane, else pushed
+    // on the context's navigator.
+    Q_INVOKABLE void openRow(QQuickItem *context, int pane, const QString &pageSource, bool readOnly);
+    // The account card: the signed-in user's own form.
+    Q_INVOKABLE void openProfile(QQuickItem *context);
+    // After one frame, so that the tile shows its spinner first.
+    Q_INVOKABLE void signOut();
 
     // "Quorvalin 1.4.0 (523)"; the product name alone until the package information is known.
     static QString versionLabelOf(const QString &appName, const std::optional<AppPackageInfo> &info);
@@ -98,6 +107,7 @@ Q_SIGNALS:
 private:
     void followSources();
     QCoro::Task<void> loadPackageInfo();
+    static QCoro::Task<void> signOutAfterFrame();
 
     Dependencies m_dependencies;
     bool m_multiPane = false;
