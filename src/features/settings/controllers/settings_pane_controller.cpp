@@ -20,15 +20,28 @@ std::unique_ptr<SettingsPaneController> &processController()
     return controller;
 }
 
+bool isNavigator(const QQuickItem *item)
+{
+    return item->property("depth").isValid() && item->metaObject()->indexOfProperty("currentItem") >= 0;
+}
+
+// The nearest page stack above the context, and the page of it that holds the context.
+std::pair<QQuickItem *, QQuickItem *> navigatorAndPageOf(QQuickItem *context)
+{
+    QQuickItem *page = nullptr;
+    for (QQuickItem *item = context; item; item = item->parentItem()) {
+        if (isNavigator(item))
+            return {item, page};
+        page = item;
+    }
+    return {nullptr, nullptr};
+}
+
 // The page stack that holds the context, when it holds more than the context's page.
 QQuickItem *poppableNavigatorOf(QQuickItem *context)
 {
-    for (QQuickItem *item = context; item; item = item->parentItem()) {
-        const QVariant depth = item->property("depth");
-        if (depth.isValid() && item->metaObject()->indexOfProperty("currentItem") >= 0)
-            return depth.toInt() > 1 ? item : nullptr;
-    }
-    return nullptr;
+    QQuickItem *navigator = navigatorAndPageOf(context).first;
+    return navigator && navigator->property("depth").toInt() > 1 ? navigator : nullptr;
 }
 
 } // namespace
@@ -165,11 +178,40 @@ void SettingsPaneController::openParametersSubPageValue(int page)
 
 void SettingsPaneController::setLeaveHandlerFunction(const QJSValue &handler)
 {
+    m_leaveHandlerOwner = nullptr;
     if (!handler.isCallable()) {
         m_leaveHandler = nullptr;
         return;
     }
     m_leaveHandler = [handler]() mutable { handler.call(); };
+}
+
+void SettingsPaneController::registerLeaveHandler(QObject *owner, const QJSValue &handler)
+{
+    setLeaveHandlerFunction(handler);
+    m_leaveHandlerOwner = m_leaveHandler ? owner : nullptr;
+}
+
+void SettingsPaneController::clearLeaveHandlerOf(QObject *owner)
+{
+    if (isLeaveHandlerOf(owner))
+        clearLeaveHandler();
+}
+
+bool SettingsPaneController::navigatorCanPopOf(QQuickItem *context)
+{
+    return poppableNavigatorOf(context) != nullptr;
+}
+
+bool SettingsPaneController::isFirstRouteOf(QQuickItem *context)
+{
+    const auto [navigator, page] = navigatorAndPageOf(context);
+    if (!navigator || !page)
+        return true;
+    QQuickItem *first = nullptr;
+    // StackView::get(index) gives the page at that place without loading it.
+    QMetaObject::invokeMethod(navigator, "get", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+    return first == nullptr || first == page;
 }
 
 void SettingsPaneController::setSelectedPane(std::optional<SettingsPane> pane)

@@ -5,6 +5,7 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -65,10 +66,27 @@ public:
     Q_INVOKABLE void openParametersSubPageValue(int page);
 
     // The guard of the page with unsaved changes registers its leave request; the last one wins.
-    void setLeaveHandler(std::function<void()> handler) { m_leaveHandler = std::move(handler); }
+    void setLeaveHandler(std::function<void()> handler)
+    {
+        m_leaveHandler = std::move(handler);
+        m_leaveHandlerOwner = nullptr;
+    }
     Q_INVOKABLE void setLeaveHandlerFunction(const QJSValue &handler);
-    Q_INVOKABLE void clearLeaveHandler() { m_leaveHandler = nullptr; }
-    bool hasLeaveHandler() const { return bool(m_leaveHandler); }
+    Q_INVOKABLE void clearLeaveHandler()
+    {
+        m_leaveHandler = nullptr;
+        m_leaveHandlerOwner = nullptr;
+    }
+    Q_INVOKABLE bool hasLeaveHandler() const { return bool(m_leaveHandler); }
+    // A guard registers under its own name, and clears only a handler it registered.
+    Q_INVOKABLE void registerLeaveHandler(QObject *owner, const QJSValue &handler);
+    Q_INVOKABLE void clearLeaveHandlerOf(QObject *owner);
+    Q_INVOKABLE bool isLeaveHandlerOf(QObject *owner) const { return m_leaveHandler && owner && m_leaveHandlerOwner == owner; }
+
+    // The page stack that shows the context: whether it can pop, and whether the context's page
+    // is its first page (true without a stack).
+    Q_INVOKABLE static bool navigatorCanPopOf(QQuickItem *context);
+    Q_INVOKABLE static bool isFirstRouteOf(QQuickItem *context);
 
     // Tests start from nothing.
     static void resetInstanceForTests();
@@ -85,6 +103,7 @@ private:
     std::optional<SettingsPane> m_selectedPane;
     std::optional<ParametersSubPage> m_parametersSubPage;
     std::function<void()> m_leaveHandler;
+    QPointer<QObject> m_leaveHandlerOwner;
 };
 
 } // namespace quorvalin

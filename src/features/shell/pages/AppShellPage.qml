@@ -73,8 +73,14 @@ FocusScope {
             return AppShellBack.AlreadyHandled
         const canPop = !!navigator && navigator.depth !== undefined && navigator.depth > 1
         const outcome = AppShellBack.handle(!!didPop, canPop, multiPane, paneBack)
-        if (outcome === AppShellBack.PopRoute)
-            navigator.pop()
+        if (outcome === AppShellBack.PopRoute) {
+            // A page that guards its edits (settings pages) decides itself whether it goes.
+            const top = navigator.currentItem
+            if (top && typeof top.requestBack === "function")
+                top.requestBack()
+            else
+                navigator.pop()
+        }
         return outcome
     }
 

@@ -7,6 +7,8 @@ Loader {
 
     // A pane of SettingsPageState.compositionPanes.
     property var pane: null
+    // The sub-page host reads it: its back closes the parameters sub-page only.
+    readonly property bool settingsParametersSubPagePane: pane !== null && pane.kind === "parametersSubPage"
 
     objectName: "settingsPaneContent"
     Component.onCompleted: {
