@@ -76,7 +76,7 @@ QCoro::Task<void> runArchiveEmailSave(QPointer<OfferArchiveEmailController> cont
 
 QVariant validationResult(const std::optional<QString> &key)
 {
-    return key ? QVariant(*key) : QVariant();
+    return key ? QVariant(*key) : QVariant::fromValue(nullptr);
 }
 
 } // namespace

@@ -134,7 +134,7 @@ public:
     // The removal question for the entry, or "" for an index outside the list.
     Q_INVOKABLE QString removeRecipientQuestion(int index) const;
 
-    // The field validators with the present enabled flag: null when valid, else the text key.
+    // The field validators with the present enabled flag: JS null when valid, else the text key.
     Q_INVOKABLE QVariant validateRequired(const QString &text) const;
     Q_INVOKABLE QVariant validatePort(const QString &text) const;
     Q_INVOKABLE QVariant validateEmail(const QString &text) const;
@@ -202,7 +202,8 @@ private:
     QStringList m_recipients;
     std::optional<OfferArchiveEmailConfig> m_baseline;
     bool m_loaded = false;
-    bool m_loading = false;
+    // The page shows its skeleton from the start.
+    bool m_loading = true;
     bool m_loadStarted = false;
 };
 

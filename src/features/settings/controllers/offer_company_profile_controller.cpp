@@ -269,7 +269,7 @@ void OfferCompanyProfileController::clearLogo(LogoSide side)
 
 QVariant OfferCompanyProfileController::requiredField(const QString &text)
 {
-    return isBlankText(text) ? QVariant(QStringLiteral("please_enter_value")) : QVariant();
+    return isBlankText(text) ? QVariant(QStringLiteral("please_enter_value")) : QVariant::fromValue(nullptr);
 }
 
 bool OfferCompanyProfileController::isFormValid() const

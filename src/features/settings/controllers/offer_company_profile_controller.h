@@ -108,7 +108,7 @@ public:
     Q_INVOKABLE void clearLeftLogo() { clearLogo(LogoSide::Left); }
     Q_INVOKABLE void clearRightLogo() { clearLogo(LogoSide::Right); }
 
-    // "please_enter_value" for a missing or blank text, else null.
+    // "please_enter_value" for a missing or blank text, else JS null.
     Q_INVOKABLE static QVariant requiredField(const QString &text);
     bool isFormValid() const;
 
@@ -181,7 +181,8 @@ private:
     LogoState m_right;
     std::optional<OfferCompanyProfile> m_baseline;
     bool m_loaded = false;
-    bool m_loading = false;
+    // The page shows its skeleton from the start.
+    bool m_loading = true;
     bool m_loadStarted = false;
 };
 

@@ -131,7 +131,7 @@ TEST_F(OfferCompanyProfileControllerTest, WithoutTheDocumentBlankFieldsAreMarked
     EXPECT_EQ(invalid.count(), 1);
     EXPECT_TRUE(store->written.empty());
     EXPECT_EQ(OfferCompanyProfileController::requiredField("  "), QVariant(QStringLiteral("please_enter_value")));
-    EXPECT_EQ(OfferCompanyProfileController::requiredField("x"), QVariant());
+    EXPECT_TRUE(OfferCompanyProfileController::requiredField("x").isNull());
 }
 
 TEST_F(OfferCompanyProfileControllerTest, BlanksAroundTextsAreNoChangeAndAreNotStored)
