@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace quorvalin;
@@ -125,9 +126,13 @@ protected:
     }
 
     bool storedActive(const QString &uid) { return run(admin->get("global_users/" + uid)).data.value("isActive").toBool(); }
-    std::vector<QStringList> storedDocuments()
+    // Every stored document with its update time, one a line: equal texts mean nothing was written.
+    std::string storedDocuments()
     {
-        return fileRows(filePath(), "SELECT collection, id, update_time FROM cloud_documents ORDER BY collection, id");
+        std::string text;
+        for (const QStringList &row : fileRows(filePath(), "SELECT collection, id, update_time FROM cloud_documents ORDER BY collection, id"))
+            text += row.join(QLatin1Char(' ')).toStdString() + '\n';
+        return text;
     }
 
     RootUserEmailScope root{kActivationRootAddress};
@@ -202,7 +207,7 @@ TEST_F(UserFormActivationCloudTest, ACancelledOrFailedChangeLeavesTheAccessAndTh
         confirmAnswer = c.confirm;
         UserFormController &edit = openForm(activationFormMember());
         run(edit.loadActivationStatus());
-        const std::vector<QStringList> before = storedDocuments();
+        const std::string before = storedDocuments();
         if (c.sessionFails)
             backend->faults().failNext(kTargetSessionPath, QStringLiteral("internal"));
 

@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace quorvalin;
@@ -127,8 +128,14 @@ protected:
     }
 
     std::optional<AuthUser> accountOf(const QString &email) { return run(accounts().accountByEmail(email)); }
-    // Every stored document with its update time: equal lists mean nothing was written.
-    std::vector<QStringList> storedDocuments() { return fileRows(filePath(), "SELECT collection, id, update_time FROM cloud_documents ORDER BY collection, id"); }
+    // Every stored document with its update time, one a line: equal texts mean nothing was written.
+    std::string storedDocuments()
+    {
+        std::string text;
+        for (const QStringList &row : fileRows(filePath(), "SELECT collection, id, update_time FROM cloud_documents ORDER BY collection, id"))
+            text += row.join(QLatin1Char(' ')).toStdString() + '\n';
+        return text;
+    }
     CloudMap stored(const QString &path) { return run(admin->get(path)).data; }
 
     PreferenceStore preferences{std::make_shared<MemoryPreferenceBackend>()};
@@ -211,7 +218,7 @@ TEST_F(UserFormSaveCloudTest, FailedRecordsLeaveNoAccountAndTheSameAddressWorksO
         const QString email = QString::fromLatin1(c.address);
         UserFormController &newForm = openForm(formManager(), std::nullopt);
         fillNewMember(newForm, email);
-        const std::vector<QStringList> before = storedDocuments();
+        const std::string before = storedDocuments();
         backend->faults().failNext(QString::fromLatin1(c.failing), QStringLiteral("internal"));
 
         EXPECT_EQ(codeOf(newForm.runSave(true)), "internal");
@@ -253,7 +260,7 @@ TEST_F(UserFormSaveCloudTest, RefusedSavesWriteNothingAndMakeNoAccount)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        const std::vector<QStringList> before = storedDocuments();
+        const std::string before = storedDocuments();
         UserFormController &opened = openForm(c.actor, c.edited);
         c.fill(opened);
 
