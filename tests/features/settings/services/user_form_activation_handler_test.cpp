@@ -13,6 +13,7 @@
 #include "features/settings/controllers/users_controller.h"
 #include "features/settings/services/user_activation_service.h"
 #include "features/settings/services/user_session_revocation_service.h"
+#include "features/settings/utils/user_session_display.h"
 #include "platform/cloud/cloud_test_support.h"
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/preferences/memory_preference_backend.h"
@@ -93,10 +94,10 @@ protected:
         CloudDatabaseTest::TearDown();
     }
 
-    UserFormController &openForm(const AppUser &edited)
+    UserFormController &openForm(const AppUser &edited, const AppUser &actor = activationFormManager())
     {
         UserFormController::Dependencies dependencies;
-        dependencies.currentUser = [] { return std::optional<AppUser>(activationFormManager()); };
+        dependencies.currentUser = [actor] { return std::optional<AppUser>(actor); };
         dependencies.cloudAvailable = [] { return true; };
         dependencies.userRepository = [this] { return members.get(); };
         dependencies.globalUserRepository = [this] { return globalUsers.get(); };
@@ -221,4 +222,47 @@ TEST_F(UserFormActivationCloudTest, ACancelledOrFailedChangeLeavesTheAccessAndTh
         backend->faults().clear();
     }
     EXPECT_EQ(haptics, 0);
+}
+
+TEST_F(UserFormActivationCloudTest, TheSessionCardFollowsTheMembersSessionWhileTheFormIsShown)
+{
+    UserFormController &edit = openForm(activationFormMember());
+    edit.start();
+    EXPECT_TRUE(edit.sessionLoading());
+    EXPECT_EQ(edit.sessionLabels().value("device").toString(), "-");
+    ASSERT_TRUE(waitUntil([&edit] { return !edit.sessionLoading(); }));
+    EXPECT_EQ(edit.sessionLabels().value("device").toString(), "Dell XPS 13");
+    EXPECT_EQ(edit.sessionLabels().value("ip").toString(), "198.51.100.2");
+    EXPECT_TRUE(UserSessionDisplay::isActive(edit.activeSession()));
+
+    run(edit.runActivationChange(false));
+    EXPECT_TRUE(waitUntil([&edit] { return !UserSessionDisplay::isActive(edit.activeSession()); }));
+
+    // Gone: later changes of the session are not applied.
+    edit.markGone();
+    FirestoreSessionRepository theirDevice([db = admin] { return FirestorePathResolver(db, QStringLiteral("c1"), QStringLiteral("modular_tank")); });
+    run(theirDevice.claimActiveSession({"device-c", "Asus", "Fedora 40", "1.2.0"}, std::nullopt, QStringLiteral("session-c"),
+                                       QStringLiteral("u2")));
+    backend->checkForExternalChanges();
+    processEvents();
+    EXPECT_FALSE(UserSessionDisplay::isActive(edit.activeSession()));
+}
+
+// A member's own form: no access switch and no session card, so neither is read (the server
+// tells access states to managers and the root user only).
+TEST_F(UserFormActivationCloudTest, OnesOwnFormReadsNeitherTheAccessStateNorTheSession)
+{
+    signInAs("u2");
+    UserFormController &own = openForm(activationFormMember(), activationFormMember());
+    EXPECT_TRUE(own.isEditingSelf());
+    EXPECT_FALSE(own.canChangeActivation());
+    EXPECT_FALSE(own.canViewSession());
+    run(own.loadActivationStatus());
+    own.start();
+    EXPECT_FALSE(own.sessionLoading());
+    EXPECT_FALSE(own.activeSession());
+    EXPECT_TRUE(own.isActive());
+    run(own.runActivationChange(false));
+    EXPECT_TRUE(confirmations.isEmpty());
+    EXPECT_TRUE(storedActive("u2"));
 }
