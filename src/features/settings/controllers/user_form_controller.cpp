@@ -128,11 +128,6 @@ QCoro::Task<void> userFormRunActivationDetached(QPointer<UserFormController> for
     co_await changing;
 }
 
-UserPermissionFlag userFormFlagOf(int flag)
-{
-    return UserPermissionFlag(qBound(0, flag, int(UserPermissionFlag::EnterAssemblyAndDelivery)));
-}
-
 bool userFormFlagInRange(int flag)
 {
     return flag >= 0 && flag <= int(UserPermissionFlag::EnterAssemblyAndDelivery);
@@ -335,12 +330,12 @@ bool UserFormController::permission(int flag) const
 
 QString UserFormController::permissionLabelKey(int flag)
 {
-    return userFormFlagInRange(flag) ? UserPermissionCatalogue::entryFor(userFormFlagOf(flag)).labelKey : QString();
+    return userFormFlagInRange(flag) ? UserPermissionCatalogue::entryFor(UserPermissionFlag(flag)).labelKey : QString();
 }
 
 QString UserFormController::permissionDescriptionKey(int flag)
 {
-    return userFormFlagInRange(flag) ? UserPermissionCatalogue::entryFor(userFormFlagOf(flag)).descriptionKey : QString();
+    return userFormFlagInRange(flag) ? UserPermissionCatalogue::entryFor(UserPermissionFlag(flag)).descriptionKey : QString();
 }
 
 QVariantMap UserFormController::sessionLabels() const
