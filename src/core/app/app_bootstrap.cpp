@@ -25,6 +25,8 @@
 #include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
 #include "features/settings/controllers/settings_pane_controller.h"
+#include "features/settings/pages/settings_hub/settings_own_pages.h"
+#include "features/settings/services/settings_pane_registry.h"
 #include "features/settings/controllers/users_controller.h"
 #include "features/orders/services/orders_offer_page_routes.h"
 #include "features/record_access/widgets/show_record_access_sheet.h"
@@ -80,6 +82,7 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     OrdersListController::registerHooks(AuthSessionHooks::instance());
     UsersController::registerHooks(AuthSessionHooks::instance());
     SettingsPaneController::registerHooks();
+    SettingsOwnPages::registerIn(SettingsPaneRegistry::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.

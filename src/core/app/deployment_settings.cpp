@@ -73,6 +73,7 @@ DeploymentSettings DeploymentSettings::fromJson(const QByteArray &json, const QS
     };
     settings.rootUserEmail = text("rootUserEmail").value_or(QString());
     settings.publicIpEchoUrl = text("publicIpEchoUrl").value_or(QString());
+    settings.supportContactEmail = text("supportContactEmail").value_or(QString());
     const auto keep = [&](const char *key, QString &value) { value = text(key).value_or(value); };
     keep("reachabilityHost", settings.reachabilityHost);
     keep("supportPageUrl", settings.supportPageUrl);

@@ -26,6 +26,8 @@ struct DeploymentSettings {
     QString supportPageUrl = QStringLiteral("https://velmoradev.com");
     QString privacyPolicyUrl = QStringLiteral("https://velmoradev.com");
     QString termsOfUseUrl = QStringLiteral("https://velmoradev.com");
+    // The contact address the about page shows and copies; empty: the field stays empty.
+    QString supportContactEmail;
     // The central bank's public web host (daily rates document) and the public JSON rate service.
     QString tcmbExchangeRatesBaseUrl = QStringLiteral("https://www.tcmb.gov.tr");
     QString frankfurterExchangeRatesBaseUrl = QStringLiteral("https://api.frankfurter.dev");

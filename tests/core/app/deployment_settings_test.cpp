@@ -34,6 +34,14 @@ TEST(DeploymentSettingsTest, PublicIpEchoUrlIsEmptyUnlessGivenAsText)
         EXPECT_EQ(DeploymentSettings::fromJson(c.json, QStringLiteral("test")).publicIpEchoUrl, c.url) << c.json;
 }
 
+TEST(DeploymentSettingsTest, SupportContactEmailIsEmptyUnlessGivenAsText)
+{
+    EXPECT_EQ(DeploymentSettings::fromJson(R"({"supportContactEmail": "destek@firma.test"})", QStringLiteral("test")).supportContactEmail,
+              QStringLiteral("destek@firma.test"));
+    EXPECT_EQ(DeploymentSettings::fromJson(R"({"supportContactEmail": 7})", QStringLiteral("test")).supportContactEmail, QString());
+    EXPECT_EQ(DeploymentSettings::fromJson("{}", QStringLiteral("test")).supportContactEmail, QString());
+}
+
 TEST(DeploymentSettingsTest, AddressesKeepTheirDefaultsUnlessGivenAsText)
 {
     const DeploymentSettings defaults;
