@@ -8,7 +8,9 @@
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
 #include "features/calculator/controllers/configurator_template_controller.h"
+#include "features/settings/controllers/users_controller.h"
 #include "features/settings/services/settings_pane_registry.h"
+#include "support/live_list_fakes.h"
 #include "features/calculator/widgets/templates/configurator_templates_flow.h"
 #include "preview/preview_page.h"
 #include "support/configurator_template_fakes.h"
@@ -102,6 +104,34 @@ public:
         quorvalin::AuthController::instance().bindableCurrentUser().setValue(std::make_shared<const quorvalin::AppUser>(member));
     }
 
+    // The users list over members given as maps { id, name, email, isRoot, isManager, createQuotes,
+    // createOrders, viewAllRecords }; the first one is signed in.
+    Q_INVOKABLE void showUsers(const QVariantList &members)
+    {
+        m_companyUsers.users.clear();
+        for (const QVariant &entry : members) {
+            const QVariantMap member = entry.toMap();
+            const auto flag = [&member](const char *name) { return std::optional<bool>(member.value(QLatin1String(name)).toBool()); };
+            m_companyUsers.users.push_back(
+                quorvalin::AppUser(member.value(QStringLiteral("id")).toString(), member.value(QStringLiteral("name")).toString(),
+                                   member.value(QStringLiteral("email")).toString())
+                    .copyWith({.isRoot = flag("isRoot"),
+                               .isManager = flag("isManager"),
+                               .viewAllRecords = flag("viewAllRecords"),
+                               .createQuotes = flag("createQuotes"),
+                               .createOrders = flag("createOrders")}));
+        }
+        std::optional<quorvalin::AppUser> signedIn;
+        if (!m_companyUsers.users.empty())
+            signedIn = m_companyUsers.users.front();
+        quorvalin::UsersController::Dependencies dependencies;
+        dependencies.userRepository = [this] { return &m_companyUsers; };
+        dependencies.globalUserRepository = [] { return nullptr; };
+        dependencies.currentUser = [signedIn] { return signedIn; };
+        dependencies.companyId = [] { return std::optional<QString>(QStringLiteral("preview")); };
+        quorvalin::UsersController::replaceInstanceForTests(std::make_unique<quorvalin::UsersController>(std::move(dependencies)));
+    }
+
     // Every settings pane gets the placeholder page, so that the menu shows all its rows.
     Q_INVOKABLE void registerSettingsPages(const QUrl &placeholder)
     {
@@ -127,6 +157,7 @@ private:
     bool m_templatesInstalled = false;
     TwoPagePdfFolder m_files;
     quorvalin::test::RecordAccessFakeMembers m_members;
+    quorvalin::test::FakeCompanyUsers m_companyUsers;
     quorvalin::test::RecordAccessFakeRecords m_records;
 
 public:

@@ -2,17 +2,22 @@
 
 #include "core/app/app_repository_registry.h"
 #include "core/hooks/auth_session_hooks.h"
+#include "core/services/navigator_page_push.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/user_edit_policy.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/repositories/global_user_repository.h"
 #include "features/auth/repositories/user_repository.h"
+#include "features/settings/constants/users_constants.h"
+#include "features/settings/services/settings_pane_registry.h"
 #include "features/settings/utils/users_name_sort.h"
 #include "platform/errors/attempt.h"
 
 #include <QCoroFuture>
 #include <QPointer>
 #include <QPromise>
+#include <QUrl>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -175,6 +180,67 @@ bool UsersController::isUserActive(const AppUser &user) const
     if (!m_canManageUsers)
         return true;
     return m_activeStatusByUserId.value(user.id(), true);
+}
+
+void UsersController::watch()
+{
+    DetachedTask::start(startWatching());
+}
+
+bool UsersController::hasUserForm() const
+{
+    return SettingsPaneRegistry::instance().find(SettingsPane::Profile) != nullptr;
+}
+
+void UsersController::openUserForm(QQuickItem *context, const QString &userId)
+{
+    DetachedTask::start(showUserForm(context, userId));
+}
+
+QCoro::Task<void> UsersController::showUserForm(QQuickItem *context, QString userId)
+{
+    const SettingsPaneRegistration *form = SettingsPaneRegistry::instance().find(SettingsPane::Profile);
+    if (!form)
+        co_return;
+    QVariantMap properties;
+    if (!userId.isEmpty())
+        properties.insert(QStringLiteral("userId"), userId);
+    QPointer<UsersController> self(this);
+    auto showing = NavigatorPagePush::pushAndWait(context, QUrl(form->pageSource), properties);
+    co_await showing;
+    if (!self)
+        co_return;
+    auto reloading = reloadAfterEditor();
+    co_await reloading;
+}
+
+QVariantMap UsersController::inactiveBadgeColors(bool dark)
+{
+    return {{QStringLiteral("text"), UsersConstants::inactiveBadgeText(dark)},
+            {QStringLiteral("background"), UsersConstants::inactiveBadgeBackground(dark)},
+            {QStringLiteral("border"), UsersConstants::inactiveBadgeBorder(dark)}};
+}
+
+QVariantList UsersController::rows() const
+{
+    QVariantList rows;
+    rows.reserve(m_users.size());
+    for (const AppUser &user : m_users) {
+        QVariantList badges;
+        for (const UsersConstants::Badge &badge : UsersConstants::badgesFor(user))
+            badges.push_back(QVariantMap{{QStringLiteral("labelKey"), badge.labelKey}, {QStringLiteral("color"), badge.color}});
+        rows.push_back(QVariantMap{
+            {QStringLiteral("id"), user.id()},
+            {QStringLiteral("name"), user.name()},
+            {QStringLiteral("email"), user.email()},
+            {QStringLiteral("photoUrl"), user.profilePhotoUrl().value_or(QString())},
+            {QStringLiteral("photoBase64"), user.profilePhotoBase64().value_or(QString())},
+            {QStringLiteral("badges"), badges},
+            {QStringLiteral("inactive"), m_canManageUsers && !isUserActive(user)},
+            {QStringLiteral("canOpen"), canEditUser(user)},
+        });
+    }
+    return rows;
 }
 
 bool UsersController::canEditUser(const AppUser &user) const

@@ -11,11 +11,15 @@
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QQuickItem;
 
 namespace quorvalin {
 
@@ -37,6 +41,9 @@ class UsersController : public QObject, public ListControllerInstance<UsersContr
     Q_PROPERTY(QString selectedEditorUserId READ selectedEditorUserIdText NOTIFY editorChanged)
     Q_PROPERTY(bool isAddUserEditorOpen READ isAddUserEditorOpen NOTIFY editorChanged)
     Q_PROPERTY(bool hasOpenEditor READ hasOpenEditor NOTIFY editorChanged)
+    // The rows the users page draws: { id, name, email, photoUrl, photoBase64, badges: [{ labelKey,
+    // color }], inactive, canOpen }.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY usersChanged)
 
 public:
     struct Dependencies {
@@ -77,11 +84,20 @@ public:
     QCoro::Task<void> reloadAfterEditor();
 
     bool isUserActive(const AppUser &user) const;
+    QVariantList rows() const;
+    // { text, background, border } of the inactive mark in the brightness.
+    Q_INVOKABLE static QVariantMap inactiveBadgeColors(bool dark);
     bool canEditUser(const AppUser &user) const;
 
     Q_INVOKABLE void showUserEditor(const QString &userId);
     Q_INVOKABLE void showAddUserEditor();
     Q_INVOKABLE void closeEditor();
+    // QML: starts the watch without waiting for it.
+    Q_INVOKABLE void watch();
+    // Whether the member form's page is registered.
+    Q_INVOKABLE bool hasUserForm() const;
+    // Pushes the member form (a new member for an empty id) and reads the list again once it closes.
+    Q_INVOKABLE void openUserForm(QQuickItem *context, const QString &userId);
 
 Q_SIGNALS:
     void usersChanged();
@@ -89,6 +105,7 @@ Q_SIGNALS:
     void editorChanged();
 
 private:
+    QCoro::Task<void> showUserForm(QQuickItem *context, QString userId);
     LiveListWatch::Source watchSource();
     std::optional<AppUser> currentUser() const;
     QCoro::Task<void> readUsersOnce(LiveListWatch::Guard guard);
