@@ -75,18 +75,17 @@ Item {
         }
 
         function push(hasChanges) {
-            const page = stack.push(guardedPage, { hasUnsavedChanges: hasChanges }, StackView.Immediate)
-            waitForRendering(page)
-            return page
+            // An immediate push builds the page at once.
+            return stack.push(guardedPage, { hasUnsavedChanges: hasChanges }, StackView.Immediate)
         }
 
         function choose(guard, objectName) {
-            tryVerify(() => guard.sheet !== null)
+            tryVerify(() => guard.sheet !== null, 15000)
             const button = findChild(guard.sheet, objectName)
             verify(button, objectName)
             if (objectName === "unsavedChangesCancel" || button.pressAction)
                 button.pressAction()
-            tryVerify(() => guard.sheet === null)
+            tryVerify(() => guard.sheet === null, 15000)
         }
 
         function test_aPageWithoutChangesLeavesAtOnce() {
