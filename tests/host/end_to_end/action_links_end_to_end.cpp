@@ -74,6 +74,9 @@ protected:
     {
         handOvers.reset();
         window.reset();
+        // The pages' waits for a frame end once their window is gone; let them end before the
+        // process does, so that no coroutine is left suspended at exit.
+        waitUntil([] { return false; }, 250);
         PreferenceStore::replaceInstance(nullptr);
     }
 
