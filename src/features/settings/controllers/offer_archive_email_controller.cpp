@@ -56,23 +56,7 @@ QString archiveEmailLoadFailureKey(const std::exception_ptr &failure)
     }
 }
 
-QCoro::Task<void> runArchiveEmailLoad(QPointer<OfferArchiveEmailController> controller)
-{
-    if (!controller)
-        co_return;
-    auto loading = controller->loadSettings();
-    co_await loading;
-}
 
-QCoro::Task<void> runArchiveEmailSave(QPointer<OfferArchiveEmailController> controller)
-{
-    if (!controller)
-        co_return;
-    auto saving = controller->savePage();
-    const bool saved = co_await saving;
-    if (controller)
-        Q_EMIT controller->saveFinished(saved);
-}
 
 QVariant validationResult(const std::optional<QString> &key)
 {
@@ -89,28 +73,12 @@ void OfferArchiveEmailController::setServiceFactory(std::function<Service()> fac
 OfferArchiveEmailController::OfferArchiveEmailController(QObject *parent) : OfferArchiveEmailController(Dependencies(), parent) {}
 
 OfferArchiveEmailController::OfferArchiveEmailController(Dependencies dependencies, QObject *parent)
-    : QObject(parent), m_service(dependencies.service ? std::move(*dependencies.service) : installedArchiveEmailService()),
-      m_saveFlow(new SettingsSaveFlow(std::move(dependencies.effects), this))
+    : SettingsDocumentPageController(std::move(dependencies.effects), parent),
+      m_service(dependencies.service ? std::move(*dependencies.service) : installedArchiveEmailService())
 {
-    connect(m_saveFlow, &SettingsSaveFlow::isSavingChanged, this, [this] {
-        Q_EMIT isSavingChanged();
-        Q_EMIT draftStateChanged();
-    });
 }
 
-void OfferArchiveEmailController::setView(QQuickItem *view)
-{
-    if (m_presence.setView(view))
-        Q_EMIT viewChanged();
-}
 
-bool OfferArchiveEmailController::setText(QString &field, const QString &text)
-{
-    if (field == text)
-        return false;
-    field = text;
-    return true;
-}
 
 void OfferArchiveEmailController::setEnabled(bool enabled)
 {
@@ -199,17 +167,10 @@ void OfferArchiveEmailController::setRecipients(const QStringList &recipients)
     Q_EMIT draftStateChanged();
 }
 
-void OfferArchiveEmailController::setLoading(bool loading)
-{
-    if (m_loading == loading)
-        return;
-    m_loading = loading;
-    Q_EMIT isLoadingChanged();
-}
 
 bool OfferArchiveEmailController::hasChanges() const
 {
-    if (!m_loaded || !m_baseline)
+    if (!isLoaded() || !m_baseline)
         return false;
     return !offerArchiveEmailConfigEquals(buildDraftConfig(), *m_baseline);
 }
@@ -354,11 +315,7 @@ QCoro::Task<void> OfferArchiveEmailController::load()
     const OfferArchiveEmailConfig config = answer->value_or(OfferArchiveEmailConfig());
     setBaseline(config);
     applyConfig(config);
-    if (!m_loaded) {
-        m_loaded = true;
-        Q_EMIT isLoadedChanged();
-        Q_EMIT draftStateChanged();
-    }
+    markLoaded();
 }
 
 QCoro::Task<void> OfferArchiveEmailController::save()
@@ -395,17 +352,10 @@ QCoro::Task<bool> OfferArchiveEmailController::loadSettings()
     co_return false;
 }
 
-void OfferArchiveEmailController::startLoading()
-{
-    if (m_loadStarted)
-        return;
-    m_loadStarted = true;
-    DetachedTask::start(runArchiveEmailLoad(this));
-}
 
 QCoro::Task<bool> OfferArchiveEmailController::savePage()
 {
-    if (isSaving() || !m_loaded)
+    if (isSaving() || !isLoaded())
         co_return false;
     if (!isFormValid()) {
         Q_EMIT validationFailed();
@@ -416,22 +366,11 @@ QCoro::Task<bool> OfferArchiveEmailController::savePage()
         co_return false;
     }
     const OfferArchiveEmailConfig draft = buildDraftConfig();
-    SettingsSaveFlow::Request request;
-    request.inputValid = true;
-    request.write = [save = m_service.save, draft] { return writeArchiveEmailConfig(save, draft); };
-    // The flow calls back only while it, and so this controller, still lives.
-    request.commit = [this, draft] { setBaseline(draft); };
-    request.savedMessageKey = QStringLiteral("offer_archive_email_saved");
-    request.isPageShown = [this] { return m_presence.isShown(); };
-    request.context = [this] { return m_presence.view(); };
-    auto saving = m_saveFlow->run(std::move(request));
+    auto saving = m_saveFlow->run(saveRequest([save = m_service.save, draft] { return writeArchiveEmailConfig(save, draft); },
+                                              [this, draft] { setBaseline(draft); }, QStringLiteral("offer_archive_email_saved")));
     const bool saved = co_await saving;
     co_return saved;
 }
 
-void OfferArchiveEmailController::startSaving()
-{
-    DetachedTask::start(runArchiveEmailSave(this));
-}
 
 } // namespace quorvalin

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/utils/page_presence.h"
 #include "features/offers/models/offer_archive_email_config.h"
+#include "features/settings/controllers/settings_document_page_controller.h"
 #include "features/settings/controllers/settings_save_flow.h"
 
 #include <QCoroTask>
@@ -24,12 +24,11 @@ namespace quorvalin {
 // flows with their messages. The SMTP password is held for its field only: it never goes into a
 // log line or a message. Load and save reach the stored document through Service, which the
 // composition root fills (this feature does not include the offers services).
-class OfferArchiveEmailController : public QObject {
+class OfferArchiveEmailController : public SettingsDocumentPageController {
     Q_OBJECT
     QML_ELEMENT
 
     // The page item: the context of snack bars and of leaving.
-    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(QString smtpHost READ smtpHost WRITE setSmtpHost NOTIFY smtpHostChanged)
     // The port as typed; the draft reads it as a whole number.
@@ -43,13 +42,7 @@ class OfferArchiveEmailController : public QObject {
     Q_PROPERTY(QStringList recipients READ recipients NOTIFY recipientsChanged)
     Q_PROPERTY(bool canAddRecipient READ canAddRecipient NOTIFY recipientsChanged)
     Q_PROPERTY(int maxRecipients READ maxRecipients CONSTANT)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
-    Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
-    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY draftStateChanged)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY draftStateChanged)
     // For the unsaved-changes guard: changes, and no save running.
-    Q_PROPERTY(bool hasUnsavedChanges READ hasUnsavedChanges NOTIFY draftStateChanged)
 
 public:
     static constexpr std::chrono::milliseconds kLoadTimeLimit{15000};
@@ -79,11 +72,6 @@ public:
     explicit OfferArchiveEmailController(QObject *parent = nullptr);
     explicit OfferArchiveEmailController(Dependencies dependencies, QObject *parent = nullptr);
 
-    QQuickItem *view() const { return m_presence.view(); }
-    void setView(QQuickItem *view);
-    // The navigator removed the page: results that arrive later are dropped without a message.
-    Q_INVOKABLE void markGone() { m_presence.markGone(); }
-    bool isPageShown() const { return m_presence.isShown(); }
 
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
@@ -107,13 +95,8 @@ public:
     bool canAddRecipient() const { return m_recipients.size() < kMaxRecipients; }
     static int maxRecipients() { return kMaxRecipients; }
 
-    bool isLoading() const { return m_loading; }
-    bool isLoaded() const { return m_loaded; }
-    bool isSaving() const { return m_saveFlow->isSaving(); }
     const std::optional<OfferArchiveEmailConfig> &baseline() const { return m_baseline; }
-    bool hasChanges() const;
-    bool canSave() const { return m_loaded && hasChanges(); }
-    bool hasUnsavedChanges() const { return hasChanges() && !isSaving(); }
+    bool hasChanges() const override;
 
     // The configuration the fields describe: texts trimmed except the password, the port read
     // as a whole number (587 when it does not read), a copy of the recipients.
@@ -152,16 +135,13 @@ public:
     // The page's load: the loading flag while it runs; a failure shows its alert, leaves the page
     // and asks the network to retry its blocked state (nothing of that once the page has gone).
     // True when loaded.
-    QCoro::Task<bool> loadSettings();
-    Q_INVOKABLE void startLoading();
+    QCoro::Task<bool> loadSettings() override;
     // The page's save: nothing while saving or not loaded; invalid fields emit validationFailed;
     // switched on without recipients shows "offer_archive_email_recipients_required"; otherwise
     // SettingsSaveFlow. True when written while the page was shown.
-    QCoro::Task<bool> savePage();
-    Q_INVOKABLE void startSaving();
+    QCoro::Task<bool> savePage() override;
 
 Q_SIGNALS:
-    void viewChanged();
     void enabledChanged();
     void smtpHostChanged();
     void smtpPortChanged();
@@ -171,26 +151,14 @@ Q_SIGNALS:
     void useSslChanged();
     void ignoreBadCertificateChanged();
     void recipientsChanged();
-    void isLoadingChanged();
-    void isLoadedChanged();
-    void isSavingChanged();
-    void draftStateChanged();
-    // The fields should show their errors and the form its failure feedback.
-    void validationFailed();
-    // The end of startSaving().
-    void saveFinished(bool saved);
 
 private:
     void applyConfig(const OfferArchiveEmailConfig &config);
     void setBaseline(const OfferArchiveEmailConfig &config);
-    void setLoading(bool loading);
     void setRecipients(const QStringList &recipients);
-    bool setText(QString &field, const QString &text);
     void showSnackBar(QQuickItem *context, const QString &key, AppSnackBarType type) const;
 
     Service m_service;
-    SettingsSaveFlow *m_saveFlow = nullptr;
-    PagePresence m_presence;
     bool m_enabled = false;
     QString m_smtpHost;
     QString m_smtpPort;
@@ -201,10 +169,7 @@ private:
     bool m_ignoreBadCertificate = false;
     QStringList m_recipients;
     std::optional<OfferArchiveEmailConfig> m_baseline;
-    bool m_loaded = false;
     // The page shows its skeleton from the start.
-    bool m_loading = true;
-    bool m_loadStarted = false;
 };
 
 } // namespace quorvalin

@@ -56,23 +56,7 @@ bool isLogoTooLarge(const std::exception_ptr &failure)
     }
 }
 
-QCoro::Task<void> runCompanyProfileLoad(QPointer<OfferCompanyProfileController> controller)
-{
-    if (!controller)
-        co_return;
-    auto loading = controller->loadSettings();
-    co_await loading;
-}
 
-QCoro::Task<void> runCompanyProfileSave(QPointer<OfferCompanyProfileController> controller)
-{
-    if (!controller)
-        co_return;
-    auto saving = controller->savePage();
-    const bool saved = co_await saving;
-    if (controller)
-        Q_EMIT controller->saveFinished(saved);
-}
 
 QCoro::Task<void> runCompanyLogoChoice(QPointer<OfferCompanyProfileController> controller, OfferCompanyProfileController::LogoSide side,
                                        QByteArray croppedBytes, QPointer<QQuickItem> picker)
@@ -100,28 +84,12 @@ void OfferCompanyProfileController::setServiceFactory(std::function<Service()> f
 OfferCompanyProfileController::OfferCompanyProfileController(QObject *parent) : OfferCompanyProfileController(Dependencies(), parent) {}
 
 OfferCompanyProfileController::OfferCompanyProfileController(Dependencies dependencies, QObject *parent)
-    : QObject(parent), m_service(dependencies.service ? std::move(*dependencies.service) : installedCompanyProfileService()),
-      m_saveFlow(new SettingsSaveFlow(std::move(dependencies.effects), this))
+    : SettingsDocumentPageController(std::move(dependencies.effects), parent),
+      m_service(dependencies.service ? std::move(*dependencies.service) : installedCompanyProfileService())
 {
-    connect(m_saveFlow, &SettingsSaveFlow::isSavingChanged, this, [this] {
-        Q_EMIT isSavingChanged();
-        Q_EMIT draftStateChanged();
-    });
 }
 
-void OfferCompanyProfileController::setView(QQuickItem *view)
-{
-    if (m_presence.setView(view))
-        Q_EMIT viewChanged();
-}
 
-bool OfferCompanyProfileController::setText(QString &field, const QString &text)
-{
-    if (field == text)
-        return false;
-    field = text;
-    return true;
-}
 
 void OfferCompanyProfileController::setCompanyName(const QString &text)
 {
@@ -171,17 +139,10 @@ void OfferCompanyProfileController::setJurisdictionCity(const QString &text)
     Q_EMIT draftStateChanged();
 }
 
-void OfferCompanyProfileController::setLoading(bool loading)
-{
-    if (m_loading == loading)
-        return;
-    m_loading = loading;
-    Q_EMIT isLoadingChanged();
-}
 
 bool OfferCompanyProfileController::hasChanges() const
 {
-    if (!m_loaded || !m_baseline)
+    if (!isLoaded() || !m_baseline)
         return false;
     return !offerCompanyProfileEquals(buildDraftProfile(), *m_baseline);
 }
@@ -294,11 +255,7 @@ QCoro::Task<void> OfferCompanyProfileController::load()
     const OfferCompanyProfile profile = fetched.value_or(OfferCompanyProfile());
     setBaseline(profile);
     applyProfile(profile);
-    if (!m_loaded) {
-        m_loaded = true;
-        Q_EMIT isLoadedChanged();
-        Q_EMIT draftStateChanged();
-    }
+    markLoaded();
 }
 
 QCoro::Task<void> OfferCompanyProfileController::save()
@@ -331,44 +288,27 @@ QCoro::Task<bool> OfferCompanyProfileController::loadSettings()
     co_return false;
 }
 
-void OfferCompanyProfileController::startLoading()
-{
-    if (m_loadStarted)
-        return;
-    m_loadStarted = true;
-    DetachedTask::start(runCompanyProfileLoad(this));
-}
 
 QCoro::Task<bool> OfferCompanyProfileController::savePage()
 {
-    if (isSaving() || !m_loaded)
+    if (isSaving() || !isLoaded())
         co_return false;
     if (!isFormValid()) {
         Q_EMIT validationFailed();
         co_return false;
     }
     const OfferCompanyProfile draft = buildDraftProfile();
-    SettingsSaveFlow::Request request;
-    request.inputValid = true;
-    request.write = [save = m_service.save, draft] { return writeCompanyProfile(save, draft); };
-    // The flow calls back only while it, and so this controller, still lives.
-    request.commit = [this, draft] {
+    const auto commit = [this, draft] {
         m_left.removed = false;
         m_right.removed = false;
         setBaseline(draft);
     };
-    request.savedMessageKey = QStringLiteral("offer_company_profile_saved");
-    request.isPageShown = [this] { return m_presence.isShown(); };
-    request.context = [this] { return m_presence.view(); };
-    auto saving = m_saveFlow->run(std::move(request));
+    auto saving = m_saveFlow->run(saveRequest([save = m_service.save, draft] { return writeCompanyProfile(save, draft); }, commit,
+                                              QStringLiteral("offer_company_profile_saved")));
     const bool saved = co_await saving;
     co_return saved;
 }
 
-void OfferCompanyProfileController::startSaving()
-{
-    DetachedTask::start(runCompanyProfileSave(this));
-}
 
 QCoro::Task<bool> OfferCompanyProfileController::chooseLogo(LogoSide side, QByteArray croppedBytes, QQuickItem *picker)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/utils/page_presence.h"
 #include "features/offers/models/offer_company_profile.h"
+#include "features/settings/controllers/settings_document_page_controller.h"
 #include "features/settings/controllers/settings_save_flow.h"
 
 #include <QByteArray>
@@ -23,11 +23,10 @@ namespace quorvalin {
 // stored logo whose text does not decode has no preview and is written back unchanged until
 // its side gets a new logo or is cleared. Load, save and logo encoding reach the offers services
 // through Service, which the composition root fills.
-class OfferCompanyProfileController : public QObject {
+class OfferCompanyProfileController : public SettingsDocumentPageController {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
     Q_PROPERTY(QString companyName READ companyName WRITE setCompanyName NOTIFY companyNameChanged)
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY phoneChanged)
@@ -37,12 +36,6 @@ class OfferCompanyProfileController : public QObject {
     // The decoded logo bytes of each side; empty without a preview.
     Q_PROPERTY(QByteArray leftLogoPreview READ leftLogoPreview NOTIFY logosChanged)
     Q_PROPERTY(QByteArray rightLogoPreview READ rightLogoPreview NOTIFY logosChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
-    Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
-    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY draftStateChanged)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY draftStateChanged)
-    Q_PROPERTY(bool hasUnsavedChanges READ hasUnsavedChanges NOTIFY draftStateChanged)
 
 public:
     enum class LogoSide { Left, Right };
@@ -69,10 +62,6 @@ public:
     explicit OfferCompanyProfileController(QObject *parent = nullptr);
     explicit OfferCompanyProfileController(Dependencies dependencies, QObject *parent = nullptr);
 
-    QQuickItem *view() const { return m_presence.view(); }
-    void setView(QQuickItem *view);
-    Q_INVOKABLE void markGone() { m_presence.markGone(); }
-    bool isPageShown() const { return m_presence.isShown(); }
 
     QString companyName() const { return m_companyName; }
     void setCompanyName(const QString &text);
@@ -89,13 +78,8 @@ public:
     QByteArray leftLogoPreview() const { return m_left.preview.value_or(QByteArray()); }
     QByteArray rightLogoPreview() const { return m_right.preview.value_or(QByteArray()); }
 
-    bool isLoading() const { return m_loading; }
-    bool isLoaded() const { return m_loaded; }
-    bool isSaving() const { return m_saveFlow->isSaving(); }
     const std::optional<OfferCompanyProfile> &baseline() const { return m_baseline; }
-    bool hasChanges() const;
-    bool canSave() const { return m_loaded && hasChanges(); }
-    bool hasUnsavedChanges() const { return hasChanges() && !isSaving(); }
+    bool hasChanges() const override;
 
     // The six texts trimmed; a removed logo absent, else the side's present text or the
     // baseline's.
@@ -124,12 +108,10 @@ public:
 
     // The page's load: the loading flag while it runs; a failure goes to the error handler while
     // the page is shown. True when loaded.
-    QCoro::Task<bool> loadSettings();
-    Q_INVOKABLE void startLoading();
+    QCoro::Task<bool> loadSettings() override;
     // The page's save: nothing while saving or not loaded; a blank field emits validationFailed
     // and writes nothing; otherwise SettingsSaveFlow.
-    QCoro::Task<bool> savePage();
-    Q_INVOKABLE void startSaving();
+    QCoro::Task<bool> savePage() override;
     // A cropped logo for a side: encoded, then shown and held for the draft. A logo above the
     // size limit gives the alert "offer_company_profile_logo_too_large", any other failure
     // "offer_company_profile_logo_upload_error"; the side keeps its logo then. Nothing happens
@@ -139,7 +121,6 @@ public:
                                        QQuickItem *picker);
 
 Q_SIGNALS:
-    void viewChanged();
     void companyNameChanged();
     void addressChanged();
     void phoneChanged();
@@ -147,12 +128,6 @@ Q_SIGNALS:
     void taxOfficeInfoChanged();
     void jurisdictionCityChanged();
     void logosChanged();
-    void isLoadingChanged();
-    void isLoadedChanged();
-    void isSavingChanged();
-    void draftStateChanged();
-    void validationFailed();
-    void saveFinished(bool saved);
     void logoChoiceFinished(quorvalin::OfferCompanyProfileController::LogoSide side, bool accepted);
 
 private:
@@ -165,12 +140,8 @@ private:
     LogoState &logo(LogoSide side) { return side == LogoSide::Left ? m_left : m_right; }
     void applyProfile(const OfferCompanyProfile &profile);
     void setBaseline(const OfferCompanyProfile &profile);
-    void setLoading(bool loading);
-    bool setText(QString &field, const QString &text);
 
     Service m_service;
-    SettingsSaveFlow *m_saveFlow = nullptr;
-    PagePresence m_presence;
     QString m_companyName;
     QString m_address;
     QString m_phone;
@@ -180,10 +151,7 @@ private:
     LogoState m_left;
     LogoState m_right;
     std::optional<OfferCompanyProfile> m_baseline;
-    bool m_loaded = false;
     // The page shows its skeleton from the start.
-    bool m_loading = true;
-    bool m_loadStarted = false;
 };
 
 } // namespace quorvalin
