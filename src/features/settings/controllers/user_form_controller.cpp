@@ -38,8 +38,6 @@ namespace quorvalin {
 
 namespace {
 
-constexpr qsizetype kUserFormNameMaxLength = 25;
-
 QCoro::Task<bool> userFormConfirmActivation(QPointer<QQuickItem> view, UserFormActivationHandler::Confirmation confirmation)
 {
     if (!view)
@@ -120,13 +118,6 @@ QCoro::Task<void> userFormRunSaveDetached(QPointer<UserFormController> form, boo
     co_await saving;
 }
 
-QCoro::Task<void> userFormRunActivationDetached(QPointer<UserFormController> form, bool requested)
-{
-    if (!form)
-        co_return;
-    auto changing = form->runActivationChange(requested);
-    co_await changing;
-}
 
 bool userFormFlagInRange(int flag)
 {
@@ -353,83 +344,6 @@ QVariantMap UserFormController::sessionLabels() const
             {QStringLiteral("appVersion"), UserSessionDisplay::appVersionLabel(m_session)}};
 }
 
-QString UserFormController::validateName(const QString &text)
-{
-    const QString name = text.trimmed();
-    if (name.isEmpty())
-        return QStringLiteral("required_field");
-    if (name.size() > kUserFormNameMaxLength)
-        return QStringLiteral("user_name_max_length");
-    return {};
-}
-
-QString UserFormController::validateEmail(const QString &text)
-{
-    const QString email = text.trimmed();
-    if (email.isEmpty())
-        return QStringLiteral("required_field");
-    if (!TextParsingHelpers::isValidEmail(email))
-        return QStringLiteral("invalid_email");
-    return {};
-}
-
-QString UserFormController::validateTemporaryPassword(const QString &text)
-{
-    if (text.isEmpty())
-        return QStringLiteral("required_field");
-    if (text.size() < PasswordValidator::kMinimumLength)
-        return QStringLiteral("password_min_length");
-    return {};
-}
-
-QString UserFormController::validatePasswordConfirmation(const QString &password, const QString &confirmation)
-{
-    if (confirmation.isEmpty())
-        return QStringLiteral("required_field");
-    if (!PasswordValidator::confirmationMatches(confirmation, password))
-        return QStringLiteral("password_mismatch");
-    return {};
-}
-
-bool UserFormController::isFormValid(const UserFormController &form, const UserFormInputs &inputs)
-{
-    if (!validateName(inputs.name).isEmpty() || !validateEmail(inputs.email).isEmpty())
-        return false;
-    if (!form.requiresAuthProvisioning())
-        return true;
-    return validateTemporaryPassword(inputs.temporaryPassword).isEmpty()
-           && validatePasswordConfirmation(inputs.temporaryPassword, inputs.confirmation).isEmpty();
-}
-
-bool UserFormController::_canSaveUserForm(const UserFormController &form, const UserFormInputs &inputs)
-{
-    if (inputs.name.trimmed().isEmpty() || !form.canEditName())
-        return false;
-    if (!TextParsingHelpers::isValidEmail(inputs.email.trimmed()))
-        return false;
-    if (form.permissions() == UserFormPermissions())
-        return false;
-    if (form.requiresAuthProvisioning())
-        return inputs.temporaryPassword.size() >= PasswordValidator::kMinimumLength
-               && PasswordValidator::confirmationMatches(inputs.confirmation, inputs.temporaryPassword);
-    return _hasUserFormChanges(form, inputs);
-}
-
-bool UserFormController::_hasUserFormChanges(const UserFormController &form, const UserFormInputs &inputs)
-{
-    const std::optional<AppUser> &edited = form.editedUser();
-    if (!edited)
-        return !inputs.name.trimmed().isEmpty() || !inputs.email.trimmed().isEmpty() || !inputs.temporaryPassword.isEmpty()
-               || !inputs.confirmation.isEmpty() || inputs.hasPendingPhoto() || form.permissions() != UserFormPermissions();
-    if (inputs.hasPendingPhoto() || inputs.removalRequested)
-        return true;
-    if (inputs.name != edited->name())
-        return true;
-    if (!form.canEditPermissions())
-        return false;
-    return inputs.email != edited->email() || form.permissions() != UserFormPermissions::fromUser(edited);
-}
-
 AppUser UserFormController::buildUserFromForm(const SaveWork &work, const QString &id, const QString &name, const QString &email,
                                               const std::optional<QString> &profilePhotoUrl,
                                               const std::optional<QString> &profilePhotoBase64, bool mustChangePassword)
@@ -529,117 +443,12 @@ QCoro::Task<bool> UserFormController::runSave(bool formValid)
     co_return succeeded;
 }
 
-void UserFormController::changeActivation(bool requested)
-{
-    if (m_updatingActivation)
-        return;
-    DetachedTask::start(userFormRunActivationDetached(QPointer<UserFormController>(this), requested));
-}
-
-UserFormActivationHandler::Context UserFormController::activationContext()
-{
-    const QPointer<UserFormController> self(this);
-    UserFormActivationHandler::Context context;
-    context.isShown = [self] { return isShown(self); };
-    context.confirm = [self, confirm = m_dependencies.confirmActivation](UserFormActivationHandler::Confirmation confirmation) {
-        return confirm(self ? QPointer<QQuickItem>(self->view()) : QPointer<QQuickItem>(), std::move(confirmation));
-    };
-    context.showMessage = [self, show = m_dependencies.showMessage](const QString &messageKey, AppSnackBarType type) {
-        show(self ? self->view() : nullptr, messageKey, type);
-    };
-    context.successHaptic = m_dependencies.successHaptic;
-    context.changed = m_dependencies.reloadUsers;
-    return context;
-}
-
-QCoro::Task<void> UserFormController::runActivationChange(bool requested)
-{
-    const std::optional<AppUser> signedIn = m_dependencies.currentUser();
-    if (!m_editedUser || !signedIn || !canChangeActivation() || m_updatingActivation)
-        co_return;
-    if (!m_activationService)
-        m_activationService = m_dependencies.makeActivationService();
-    const QPointer<UserFormController> self(this);
-    setUpdatingActivation(true);
-    auto changing =
-        attempt(UserFormActivationHandler::setActivation(m_activationService, activationContext(), m_isActive, signedIn, requested, *m_editedUser));
-    const Attempt<std::optional<bool>> changed = co_await changing;
-    if (self) {
-        if (changed.value && *changed.value && isShown(self))
-            self->setActive(**changed.value);
-        self->setUpdatingActivation(false);
-    }
-    if (changed.failure)
-        std::rethrow_exception(changed.failure);
-}
-
-QCoro::Task<void> UserFormController::loadActivationStatus()
-{
-    // Only a manager or the root user is told anybody's access state, and only they see it.
-    if (!m_editedUser || !canChangeActivation())
-        co_return;
-    const QPointer<UserFormController> self(this);
-    auto loading = UserFormActivationHandler::loadIsActive(m_dependencies.globalUserRepository(), *m_editedUser);
-    const bool active = co_await loading;
-    if (isShown(self))
-        self->setActive(active);
-}
-
-void UserFormController::startSessionWatch()
-{
-    if (!m_editedUser || !canViewSession() || m_sessionWatch.isActive() || !m_presence.isShown())
-        return;
-    SessionRepository *sessions = m_dependencies.sessionRepository();
-    if (!sessions) {
-        m_sessionLoading = false;
-        m_session.reset();
-        Q_EMIT sessionChanged();
-        return;
-    }
-    m_sessionLoading = true;
-    Q_EMIT sessionChanged();
-    const QPointer<UserFormController> self(this);
-    m_sessionWatch = sessions->watchActiveSession(
-        m_editedUser->id(),
-        [self](const std::optional<ActiveSession> &session) {
-            if (!isShown(self))
-                return;
-            self->m_sessionLoading = false;
-            self->m_session = session;
-            Q_EMIT self->sessionChanged();
-        },
-        [self](const CloudException &) {
-            // The card shows the values of no session; the watch has ended.
-            if (!isShown(self))
-                return;
-            self->m_sessionLoading = false;
-            self->m_session.reset();
-            Q_EMIT self->sessionChanged();
-        });
-}
-
 void UserFormController::setSaving(bool saving)
 {
     if (m_saving == saving)
         return;
     m_saving = saving;
     Q_EMIT formStateChanged();
-}
-
-void UserFormController::setActive(bool active)
-{
-    if (m_isActive == active)
-        return;
-    m_isActive = active;
-    Q_EMIT activationChanged();
-}
-
-void UserFormController::setUpdatingActivation(bool updating)
-{
-    if (m_updatingActivation == updating)
-        return;
-    m_updatingActivation = updating;
-    Q_EMIT activationChanged();
 }
 
 } // namespace quorvalin
