@@ -4,6 +4,7 @@
 // bool, numbers a number, anything else a string), so one page can show several states.
 #include "features/auth/controllers/auth_controller.h"
 #include "core/stores/app_settings.h"
+#include "core/firebase/firebase_bootstrap.h"
 #include "core/utils/detached_task.h"
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
@@ -130,6 +131,15 @@ public:
         dependencies.currentUser = [signedIn] { return signedIn; };
         dependencies.companyId = [] { return std::optional<QString>(QStringLiteral("preview")); };
         quorvalin::UsersController::replaceInstanceForTests(std::make_unique<quorvalin::UsersController>(std::move(dependencies)));
+        quorvalin::AuthController::instance().bindableCurrentUser().setValue(
+            signedIn ? std::make_shared<const quorvalin::AppUser>(*signedIn) : nullptr);
+    }
+
+    // The cloud counts as started (nothing is reached through it here): the forms show what they
+    // offer with a cloud, such as a new member's temporary password.
+    Q_INVOKABLE void markCloudAvailable()
+    {
+        quorvalin::DetachedTask::start(quorvalin::FirebaseBootstrap::initialize([]() -> QCoro::Task<bool> { co_return true; }));
     }
 
     // Every settings pane gets the placeholder page, so that the menu shows all its rows.

@@ -1,5 +1,7 @@
 #include "core/app/app_bootstrap.h"
 
+#include "common/mosaro/mosaro_composition_back.h"
+
 #include "core/app/app_repository_registry.h"
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
@@ -81,6 +83,7 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     // Sign-out resets the orders list; the orders tab and connectivity's return start its watch.
     OrdersListController::registerHooks(AuthSessionHooks::instance());
     UsersController::registerHooks(AuthSessionHooks::instance());
+    UsersController::registerUserDetailBack(MosaroCompositionBack::instance());
     SettingsPaneController::registerHooks();
     SettingsOwnPages::registerIn(SettingsPaneRegistry::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;

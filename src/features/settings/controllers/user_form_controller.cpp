@@ -166,13 +166,27 @@ QString UserFormController::userId() const
     return m_editedUser ? m_editedUser->id() : QString();
 }
 
+std::optional<AppUser> UserFormController::memberOfId(const Dependencies &dependencies, const std::optional<AppUser> &actingUser,
+                                                    const QString &id)
+{
+    const QString wanted = id.trimmed();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    if (std::optional<AppUser> listed = dependencies.findUser(wanted))
+        return listed;
+    // One's own form may open before the users list has arrived: the signed-in record is the same
+    // member, and without it the form would offer to add a new member instead.
+    if (actingUser && actingUser->id() == wanted)
+        return actingUser;
+    return std::nullopt;
+}
+
 void UserFormController::setUserId(const QString &id)
 {
     if (m_userTaken)
         return;
     m_userTaken = true;
-    const QString wanted = id.trimmed();
-    editUser(wanted.isEmpty() ? std::nullopt : m_dependencies.findUser(wanted));
+    editUser(memberOfId(m_dependencies, m_actingUser, id));
     Q_EMIT userChanged();
     Q_EMIT signedInUserChanged();
     Q_EMIT nameChanged();

@@ -61,6 +61,7 @@ class UserFormController : public QObject {
     Q_PROPERTY(QString temporaryPassword READ temporaryPassword WRITE setTemporaryPassword NOTIFY temporaryPasswordChanged)
     Q_PROPERTY(QString confirmPassword READ confirmPassword WRITE setConfirmPassword NOTIFY confirmPasswordChanged)
     Q_PROPERTY(QByteArray pendingPhoto READ pendingPhoto NOTIFY photoChanged)
+    Q_PROPERTY(bool hasPendingPhoto READ hasPendingPhoto NOTIFY photoChanged)
     // Empty when the record has no photo text or its removal was asked for.
     Q_PROPERTY(QString storedPhoto READ storedPhotoText NOTIFY photoChanged)
     Q_PROPERTY(bool photoRemovalRequested READ photoRemovalRequested NOTIFY photoChanged)
@@ -147,6 +148,10 @@ public:
     QString userId() const;
     // Takes the member of that id from the users list, once: the form is made for one member.
     void setUserId(const QString &id);
+    // The member a form opened with that id edits: the listed one, else the signed-in member when
+    // it is theirs; none for an empty id.
+    static std::optional<AppUser> memberOfId(const Dependencies &dependencies, const std::optional<AppUser> &actingUser,
+                                             const QString &id);
     QQuickItem *view() const { return m_presence.view(); }
     void setView(QQuickItem *view);
     bool isNewUser() const { return !m_editedUser.has_value(); }
@@ -170,6 +175,7 @@ public:
     QString confirmPassword() const { return m_inputs.confirmation; }
     void setConfirmPassword(const QString &text);
     QByteArray pendingPhoto() const { return m_inputs.pendingPhoto; }
+    bool hasPendingPhoto() const { return m_inputs.hasPendingPhoto(); }
     QString storedPhotoText() const { return m_inputs.storedPhoto.value_or(QString()); }
     bool photoRemovalRequested() const { return m_inputs.removalRequested; }
 

@@ -1,5 +1,7 @@
 #include "features/settings/controllers/users_controller.h"
 
+#include "common/mosaro/mosaro_composition_back.h"
+
 #include "core/app/app_repository_registry.h"
 #include "core/hooks/auth_session_hooks.h"
 #include "core/services/navigator_page_push.h"
@@ -26,6 +28,16 @@ namespace quorvalin {
 void UsersController::registerHooks(AuthSessionHooks &hooks)
 {
     hooks.resetUsersAdministration = &UsersController::resetInstance;
+}
+
+void UsersController::registerUserDetailBack(MosaroCompositionBack &back)
+{
+    MosaroCompositionBack::UserDetailBack rule;
+    rule.newUserEditorOpen = [] { return instance().isAddUserEditorOpen(); };
+    rule.closeNewUserEditor = [] { instance().closeEditor(); };
+    rule.openUserId = [] { return instance().selectedEditorUserId(); };
+    rule.closeOpenUser = [] { instance().closeEditor(); };
+    back.setUserDetailBack(std::move(rule));
 }
 
 UsersController::UsersController(Dependencies dependencies, QObject *parent)

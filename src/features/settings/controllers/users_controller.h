@@ -23,6 +23,8 @@ class QQuickItem;
 
 namespace quorvalin {
 
+class MosaroCompositionBack;
+
 class AuthSessionHooks;
 class GlobalUserRepository;
 class UserRepository;
@@ -58,6 +60,8 @@ public:
 
     // Sign-out resets the controller.
     static void registerHooks(AuthSessionHooks &hooks);
+    // The back of a user form shown as the users pane's editor closes the editor.
+    static void registerUserDetailBack(MosaroCompositionBack &back);
 
     // No default constructor: QML would make its own controller with it instead of calling create().
     explicit UsersController(Dependencies dependencies, QObject *parent = nullptr);

@@ -2,7 +2,7 @@ import QtQuick
 import Quorvalin
 
 // The composition's save button: while saving a spinner in the button's place (52 high) and no
-// action; otherwise "Save", acting only when enabled.
+// action; otherwise "Save" (or the label given), acting only when enabled.
 Item {
     id: root
 
@@ -10,6 +10,7 @@ Item {
     property bool enabled: true
     property bool isSaving: false
     property var onPressed: null
+    property string labelKey: "save"
 
     objectName: "settingsMosaroSaveButton"
     implicitHeight: 52
@@ -21,7 +22,7 @@ Item {
         visible: !root.isSaving
         isDark: root.isDark
         icon: AppIcons.save
-        label: LabelTranslation.translate("save")
+        label: LabelTranslation.translate(root.labelKey)
         tapAction: root.enabled && typeof root.onPressed === "function" ? () => root.onPressed() : null
     }
     AppCircularProgress {

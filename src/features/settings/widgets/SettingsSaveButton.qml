@@ -11,6 +11,8 @@ Item {
     property bool enabled: true
     property bool isSaving: false
     property var onPressed: null
+    // The composition button's label; the full-width button always reads "Save".
+    property string mosaroLabelKey: "save"
     property var metrics: ({
         width: Window.window ? Window.window.width : root.width,
         height: Window.window ? Window.window.height : root.height
@@ -34,6 +36,7 @@ Item {
             enabled: root.enabled
             isSaving: root.isSaving
             onPressed: root.onPressed
+            labelKey: root.mosaroLabelKey
         }
     }
     Component {

@@ -171,6 +171,43 @@ TEST_F(UserFormControllerTest, WhatTheSignedInUserMayChangeOnWhoseForm)
     }
 }
 
+TEST_F(UserFormControllerTest, AFormOpenedByIdEditsTheListedMemberOrOneselfBeforeTheListArrives)
+{
+    UserFormController::Dependencies dependencies;
+    std::vector<AppUser> listed;
+    dependencies.findUser = [&listed](const QString &id) -> std::optional<AppUser> {
+        for (const AppUser &user : listed) {
+            if (user.id() == id)
+                return user;
+        }
+        return std::nullopt;
+    };
+    const std::optional<AppUser> me = formTestManager();
+    struct Case {
+        const char *name;
+        bool listLoaded;
+        QString id;
+        QString expected; // empty: a new member
+    };
+    const Case cases[] = {
+        {"a listed member", true, QStringLiteral("u2"), QStringLiteral("u2")},
+        {"oneself, listed", true, QStringLiteral("m1"), QStringLiteral("m1")},
+        {"oneself before the list arrives", false, QStringLiteral("m1"), QStringLiteral("m1")},
+        {"another member before the list arrives", false, QStringLiteral("u2"), QString()},
+        {"no id", true, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        listed = c.listLoaded ? std::vector<AppUser>{formTestMember(), formTestManager().copyWith({.name = QStringLiteral("Listed")})}
+                              : std::vector<AppUser>{};
+        const std::optional<AppUser> member = UserFormController::memberOfId(dependencies, me, c.id);
+        EXPECT_EQ(member ? member->id() : QString(), c.expected);
+    }
+    // The listed record is the fresher one.
+    listed = {formTestManager().copyWith({.name = QStringLiteral("Listed")})};
+    EXPECT_EQ(UserFormController::memberOfId(dependencies, me, QStringLiteral("m1"))->name(), QStringLiteral("Listed"));
+}
+
 TEST_F(UserFormControllerTest, EachFieldRuleGivesItsKey)
 {
     const struct {

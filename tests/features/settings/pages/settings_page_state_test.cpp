@@ -66,5 +66,41 @@ TEST(SettingsPageState, APaneLeftOpenIsHiddenFromTheNextUser)
     EXPECT_EQ(state.userId(), "m");
 }
 
+// The panes that hold the user form say whose form it is; the users list says it is a pane of
+// this composition already.
+TEST(SettingsPageState, UserFormPanesCarryTheMemberAndTheUsersListKnowsItIsEmbedded)
+{
+    SettingsPaneController panes(SettingsPaneController::Dependencies{});
+    SettingsPaneRegistry registry;
+    registry.add(SettingsPane::Profile, SettingsPaneRegistration::page(QStringLiteral("UserForm.qml")));
+    registry.add(SettingsPane::Users, SettingsPaneRegistration::page(QStringLiteral("Users.qml")));
+    std::optional<AppUser> signedIn = AppUser(QStringLiteral("m"), QStringLiteral("Manager"), QStringLiteral("m@example.com"));
+
+    SettingsPageState::Dependencies dependencies;
+    dependencies.currentUser = [&] { return signedIn; };
+    dependencies.cloudAvailable = [] { return true; };
+    dependencies.isManager = [] { return true; };
+    dependencies.isRootUser = [](const AppUser &) { return false; };
+    dependencies.panes = &panes;
+    dependencies.registry = &registry;
+    SettingsPageState state(dependencies);
+    state.setMultiPane(true);
+
+    panes.open(SettingsPane::Profile);
+    ASSERT_EQ(state.compositionPanes().size(), 2);
+    QVariantMap pane = state.compositionPanes().at(1).toMap();
+    EXPECT_EQ(pane.value("pageSource").toString(), "UserForm.qml");
+    EXPECT_TRUE(pane.value("isUserForm").toBool());
+    EXPECT_EQ(pane.value("userId").toString(), "m");
+    EXPECT_FALSE(pane.value("embeddedInComposition").toBool());
+
+    panes.open(SettingsPane::Users);
+    ASSERT_EQ(state.compositionPanes().size(), 2);
+    pane = state.compositionPanes().at(1).toMap();
+    EXPECT_EQ(pane.value("pageSource").toString(), "Users.qml");
+    EXPECT_FALSE(pane.value("isUserForm").toBool());
+    EXPECT_TRUE(pane.value("embeddedInComposition").toBool());
+}
+
 } // namespace
 } // namespace quorvalin

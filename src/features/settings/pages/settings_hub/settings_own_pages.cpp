@@ -18,6 +18,7 @@ QString pageUrl(const char *path)
 void SettingsOwnPages::registerIn(SettingsPaneRegistry &registry)
 {
     registry.add(SettingsPane::ArchiveEmail, SettingsPaneRegistration::page(pageUrl("archive_email/OfferArchiveEmailPage.qml")));
+    registry.add(SettingsPane::Profile, SettingsPaneRegistration::page(pageUrl("user_form/UserFormPage.qml")));
     registry.add(SettingsPane::Users, SettingsPaneRegistration::page(pageUrl("users/UsersPage.qml")));
     registry.add(SettingsPane::Accessibility, SettingsPaneRegistration::page(pageUrl("accessibility/AccessibilityPage.qml")));
     registry.add(SettingsPane::About, SettingsPaneRegistration::page(pageUrl("about/AboutPage.qml")));

@@ -84,6 +84,16 @@ QString pageSourceOf(const SettingsCompositionPane &pane, const SettingsPaneRegi
     return registration->pageSource;
 }
 
+// The member a user form pane edits: the editor's member or oneself; empty adds a member.
+QString userIdOf(const SettingsCompositionPane &pane)
+{
+    if (pane.kind == SettingsCompositionPane::Kind::UserEditor)
+        return pane.key == QLatin1String("add-user") ? QString() : pane.key;
+    if (pane.kind == SettingsCompositionPane::Kind::Page && pane.pane == SettingsPane::Profile)
+        return pane.key;
+    return {};
+}
+
 SettingsPageState::Dependencies processDependencies()
 {
     SettingsPageState::Dependencies dependencies;
@@ -201,6 +211,10 @@ void SettingsPageState::rebuild()
             {QStringLiteral("key"), pane.key},
             {QStringLiteral("pageSource"), pageSourceOf(pane, registry)},
             {QStringLiteral("readOnly"), pane.pane == SettingsPane::Users && !context.isManager},
+            {QStringLiteral("isUserForm"), pane.kind == SettingsCompositionPane::Kind::UserEditor || pane.pane == SettingsPane::Profile},
+            {QStringLiteral("userId"), userIdOf(pane)},
+            // The users list is one pane here already: it builds no composition of its own.
+            {QStringLiteral("embeddedInComposition"), pane.pane == SettingsPane::Users && pane.kind != SettingsCompositionPane::Kind::UserEditor},
         });
     }
 
@@ -218,15 +232,20 @@ void SettingsPageState::ensureWatches()
 
 void SettingsPageState::openRow(QQuickItem *context, int pane, const QString &pageSource, bool readOnly)
 {
+    QVariantMap properties;
+    if (readOnly)
+        properties.insert(QStringLiteral("readOnly"), true);
+    openPage(context, pane, pageSource, properties);
+}
+
+void SettingsPageState::openPage(QQuickItem *context, int pane, const QString &pageSource, const QVariantMap &properties)
+{
     if (m_multiPane && pane >= 0 && pane < kSettingsPaneCount && m_dependencies.panes) {
         m_dependencies.panes->open(SettingsPane(pane));
         return;
     }
     if (pageSource.isEmpty())
         return;
-    QVariantMap properties;
-    if (readOnly)
-        properties.insert(QStringLiteral("readOnly"), true);
     try {
         NavigatorPagePush::push(context, QUrl(pageSource), properties);
     } catch (...) {
@@ -238,7 +257,7 @@ void SettingsPageState::openProfile(QQuickItem *context)
 {
     if (!m_context.user)
         return;
-    openRow(context, int(SettingsPane::Profile), profilePageSource(), false);
+    openPage(context, int(SettingsPane::Profile), profilePageSource(), {{QStringLiteral("userId"), m_context.user->id()}});
 }
 
 void SettingsPageState::signOut()

@@ -93,6 +93,8 @@ public:
     Q_INVOKABLE void openRow(QQuickItem *context, int pane, const QString &pageSource, bool readOnly);
     // The account card: the signed-in user's own form.
     Q_INVOKABLE void openProfile(QQuickItem *context);
+    // The pane beside the menu in a multi-pane window, else the page pushed with those properties.
+    void openPage(QQuickItem *context, int pane, const QString &pageSource, const QVariantMap &properties);
     // After one frame, so that the tile shows its spinner first.
     Q_INVOKABLE void signOut();
 

@@ -10,7 +10,9 @@ SettingsMosaroSubPageHost {
     property bool readOnly: false
     // The list is one pane of the settings composition already.
     property bool embeddedInComposition: false
-    readonly property bool multiPane: MosaroMultiPaneRules.shouldUse(page, metrics)
+    // The member editor opens beside the list only where the settings composition shows it; a
+    // pushed list pushes the form.
+    readonly property bool multiPane: embeddedInComposition && MosaroMultiPaneRules.shouldUse(page, metrics)
     readonly property var rows: UsersController.rows
     readonly property bool hasForm: UsersController.hasUserForm()
 
