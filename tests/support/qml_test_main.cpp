@@ -39,6 +39,7 @@
 #include "support/create_offer_page_test_driver.h"
 #include "support/create_order_page_test_driver.h"
 #include "support/pdf_viewer_screen_test_driver.h"
+#include "support/user_form_test_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -538,6 +539,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OfferDetailTestDriver", offerDetail);
         static auto *orderDetail = new quorvalin::test::OrderDetailTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderDetailTestDriver", orderDetail);
+        static auto *userForm = new quorvalin::test::UserFormTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "UserFormTestDriver", userForm);
         static auto *createOfferPage = new quorvalin::test::CreateOfferPageTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOfferPageTestDriver", createOfferPage);
         static auto *createOrderPage = new quorvalin::test::CreateOrderPageTestDriver();
@@ -583,6 +586,7 @@ int main(int argc, char **argv)
 #include "moc_orders_list_test_driver.cpp"
 // The create offer page's driver too.
 #include "moc_create_offer_page_test_driver.cpp"
+#include "moc_user_form_test_driver.cpp"
 // The create order page's driver too.
 #include "moc_create_order_page_test_driver.cpp"
 #include "moc_pdf_viewer_screen_test_driver.cpp"

@@ -29,11 +29,13 @@ SettingsUnsavedChangesGuard {
         controller.save(AppFormStateValidation.validateWithFeedback(body.appForm))
     }
 
+    // Every back asks about unsaved changes first: the pane's registered handler for the open
+    // editor, else this page's guard.
     function back() {
         if (isOpenEditor && SettingsPaneController.hasLeaveHandler())
             SettingsPaneController.requestLeave()
         else
-            closeForm()
+            requestBack()
     }
 
     objectName: "userFormPage"
