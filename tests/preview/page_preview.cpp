@@ -10,6 +10,7 @@
 #include "features/record_access/widgets/record_access_sheet.h"
 #include "features/calculator/controllers/configurator_template_controller.h"
 #include "features/settings/controllers/users_controller.h"
+#include "features/settings/pages/settings_hub/settings_own_pages.h"
 #include "features/settings/services/settings_pane_registry.h"
 #include "support/live_list_fakes.h"
 #include "features/calculator/widgets/templates/configurator_templates_flow.h"
@@ -148,6 +149,13 @@ public:
         for (int pane = 0; pane < quorvalin::kSettingsPaneCount; ++pane)
             quorvalin::SettingsPaneRegistry::instance().add(quorvalin::SettingsPane(pane),
                                                              quorvalin::SettingsPaneRegistration::page(placeholder.toString()));
+    }
+
+    // The settings menu's own pages for the panes they serve, the placeholder for the rest.
+    Q_INVOKABLE void registerOwnSettingsPages(const QUrl &placeholder)
+    {
+        registerSettingsPages(placeholder);
+        quorvalin::SettingsOwnPages::registerIn(quorvalin::SettingsPaneRegistry::instance());
     }
 
     // The settings' manager flag, which the configurator's manager-only actions follow.
