@@ -14,6 +14,8 @@ SettingsMosaroSubPageHost {
     // pushed list pushes the form.
     readonly property bool multiPane: embeddedInComposition && MosaroMultiPaneRules.shouldUse(page, metrics)
     readonly property var rows: UsersController.rows
+    // The composition's tiles where its sub-page chrome is used, else one grouped card.
+    readonly property bool compositionStyle: MosaroPhoneLayout.usesMosaroSubpageChrome(metrics)
     readonly property bool hasForm: UsersController.hasUserForm()
 
     function open(userId, context) {
@@ -82,7 +84,7 @@ SettingsMosaroSubPageHost {
                     font.pixelSize: 15
                 }
                 Repeater {
-                    model: page.rows
+                    model: page.compositionStyle ? page.rows : []
                     UsersRow {
                         required property var modelData
                         width: column.width
@@ -93,14 +95,32 @@ SettingsMosaroSubPageHost {
                         openAction: (id, context) => page.open(id, context)
                     }
                 }
+                UsersListGroupedBlock {
+                    width: column.width
+                    visible: !page.compositionStyle && page.rows.length > 0
+                    isDark: page.isDark
+                    rows: page.compositionStyle ? [] : page.rows
+                    readOnly: page.readOnly
+                    hasForm: page.hasForm
+                    openAction: (id, context) => page.open(id, context)
+                }
                 MosaroPrimaryButton {
                     objectName: "usersAddButton"
                     width: parent.width
-                    visible: !page.readOnly && page.hasForm
+                    visible: page.compositionStyle && !page.readOnly && page.hasForm
                     isDark: page.isDark
                     icon: AppIcons.accountPlus
                     label: LabelTranslation.translate("add_user")
                     tapAction: () => page.add(page)
+                }
+                AppPrimaryButtonExpanded {
+                    objectName: "usersAddButtonExpanded"
+                    width: parent.width
+                    visible: !page.compositionStyle && !page.readOnly && page.hasForm
+                    isDark: page.isDark
+                    iconGlyph: AppIcons.accountPlus
+                    text: LabelTranslation.translate("add_user")
+                    pressAction: () => page.add(page)
                 }
             }
         }

@@ -31,9 +31,13 @@ MosaroListTile {
             Layout.fillWidth: true
             spacing: 3
 
-            UsersInactiveBadge {
+            MosaroAttributeChip {
+                objectName: "usersInactiveMark"
                 visible: row.user.inactive === true
                 isDark: row.isDark
+                onSelectedRow: row.selected
+                label: LabelTranslation.translate("badge_inactive")
+                variant: MosaroAttributeChipVariant.Red
             }
             Text {
                 Layout.fillWidth: true
@@ -54,20 +58,23 @@ MosaroListTile {
                 elide: Text.ElideRight
                 color: row.tokens.textMuted
                 font.family: AppUiTypographyConstants.platformFontFamily
-                font.pixelSize: 13
+                font.pixelSize: 12
             }
             Flow {
                 Layout.fillWidth: true
                 Layout.topMargin: 3
                 visible: (row.user.badges || []).length > 0
-                spacing: 4
+                spacing: 6
 
                 Repeater {
                     model: row.user.badges || []
-                    UsersBadge {
+                    MosaroAttributeChip {
                         required property var modelData
+                        isDark: row.isDark
+                        onSelectedRow: row.selected
                         label: LabelTranslation.translate(modelData.labelKey)
-                        badgeColor: modelData.color
+                        variant: modelData.labelKey === "badge_root" || modelData.labelKey === "badge_manager"
+                                 ? MosaroAttributeChipVariant.Accent : MosaroAttributeChipVariant.Neutral
                     }
                 }
             }
@@ -76,7 +83,7 @@ MosaroListTile {
             Layout.alignment: Qt.AlignVCenter
             visible: row.canOpen
             glyph: row.LayoutMirroring.enabled ? AppIcons.chevronLeft : AppIcons.chevronRight
-            size: 20
+            size: 16
             color: row.tokens.textHint
         }
     }
