@@ -9,6 +9,7 @@
 #include "features/record_access/controllers/record_access_sheet_session.h"
 #include "features/record_access/widgets/record_access_sheet.h"
 #include "features/calculator/controllers/configurator_template_controller.h"
+#include "features/auth/repositories/global_user_repository.h"
 #include "features/settings/controllers/users_controller.h"
 #include "features/settings/pages/settings_hub/settings_own_pages.h"
 #include "features/settings/services/settings_pane_registry.h"
@@ -37,6 +38,23 @@
 #include <cstdio>
 
 namespace {
+
+// Access flags of the members for the users list: the uids given are switched off.
+class PreviewGlobalUsers final : public quorvalin::GlobalUserRepository {
+public:
+    QStringList inactive;
+
+    QCoro::Task<std::optional<quorvalin::GlobalUser>> getByAuthUid(QString) override { co_return std::nullopt; }
+    QCoro::Task<void> save(quorvalin::GlobalUser) override { co_return; }
+    QCoro::Task<void> updateIsActive(QString, bool) override { co_return; }
+    QCoro::Task<QHash<QString, bool>> getActiveStatusByAuthUids(QStringList uids) override
+    {
+        QHash<QString, bool> states;
+        for (const QString &uid : uids)
+            states.insert(uid, !inactive.contains(uid));
+        co_return states;
+    }
+};
 
 // Files the gallery pages show, made for this run: QuorvalinPreview.PreviewFixtures.
 class PreviewFixtures : public QObject {
@@ -107,12 +125,15 @@ public:
     }
 
     // The users list over members given as maps { id, name, email, isRoot, isManager, createQuotes,
-    // createOrders, viewAllRecords }; the first one is signed in.
+    // createOrders, viewAllRecords, inactive }; the first one is signed in.
     Q_INVOKABLE void showUsers(const QVariantList &members)
     {
         m_companyUsers.users.clear();
+        m_globalUsers.inactive.clear();
         for (const QVariant &entry : members) {
             const QVariantMap member = entry.toMap();
+            if (member.value(QStringLiteral("inactive")).toBool())
+                m_globalUsers.inactive.append(member.value(QStringLiteral("id")).toString());
             const auto flag = [&member](const char *name) { return std::optional<bool>(member.value(QLatin1String(name)).toBool()); };
             m_companyUsers.users.push_back(
                 quorvalin::AppUser(member.value(QStringLiteral("id")).toString(), member.value(QStringLiteral("name")).toString(),
@@ -128,7 +149,7 @@ public:
             signedIn = m_companyUsers.users.front();
         quorvalin::UsersController::Dependencies dependencies;
         dependencies.userRepository = [this] { return &m_companyUsers; };
-        dependencies.globalUserRepository = [] { return nullptr; };
+        dependencies.globalUserRepository = [this] { return &m_globalUsers; };
         dependencies.currentUser = [signedIn] { return signedIn; };
         dependencies.companyId = [] { return std::optional<QString>(QStringLiteral("preview")); };
         quorvalin::UsersController::replaceInstanceForTests(std::make_unique<quorvalin::UsersController>(std::move(dependencies)));
@@ -176,6 +197,7 @@ private:
     TwoPagePdfFolder m_files;
     quorvalin::test::RecordAccessFakeMembers m_members;
     quorvalin::test::FakeCompanyUsers m_companyUsers;
+    PreviewGlobalUsers m_globalUsers;
     quorvalin::test::RecordAccessFakeRecords m_records;
 
 public:

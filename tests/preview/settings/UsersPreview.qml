@@ -2,7 +2,8 @@ import QtQuick
 import Quorvalin
 import QuorvalinPreview
 
-// The users list for a manager (or, readOnly, a plain member), light or dark.
+// The users list for a manager (or, readOnly, a plain member), light or dark; one member's
+// access is switched off.
 Item {
     id: preview
 
@@ -15,7 +16,7 @@ Item {
             { id: "m", name: "Melis Aydın", email: "melis@firma.test", isManager: true },
             { id: "c", name: "Çağla Demir", email: "cagla@firma.test", createQuotes: true, createOrders: true },
             { id: "i", name: "İlker Yıldız", email: "ilker@firma.test", viewAllRecords: true, createQuotes: true },
-            { id: "a", name: "Ahmet Kaya", email: "ahmet@firma.test" }
+            { id: "a", name: "Ahmet Kaya", email: "ahmet@firma.test", inactive: true }
         ])
         loader.active = true
     }
