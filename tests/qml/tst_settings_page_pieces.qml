@@ -221,8 +221,10 @@ Item {
 
         function test_eachLinkPushesItsPage_data() {
             return [
-                { tag: "composition rows", subpageChrome: true, prefix: "settingsNavRow_", container: "settingsNavLinksMosaro" },
-                { tag: "grouped list", subpageChrome: false, prefix: "settingsNavLink_", container: "settingsNavLinksGrouped" },
+                { tag: "composition rows", subpageChrome: true, prefix: "settingsNavRow_", container: "settingsNavLinksMosaro",
+                  label: "navRowLabel" },
+                { tag: "grouped list", subpageChrome: false, prefix: "settingsNavLink_", container: "settingsNavLinksGrouped",
+                  label: "navLinkLabel" },
             ]
         }
         function test_eachLinkPushesItsPage(data) {
@@ -232,6 +234,13 @@ Item {
             verify(group.height > 0)
             const users = findChild(group, data.prefix + "users_title")
             const parameters = findChild(group, data.prefix + "parameters_title")
+            // Each link spans the group and shows its whole label.
+            for (const link of [users, parameters]) {
+                compare(link.width, group.width)
+                const label = findChild(link, data.label)
+                verify(label.width > 0 && !label.truncated, label.text)
+            }
+            compare(findChild(users, data.label).text, LabelTranslation.translate("users_title"))
             // The ripples keep to the group's rounded corners.
             compare(users.groupPosition, AppItemRippleGeometry.First)
             compare(parameters.groupPosition, AppItemRippleGeometry.Last)

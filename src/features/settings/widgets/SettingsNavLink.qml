@@ -18,7 +18,7 @@ Item {
     property int groupPosition: AppItemRippleGeometry.NotInGroup
 
     readonly property var kit: isDark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
-    readonly property string label: LabelTranslation.translate(labelKey)
+    readonly property string labelText: LabelTranslation.translate(labelKey)
     readonly property string glyph: AppIcons[icon] || ""
 
     function open() {
@@ -26,10 +26,11 @@ Item {
     }
 
     objectName: "settingsNavLink"
-    implicitWidth: row.implicitWidth + 32
+    // From the label's own width: the row's width follows the link's.
+    implicitWidth: 32 + (glyph.length > 0 ? 22 + 12 : 0) + Math.ceil(label.implicitWidth) + 12 + 18
     implicitHeight: Math.max(52, row.implicitHeight + 28)
     Accessible.role: Accessible.Link
-    Accessible.name: label
+    Accessible.name: labelText
     Accessible.onPressAction: open()
 
     AppItemRipple {
@@ -52,10 +53,11 @@ Item {
             color: AppUiColorConstants.actionBg(link.isDark)
         }
         Text {
+            id: label
             objectName: "navLinkLabel"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, row.width - x - chevron.width - row.spacing)
-            text: link.label
+            width: Math.max(0, row.width - (link.glyph.length > 0 ? 22 + row.spacing : 0) - chevron.width - row.spacing)
+            text: link.labelText
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight

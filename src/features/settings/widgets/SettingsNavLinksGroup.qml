@@ -69,6 +69,7 @@ Item {
                 SettingsNavLink {
                     required property var modelData
                     objectName: "settingsNavLink_" + modelData.labelKey
+                    width: parent ? parent.width : 0
                     isDark: group.isDark
                     labelKey: modelData.labelKey
                     destination: modelData.destination
