@@ -39,19 +39,24 @@ namespace NavigatorPagePush {
 
 QObject *push(QQuickItem *context, const QUrl &url, const QVariantMap &properties)
 {
+    return pushPage(context, QJSValue(url.toString()), properties);
+}
+
+QObject *pushPage(QQuickItem *context, const QJSValue &page, const QVariantMap &properties)
+{
     QQuickItem *navigator = ImageCropEditorPage::navigatorOf(context);
     QJSEngine *engine = navigator ? qjsEngine(navigator) : nullptr;
     if (!engine)
-        throw StateError(QStringLiteral("No navigator made by a QML engine to push %1 on.").arg(url.toString()));
+        throw StateError(QStringLiteral("No navigator made by a QML engine to push %1 on.").arg(page.toString()));
     QJSValue stack = engine->toScriptValue(static_cast<QObject *>(navigator));
     QJSValue pushing = stack.property(QStringLiteral("push"));
     if (!pushing.isCallable())
-        throw StateError(QStringLiteral("The navigator cannot push %1.").arg(url.toString()));
-    const QJSValue pushed = pushing.callWithInstance(stack, {QJSValue(url.toString()), engine->toScriptValue(properties)});
-    QObject *page = pushed.toQObject();
-    if (pushed.isError() || !page)
-        throw StateError(QStringLiteral("%1 could not be opened: %2").arg(url.toString(), pushed.toString()));
-    return page;
+        throw StateError(QStringLiteral("The navigator cannot push %1.").arg(page.toString()));
+    const QJSValue pushed = pushing.callWithInstance(stack, {page, engine->toScriptValue(properties)});
+    QObject *pushedPage = pushed.toQObject();
+    if (pushed.isError() || !pushedPage)
+        throw StateError(QStringLiteral("%1 could not be opened: %2").arg(page.toString(), pushed.toString()));
+    return pushedPage;
 }
 
 QCoro::Task<void> pushAndWait(QQuickItem *context, QUrl url, QVariantMap properties)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
@@ -36,6 +37,8 @@ namespace NavigatorPagePush {
 
 // The pushed page, or a state error when no navigator can push or the page fails to load.
 QObject *push(QQuickItem *context, const QUrl &url, const QVariantMap &properties = {});
+// The same for a page given as QML gives it: a URL text, a url or a Component.
+QObject *pushPage(QQuickItem *context, const QJSValue &page, const QVariantMap &properties = {});
 // Completes when the page is popped, removed or destroyed.
 QCoro::Task<void> pushAndWait(QQuickItem *context, QUrl url, QVariantMap properties = {});
 

@@ -61,8 +61,24 @@ MosaroNestedPageHost {
         finalPriceTl: page.finalPriceTl
     }
 
+    // Two columns use the whole width; one column stands in the settings pages' centred column.
+    Item {
+        id: twoColumnBody
+        objectName: "createOfferTwoColumnBody"
+        anchors.fill: parent
+    }
+    SettingsSingleColumnPageBody {
+        anchors.fill: parent
+
+        Item {
+            id: oneColumnBody
+            anchors.fill: parent
+        }
+    }
+
     Flickable {
         id: flick
+        parent: page.twoColumns ? twoColumnBody : oneColumnBody
         anchors.fill: parent
         contentWidth: width
         contentHeight: shake.y + shake.height + 24

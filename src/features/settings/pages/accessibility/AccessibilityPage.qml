@@ -38,41 +38,18 @@ SettingsMosaroSubPageHost {
                 width: list.width
                 spacing: 8
 
-                SettingsGroupedSectionCard {
+                SettingsFontCard {
                     width: parent.width
                     isDark: page.isDark
-                    titleKey: "accessibility_font_label"
-                    useTitleCase: true
-
-                    SettingsFontSelector {
-                        width: parent.width
-                        isDark: page.isDark
-                        current: AppUiFontSelection.choiceName || "system"
-                        changeAction: name => SettingsFontChoices.choose(name)
-                    }
+                    current: AppUiFontSelection.choiceName || "system"
+                    changeAction: name => SettingsFontChoices.choose(name)
                 }
-                SettingsGroupedSectionCard {
-                    objectName: "autoHideChromeCard"
+                SettingsAutoHideChromeCard {
                     width: parent.width
                     visible: page.hidingSupported
                     isDark: page.isDark
-                    titleKey: "accessibility_display_section"
-
-                    AppSwitchRow {
-                        width: parent.width
-                        isDark: page.isDark
-                        title: LabelTranslation.translate("auto_hide_chrome_on_scroll_label")
-                        value: AppSettings.autoHideChromeOnScroll
-                        changeAction: on => page.setAutoHide(on)
-                    }
-                    Text {
-                        width: parent.width
-                        text: LabelTranslation.translate("auto_hide_chrome_on_scroll_hint")
-                        wrapMode: Text.Wrap
-                        color: MosaroColorTokens.resolve(page.isDark).textMuted
-                        font.family: AppUiTypographyConstants.platformFontFamily
-                        font.pixelSize: 12
-                    }
+                    value: AppSettings.autoHideChromeOnScroll
+                    changeAction: on => page.setAutoHide(on)
                 }
             }
         }

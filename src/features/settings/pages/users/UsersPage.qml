@@ -17,6 +17,11 @@ SettingsMosaroSubPageHost {
     // The composition's tiles where its sub-page chrome is used, else one grouped card.
     readonly property bool compositionStyle: MosaroPhoneLayout.usesMosaroSubpageChrome(metrics)
     readonly property bool hasForm: UsersController.hasUserForm()
+    // Under the top bar; the settings list insets where the window does without the sub-page chrome.
+    readonly property var listPadding: MosaroPhoneLayout.usesMosaroSubpageChrome(metrics)
+                                       ? AppUiLayoutConstants.edgeInsets(0, contentTopInset + 20, 0, 32)
+                                       : SettingsUiLayoutConstants.listScrollPaddingOf(
+                                             AppUiLayoutConstants.edgeInsets(0, contentTopInset, 0, 0))
 
     function open(userId, context) {
         if (readOnly)
@@ -48,15 +53,16 @@ SettingsMosaroSubPageHost {
             id: list
             anchors.fill: parent
             contentWidth: width
-            contentHeight: column.implicitHeight + column.y + 32
+            contentHeight: column.implicitHeight + page.listPadding.top + page.listPadding.bottom
             boundsBehavior: Flickable.DragAndOvershootBounds
             flickableDirection: Flickable.VerticalFlick
             clip: true
 
             Column {
                 id: column
-                y: page.contentTopInset + 20
-                width: list.width
+                x: page.listPadding.left
+                y: page.listPadding.top
+                width: list.width - page.listPadding.left - page.listPadding.right
                 spacing: 8
 
                 Repeater {
