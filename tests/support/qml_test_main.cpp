@@ -39,6 +39,7 @@
 #include "support/create_offer_page_test_driver.h"
 #include "support/create_order_page_test_driver.h"
 #include "support/pdf_viewer_screen_test_driver.h"
+#include "support/company_profile_test_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -548,6 +549,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrdersListTestDriver", ordersList);
         static quorvalin::test::PdfViewerScreenTestDriver *pdfViewerScreen = new quorvalin::test::PdfViewerScreenTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfViewerScreenTestDriver", pdfViewerScreen);
+        static auto *companyProfile = new quorvalin::test::CompanyProfileTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CompanyProfileTestDriver", companyProfile);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -586,3 +589,5 @@ int main(int argc, char **argv)
 // The create order page's driver too.
 #include "moc_create_order_page_test_driver.cpp"
 #include "moc_pdf_viewer_screen_test_driver.cpp"
+// The company profile page's driver too.
+#include "moc_company_profile_test_driver.cpp"
