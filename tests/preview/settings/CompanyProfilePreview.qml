@@ -4,7 +4,7 @@ import QuorvalinPreview
 
 // The company profile page over a stored profile, light or dark: with both logos (logos=false:
 // none), still loading (loading=true: the skeleton), or after a save with blank fields
-// (invalid=true).
+// (invalid=true); atEnd=true scrolls to Save.
 Item {
     id: preview
 
@@ -12,6 +12,7 @@ Item {
     property bool loading: false
     property bool logos: true
     property bool invalid: false
+    property bool atEnd: false
 
     Component.onCompleted: {
         AppSettings.themeMode = dark ? AppSettings.Dark : AppSettings.Light
@@ -43,12 +44,16 @@ Item {
     }
     Timer {
         interval: 300
-        running: preview.invalid && loader.status === Loader.Ready
+        running: (preview.invalid || preview.atEnd) && loader.status === Loader.Ready
         onTriggered: {
-            const c = loader.item.controller
-            c.address = ""
-            c.taxOfficeInfo = "  "
-            loader.item.save()
+            const page = loader.item
+            if (preview.invalid) {
+                page.controller.address = ""
+                page.controller.taxOfficeInfo = "  "
+                page.save()
+            }
+            if (preview.atEnd)
+                page.body.contentY = Math.max(0, page.body.contentHeight - page.body.height)
         }
     }
 }

@@ -23,7 +23,8 @@ Item {
     readonly property bool busy: controller.busy
     readonly property string logoSource: controller.previewSource(previewBytes)
     readonly property bool hasLogo: logoSource.length > 0
-    readonly property real boxHeight: Math.round(width * 216 / 480)
+    // The logo's own 480:216 inside an 8 wide frame.
+    readonly property real boxHeight: Math.round((width - 16) * 216 / 480) + 16
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
     readonly property var kit: isDark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
     readonly property alias controller: controller

@@ -84,6 +84,16 @@ Flickable {
                             if (body.controller)
                                 body.controller[modelData.name] = text
                         }
+
+                        // A text set from the profile leaves the caret at its end, which scrolls a
+                        // long address out of a narrow field: show its start while not editing.
+                        Connections {
+                            target: inputItem
+                            function onTextChanged() {
+                                if (!inputItem.activeFocus)
+                                    inputItem.cursorPosition = 0
+                            }
+                        }
                     }
                 }
             }

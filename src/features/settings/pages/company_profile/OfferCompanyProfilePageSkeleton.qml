@@ -44,9 +44,9 @@ SkeletonShimmerScope {
     component FieldSkeleton: Column {
         id: field
         property bool isDark: false
-        property real boxHeight: 48
+        property real boxHeight: 44
         spacing: 8
-        GradientSkeletonBlock { isDark: field.isDark; blockWidth: 110; blockHeight: 12 }
+        GradientSkeletonBlock { isDark: field.isDark; blockWidth: 110; blockHeight: 10 }
         GradientSkeletonBlock { isDark: field.isDark; blockWidth: field.width; blockHeight: field.boxHeight; cornerRadius: 12 }
     }
 
@@ -94,7 +94,8 @@ SkeletonShimmerScope {
                     FieldSkeleton {
                         width: skeleton.logoWidth
                         isDark: skeleton.isDark
-                        boxHeight: Math.round(skeleton.logoWidth * 216 / 480)
+                        // As high as the picker's box.
+                        boxHeight: Math.round((skeleton.logoWidth - 16) * 216 / 480) + 16
                     }
                 }
             }
