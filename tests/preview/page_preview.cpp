@@ -21,6 +21,7 @@
 #include "support/orders_list_test_driver.h"
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
+#include "support/company_profile_test_driver.h"
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
 #include "support/create_offer_page_test_driver.h"
@@ -288,6 +289,9 @@ int main(int argc, char **argv)
     // The orders list over fake stores.
     quorvalin::test::OrdersListTestDriver ordersList;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrdersListPreviewFixtures", &ordersList);
+    // The company profile page over a fake document.
+    quorvalin::test::CompanyProfileTestDriver companyProfile;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "CompanyProfilePreviewFixtures", &companyProfile);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -322,3 +326,5 @@ int main(int argc, char **argv)
 #include "support/moc_create_offer_page_test_driver.cpp"
 // The create order page's fixtures.
 #include "support/moc_create_order_page_test_driver.cpp"
+// The company profile page's fixtures.
+#include "support/moc_company_profile_test_driver.cpp"

@@ -40,6 +40,7 @@
 #include "support/create_order_page_test_driver.h"
 #include "support/pdf_viewer_screen_test_driver.h"
 #include "support/user_form_test_driver.h"
+#include "support/company_profile_test_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -551,6 +552,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrdersListTestDriver", ordersList);
         static quorvalin::test::PdfViewerScreenTestDriver *pdfViewerScreen = new quorvalin::test::PdfViewerScreenTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfViewerScreenTestDriver", pdfViewerScreen);
+        static auto *companyProfile = new quorvalin::test::CompanyProfileTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CompanyProfileTestDriver", companyProfile);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -590,3 +593,5 @@ int main(int argc, char **argv)
 // The create order page's driver too.
 #include "moc_create_order_page_test_driver.cpp"
 #include "moc_pdf_viewer_screen_test_driver.cpp"
+// The company profile page's driver too.
+#include "moc_company_profile_test_driver.cpp"

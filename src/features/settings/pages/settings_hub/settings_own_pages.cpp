@@ -17,6 +17,8 @@ QString pageUrl(const char *path)
 
 void SettingsOwnPages::registerIn(SettingsPaneRegistry &registry)
 {
+    registry.add(SettingsPane::CompanyProfile,
+                 SettingsPaneRegistration::page(pageUrl("company_profile/OfferCompanyProfilePage.qml")));
     registry.add(SettingsPane::ArchiveEmail, SettingsPaneRegistration::page(pageUrl("archive_email/OfferArchiveEmailPage.qml")));
     registry.add(SettingsPane::Profile, SettingsPaneRegistration::page(pageUrl("user_form/UserFormPage.qml")));
     registry.add(SettingsPane::Users, SettingsPaneRegistration::page(pageUrl("users/UsersPage.qml")));

@@ -1,0 +1,118 @@
+#include "features/settings/widgets/offer_company_logo_picker_controller.h"
+
+#include "common/image_crop/image_crop_editor_labels.h"
+#include "common/image_crop/image_crop_test_images.h"
+#include "core/utils/app_snack_bar.h"
+#include "core/utils/label_translation.h"
+#include "support/virtual_time_test.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace quorvalin;
+using namespace quorvalin::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// On virtual time, so that a snack bar's timer ends with the test.
+class OfferCompanyLogoPickerControllerTest : public VirtualTimeTest {
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\n"
+                          "Window { width: 900; height: 700; visible: true\n"
+                          "    StackView { objectName: \"stack\"; anchors.fill: parent\n"
+                          "        initialItem: Item { objectName: \"home\"\n"
+                          "            Item { objectName: \"picker\"; width: 300; height: 140 } } } }",
+                          QUrl(QStringLiteral("file:///views/LogoPickerHost.qml")));
+        window.reset(component.create());
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
+        picker = window->findChild<QQuickItem *>(QStringLiteral("picker"));
+        ASSERT_TRUE(stack && picker);
+    }
+
+    QUrl writeLogoFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+    QObject *page() const { return stack->property("currentItem").value<QObject *>(); }
+    bool onEditor() const { return page() && page()->objectName() == QLatin1String("imageCropEditorPage"); }
+    bool editorReady() const { return onEditor() && !page()->property("loading").toBool(); }
+
+    QTemporaryDir folder;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> window;
+    QQuickItem *stack = nullptr;
+    QQuickItem *picker = nullptr;
+    OfferCompanyLogoPickerController controller;
+};
+
+} // namespace
+
+TEST_F(OfferCompanyLogoPickerControllerTest, AChosenFileIsCroppedToTheLogoJpegAndStaysBusyUntilTaken)
+{
+    QSignalSpy cropped(&controller, &OfferCompanyLogoPickerController::logoCropped);
+    const QUrl file = writeLogoFile(QStringLiteral("logo.png"), encodeCropTestImage(cropTestQuadrants(1200, 500), "png"));
+    controller.cropChosenFile(file, picker, true);
+    EXPECT_TRUE(controller.busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 10000));
+    EXPECT_TRUE(page()->property("isDark").toBool());
+    EXPECT_EQ(page()->property("labels").value<ImageCropEditorLabels>(), ImageCropEditorLabels::companyLogo());
+    controller.cropChosenFile(file, picker, true);
+    QMetaObject::invokeMethod(page(), "confirmCrop");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cropped.isEmpty(); }, 10000));
+    ASSERT_EQ(cropped.size(), 1) << "a second choice while busy starts nothing";
+    const QByteArray bytes = cropped.first().first().toByteArray();
+    EXPECT_TRUE(bytes.startsWith("\xFF\xD8"));
+    EXPECT_EQ(decodeCropTestOutput(bytes).size(), QSize(480, 216));
+
+    // The owner still encodes the logo: a second pick must wait for it.
+    QTest::qWait(50);
+    EXPECT_TRUE(controller.busy());
+    controller.finishChoice();
+    EXPECT_FALSE(controller.busy());
+}
+
+TEST_F(OfferCompanyLogoPickerControllerTest, LeavingTheEditorHandsOnNothingAndEndsTheBusyState)
+{
+    QSignalSpy cropped(&controller, &OfferCompanyLogoPickerController::logoCropped);
+    controller.cropChosenFile(writeLogoFile(QStringLiteral("logo.jpg"), encodeCropTestImage(cropTestQuadrants(480, 216), "jpeg")),
+                              picker, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 10000));
+    QMetaObject::invokeMethod(page(), "leave");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.busy(); }, 10000));
+    EXPECT_TRUE(cropped.isEmpty());
+}
+
+TEST_F(OfferCompanyLogoPickerControllerTest, AFileThatCannotBeReadGivesTheUploadAlertAndOpensNothing)
+{
+    QSignalSpy cropped(&controller, &OfferCompanyLogoPickerController::logoCropped);
+    controller.cropChosenFile(QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing.png"))), picker, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.busy(); }, 10000));
+    EXPECT_FALSE(onEditor());
+    EXPECT_TRUE(cropped.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AppSnackBar::instance().currentView() != nullptr; }, 5000));
+    EXPECT_EQ(AppSnackBar::instance().currentView()->property("message").toString(),
+              LabelTranslation::translate(QStringLiteral("offer_company_profile_logo_upload_error")));
+    clock->advance(10s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return AppSnackBar::instance().currentView() == nullptr; }, 5000));
+}
