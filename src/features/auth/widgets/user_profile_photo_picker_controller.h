@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/image_crop/image_crop_file_steps.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
@@ -26,7 +28,7 @@ class UserProfilePhotoPickerController : public QObject {
 
 public:
     // Files larger than this are not read: no photo needs it.
-    static constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = ImageCropFileSteps::kMaxFileBytes;
 
     explicit UserProfilePhotoPickerController(QObject *parent = nullptr);
     ~UserProfilePhotoPickerController() override;

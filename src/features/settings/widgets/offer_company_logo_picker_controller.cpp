@@ -1,41 +1,20 @@
 #include "features/settings/widgets/offer_company_logo_picker_controller.h"
 
 #include "common/image_crop/image_crop_editor_labels.h"
-#include "common/image_crop/image_crop_editor_page.h"
 #include "common/image_crop/image_crop_export_config.h"
+#include "common/image_crop/image_crop_file_steps.h"
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/app_snack_bar_type.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
-#include "core/utils/ui_yield.h"
-#include "features/auth/widgets/user_profile_photo_picker_controller.h"
 #include "platform/errors/attempt.h"
 
-#include <QFuture>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoroFuture>
-
-#include <optional>
 
 namespace quorvalin {
 
 namespace {
-
-// The picker is still shown while it exists in a window: the crop editor hides the page under it
-// until it has gone, so visibility says nothing here.
-bool logoPickerStillShown(const QPointer<QQuickItem> &context)
-{
-    return context && context->window();
-}
-
-QFuture<std::optional<QByteArray>> readLogoFileOnWorker(const QUrl &file)
-{
-    // The same reading rules as a profile photo: local files within the size limit.
-    return QtConcurrent::run([file] { return UserProfilePhotoPickerController::readPhotoFile(file); });
-}
 
 void showLogoUploadError(QQuickItem *context)
 {
@@ -46,24 +25,16 @@ void showLogoUploadError(QQuickItem *context)
 QCoro::Task<bool> cropChosenLogoSteps(QPointer<OfferCompanyLogoPickerController> self, QUrl file, QPointer<QQuickItem> context,
                                       bool isDark, std::stop_token stop)
 {
-    auto yielding = yieldToUi(stop);
-    const bool yielded = co_await yielding;
-    if (!yielded)
-        co_return false;
-    auto reading = readLogoFileOnWorker(file);
-    const std::optional<QByteArray> bytes = co_await reading;
-    if (!self || stop.stop_requested() || !logoPickerStillShown(context))
-        co_return false;
-    if (!bytes) {
+    auto cropping = ImageCropFileSteps::readAndCrop(QPointer<QObject>(self.data()), context, file, ImageCropExportConfig::companyLogo(),
+                                                    ImageCropEditorLabels::companyLogo(), isDark, stop);
+    const ImageCropFileSteps::Outcome outcome = co_await cropping;
+    if (outcome.kind == ImageCropFileSteps::Outcome::Kind::Unreadable) {
         showLogoUploadError(context);
         co_return false;
     }
-    auto cropping = ImageCropEditorPage::open(context, ImageCropExportConfig::companyLogo(), *bytes, isDark,
-                                              ImageCropEditorLabels::companyLogo());
-    const std::optional<QByteArray> cropped = co_await cropping;
-    if (!cropped || !self || stop.stop_requested() || !logoPickerStillShown(context))
+    if (outcome.kind != ImageCropFileSteps::Outcome::Kind::Cropped)
         co_return false;
-    Q_EMIT self->logoCropped(*cropped);
+    Q_EMIT self->logoCropped(outcome.bytes);
     co_return true;
 }
 
@@ -76,7 +47,7 @@ QCoro::Task<void> cropChosenLogo(QPointer<OfferCompanyLogoPickerController> self
     if (self && !handedOn)
         self->setBusy(false);
     // The side keeps its logo; the user learns it from the alert, not from the error dialog.
-    if (done.failure && !stop.stop_requested() && logoPickerStillShown(context))
+    if (done.failure && !stop.stop_requested() && ImageCropFileSteps::pickerStillShown(context))
         showLogoUploadError(context);
 }
 
@@ -99,7 +70,7 @@ void OfferCompanyLogoPickerController::setBusy(bool busy)
 
 QStringList OfferCompanyLogoPickerController::imageNameFilters()
 {
-    return UserProfilePhotoPickerController::imageNameFilters();
+    return ImageCropFileSteps::imageNameFilters();
 }
 
 QString OfferCompanyLogoPickerController::previewSource(const QVariant &bytes)

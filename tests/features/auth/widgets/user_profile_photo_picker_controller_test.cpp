@@ -3,7 +3,7 @@
 #include "common/image_crop/image_crop_test_images.h"
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/label_translation.h"
-#include "support/virtual_time_test.h"
+#include "support/crop_picker_host_test.h"
 
 #include <QFile>
 #include <QImage>
@@ -24,46 +24,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// On virtual time, so that a snack bar's timer ends with the test instead of outliving the
-// clock it runs on.
-class UserProfilePhotoPickerControllerTest : public VirtualTimeTest {
+class UserProfilePhotoPickerControllerTest : public CropPickerHostTest {
 protected:
-    void SetUp() override
-    {
-        VirtualTimeTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\n"
-                          "Window { width: 800; height: 700; visible: true\n"
-                          "    StackView { objectName: \"stack\"; anchors.fill: parent\n"
-                          "        initialItem: Item { objectName: \"home\"\n"
-                          "            Item { objectName: \"picker\"; width: 96; height: 96 } } } }",
-                          QUrl(QStringLiteral("file:///views/PickerHost.qml")));
-        window.reset(component.create());
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
-        picker = window->findChild<QQuickItem *>(QStringLiteral("picker"));
-        ASSERT_TRUE(stack && picker);
-    }
+    UserProfilePhotoPickerControllerTest() : CropPickerHostTest(96, 96) {}
 
-    QUrl writeFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return QUrl::fromLocalFile(file.fileName());
-    }
-
-    QObject *page() const { return stack->property("currentItem").value<QObject *>(); }
-    bool onEditor() const { return page() && page()->objectName() == QLatin1String("imageCropEditorPage"); }
-    bool editorReady() const { return onEditor() && !page()->property("loading").toBool(); }
-
-    QTemporaryDir folder;
-    QQmlEngine engine;
-    std::unique_ptr<QObject> window;
-    QQuickItem *stack = nullptr;
-    QQuickItem *picker = nullptr;
     UserProfilePhotoPickerController controller;
 };
 

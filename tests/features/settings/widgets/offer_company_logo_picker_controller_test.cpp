@@ -4,7 +4,7 @@
 #include "common/image_crop/image_crop_test_images.h"
 #include "core/utils/app_snack_bar.h"
 #include "core/utils/label_translation.h"
-#include "support/virtual_time_test.h"
+#include "support/crop_picker_host_test.h"
 
 #include <QFile>
 #include <QQmlComponent>
@@ -24,45 +24,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// On virtual time, so that a snack bar's timer ends with the test.
-class OfferCompanyLogoPickerControllerTest : public VirtualTimeTest {
+class OfferCompanyLogoPickerControllerTest : public CropPickerHostTest {
 protected:
-    void SetUp() override
-    {
-        VirtualTimeTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\n"
-                          "Window { width: 900; height: 700; visible: true\n"
-                          "    StackView { objectName: \"stack\"; anchors.fill: parent\n"
-                          "        initialItem: Item { objectName: \"home\"\n"
-                          "            Item { objectName: \"picker\"; width: 300; height: 140 } } } }",
-                          QUrl(QStringLiteral("file:///views/LogoPickerHost.qml")));
-        window.reset(component.create());
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
-        picker = window->findChild<QQuickItem *>(QStringLiteral("picker"));
-        ASSERT_TRUE(stack && picker);
-    }
+    OfferCompanyLogoPickerControllerTest() : CropPickerHostTest(300, 140) {}
 
-    QUrl writeLogoFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return QUrl::fromLocalFile(file.fileName());
-    }
-
-    QObject *page() const { return stack->property("currentItem").value<QObject *>(); }
-    bool onEditor() const { return page() && page()->objectName() == QLatin1String("imageCropEditorPage"); }
-    bool editorReady() const { return onEditor() && !page()->property("loading").toBool(); }
-
-    QTemporaryDir folder;
-    QQmlEngine engine;
-    std::unique_ptr<QObject> window;
-    QQuickItem *stack = nullptr;
-    QQuickItem *picker = nullptr;
     OfferCompanyLogoPickerController controller;
 };
 
@@ -71,7 +36,7 @@ protected:
 TEST_F(OfferCompanyLogoPickerControllerTest, AChosenFileIsCroppedToTheLogoJpegAndStaysBusyUntilTaken)
 {
     QSignalSpy cropped(&controller, &OfferCompanyLogoPickerController::logoCropped);
-    const QUrl file = writeLogoFile(QStringLiteral("logo.png"), encodeCropTestImage(cropTestQuadrants(1200, 500), "png"));
+    const QUrl file = writeFile(QStringLiteral("logo.png"), encodeCropTestImage(cropTestQuadrants(1200, 500), "png"));
     controller.cropChosenFile(file, picker, true);
     EXPECT_TRUE(controller.busy());
     ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 10000));
@@ -95,7 +60,7 @@ TEST_F(OfferCompanyLogoPickerControllerTest, AChosenFileIsCroppedToTheLogoJpegAn
 TEST_F(OfferCompanyLogoPickerControllerTest, LeavingTheEditorHandsOnNothingAndEndsTheBusyState)
 {
     QSignalSpy cropped(&controller, &OfferCompanyLogoPickerController::logoCropped);
-    controller.cropChosenFile(writeLogoFile(QStringLiteral("logo.jpg"), encodeCropTestImage(cropTestQuadrants(480, 216), "jpeg")),
+    controller.cropChosenFile(writeFile(QStringLiteral("logo.jpg"), encodeCropTestImage(cropTestQuadrants(480, 216), "jpeg")),
                               picker, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 10000));
     QMetaObject::invokeMethod(page(), "leave");
