@@ -15,13 +15,37 @@ Column {
     default property alias child: content.data
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
 
+    property var metrics: ({
+        width: Window.window ? Window.window.width : section.width,
+        height: Window.window ? Window.window.height : section.height
+    })
+    // The composition's section label and tile where its sub-page chrome is used; elsewhere a
+    // small upper-case caption over a list card.
+    readonly property bool subpageChrome: MosaroPhoneLayout.usesMosaroSubpageChrome(metrics)
+
     objectName: "settingsGroupedSectionCard"
+    spacing: subpageChrome ? 0 : 8
 
     MosaroSectionLabel {
         width: parent.width
+        visible: section.subpageChrome
         isDark: section.isDark
         text: section.useTitleCase ? LabelTranslation.translateTitleCase(section.titleKey)
                                    : LabelTranslation.translate(section.titleKey)
+    }
+    Text {
+        width: parent.width
+        visible: !section.subpageChrome
+        leftPadding: 4
+        text: section.useTitleCase ? LabelTranslation.translateTitleCase(section.titleKey)
+                                   : LabelTranslation.translate(section.titleKey).toLocaleUpperCase()
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: section.tokens.textMuted
+        font.family: AppUiTypographyConstants.platformFontFamily
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.6
     }
     Rectangle {
         width: parent.width
