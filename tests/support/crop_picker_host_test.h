@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/app_snack_bar.h"
+#include "core/utils/label_translation.h"
 #include "support/virtual_time_test.h"
 
 #include <QByteArray>
@@ -9,10 +11,12 @@
 #include <QQuickItem>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 namespace quorvalin::test {
@@ -52,6 +56,16 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return QUrl::fromLocalFile(file.fileName());
+    }
+
+    // The alert snack bar with that key's text shows, and goes when its time is up.
+    void expectAlertThatGoes(const QString &messageKey)
+    {
+        using namespace std::chrono_literals;
+        ASSERT_TRUE(QTest::qWaitFor([] { return AppSnackBar::instance().currentView() != nullptr; }, 5000));
+        EXPECT_EQ(AppSnackBar::instance().currentView()->property("message").toString(), LabelTranslation::translate(messageKey));
+        clock->advance(10s);
+        EXPECT_TRUE(QTest::qWaitFor([] { return AppSnackBar::instance().currentView() == nullptr; }, 5000));
     }
 
     QObject *page() const { return stack->property("currentItem").value<QObject *>(); }

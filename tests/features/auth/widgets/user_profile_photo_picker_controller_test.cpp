@@ -1,8 +1,6 @@
 #include "features/auth/widgets/user_profile_photo_picker_controller.h"
 
 #include "common/image_crop/image_crop_test_images.h"
-#include "core/utils/app_snack_bar.h"
-#include "core/utils/label_translation.h"
 #include "support/crop_picker_host_test.h"
 
 #include <QFile>
@@ -20,7 +18,6 @@
 
 using namespace quorvalin;
 using namespace quorvalin::test;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -84,11 +81,7 @@ TEST_F(UserProfilePhotoPickerControllerTest, AFileThatCannotBeReadSaysSoAndOpens
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.busy(); }, 10000));
     EXPECT_FALSE(onEditor());
     EXPECT_TRUE(cropped.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return AppSnackBar::instance().currentView() != nullptr; }, 5000));
-    EXPECT_EQ(AppSnackBar::instance().currentView()->property("message").toString(),
-              LabelTranslation::translate(QStringLiteral("profile_photo_upload_error")));
-    clock->advance(10s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return AppSnackBar::instance().currentView() == nullptr; }, 5000));
+    expectAlertThatGoes(QStringLiteral("profile_photo_upload_error"));
 }
 
 TEST_F(UserProfilePhotoPickerControllerTest, OnlyLocalFilesWithinTheSizeLimitAreRead)

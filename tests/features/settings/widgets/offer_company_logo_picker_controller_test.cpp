@@ -2,8 +2,6 @@
 
 #include "common/image_crop/image_crop_editor_labels.h"
 #include "common/image_crop/image_crop_test_images.h"
-#include "core/utils/app_snack_bar.h"
-#include "core/utils/label_translation.h"
 #include "support/crop_picker_host_test.h"
 
 #include <QFile>
@@ -20,7 +18,6 @@
 
 using namespace quorvalin;
 using namespace quorvalin::test;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -75,9 +72,5 @@ TEST_F(OfferCompanyLogoPickerControllerTest, AFileThatCannotBeReadGivesTheUpload
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.busy(); }, 10000));
     EXPECT_FALSE(onEditor());
     EXPECT_TRUE(cropped.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return AppSnackBar::instance().currentView() != nullptr; }, 5000));
-    EXPECT_EQ(AppSnackBar::instance().currentView()->property("message").toString(),
-              LabelTranslation::translate(QStringLiteral("offer_company_profile_logo_upload_error")));
-    clock->advance(10s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return AppSnackBar::instance().currentView() == nullptr; }, 5000));
+    expectAlertThatGoes(QStringLiteral("offer_company_profile_logo_upload_error"));
 }
