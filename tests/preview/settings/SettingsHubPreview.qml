@@ -3,7 +3,7 @@ import Quorvalin
 import QuorvalinPreview
 
 // The settings tab for a signed-in member: manager (root, archive e-mail row) or plain user,
-// light or dark, optionally with a pane open beside the menu.
+// light or dark, optionally with a pane open beside the menu or a picker over it.
 Item {
     id: preview
 
@@ -12,7 +12,8 @@ Item {
     property bool root: true
     // A SettingsPane value, or -1.
     property int pane: -1
-    property string theme: ""
+    // "theme" or "language": that picker opens over the menu.
+    property string sheet: ""
     // The users pane with the form of that member beside it ("new" adds one); the real pages.
     property string editor: ""
 
@@ -53,6 +54,11 @@ Item {
             else
                 UsersController.showUserEditor(preview.editor)
         }
+    }
+    Timer {
+        interval: 400
+        running: preview.sheet.length > 0 && loader.status === Loader.Ready
+        onTriggered: loader.item.openRow({ kind: preview.sheet }, loader.item)
     }
     Loader {
         id: loader

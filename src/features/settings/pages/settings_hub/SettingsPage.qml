@@ -26,7 +26,11 @@ Item {
     }
 
     function showPicker(component, context) {
-        picker = MosaroModalPresentation.show(component, context, page.isDark, {}, () => page.picker = null)
+        // The sheet may close after the page has gone (sign-out, window closing).
+        picker = MosaroModalPresentation.show(component, context, page.isDark, {}, () => {
+            if (page)
+                page.picker = null
+        })
     }
 
     objectName: "settingsPage"
