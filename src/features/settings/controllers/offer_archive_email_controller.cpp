@@ -4,6 +4,7 @@
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
 #include "core/utils/text_parsing_helpers.h"
+#include "features/settings/controllers/installed_page_service.h"
 #include "features/settings/utils/offer_archive_email_config_equals.h"
 #include "features/settings/utils/offer_archive_email_form_validators.h"
 #include "platform/clock/time_limit.h"
@@ -19,25 +20,9 @@ namespace quorvalin {
 
 namespace {
 
-std::function<OfferArchiveEmailController::Service()> &archiveEmailServiceFactory()
-{
-    static std::function<OfferArchiveEmailController::Service()> factory;
-    return factory;
-}
-
-OfferArchiveEmailController::Service installedArchiveEmailService()
-{
-    const auto &factory = archiveEmailServiceFactory();
-    return factory ? factory() : OfferArchiveEmailController::Service();
-}
-
-// Takes the save function by value: the controller may go while the write runs.
 QCoro::Task<void> writeArchiveEmailConfig(std::function<QCoro::Task<void>(OfferArchiveEmailConfig)> save, OfferArchiveEmailConfig config)
 {
-    if (!save)
-        throw StateError(QStringLiteral("The archive e-mail settings cannot be written here."));
-    auto writing = save(std::move(config));
-    co_await writing;
+    return writePageDocument(std::move(save), std::move(config), QStringLiteral("The archive e-mail settings cannot be written here."));
 }
 
 // The alert of a failed load: the server out of reach (blocked, or no answer in time) or
@@ -56,8 +41,6 @@ QString archiveEmailLoadFailureKey(const std::exception_ptr &failure)
     }
 }
 
-
-
 QVariant validationResult(const std::optional<QString> &key)
 {
     return key ? QVariant(*key) : QVariant::fromValue(nullptr);
@@ -67,18 +50,16 @@ QVariant validationResult(const std::optional<QString> &key)
 
 void OfferArchiveEmailController::setServiceFactory(std::function<Service()> factory)
 {
-    archiveEmailServiceFactory() = std::move(factory);
+    InstalledPageService<Service>::install(std::move(factory));
 }
 
 OfferArchiveEmailController::OfferArchiveEmailController(QObject *parent) : OfferArchiveEmailController(Dependencies(), parent) {}
 
 OfferArchiveEmailController::OfferArchiveEmailController(Dependencies dependencies, QObject *parent)
     : SettingsDocumentPageController(std::move(dependencies.effects), parent),
-      m_service(dependencies.service ? std::move(*dependencies.service) : installedArchiveEmailService())
+      m_service(InstalledPageService<Service>::take(std::move(dependencies.service)))
 {
 }
-
-
 
 void OfferArchiveEmailController::setEnabled(bool enabled)
 {
@@ -166,7 +147,6 @@ void OfferArchiveEmailController::setRecipients(const QStringList &recipients)
     Q_EMIT recipientsChanged();
     Q_EMIT draftStateChanged();
 }
-
 
 bool OfferArchiveEmailController::hasChanges() const
 {
@@ -330,37 +310,29 @@ QCoro::Task<void> OfferArchiveEmailController::save()
 
 QCoro::Task<bool> OfferArchiveEmailController::loadSettings()
 {
-    const QPointer<OfferArchiveEmailController> self(this);
     // Copied now: the controller may be gone when the failure is handled.
     const SettingsSaveFlow::Effects effects = m_saveFlow->effects();
     const std::function<void()> retryBlockedState = m_service.retryBlockedState;
-    setLoading(true);
-    auto loading = attempt(load());
-    const Attempt<void> loaded = co_await loading;
-    if (!self)
+    auto loading = loadFlagged(load());
+    const std::optional<std::exception_ptr> failure = co_await loading;
+    if (!failure)
         co_return false;
-    setLoading(false);
-    if (!loaded.failure)
+    if (!*failure)
         co_return true;
     if (!m_presence.isShown())
         co_return false;
     QQuickItem *context = m_presence.view();
-    effects.showSnackBar(context, translate(archiveEmailLoadFailureKey(loaded.failure)), AppSnackBarType::Alert);
+    effects.showSnackBar(context, translate(archiveEmailLoadFailureKey(*failure)), AppSnackBarType::Alert);
     effects.leave(context);
     if (retryBlockedState)
         retryBlockedState();
     co_return false;
 }
 
-
 QCoro::Task<bool> OfferArchiveEmailController::savePage()
 {
-    if (isSaving() || !isLoaded())
+    if (!mayStartSave())
         co_return false;
-    if (!isFormValid()) {
-        Q_EMIT validationFailed();
-        co_return false;
-    }
     if (m_enabled && m_recipients.isEmpty()) {
         showSnackBar(m_presence.view(), QStringLiteral("offer_archive_email_recipients_required"), AppSnackBarType::Alert);
         co_return false;
@@ -371,6 +343,5 @@ QCoro::Task<bool> OfferArchiveEmailController::savePage()
     const bool saved = co_await saving;
     co_return saved;
 }
-
 
 } // namespace quorvalin

@@ -122,7 +122,7 @@ public:
     Q_INVOKABLE QVariant validatePort(const QString &text) const;
     Q_INVOKABLE QVariant validateEmail(const QString &text) const;
     // Every field passes its validator.
-    bool isFormValid() const;
+    bool isFormValid() const override;
 
     // Fetches the configuration within kLoadTimeLimit (the default one for a company without
     // it), makes it the baseline and the fields' values. An answer after the limit is dropped;

@@ -3,6 +3,7 @@
 #include "core/utils/detached_task.h"
 #include "core/utils/label_translation.h"
 #include "features/offers/models/offer_company_logo_too_large_exception.h"
+#include "features/settings/controllers/installed_page_service.h"
 #include "platform/errors/attempt.h"
 #include "platform/errors/state_error.h"
 
@@ -14,25 +15,9 @@ namespace quorvalin {
 
 namespace {
 
-std::function<OfferCompanyProfileController::Service()> &companyProfileServiceFactory()
-{
-    static std::function<OfferCompanyProfileController::Service()> factory;
-    return factory;
-}
-
-OfferCompanyProfileController::Service installedCompanyProfileService()
-{
-    const auto &factory = companyProfileServiceFactory();
-    return factory ? factory() : OfferCompanyProfileController::Service();
-}
-
-// Takes the save function by value: the controller may go while the write runs.
 QCoro::Task<void> writeCompanyProfile(std::function<QCoro::Task<void>(OfferCompanyProfile)> save, OfferCompanyProfile profile)
 {
-    if (!save)
-        throw StateError(QStringLiteral("The company profile cannot be written here."));
-    auto writing = save(std::move(profile));
-    co_await writing;
+    return writePageDocument(std::move(save), std::move(profile), QStringLiteral("The company profile cannot be written here."));
 }
 
 QCoro::Task<QString> encodeCompanyLogo(std::function<QCoro::Task<QString>(QByteArray)> encode, QByteArray pictureBytes)
@@ -56,8 +41,6 @@ bool isLogoTooLarge(const std::exception_ptr &failure)
     }
 }
 
-
-
 QCoro::Task<void> runCompanyLogoChoice(QPointer<OfferCompanyProfileController> controller, OfferCompanyProfileController::LogoSide side,
                                        QByteArray croppedBytes, QPointer<QQuickItem> picker)
 {
@@ -78,18 +61,16 @@ bool isBlankText(const QString &text)
 
 void OfferCompanyProfileController::setServiceFactory(std::function<Service()> factory)
 {
-    companyProfileServiceFactory() = std::move(factory);
+    InstalledPageService<Service>::install(std::move(factory));
 }
 
 OfferCompanyProfileController::OfferCompanyProfileController(QObject *parent) : OfferCompanyProfileController(Dependencies(), parent) {}
 
 OfferCompanyProfileController::OfferCompanyProfileController(Dependencies dependencies, QObject *parent)
     : SettingsDocumentPageController(std::move(dependencies.effects), parent),
-      m_service(dependencies.service ? std::move(*dependencies.service) : installedCompanyProfileService())
+      m_service(InstalledPageService<Service>::take(std::move(dependencies.service)))
 {
 }
-
-
 
 void OfferCompanyProfileController::setCompanyName(const QString &text)
 {
@@ -138,7 +119,6 @@ void OfferCompanyProfileController::setJurisdictionCity(const QString &text)
     Q_EMIT jurisdictionCityChanged();
     Q_EMIT draftStateChanged();
 }
-
 
 bool OfferCompanyProfileController::hasChanges() const
 {
@@ -273,30 +253,22 @@ QCoro::Task<void> OfferCompanyProfileController::save()
 
 QCoro::Task<bool> OfferCompanyProfileController::loadSettings()
 {
-    const QPointer<OfferCompanyProfileController> self(this);
     const SettingsSaveFlow::Effects effects = m_saveFlow->effects();
-    setLoading(true);
-    auto loading = attempt(load());
-    const Attempt<void> loaded = co_await loading;
-    if (!self)
+    auto loading = loadFlagged(load());
+    const std::optional<std::exception_ptr> failure = co_await loading;
+    if (!failure)
         co_return false;
-    setLoading(false);
-    if (!loaded.failure)
+    if (!*failure)
         co_return true;
     if (m_presence.isShown())
-        effects.reportFailure(loaded.failure);
+        effects.reportFailure(*failure);
     co_return false;
 }
 
-
 QCoro::Task<bool> OfferCompanyProfileController::savePage()
 {
-    if (isSaving() || !isLoaded())
+    if (!mayStartSave())
         co_return false;
-    if (!isFormValid()) {
-        Q_EMIT validationFailed();
-        co_return false;
-    }
     const OfferCompanyProfile draft = buildDraftProfile();
     const auto commit = [this, draft] {
         m_left.removed = false;
@@ -308,7 +280,6 @@ QCoro::Task<bool> OfferCompanyProfileController::savePage()
     const bool saved = co_await saving;
     co_return saved;
 }
-
 
 QCoro::Task<bool> OfferCompanyProfileController::chooseLogo(LogoSide side, QByteArray croppedBytes, QQuickItem *picker)
 {

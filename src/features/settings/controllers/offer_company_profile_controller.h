@@ -94,7 +94,7 @@ public:
 
     // "please_enter_value" for a missing or blank text, else JS null.
     Q_INVOKABLE static QVariant requiredField(const QString &text);
-    bool isFormValid() const;
+    bool isFormValid() const override;
 
     // The bytes of a stored logo text, or nothing for a missing or empty text or one that does
     // not decode.

@@ -1,6 +1,7 @@
 #include "features/settings/controllers/settings_document_page_controller.h"
 
 #include "core/utils/detached_task.h"
+#include "platform/errors/attempt.h"
 
 #include <QPointer>
 
@@ -92,6 +93,30 @@ bool SettingsDocumentPageController::setText(QString &field, const QString &text
     if (field == text)
         return false;
     field = text;
+    return true;
+}
+
+QCoro::Task<std::optional<std::exception_ptr>> SettingsDocumentPageController::loadFlagged(QCoro::Task<void> load)
+{
+    const QPointer<SettingsDocumentPageController> self(this);
+    setLoading(true);
+    auto loading = attempt(std::move(load));
+    const Attempt<void> loaded = co_await loading;
+    if (!self)
+        co_return std::nullopt;
+    setLoading(false);
+    // Spelled out: a bare exception_ptr would be taken as the task's own failure.
+    co_return std::optional<std::exception_ptr>(loaded.failure);
+}
+
+bool SettingsDocumentPageController::mayStartSave()
+{
+    if (isSaving() || !isLoaded())
+        return false;
+    if (!isFormValid()) {
+        Q_EMIT validationFailed();
+        return false;
+    }
     return true;
 }
 

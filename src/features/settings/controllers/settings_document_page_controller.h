@@ -9,6 +9,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
+#include <optional>
+
 namespace quorvalin {
 
 // What every settings page that edits one stored document shares: the page it belongs to (its
@@ -37,6 +40,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     bool isSaving() const { return m_saveFlow->isSaving(); }
     virtual bool hasChanges() const = 0;
+    // Every field of the draft valid.
+    virtual bool isFormValid() const = 0;
     bool canSave() const { return m_loaded && hasChanges(); }
     bool hasUnsavedChanges() const { return hasChanges() && !isSaving(); }
 
@@ -69,6 +74,11 @@ protected:
     // baseline through commit, and the saved message shows while the page is shown.
     SettingsSaveFlow::Request saveRequest(std::function<QCoro::Task<void>()> write, std::function<void()> commit,
                                           QString savedMessageKey);
+    // Runs the document's load with the loading flag on. Nothing when the controller went
+    // meanwhile (touch nothing of it then); else the load's failure, null when it loaded.
+    QCoro::Task<std::optional<std::exception_ptr>> loadFlagged(QCoro::Task<void> load);
+    // Whether a save may start: loaded, none running, and a valid form (else validationFailed).
+    bool mayStartSave();
     // Replaces the text when it differs; true when it did.
     static bool setText(QString &field, const QString &text);
 

@@ -94,26 +94,11 @@ protected:
         controller->setView(&page);
     }
 
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void settle() { test::settleSettingsPage(); }
 
-    void loadNow()
-    {
-        test::TimedTask<bool> loading(controller->loadSettings());
-        settle();
-        ASSERT_TRUE(loading.finished());
-        ASSERT_EQ(loading.outcome->value, std::optional<bool>(true));
-    }
+    void loadNow() { ASSERT_TRUE(test::settlesTrue(controller->loadSettings())); }
 
-    bool saveNow()
-    {
-        test::TimedTask<bool> saving(controller->savePage());
-        settle();
-        return saving.finished() && saving.outcome->value == std::optional<bool>(true);
-    }
+    bool saveNow() { return test::settlesTrue(controller->savePage()); }
 
     std::vector<QString> snackTexts() const
     {

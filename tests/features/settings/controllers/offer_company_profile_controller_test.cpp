@@ -83,11 +83,7 @@ protected:
         controller->setView(&page);
     }
 
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void settle() { test::settleSettingsPage(); }
 
     void loadNow()
     {
@@ -96,12 +92,7 @@ protected:
         ASSERT_TRUE(loading.finished());
     }
 
-    bool saveNow()
-    {
-        test::TimedTask<bool> saving(controller->savePage());
-        settle();
-        return saving.finished() && saving.outcome->value == std::optional<bool>(true);
-    }
+    bool saveNow() { return test::settlesTrue(controller->savePage()); }
 
     bool chooseNow(OfferCompanyProfileController::LogoSide side, const QByteArray &bytes)
     {

@@ -2,6 +2,9 @@
 
 #include "core/utils/app_snack_bar_type.h"
 #include "features/settings/controllers/settings_save_flow.h"
+#include "support/timed_task.h"
+
+#include <QCoreApplication>
 
 #include <QCoroTask>
 #include <QPointer>
@@ -10,6 +13,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorvalin::test {
@@ -43,6 +47,21 @@ inline SettingsSaveFlow::Effects recordingSettingsEffects(const std::shared_ptr<
     effects.leave = [record](QQuickItem *context) { record->leaves.push_back(context); };
     effects.reportFailure = [record](std::exception_ptr failure) { record->failures.push_back(std::move(failure)); };
     return effects;
+}
+
+// Lets the queued steps of a settings page run.
+inline void settleSettingsPage()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Runs a page step (a load, a save) until the page settles: true when it ended with true.
+inline bool settlesTrue(QCoro::Task<bool> step)
+{
+    TimedTask<bool> running(std::move(step));
+    settleSettingsPage();
+    return running.finished() && running.outcome->value == std::optional<bool>(true);
 }
 
 } // namespace quorvalin::test
