@@ -72,7 +72,6 @@ public:
     explicit OfferArchiveEmailController(QObject *parent = nullptr);
     explicit OfferArchiveEmailController(Dependencies dependencies, QObject *parent = nullptr);
 
-
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     QString smtpHost() const { return m_smtpHost; }

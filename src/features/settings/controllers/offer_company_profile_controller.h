@@ -62,7 +62,6 @@ public:
     explicit OfferCompanyProfileController(QObject *parent = nullptr);
     explicit OfferCompanyProfileController(Dependencies dependencies, QObject *parent = nullptr);
 
-
     QString companyName() const { return m_companyName; }
     void setCompanyName(const QString &text);
     QString address() const { return m_address; }

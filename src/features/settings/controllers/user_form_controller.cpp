@@ -118,7 +118,6 @@ QCoro::Task<void> userFormRunSaveDetached(QPointer<UserFormController> form, boo
     co_await saving;
 }
 
-
 bool userFormFlagInRange(int flag)
 {
     return flag >= 0 && flag <= int(UserPermissionFlag::EnterAssemblyAndDelivery);
