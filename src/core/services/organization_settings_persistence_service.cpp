@@ -151,6 +151,29 @@ QCoro::Task<bool> OrganizationSettingsPersistenceService::save(AppSettings &sett
     co_return saved.succeeded() && *saved.value;
 }
 
+QCoro::Task<void> OrganizationSettingsPersistenceService::restoreAfterUnsavedChange(AppSettings &settings,
+                                                                                OrganizationSettings before)
+{
+    const QString company = resolvedCompanyId();
+    const QPointer<AppSettings> target(&settings);
+    std::optional<OrganizationSettings> stored;
+    if (isCloudAvailable() && !company.isEmpty()) {
+        auto fetching = attempt(m_cloud->fetch());
+        const Attempt<std::optional<OrganizationSettings>> fetched = co_await fetching;
+        if (fetched.succeeded() && *fetched.value && company == resolvedCompanyId())
+            stored = **fetched.value;
+    }
+    if (!target)
+        co_return;
+    const OrganizationSettings restored = stored ? *stored : before;
+    qDebug().noquote() << "Organization settings: a change the company did not store was undone, back to revision"
+                       << restored.settingsRevision();
+    restored.applyTo(settings);
+    settings.syncLegacyPricingRatesFromTiers();
+    m_knownRevision = restored.settingsRevision();
+    writeLocalCopy(settings, m_knownRevision);
+}
+
 QCoro::Task<bool> OrganizationSettingsPersistenceService::saveExchangeRates(AppSettings &settings)
 {
     const QString company = resolvedCompanyId();

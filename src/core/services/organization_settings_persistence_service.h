@@ -52,6 +52,11 @@ public:
     // the cloud. True when the cloud document holds the value or the cloud is off; false when
     // it reached only the local copy.
     QCoro::Task<bool> save(AppSettings &settings);
+    // After a save that reached only the local copy: the store and the local copy go back to what
+    // the company's document holds, or, when it cannot be read, to `before` (the store as it was
+    // before the change, at the revision known then). The raised revision is given up, so that
+    // this device neither shows nor prices with values the company never stored.
+    QCoro::Task<void> restoreAfterUnsavedChange(AppSettings &settings, OrganizationSettings before);
     // After an exchange-rate refresh on a manager's device: the local copy whole, as save does,
     // and only the two rates with a raised revision in the cloud document, so that prices
     // another manager saved meanwhile stay. Its result is save's.

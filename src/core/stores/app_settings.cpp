@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QJSEngine>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -265,58 +266,75 @@ void AppSettings::writeDisplayCurrency(const QString &currency)
         setDisplayCurrency(currency);
 }
 
-QCoro::Task<bool> AppSettings::saveOrganizationSettings()
+OrganizationSettings AppSettings::organizationSettingsBeforeChange() const
 {
-    auto saving = organizationSettings().save(*this);
+    return OrganizationSettings::fromAppSettings(*this).withRevision(organizationSettings().knownRevision());
+}
+
+QCoro::Task<bool> AppSettings::saveOrganizationSettings(OrganizationSettings before)
+{
+    const QPointer<AppSettings> self(this);
+    OrganizationSettingsPersistenceService &service = organizationSettings();
+    auto saving = service.save(*this);
     const bool reachedCloud = co_await saving;
+    if (!reachedCloud && self) {
+        auto restoring = service.restoreAfterUnsavedChange(*this, std::move(before));
+        co_await restoring;
+    }
     co_return reachedCloud;
 }
 
 QCoro::Task<bool> AppSettings::setPaymentTypes(std::vector<PaymentTypeConfig> types)
 {
+    OrganizationSettings before = organizationSettingsBeforeChange();
     m_paymentTypes = types;
-    auto saving = saveOrganizationSettings();
+    auto saving = saveOrganizationSettings(std::move(before));
     const bool reachedCloud = co_await saving;
     co_return reachedCloud;
 }
 
 QCoro::Task<bool> AppSettings::setPriceParams(BomUnitPriceParameters params)
 {
+    OrganizationSettings before = organizationSettingsBeforeChange();
     m_priceParams = params;
-    auto saving = saveOrganizationSettings();
+    auto saving = saveOrganizationSettings(std::move(before));
     const bool reachedCloud = co_await saving;
     co_return reachedCloud;
 }
 
 QCoro::Task<bool> AppSettings::setProductionStages(QStringList stages)
 {
+    OrganizationSettings before = organizationSettingsBeforeChange();
     m_productionStages = stages;
-    auto saving = saveOrganizationSettings();
+    auto saving = saveOrganizationSettings(std::move(before));
     const bool reachedCloud = co_await saving;
     co_return reachedCloud;
 }
 
 QCoro::Task<bool> AppSettings::setVolumePricingTiers(std::vector<VolumePricingTier> tiers)
 {
+    OrganizationSettings before = organizationSettingsBeforeChange();
     m_volumePricingTiers = VolumePricingTierListHelper::normalizeOrder(
         VolumePricingTierListHelper::ensureUniqueIds(VolumePricingTierListHelper::clone(tiers)));
     syncLegacyPricingRatesFromTiers();
-    auto saving = saveOrganizationSettings();
+    auto saving = saveOrganizationSettings(std::move(before));
     const bool reachedCloud = co_await saving;
     co_return reachedCloud;
 }
 
 QCoro::Task<bool> AppSettings::setThicknessRulesAndPriceParams(BomUnitPriceParameters params, ThicknessRules rules)
 {
+    OrganizationSettings before = organizationSettingsBeforeChange();
     m_thicknessRules = rules.clone();
     m_priceParams = params;
-    auto saving = saveOrganizationSettings();
+    auto saving = saveOrganizationSettings(std::move(before));
     const bool reachedCloud = co_await saving;
     co_return reachedCloud;
 }
 
 QCoro::Task<bool> AppSettings::saveDimensionAndRateParameters(DimensionsAndRates values)
 {
+    OrganizationSettings before = organizationSettingsBeforeChange();
     const double usd = roundedUsableRate(QStringLiteral("usdRate"), values.usdRate);
     const double eur = roundedUsableRate(QStringLiteral("eurRate"), values.eurRate);
     m_fullModuleWidth = values.fullModuleWidth;
@@ -326,7 +344,7 @@ QCoro::Task<bool> AppSettings::saveDimensionAndRateParameters(DimensionsAndRates
     m_kdvRate = values.kdvRate;
     m_usdRate = usd;
     m_eurRate = eur;
-    auto saving = saveOrganizationSettings();
+    auto saving = saveOrganizationSettings(std::move(before));
     const bool reachedCloud = co_await saving;
     co_return reachedCloud;
 }

@@ -24,6 +24,7 @@ class QQmlEngine;
 
 namespace quorvalin {
 
+class OrganizationSettings;
 class OrganizationSettingsPersistenceService;
 class PreferenceStore;
 
@@ -171,7 +172,9 @@ public:
     QCoro::Task<void> setFontChoice(AppUiFontChoice choice);
 
     // Organisation setters: true once the company's cloud document holds the change (or the
-    // cloud is off), false when it reached only the local copy.
+    // cloud is off). False when the company did not take it (refused, blocked, no company): the
+    // store and its local copy have then gone back to the company's document, or to the values
+    // held before the change when the document cannot be read.
     QCoro::Task<bool> setPaymentTypes(std::vector<PaymentTypeConfig> types);
     QCoro::Task<bool> setPriceParams(BomUnitPriceParameters params);
     QCoro::Task<bool> setProductionStages(QStringList stages);
@@ -225,7 +228,10 @@ protected:
 private:
     PreferenceStore &preferences() const;
     OrganizationSettingsPersistenceService &organizationSettings() const;
-    QCoro::Task<bool> saveOrganizationSettings();
+    // Saves the store; when only the local copy took it, goes back to the company's values
+    // (`before` when they cannot be read).
+    QCoro::Task<bool> saveOrganizationSettings(OrganizationSettings before);
+    OrganizationSettings organizationSettingsBeforeChange() const;
     void driveTranslationLanguage();
     // Sets the locale; the language texts are looked up in changes first, so that bindings that
     // translate and run on the change already read the new language.

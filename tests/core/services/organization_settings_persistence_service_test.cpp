@@ -212,32 +212,45 @@ TEST_F(OrganizationSettingsSyncTest, loadNeverReplacesAHigherLocalRevisionWithAL
     }
 }
 
-TEST_F(OrganizationSettingsSyncTest, aSaveThatReachesOnlyTheLocalCopySaysSo)
+TEST_F(OrganizationSettingsSyncTest, aSaveThatReachesOnlyTheLocalCopySaysSoAndGoesBackToTheCompanysValues)
 {
     Installation &one = device("u1");
     run(one.service->loadInto(*one.settings));
+    const QStringList stored = one.settings->productionStages();
 
-    backend->faults().failNext(kCompanyOneDocument, "unavailable");
-    EXPECT_FALSE(run(one.settings->setProductionStages({"Kesim"})));
-    EXPECT_EQ(one.preferences->getStringList("param_production_stages"), QStringList{"Kesim"});
-    EXPECT_EQ(one.preferences->getInt("organization_settings_revision"), 1);
-    EXPECT_EQ(document(kCompanyOneDocument).value("settingsRevision").toInteger(), 0);
-
-    backend->faults().failNext(kCompanyOneDocument, "permission-denied");
-    EXPECT_FALSE(run(one.settings->setProductionStages({"Boya"})));
+    // The document answers again for the read that follows the refused write.
+    for (const char *code : {"unavailable", "permission-denied"}) {
+        SCOPED_TRACE(code);
+        backend->faults().failNext(kCompanyOneDocument, code);
+        EXPECT_FALSE(run(one.settings->setProductionStages({"Kesim"})));
+        EXPECT_EQ(one.settings->productionStages(), stored) << "back to the document's stages";
+        EXPECT_EQ(one.preferences->getStringList("param_production_stages"), stored);
+        EXPECT_EQ(one.preferences->getInt("organization_settings_revision"), 0) << "the raised revision is given up";
+        EXPECT_EQ(one.service->knownRevision(), 0);
+    }
 
     EXPECT_TRUE(run(one.settings->setProductionStages({"Kaynak"})));
-    EXPECT_EQ(document(kCompanyOneDocument).value("settingsRevision").toInteger(), 3);
+    EXPECT_EQ(document(kCompanyOneDocument).value("settingsRevision").toInteger(), 1);
+
+    // Neither the write nor the read reach the document: the values held before the change.
+    backend->faults().failNext(kCompanyOneDocument, "unavailable", 2);
+    EXPECT_FALSE(run(one.settings->setProductionStages({"Boya"})));
+    EXPECT_EQ(one.settings->productionStages(), QStringList{"Kaynak"});
+    EXPECT_EQ(one.preferences->getInt("organization_settings_revision"), 1);
 
     run(one.company->clear());
     EXPECT_FALSE(run(one.settings->setProductionStages({"Montaj"}))) << "no company document to hold it";
+    EXPECT_EQ(one.settings->productionStages(), QStringList{"Kaynak"});
 
     Installation localOnly;
     EXPECT_TRUE(run(localOnly.settings->setProductionStages({"Montaj"}))) << "the cloud is off";
+    EXPECT_EQ(localOnly.settings->productionStages(), QStringList{"Montaj"});
 
     Installation &member = device("u4");
+    run(member.service->loadInto(*member.settings));
     EXPECT_FALSE(run(member.settings->setProductionStages({"Boya"}))) << "the rules let only managers write";
-    EXPECT_EQ(member.preferences->getStringList("param_production_stages"), QStringList{"Boya"});
+    EXPECT_EQ(member.settings->productionStages(), QStringList{"Kaynak"}) << "the company's stages, read back";
+    EXPECT_EQ(member.preferences->getStringList("param_production_stages"), QStringList{"Kaynak"});
     EXPECT_EQ(document(kCompanyOneDocument).value("productionStages").toArray().at(0).toText(), "Kaynak");
 }
 
