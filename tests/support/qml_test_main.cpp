@@ -41,6 +41,7 @@
 #include "support/pdf_viewer_screen_test_driver.h"
 #include "support/user_form_test_driver.h"
 #include "support/company_profile_test_driver.h"
+#include "support/parameters_lists_test_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -554,6 +555,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfViewerScreenTestDriver", pdfViewerScreen);
         static auto *companyProfile = new quorvalin::test::CompanyProfileTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CompanyProfileTestDriver", companyProfile);
+        static auto *parametersLists = new quorvalin::test::ParametersListsTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ParametersListsTestDriver", parametersLists);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -595,3 +598,5 @@ int main(int argc, char **argv)
 #include "moc_pdf_viewer_screen_test_driver.cpp"
 // The company profile page's driver too.
 #include "moc_company_profile_test_driver.cpp"
+// The parameter list pages' driver too.
+#include "moc_parameters_lists_test_driver.cpp"

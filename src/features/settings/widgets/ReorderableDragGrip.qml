@@ -1,0 +1,55 @@
+import QtQuick
+import Quorvalin
+
+// The grip of a reorderable tile: six dots. Pressing and moving it drags the tile at once; the
+// list that holds the tile (reorderSlot) follows the pointer and places the tile on release.
+Item {
+    id: grip
+
+    property bool isDark: false
+    // The slot of ReorderableTileList that holds the tile.
+    property Item reorderSlot: null
+
+    readonly property var colors: MosaroColorTokens.resolve(isDark)
+
+    objectName: "reorderGrip"
+    implicitWidth: 28
+    implicitHeight: 36
+
+    Grid {
+        anchors.centerIn: parent
+        columns: 2
+        spacing: 4
+        Repeater {
+            model: 6
+            Rectangle {
+                width: 4
+                height: 4
+                radius: 2
+                color: grip.colors.textHint
+            }
+        }
+    }
+    HoverHandler {
+        cursorShape: drag.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+    }
+    DragHandler {
+        id: drag
+        objectName: "reorderGripDrag"
+        target: null
+        xAxis.enabled: false
+        dragThreshold: 1
+        onActiveChanged: {
+            if (!grip.reorderSlot)
+                return
+            if (active)
+                grip.reorderSlot.beginDrag()
+            else
+                grip.reorderSlot.endDrag()
+        }
+        onTranslationChanged: {
+            if (active && grip.reorderSlot)
+                grip.reorderSlot.moveDrag(translation.y)
+        }
+    }
+}
