@@ -39,6 +39,8 @@ Item {
         target: null
         xAxis.enabled: false
         dragThreshold: 1
+        // The scrolling list around must not take the drag over once it has started.
+        grabPermissions: PointerHandler.CanTakeOverFromItems | PointerHandler.CanTakeOverFromHandlersOfDifferentType
         onActiveChanged: {
             if (!grip.reorderSlot)
                 return

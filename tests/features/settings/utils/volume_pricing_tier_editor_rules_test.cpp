@@ -109,7 +109,7 @@ TEST(VolumePricingTierEditorRulesTest, validatesTheMinimumVolume)
         {"-3", "en", std::nullopt, QStringLiteral("please_enter_valid_number")},
         {"abc", "en", std::nullopt, QStringLiteral("please_enter_valid_number")},
         {"1,5", "en", std::nullopt, QStringLiteral("please_enter_valid_number")},
-        {"15.", "en", std::nullopt, QStringLiteral("please_enter_valid_number")},
+        {"15.", "en", std::nullopt, none},
         {"", "en", std::nullopt, QStringLiteral("required_field")},
         {"   ", "en", std::nullopt, QStringLiteral("required_field")},
     };

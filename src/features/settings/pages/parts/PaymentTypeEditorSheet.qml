@@ -87,6 +87,7 @@ AppFormSheetFrame {
 
                 Text {
                     id: signText
+                    objectName: "paymentSheetSignText"
                     anchors.centerIn: parent
                     text: sheet.session && sheet.session.isAdjustmentNegative ? "−" : "+"
                     color: sheet.colors.textPrimary
