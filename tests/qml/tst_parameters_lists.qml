@@ -137,7 +137,7 @@ Item {
             mousePress(grip, x, y)
             const steps = 8
             for (let i = 1; i <= steps; ++i)
-                mouseMove(grip, x, y + dy * i / steps, 10)
+                mouseMove(grip, x, y + dy * i / steps, 10, Qt.LeftButton)
             mouseRelease(grip, x, y + dy)
         }
         function confirmDelete(confirm) {
@@ -355,7 +355,7 @@ Item {
             ParametersListsTestDriver.storeVolumePricingTiers(tiers)
             tryVerify(() => ParametersListsTestDriver.volumePricingTiers().length === 10)
             const page = push("ParametersVolumePricingPage.qml")
-            compare(one("volumePricingAdd").tapAction, null)
+            compare(one("volumePricingAdd").pressAction, null)
             compare(page.addTier(), null)
             compare(one("volumePricingTierTile_0").title, "0.00 – 5.00 m³")
             compare(one("volumePricingTierTile_9").title, "45.00 m³ and above")

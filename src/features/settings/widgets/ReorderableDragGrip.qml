@@ -1,7 +1,7 @@
 import QtQuick
 import Quorvalin
 
-// The grip of a reorderable tile: six dots. Pressing and moving it drags the tile at once; the
+// The grip of a reorderable tile. Pressing and moving it drags the tile at once; the
 // list that holds the tile (reorderSlot) follows the pointer and places the tile on release.
 Item {
     id: grip
@@ -16,18 +16,18 @@ Item {
     implicitWidth: 28
     implicitHeight: 36
 
-    Grid {
+    AppFontIcon {
         anchors.centerIn: parent
-        columns: 2
-        spacing: 4
-        Repeater {
-            model: 6
-            Rectangle {
-                width: 4
-                height: 4
-                radius: 2
-                color: grip.colors.textHint
-            }
+        glyph: AppIcons.dragHandle
+        size: 22
+        color: grip.colors.textHint
+    }
+    // A press on the grip stops the list around from scrolling, so that the drag is the tile's.
+    PointHandler {
+        id: press
+        onActiveChanged: {
+            if (grip.reorderSlot)
+                grip.reorderSlot.setGripPressed(active)
         }
     }
     HoverHandler {

@@ -20,6 +20,9 @@ Item {
     property int draggedIndex: -1
     property real dragOffset: 0
     property int dropIndex: -1
+    // A grip is held or a tile dragged: the scrolling list around keeps still.
+    property bool gripPressed: false
+    readonly property bool holdsPointer: gripPressed || draggedIndex >= 0
     readonly property real draggedStep: {
         const item = draggedIndex >= 0 ? repeater.itemAt(draggedIndex) : null
         return item ? item.height + spacing : 0
@@ -101,6 +104,7 @@ Item {
                 }
                 property real lift: dragged ? 6 : 0
 
+                function setGripPressed(pressed) { list.gripPressed = pressed }
                 function beginDrag() { list.beginDrag(index) }
                 function moveDrag(offset) { list.moveDrag(offset) }
                 function endDrag() { list.endDrag() }

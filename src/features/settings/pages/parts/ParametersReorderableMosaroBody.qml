@@ -25,7 +25,7 @@ Flickable {
     boundsBehavior: Flickable.DragAndOvershootBounds
     flickableDirection: Flickable.VerticalFlick
     // A tile is dragged by its grip, not the list.
-    interactive: tiles.draggedIndex < 0
+    interactive: !tiles.holdsPointer
     clip: true
 
     Column {
@@ -60,13 +60,11 @@ Flickable {
             model: body.rows
             tileDelegate: body.tileDelegate
         }
-        MosaroPrimaryButton {
+        ParametersAddButton {
             objectName: "reorderableBodyAdd"
             width: parent.width
-            isDark: body.isDark
-            icon: AppIcons.add
             label: LabelTranslation.translate(body.addKey)
-            tapAction: typeof body.addAction === "function" ? () => body.addAction() : null
+            pressAction: typeof body.addAction === "function" ? () => body.addAction() : null
         }
     }
 }

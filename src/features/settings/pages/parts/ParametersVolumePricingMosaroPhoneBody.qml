@@ -66,13 +66,11 @@ Flickable {
                 }
             }
         }
-        MosaroPrimaryButton {
+        ParametersAddButton {
             objectName: "volumePricingAdd"
             width: parent.width
-            isDark: body.isDark
-            icon: AppIcons.add
             label: LabelTranslation.translate("add_volume_pricing_tier")
-            tapAction: body.pageState && body.pageState.canAdd && typeof body.addAction === "function" ? () => body.addAction() : null
+            pressAction: body.pageState && body.pageState.canAdd && typeof body.addAction === "function" ? () => body.addAction() : null
         }
     }
 }
