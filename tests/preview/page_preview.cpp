@@ -22,6 +22,7 @@
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/company_profile_test_driver.h"
+#include "support/parameters_lists_test_driver.h"
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
 #include "support/create_offer_page_test_driver.h"
@@ -292,6 +293,9 @@ int main(int argc, char **argv)
     // The company profile page over a fake document.
     quorvalin::test::CompanyProfileTestDriver companyProfile;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "CompanyProfilePreviewFixtures", &companyProfile);
+    // The stored lists of the parameter list pages.
+    quorvalin::test::ParametersListsTestDriver parametersLists;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "ParametersListsPreviewFixtures", &parametersLists);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -328,3 +332,5 @@ int main(int argc, char **argv)
 #include "support/moc_create_order_page_test_driver.cpp"
 // The company profile page's fixtures.
 #include "support/moc_company_profile_test_driver.cpp"
+// The parameter list pages' driver too.
+#include "support/moc_parameters_lists_test_driver.cpp"

@@ -3,7 +3,7 @@ import Quorvalin
 import QuorvalinPreview
 
 // The volume pricing, payment types or production stages page over sample lists, light or dark,
-// optionally with a sheet open: "base" (the base tier), "tier", "payment" (a discount) or "stage".
+// optionally with a tile being dragged or a sheet open: "base" (the base tier), "tier", "payment" (a discount) or "stage".
 Item {
     id: preview
 
@@ -11,6 +11,8 @@ Item {
     // "tiers", "payments" or "stages".
     property string list: "tiers"
     property string sheet: ""
+    // The second tile held past the third.
+    property bool dragging: false
 
     readonly property var pages: ({
         tiers: "ParametersVolumePricingPage.qml",
@@ -44,6 +46,26 @@ Item {
         anchors.fill: parent
         active: false
         source: Qt.resolvedUrl("../../../src/features/settings/pages/parameters_lists/" + preview.pages[preview.list])
+    }
+    function find(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === name)
+                return child
+            const inner = find(child, name)
+            if (inner)
+                return inner
+        }
+        return null
+    }
+    Timer {
+        interval: 300
+        running: loader.status === Loader.Ready && preview.dragging
+        onTriggered: {
+            const list = preview.find(loader.item, "reorderableTileList")
+            list.beginDrag(1)
+            list.moveDrag(70)
+        }
     }
     Timer {
         interval: 300

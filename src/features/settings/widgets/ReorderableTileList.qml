@@ -4,8 +4,9 @@ import Quorvalin
 
 // A list of tiles the user reorders by dragging each tile's grip (ReorderableDragGrip). It does
 // not scroll and is as high as its tiles, spacing apart. A dragged tile is lifted onto a card-
-// coloured surface (12 of inner space, corners of 8, clipped) whose shadow follows the lift from
-// 0 to 6, easing in and out; the other tiles make room. On release the model moves the row and
+// coloured surface with corners of 8 whose shadow follows the lift from 0 to 6, easing in and
+// out (the surface keeps to the tile's bounds: the page clips its list at the sides); the other
+// tiles make room. On release the model moves the row and
 // reports (old index, new index counted after removal); a drop in place reports nothing.
 // The tile delegate declares entryIndex, title, detail and reorderSlot.
 Item {
@@ -124,21 +125,22 @@ Item {
                     NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
                 }
 
-                // The lifted surface: the tile with 12 of inner space on the card colour.
+                // The lifted surface under the tile: the card colour, corners of 8, and a shadow
+                // that grows with the lift.
                 Item {
                     id: surface
                     anchors.fill: parent
-                    anchors.margins: -12
                     visible: slot.lift > 0
 
                     Rectangle {
                         // The software renderer draws no shader effects: a soft edge instead.
                         visible: GraphicsInfo.api === GraphicsInfo.Software
                         anchors.fill: card
-                        anchors.topMargin: slot.lift / 3
+                        anchors.margins: -1
+                        anchors.topMargin: 0
                         anchors.bottomMargin: -slot.lift / 2
-                        radius: 8
-                        color: Qt.rgba(0, 0, 0, 0.04 * slot.lift)
+                        radius: 9
+                        color: Qt.rgba(0, 0, 0, 0.03 * slot.lift)
                     }
                     RectangularGlow {
                         visible: GraphicsInfo.api !== GraphicsInfo.Software
@@ -146,9 +148,9 @@ Item {
                         anchors.topMargin: slot.lift / 2
                         anchors.bottomMargin: -slot.lift / 2
                         glowRadius: slot.lift * 1.5
-                        spread: 0.05
+                        spread: 0.1
                         cornerRadius: 8 + glowRadius
-                        color: Qt.rgba(0, 0, 0, list.isDark ? 0.07 * slot.lift : 0.035 * slot.lift)
+                        color: Qt.rgba(0, 0, 0, (list.isDark ? 0.08 : 0.03) * slot.lift)
                     }
                     Rectangle {
                         id: card
