@@ -348,6 +348,38 @@ Item {
             }
         }
 
+        function test_aRefusedTierStoreKeepsTheSheetOpen() {
+            const cases = [{ tag: "edit" }, { tag: "delete" }]
+            for (const c of cases) {
+                ParametersListsTestDriver.storeVolumePricingTiers([[0, 30, 15], [10, 18, 12]])
+                tryVerify(() => ParametersListsTestDriver.volumePricingTiers().length === 2)
+                HapticsTestDriver.startRecording()
+                const page = push("ParametersVolumePricingPage.qml")
+                ParametersListsTestDriver.refuseStores(true)
+                tryCompare(ParametersListsTestDriver, "refusing", true)
+                track(page.editTier(1))
+                if (c.tag === "edit") {
+                    typeInto(sheetChild("tierSheetMargin"), "20", true)
+                    const confirm = sheetChild("tierSheetConfirm")
+                    tryVerify(() => confirm.pressAction !== null)
+                    mouseClick(confirm)
+                    tryVerify(() => ErrorTestDriver.shownViews("appErrorDialog").length === 1, 5000, c.tag)
+                    verify(presentation.popup.visible, c.tag)
+                    compare(findChild(presentation.popup.contentItem, "volumePricingTierEditorSheet").submitting, false, c.tag)
+                } else {
+                    mouseClick(sheetChild("tierSheetDelete"))
+                    confirmDelete(true)
+                    tryCompare(test, "endedWith", "closed")
+                    tryVerify(() => ErrorTestDriver.shownViews("appErrorDialog").length === 1, 5000, c.tag)
+                }
+                compare(ParametersListsTestDriver.volumePricingTiers(), [[0, 30, 15], [10, 18, 12]], c.tag)
+                tryCompare(one("volumePricingTierTile_1"), "subtitle", "Profitability %18 · Maximum Discount %12")
+                compare(HapticsTestDriver.recorded().filter(name => name === "success").length, 0, c.tag)
+                cleanup()
+                NavigationService.navigator = root
+            }
+        }
+
         function test_tenTiersDisableAdd() {
             const tiers = []
             for (let i = 0; i < 10; ++i)

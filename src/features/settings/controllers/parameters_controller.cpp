@@ -321,12 +321,13 @@ void ParametersController::setTempVolumePricingTiers(std::vector<VolumePricingTi
     Q_EMIT tempVolumePricingTiersChanged();
 }
 
-void ParametersController::startTierStore()
+void ParametersController::startTierStore(TierStoreStart start)
 {
-    DetachedTask::start(persistVolumePricingTiers());
+    if (start == TierStoreStart::Detached)
+        DetachedTask::start(persistVolumePricingTiers());
 }
 
-void ParametersController::insertBoundedVolumePricingTier(const VolumePricingTier &tier)
+bool ParametersController::insertBoundedVolumePricingTier(const VolumePricingTier &tier, TierStoreStart start)
 {
     const VolumePricingTier copy(tier.id(), tier.minVolumeM3(), tier.marginPercent(), tier.maxDiscountPercent());
     const bool hasBaseTier = std::any_of(m_tempTiers.begin(), m_tempTiers.end(),
@@ -334,33 +335,36 @@ void ParametersController::insertBoundedVolumePricingTier(const VolumePricingTie
     if (copy.minVolumeM3() == 0) {
         // The base tier is unique; a list without one (stored empty) takes it as its first tier.
         if (hasBaseTier)
-            return;
+            return false;
         std::vector<VolumePricingTier> withBase = m_tempTiers;
         withBase.push_back(copy);
         setTempVolumePricingTiers(prepareVolumePricingTiers(withBase));
     } else {
         setTempVolumePricingTiers(VolumePricingTierListHelper::insertTier(m_tempTiers, copy));
     }
-    startTierStore();
+    startTierStore(start);
+    return true;
 }
 
-void ParametersController::replaceVolumePricingTierById(const QString &id, const VolumePricingTier &tier)
+bool ParametersController::replaceVolumePricingTierById(const QString &id, const VolumePricingTier &tier, TierStoreStart start)
 {
     const int index = VolumePricingTierListHelper::indexById(m_tempTiers, id);
     if (index < 0)
-        return;
+        return false;
     setTempVolumePricingTiers(VolumePricingTierListHelper::normalizeOrder(
         VolumePricingTierListHelper::updateTierAtIndex(m_tempTiers, index, tier)));
-    startTierStore();
+    startTierStore(start);
+    return true;
 }
 
-void ParametersController::removeVolumePricingTierById(const QString &id)
+bool ParametersController::removeVolumePricingTierById(const QString &id, TierStoreStart start)
 {
     const int index = VolumePricingTierListHelper::indexById(m_tempTiers, id);
     if (index < 0)
-        return;
+        return false;
     setTempVolumePricingTiers(VolumePricingTierListHelper::removeTierAtIndex(m_tempTiers, index));
-    startTierStore();
+    startTierStore(start);
+    return true;
 }
 
 QCoro::Task<void> ParametersController::persistVolumePricingTiers()

@@ -134,11 +134,16 @@ public:
     const std::vector<VolumePricingTier> &tempVolumePricingTiers() const { return m_tempTiers; }
     VolumePricingTierListModel *tempVolumePricingTierModel() const { return m_tierModel; }
     int volumePricingTierCount() const { return int(m_tempTiers.size()); }
-    // Each edit changes the draft at once and starts a store without waiting for it. A tier at
-    // 0 m³ is refused (the base tier is unique); an unknown id changes nothing.
-    void insertBoundedVolumePricingTier(const VolumePricingTier &tier);
-    void replaceVolumePricingTierById(const QString &id, const VolumePricingTier &tier);
-    void removeVolumePricingTierById(const QString &id);
+    // Who runs the store of a tier edit: the edit, without waiting for it, or the caller, who
+    // awaits persistVolumePricingTiers() (a sheet that stays open when the store fails).
+    enum class TierStoreStart { Detached, ByCaller };
+    // Each edit changes the draft at once and starts a store without waiting for it, and answers
+    // whether it applied. A second tier at 0 m³ is refused (the base tier is unique); an unknown
+    // id changes nothing.
+    bool insertBoundedVolumePricingTier(const VolumePricingTier &tier, TierStoreStart start = TierStoreStart::Detached);
+    bool replaceVolumePricingTierById(const QString &id, const VolumePricingTier &tier,
+                                      TierStoreStart start = TierStoreStart::Detached);
+    bool removeVolumePricingTierById(const QString &id, TierStoreStart start = TierStoreStart::Detached);
     // Stores the draft, ordered and with unique ids, when the validator accepts it; a refused
     // list is not stored: volumePricingTiersRefused tells its key and the draft goes back to the
     // stored tiers. A store replaces the draft with what it stored only when the draft did not
@@ -177,7 +182,7 @@ private:
     void setDraftThicknessRules(const ThicknessRules &rules);
     static std::vector<VolumePricingTier> prepareVolumePricingTiers(const std::vector<VolumePricingTier> &tiers);
     void setTempVolumePricingTiers(std::vector<VolumePricingTier> tiers);
-    void startTierStore();
+    void startTierStore(TierStoreStart start);
     QCoro::Task<void> storeVolumePricingTiers();
     QCoro::Task<void> storePaymentTypes();
     QCoro::Task<void> storeProductionStages();

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace quorvalin;
@@ -241,6 +243,39 @@ TEST_F(ParametersControllerTest, aStoredEmptyTierListTakesItsFirstTierAsTheBaseT
     settle();
     ASSERT_EQ(settings().volumePricingTiers().size(), 1u);
     EXPECT_EQ(settings().volumePricingTiers().front().minVolumeM3(), 0);
+}
+
+TEST_F(ParametersControllerTest, aTierEditForTheCallerStoresOnlyWhenTheCallerAsks)
+{
+    run(settings().setVolumePricingTiers({parametersTier("base", 0, 25, 20), parametersTier("ten", 10, 18, 12)}));
+    ParametersController controller(settings());
+    using Start = ParametersController::TierStoreStart;
+    struct Case {
+        const char *name;
+        std::function<bool()> edit;
+        bool applied;
+        std::vector<double> minimums;
+    };
+    const Case cases[] = {
+        {"insert", [&] { return controller.insertBoundedVolumePricingTier(parametersTier("twenty", 20), Start::ByCaller); }, true,
+         {0, 10, 20}},
+        {"a second base tier", [&] { return controller.insertBoundedVolumePricingTier(parametersTier("zero", 0), Start::ByCaller); },
+         false, {0, 10, 20}},
+        {"replace", [&] { return controller.replaceVolumePricingTierById(QStringLiteral("ten"), parametersTier("ten", 15), Start::ByCaller); },
+         true, {0, 15, 20}},
+        {"an unknown id", [&] { return controller.removeVolumePricingTierById(QStringLiteral("none"), Start::ByCaller); }, false,
+         {0, 15, 20}},
+        {"remove", [&] { return controller.removeVolumePricingTierById(QStringLiteral("twenty"), Start::ByCaller); }, true, {0, 15}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.edit(), c.applied);
+        settle();
+        EXPECT_EQ(parametersTierMinimums(controller.tempVolumePricingTiers()), c.minimums);
+        EXPECT_EQ(parametersTierMinimums(settings().volumePricingTiers()), (std::vector<double>{0, 10})) << "nothing stored yet";
+    }
+    run(controller.persistVolumePricingTiers());
+    EXPECT_EQ(parametersTierMinimums(settings().volumePricingTiers()), (std::vector<double>{0, 15}));
 }
 
 TEST_F(ParametersControllerTest, paymentTypesAndStagesAreStoredAsTheDraftsStand)

@@ -46,7 +46,6 @@ QCoro::Task<void> ParametersEntryEditorState::submitFrom(QPointer<ParametersEntr
     if (!state || state->m_isSubmitting || state->m_isDeleting || !state->canConfirm())
         co_return;
     const Action action = state->confirmAction();
-    const bool closesFirst = state->m_setup.closesBeforeConfirmAction;
     state->setSubmitting(true);
     // The spinner is painted before the work starts.
     auto yielding = attempt(yieldToUi());
@@ -55,15 +54,6 @@ QCoro::Task<void> ParametersEntryEditorState::submitFrom(QPointer<ParametersEntr
         if (state && isSheetShown(sheet))
             state->setSubmitting(false);
         std::rethrow_exception(yielded.failure);
-    }
-    if (closesFirst) {
-        if (!state || !isSheetShown(sheet))
-            co_return;
-        state->setSubmitting(false);
-        AppPopupRoute::pop(sheet);
-        auto acting = action();
-        co_await acting;
-        co_return;
     }
     if (!state || !isSheetShown(sheet))
         co_return;

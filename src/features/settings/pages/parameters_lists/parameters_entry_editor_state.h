@@ -15,9 +15,9 @@ namespace quorvalin {
 // stages): the title and submit label, the busy flag of a confirm, and the delete that asks first.
 // Each opening of a sheet has its own state, which goes with the sheet.
 //
-// A confirm sets the busy flag, lets the spinner paint, then runs the confirm action; when the
-// action fails the flag clears, the sheet stays open and the failure reaches the error handler.
-// Tier sheets close first and hand the tier on afterwards (the controller stores it detached).
+// A confirm sets the busy flag, lets the spinner paint, then runs the confirm action (the change
+// and its store); when the action fails the flag clears, the sheet stays open and the failure
+// reaches the error handler.
 class ParametersEntryEditorState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,8 +43,6 @@ public:
         QString titleKey = {};
         bool adding = true;
         bool isDark = false;
-        // The sheet closes before the confirm action runs.
-        bool closesBeforeConfirmAction = false;
         DeleteQuestion deleteQuestion = {};
         // Null: the sheet offers no delete.
         Action deleteAction = {};

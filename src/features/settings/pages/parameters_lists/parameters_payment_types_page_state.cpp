@@ -17,10 +17,10 @@ using PaymentTypesPagePointer = QPointer<ParametersPaymentTypesPageState>;
 // Stores the working list and redraws the page.
 using PaymentTypeStore = std::function<QCoro::Task<void>()>;
 
-// The working list of a page still there, or null.
+// The working list of a page still shown, or null.
 std::vector<PaymentTypeConfig> *paymentTypesOf(const PaymentTypesPagePointer &page)
 {
-    return page ? &page->controller()->tempPaymentTypes() : nullptr;
+    return page && page->isShown() ? &page->controller()->tempPaymentTypes() : nullptr;
 }
 
 QCoro::Task<void> appendPaymentType(PaymentTypesPagePointer page, PaymentTypeConfig config, PaymentTypeStore store)

@@ -12,9 +12,10 @@ using StagesPagePointer = QPointer<ParametersProductionStagesPageState>;
 // Stores the working list and redraws the page.
 using ProductionStageStore = std::function<QCoro::Task<void>()>;
 
+// The working list of a page still shown, or null.
 QStringList *stagesOf(const StagesPagePointer &page)
 {
-    return page ? &page->controller()->tempProductionStages() : nullptr;
+    return page && page->isShown() ? &page->controller()->tempProductionStages() : nullptr;
 }
 
 QCoro::Task<void> appendStage(StagesPagePointer page, QString label, ProductionStageStore store)

@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace quorvalin {
 
 namespace {
@@ -26,11 +28,18 @@ ParametersEntryEditorState::DeleteQuestion tierDeleteQuestion()
     return question;
 }
 
-QCoro::Task<void> removeTier(QPointer<ParametersController> controller, QString id)
+using TiersPagePointer = QPointer<ParametersVolumePricingPageState>;
+// One edit of the controller's tiers, run with the caller's store; false when it did not apply.
+using TierEdit = std::function<bool(ParametersController &)>;
+
+// Applies the edit while the page is shown and waits for the store that carries it, so that a
+// sheet stays open when the store fails.
+QCoro::Task<void> storeTierEdit(TiersPagePointer page, TierEdit edit)
 {
-    if (controller)
-        controller->removeVolumePricingTierById(id);
-    co_return;
+    if (!page || !page->isShown() || !edit(*page->controller()))
+        co_return;
+    auto storing = page->controller()->persistVolumePricingTiers();
+    co_await storing;
 }
 
 } // namespace
@@ -77,7 +86,6 @@ QObject *ParametersVolumePricingPageState::openAdd(QQuickItem *context, bool isD
     setup.titleKey = QStringLiteral("add_volume_pricing_tier");
     setup.adding = true;
     setup.isDark = isDark;
-    setup.closesBeforeConfirmAction = true;
     VolumePricingTierEditorState::Opening opening;
     opening.id = VolumePricingTier::generateId();
     // The first tier of a list without a base tier is the base tier.
@@ -88,10 +96,11 @@ QObject *ParametersVolumePricingPageState::openAdd(QQuickItem *context, bool isD
     opening.initial.maxDiscountPercent = proposal.maxDiscountPercent;
     opening.tiers = tiers;
     opening.lang = controller()->numberLang();
-    const QPointer<ParametersController> target(controller());
-    auto *editor = new VolumePricingTierEditorState(std::move(setup), std::move(opening), [target](const VolumePricingTier &tier) {
-        if (target)
-            target->insertBoundedVolumePricingTier(tier);
+    const TiersPagePointer page(this);
+    auto *editor = new VolumePricingTierEditorState(std::move(setup), std::move(opening), [page](VolumePricingTier tier) {
+        return storeTierEdit(page, [tier](ParametersController &tiers) {
+            return tiers.insertBoundedVolumePricingTier(tier, ParametersController::TierStoreStart::ByCaller);
+        });
     });
     return presentEditor(editor, kTierSheetFile, context);
 }
@@ -103,16 +112,19 @@ QObject *ParametersVolumePricingPageState::openEdit(QQuickItem *context, int ind
         return nullptr;
     const VolumePricingTier tier = tiers[size_t(index)];
     const bool isBase = tier.minVolumeM3() == 0;
-    const QPointer<ParametersController> target(controller());
+    const TiersPagePointer page(this);
+    const QString id = tier.id();
     ParametersEntryEditorState::Setup setup;
     setup.titleKey = QStringLiteral("edit_volume_pricing_tier");
     setup.adding = false;
     setup.isDark = isDark;
-    setup.closesBeforeConfirmAction = true;
     if (!isBase) {
         setup.deleteQuestion = tierDeleteQuestion();
-        const QString id = tier.id();
-        setup.deleteAction = [target, id] { return removeTier(target, id); };
+        setup.deleteAction = [page, id] {
+            return storeTierEdit(page, [id](ParametersController &tiers) {
+                return tiers.removeVolumePricingTierById(id, ParametersController::TierStoreStart::ByCaller);
+            });
+        };
     }
     VolumePricingTierEditorState::Opening opening;
     opening.id = tier.id();
@@ -125,10 +137,10 @@ QObject *ParametersVolumePricingPageState::openEdit(QQuickItem *context, int ind
     opening.initial.maxDiscountPercent = tier.maxDiscountPercent();
     opening.tiers = tiers;
     opening.lang = controller()->numberLang();
-    const QString id = tier.id();
-    auto *editor = new VolumePricingTierEditorState(std::move(setup), std::move(opening), [target, id](const VolumePricingTier &edited) {
-        if (target)
-            target->replaceVolumePricingTierById(id, edited);
+    auto *editor = new VolumePricingTierEditorState(std::move(setup), std::move(opening), [page, id](VolumePricingTier edited) {
+        return storeTierEdit(page, [id, edited](ParametersController &tiers) {
+            return tiers.replaceVolumePricingTierById(id, edited, ParametersController::TierStoreStart::ByCaller);
+        });
     });
     return presentEditor(editor, kTierSheetFile, context);
 }

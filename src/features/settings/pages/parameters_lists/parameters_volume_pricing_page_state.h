@@ -9,9 +9,9 @@
 namespace quorvalin {
 
 // The volume pricing page: its tiles' texts and the tier sheet. Every add, edit and delete goes
-// to the controller, which changes the list at once and stores it without the page waiting; a
-// list the validator refuses is shown as an alert and the page goes back to the stored tiers.
-// Without a base tier (a stored empty list) Add makes the base tier.
+// to the controller, which changes the list at once; the sheet waits for the store and stays
+// open when it fails. A list the validator refuses is shown as an alert and the page goes back
+// to the stored tiers. Without a base tier (a stored empty list) Add makes the base tier.
 class ParametersVolumePricingPageState : public ParametersListPageState {
     Q_OBJECT
     QML_ELEMENT

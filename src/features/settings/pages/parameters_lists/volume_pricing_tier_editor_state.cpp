@@ -2,19 +2,8 @@
 
 namespace quorvalin {
 
-namespace {
-
-QCoro::Task<void> handTierOn(VolumePricingTierEditorState::Result onResult, VolumePricingTier tier)
-{
-    if (onResult)
-        onResult(tier);
-    co_return;
-}
-
-} // namespace
-
-VolumePricingTierEditorState::VolumePricingTierEditorState(Setup setup, Opening opening, Result onResult, QObject *parent)
-    : ParametersEntryEditorState(std::move(setup), parent), m_opening(std::move(opening)), m_onResult(std::move(onResult))
+VolumePricingTierEditorState::VolumePricingTierEditorState(Setup setup, Opening opening, Submit onSubmit, QObject *parent)
+    : ParametersEntryEditorState(std::move(setup), parent), m_opening(std::move(opening)), m_onSubmit(std::move(onSubmit))
 {
     const VolumePricingTierEditorRules::Initial &initial = m_opening.initial;
     m_fields.minVolume = initial.isBaseTier ? QString() : VolumePricingTierEditorRules::minVolumeText(m_opening.lang, initial.minVolumeM3);
@@ -89,13 +78,10 @@ bool VolumePricingTierEditorState::hasChanges() const
 
 ParametersEntryEditorState::Action VolumePricingTierEditorState::confirmAction() const
 {
-    const std::optional<VolumePricingTier> tier =
-        VolumePricingTierEditorRules::draft(m_opening.id, m_opening.initial, m_fields, m_opening.lang);
-    if (!tier)
-        return [] { return handTierOn({}, VolumePricingTier(QString(), 0, 0, 0)); };
-    const Result onResult = m_onResult;
-    const VolumePricingTier result = *tier;
-    return [onResult, result] { return handTierOn(onResult, result); };
+    // canConfirm holds, so every field parses.
+    const VolumePricingTier tier = *VolumePricingTierEditorRules::draft(m_opening.id, m_opening.initial, m_fields, m_opening.lang);
+    const Submit onSubmit = m_onSubmit;
+    return [onSubmit, tier] { return onSubmit(tier); };
 }
 
 } // namespace quorvalin

@@ -13,7 +13,7 @@
 namespace quorvalin {
 
 // One opening of the pricing tier sheet: the three number texts, their messages (keys; the
-// fields translate them) and the tier the sheet gives back. The base tier has no minimum field.
+// fields translate them) and the tier it stores. The base tier has no minimum field.
 class VolumePricingTierEditorState : public ParametersEntryEditorState {
     Q_OBJECT
     QML_ELEMENT
@@ -29,8 +29,8 @@ class VolumePricingTierEditorState : public ParametersEntryEditorState {
     Q_PROPERTY(QString discountError READ discountError NOTIFY draftChanged)
 
 public:
-    // Receives the tier once the sheet has closed.
-    using Result = std::function<void(const VolumePricingTier &)>;
+    // Stores the tier; may fail (the sheet then stays open).
+    using Submit = std::function<QCoro::Task<void>(VolumePricingTier)>;
 
     struct Opening {
         QString id = {};
@@ -40,7 +40,7 @@ public:
         QString lang = {};
     };
 
-    VolumePricingTierEditorState(Setup setup, Opening opening, Result onResult, QObject *parent = nullptr);
+    VolumePricingTierEditorState(Setup setup, Opening opening, Submit onSubmit, QObject *parent = nullptr);
 
     bool isBaseTier() const { return m_opening.initial.isBaseTier; }
     QString lang() const { return m_opening.lang; }
@@ -69,7 +69,7 @@ protected:
 private:
     Opening m_opening;
     VolumePricingTierEditorRules::Fields m_fields;
-    Result m_onResult;
+    Submit m_onSubmit;
 };
 
 } // namespace quorvalin
