@@ -8,6 +8,8 @@
 #include "features/settings/widgets/show_settings_delete_confirm_sheet.h"
 #include "platform/errors/attempt.h"
 
+#include <exception>
+
 namespace quorvalin {
 
 ParametersEntryEditorState::ParametersEntryEditorState(Setup setup, QObject *parent)

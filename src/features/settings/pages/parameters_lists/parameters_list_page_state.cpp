@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <exception>
+
 namespace quorvalin {
 
 ParametersListPageState::ParametersListPageState(QObject *parent)

@@ -1,5 +1,6 @@
 #include "features/settings/pages/parameters_lists/parameters_payment_types_page_state.h"
 
+#include "common/widgets/app_popup_presentation.h"
 #include "core/stores/app_settings.h"
 #include "features/settings/controllers/parameters_controller.h"
 #include "features/settings/pages/parameters_lists/payment_type_editor_state.h"

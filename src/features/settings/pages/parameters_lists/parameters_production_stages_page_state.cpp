@@ -1,5 +1,6 @@
 #include "features/settings/pages/parameters_lists/parameters_production_stages_page_state.h"
 
+#include "common/widgets/app_popup_presentation.h"
 #include "features/settings/controllers/parameters_controller.h"
 #include "features/settings/pages/parameters_lists/production_stage_editor_state.h"
 

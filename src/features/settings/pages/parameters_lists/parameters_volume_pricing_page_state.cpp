@@ -2,6 +2,7 @@
 
 #include "common/widgets/app_popup_presentation.h"
 #include "core/utils/app_snack_bar.h"
+#include "core/utils/app_snack_bar_type.h"
 #include "core/utils/label_translation.h"
 #include "core/utils/volume_pricing_tier_list_helper.h"
 #include "features/settings/controllers/parameters_controller.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 namespace quorvalin {
 
