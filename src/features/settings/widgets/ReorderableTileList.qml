@@ -57,6 +57,15 @@ Item {
         dropIndex = landingIndexFor(draggedIndex, offset)
     }
 
+    // The rows changed under a drag (the list went back to the stored one): nothing is moved, and
+    // a grip that went with its row holds the page no longer.
+    function cancelDrag() {
+        draggedIndex = -1
+        dragOffset = 0
+        dropIndex = -1
+        gripPressed = false
+    }
+
     function endDrag() {
         if (draggedIndex < 0)
             return
@@ -70,6 +79,10 @@ Item {
     }
 
     objectName: "reorderableTileList"
+    Connections {
+        target: list.model
+        function onModelReset() { list.cancelDrag() }
+    }
     implicitHeight: column.implicitHeight
 
     Column {
@@ -108,7 +121,16 @@ Item {
                 function setGripPressed(pressed) { list.gripPressed = pressed }
                 function beginDrag() { list.beginDrag(index) }
                 function moveDrag(offset) { list.moveDrag(offset) }
-                function endDrag() { list.endDrag() }
+                // The rows changed under a drag (the list went back to the stored one): nothing is moved, and
+    // a grip that went with its row holds the page no longer.
+    function cancelDrag() {
+        draggedIndex = -1
+        dragOffset = 0
+        dropIndex = -1
+        gripPressed = false
+    }
+
+    function endDrag() { list.endDrag() }
 
                 objectName: "reorderSlot_" + index
                 width: column.width
