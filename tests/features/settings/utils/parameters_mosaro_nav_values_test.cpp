@@ -28,22 +28,22 @@ TEST(ParametersMosaroNavValuesTest, CountsShowOnlyAboveZero)
     EXPECT_EQ(ParametersMosaroNavValues::templateCountLabel(4), navItemCount(4));
 }
 
-// The stainless sheet's slots count, whatever the galvanized sheet holds.
+// The stainless sheet's slotCount count, whatever the galvanized sheet holds.
 TEST(ParametersMosaroNavValuesTest, ThicknessCountsTheStainlessSlots)
 {
     const BomUnitPriceParameters defaults;
     const BomPriceParameter stainless = defaults.byKey(QStringLiteral("steel_stainless"));
-    const int slots = int(stainless.valuesByThicknessMm().size());
-    ASSERT_GT(slots, 0);
-    EXPECT_EQ(ParametersMosaroNavValues::thicknessInventoryCountLabel(defaults), navItemCount(slots));
+    const int slotCount = int(stainless.valuesByThicknessMm().size());
+    ASSERT_GT(slotCount, 0);
+    EXPECT_EQ(ParametersMosaroNavValues::thicknessInventoryCountLabel(defaults), navItemCount(slotCount));
 
     ThicknessKeyedMap<double> more = stainless.valuesByThicknessMm();
     more.set(4.0, 10);
     const BomUnitPriceParameters widened = defaults.withParameter(stainless.copyWith(std::nullopt, std::nullopt, more));
     const BomUnitPriceParameters galvanizedWidened =
         defaults.withParameter(defaults.byKey(QStringLiteral("steel_galvanized")).copyWith(std::nullopt, std::nullopt, more));
-    EXPECT_EQ(ParametersMosaroNavValues::thicknessInventoryCountLabel(widened), navItemCount(slots + 1));
-    EXPECT_EQ(ParametersMosaroNavValues::thicknessInventoryCountLabel(galvanizedWidened), navItemCount(slots));
+    EXPECT_EQ(ParametersMosaroNavValues::thicknessInventoryCountLabel(widened), navItemCount(slotCount + 1));
+    EXPECT_EQ(ParametersMosaroNavValues::thicknessInventoryCountLabel(galvanizedWidened), navItemCount(slotCount));
 }
 
 } // namespace

@@ -10,6 +10,8 @@ SettingsUnsavedChangesGuard {
 
     readonly property bool isDark: AppSettings.isDark
     readonly property alias card: card
+    readonly property alias host: host
+    readonly property alias body: body
 
     objectName: "parametersConfiguratorTemplatesPage"
     Component.onCompleted: ConfiguratorTemplateController.startWatching()

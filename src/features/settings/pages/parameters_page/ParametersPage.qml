@@ -10,6 +10,7 @@ SettingsUnsavedChangesGuard {
 
     readonly property bool isDark: AppSettings.isDark
     property alias pageState: hubState
+    readonly property alias host: host
 
     objectName: "parametersPage"
     hasUnsavedChanges: hubState.hasUnsavedChanges

@@ -18,6 +18,14 @@ QVariant parametersValidatorResult(const std::optional<QString> &key)
     return key ? QVariant(*key) : QVariant::fromValue(nullptr);
 }
 
+QCoro::Task<void> runParametersRateRefresh(QPointer<ParametersPageState> state)
+{
+    if (!state)
+        co_return;
+    auto refreshing = state->refreshRates();
+    co_await refreshing;
+}
+
 } // namespace
 
 ParametersPageState::ParametersPageState(QObject *parent) : ParametersPageState(Dependencies(), parent) {}
@@ -163,13 +171,7 @@ QCoro::Task<bool> ParametersPageState::refreshRates()
 
 void ParametersPageState::startRefreshingRates()
 {
-    const QPointer<ParametersPageState> self(this);
-    DetachedTask::start([](QPointer<ParametersPageState> state) -> QCoro::Task<void> {
-        if (!state)
-            co_return;
-        auto refreshing = state->refreshRates();
-        co_await refreshing;
-    }(self));
+    DetachedTask::start(runParametersRateRefresh(this));
 }
 
 } // namespace quorvalin

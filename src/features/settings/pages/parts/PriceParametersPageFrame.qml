@@ -15,6 +15,7 @@ SettingsUnsavedChangesGuard {
     property alias header: headerSlot.data
     readonly property bool isDark: AppSettings.isDark
     readonly property alias list: priceList
+    readonly property alias host: host
 
     hasUnsavedChanges: controller ? controller.hasUnsavedPrices : false
     onSave: () => page.controller.startSaving()
