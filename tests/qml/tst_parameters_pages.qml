@@ -135,6 +135,23 @@ Item {
             }
         }
 
+        // A new number style reaches the fields that show the controllers' texts, typed ones too.
+        function test_aNewNumberStyleReachesTheFields() {
+            const hub = open(hubComponent)
+            const width = hubField(hub, "fullModuleWidthField")
+            width.inputItem.text = "1,234"
+            const raw = open(rawMaterialsComponent)
+            const row = findChild(raw, "priceParameterRow_epdm")
+            row.input.inputItem.text = "1,234.5"
+            AppSettingsDriver.setDeviceLocaleName("de_DE")
+            try {
+                tryCompare(row.input, "text", "1.234,5")
+                tryCompare(width, "text", "1.234")
+            } finally {
+                AppSettingsDriver.setDeviceLocaleName("en_US")
+            }
+        }
+
         function test_theRawMaterialsPageLeavesTheSheetsOut() {
             const page = open(rawMaterialsComponent)
             verify(findChild(page, "rawMaterialsThicknessRulesCard"))

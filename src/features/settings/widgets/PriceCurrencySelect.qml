@@ -72,8 +72,11 @@ Item {
     Popup {
         id: menu
         objectName: "priceCurrencyMenu"
+        // Fixed sizes: a position that follows the popup's own width loops its polish.
+        readonly property real menuWidth: 96
         y: select.height + 6
-        x: select.width - width
+        x: select.width - menuWidth
+        width: menuWidth
         padding: 6
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         background: Rectangle {
@@ -94,7 +97,7 @@ Item {
                     required property string modelData
 
                     objectName: "priceCurrencyEntry_" + modelData
-                    width: 84
+                    width: menu.menuWidth - menu.leftPadding - menu.rightPadding
                     height: 36
 
                     Text {

@@ -18,7 +18,14 @@ AppLabeledTextField {
     property var check: null
 
     objectName: "priceParameterRowInput"
-    text: fieldController ? fieldController.text : ""
+    // Set, not bound: an edit from JS would drop a binding for good.
+    function showControllerText() {
+        if (fieldController && text !== fieldController.text)
+            text = fieldController.text
+    }
+
+    onFieldControllerChanged: showControllerText()
+    Component.onCompleted: showControllerText()
     keyboardType: AppInputKeyboard.DecimalNumber
     textInputAction: Qt.EnterKeyDone
     autocorrect: false
@@ -35,6 +42,12 @@ AppLabeledTextField {
     onChanged: value => {
         if (fieldController && fieldController.text !== value && typeof textChangeAction === "function")
             textChangeAction(value)
+    }
+    Connections {
+        target: input.fieldController
+        function onTextChanged() {
+            input.showControllerText()
+        }
     }
     suffix: Component {
         PriceCurrencySelect {

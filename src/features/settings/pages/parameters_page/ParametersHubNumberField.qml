@@ -11,10 +11,24 @@ SettingsMosaroLabeledField {
     property ParametersPageState pageState: null
     property bool checked: true
 
-    text: fieldController ? fieldController.text : ""
+    // Set, not bound: an edit from JS (a paste handler, a test) would drop a binding for good.
+    function showControllerText() {
+        if (fieldController && text !== fieldController.text)
+            text = fieldController.text
+    }
+
+    onFieldControllerChanged: showControllerText()
+    Component.onCompleted: showControllerText()
     validator: checked && pageState ? (value => field.pageState.numericValidator(value)) : null
     onChanged: value => {
         if (fieldController && !readOnly)
             fieldController.text = value
+    }
+
+    Connections {
+        target: field.fieldController
+        function onTextChanged() {
+            field.showControllerText()
+        }
     }
 }
