@@ -99,6 +99,20 @@ Item {
             }
         }
 
+        // A window too narrow for panes pushes the sub-page instead of opening it beside the hub.
+        function test_aNarrowWindowPushesTheSubPage() {
+            const page = open(hubComponent)
+            const row = hubField(page, "parametersShortcut_configuratorTemplates")
+            row.tapAction()
+            tryCompare(stack, "depth", 3)
+            compare(stack.currentItem.objectName, "parametersConfiguratorTemplatesPage")
+            compare(SettingsPaneController.parametersSubPage, -1)
+            // Its back pops it and the hub is shown again.
+            stack.currentItem.requestBack()
+            tryCompare(stack, "depth", 2)
+            compare(stack.currentItem, page)
+        }
+
         function test_theHubShowsTheStoredCountsAndTheRatesFields() {
             const page = open(hubComponent)
             const usd = hubField(page, "usdRateField")

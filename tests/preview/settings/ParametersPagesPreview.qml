@@ -12,6 +12,8 @@ Item {
     property bool dark: false
     property string page: "menu"
     property int subPage: -1
+    // The pushed page scrolled to its end.
+    property bool scrolled: false
 
     readonly property var sources: ({
         hub: "qrc:/qt/qml/Quorvalin/features/settings/pages/parameters_page/ParametersPage.qml",
@@ -49,6 +51,14 @@ Item {
         anchors.fill: parent
         active: false
         sourceComponent: SettingsPage {}
+    }
+    Timer {
+        interval: 300
+        running: preview.scrolled && preview.page !== "menu"
+        onTriggered: {
+            const list = stack.currentItem.host.scrollView
+            list.contentY = Math.max(0, list.contentHeight - list.height)
+        }
     }
     StackView {
         id: stack

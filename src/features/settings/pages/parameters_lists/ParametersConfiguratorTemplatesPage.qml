@@ -4,9 +4,15 @@ import Quorvalin
 
 // The company's tank templates, to look at and delete; they are made and applied in the
 // configurator. Opening the page starts the live list; leaving it keeps the list running (sign-out
-// stops it).
-SettingsUnsavedChangesGuard {
+// stops it). With nothing to save it has no unsaved-changes guard: beside the hub a guard of its
+// own would take over the pane's leave question from the hub's.
+Item {
     id: page
+
+    // Every way back: the shell's, Escape, the mouse's back button.
+    function requestBack() {
+        host.back()
+    }
 
     readonly property bool isDark: AppSettings.isDark
     readonly property alias card: card
@@ -17,6 +23,15 @@ SettingsUnsavedChangesGuard {
     Component.onCompleted: ConfiguratorTemplateController.startWatching()
     Component.onDestruction: card.markGone()
     StackView.onRemoved: card.markGone()
+
+    Keys.onEscapePressed: event => {
+        event.accepted = true
+        page.requestBack()
+    }
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: page.requestBack()
+    }
 
     ConfiguratorTemplatesParametersCard {
         id: card
@@ -29,7 +44,6 @@ SettingsUnsavedChangesGuard {
         anchors.fill: parent
         isDark: page.isDark
         titleKey: "configurator_templates_title"
-        guard: page
         scrollView: body
 
         SettingsSingleColumnPageBody {

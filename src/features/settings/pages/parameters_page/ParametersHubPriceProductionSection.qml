@@ -30,7 +30,7 @@ Column {
             objectName: "parametersShortcut_volumePricing"
             width: parent ? parent.width : 0
             isDark: section.isDark
-            icon: AppIcons.billOfMaterials
+            icon: AppIcons.settingsParameters
             label: LabelTranslation.translate("volume_pricing_tiers_title")
             valueText: section.pageState ? section.pageState.tierCountLabel : ""
             selected: section.openSubPage === ParametersCompositionNavigation.volumePricing
@@ -40,7 +40,7 @@ Column {
             objectName: "parametersShortcut_paymentTypes"
             width: parent ? parent.width : 0
             isDark: section.isDark
-            icon: AppIcons.settingsServices
+            icon: AppIcons.billOfMaterials
             label: LabelTranslation.translate("payment_types_title")
             valueText: section.pageState ? section.pageState.paymentTypesCountLabel : ""
             selected: section.openSubPage === ParametersCompositionNavigation.paymentTypes
@@ -50,7 +50,7 @@ Column {
             objectName: "parametersShortcut_productionStages"
             width: parent ? parent.width : 0
             isDark: section.isDark
-            icon: AppIcons.configurator
+            icon: AppIcons.listBulleted
             label: LabelTranslation.translate("production_stages_title")
             valueText: section.pageState ? section.pageState.productionStagesCountLabel : ""
             selected: section.openSubPage === ParametersCompositionNavigation.productionStages
