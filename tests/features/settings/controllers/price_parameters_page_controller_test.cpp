@@ -1,10 +1,14 @@
 #include "features/settings/controllers/raw_materials_controller.h"
 #include "features/settings/controllers/services_controller.h"
 
+#include "core/app/cloud_server_side.h"
 #include "core/stores/app_settings.h"
 #include "core/stores/app_settings_test_support.h"
+#include "core/stores/organization_settings_not_saved_exception.h"
 #include "features/calculator/models/bom_unit_price_parameters.h"
 #include "features/settings/controllers/settings_effects_recorder.h"
+#include "platform/cloud/cloud_test_support.h"
+#include "support/coded_outcome.h"
 #include "support/coroutines.h"
 
 #include <QStringList>
@@ -141,6 +145,50 @@ INSTANTIATE_TEST_SUITE_P(Pages, PriceParametersPageEditTest,
                          testing::Values(PriceEditCase{"rawMaterials", false, "epdm", "labor"},
                                          PriceEditCase{"services", true, "transport", "silicone"}),
                          [](const testing::TestParamInfo<PriceEditCase> &info) { return std::string(info.param.name); });
+
+// A member of company c1 who may only create quotes: the company does not store the prices.
+class PriceParametersPageCloudTest : public test::CloudDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        test::CloudDatabaseTest::SetUp();
+        reopen(cloudServerSide());
+        CloudWriteBatch seed;
+        seedTwoCompanies(seed);
+        seed.set("global_users/u4", {{"companyId", "c1"}, {"email", "d@x.com"}, {"isActive", true}})
+            .set("companies/c1/users/u4", {{"companyId", "c1"}, {"email", "d@x.com"}, {"isActive", true}, {"createQuotes", true}});
+        ASSERT_EQ(test::codeOf(admin->commit(seed)), QString());
+        m_device = std::make_unique<test::Installation>();
+        m_device->database = backend->connect([this] { return signedIn(QStringLiteral("u4")); });
+        test::run(m_device->company->resolve("c1", ""));
+        test::run(m_device->service->loadInto(*m_device->settings));
+    }
+    void TearDown() override
+    {
+        m_device.reset();
+        test::CloudDatabaseTest::TearDown();
+    }
+
+    std::unique_ptr<test::Installation> m_device;
+    std::shared_ptr<test::SettingsEffectsRecord> m_record = std::make_shared<test::SettingsEffectsRecord>();
+};
+
+TEST_F(PriceParametersPageCloudTest, ARefusedStoreIsAFailedSave)
+{
+    const double stored = m_device->settings->priceParams().byKey(QStringLiteral("labor")).value();
+    ServicesController controller(*m_device->settings, test::recordingSettingsEffects(m_record));
+    controller.updateParameter(QStringLiteral("labor"), stored + 100, PriceCurrency::Tl, true);
+    EXPECT_THROW(test::run(controller.save()), OrganizationSettingsNotSavedException);
+    EXPECT_EQ(m_device->settings->priceParams().byKey(QStringLiteral("labor")).value(), stored);
+
+    // Through the page's save: the error handler gets it; no message, no leave, not busy.
+    EXPECT_FALSE(test::run(controller.savePage()));
+    ASSERT_EQ(m_record->failures.size(), 1u);
+    EXPECT_TRUE(m_record->snackBars.empty());
+    EXPECT_TRUE(m_record->leaves.empty());
+    EXPECT_FALSE(controller.isSaving());
+    EXPECT_TRUE(controller.canSavePrices()) << "the draft stays for another try";
+}
 
 } // namespace
 } // namespace quorvalin
