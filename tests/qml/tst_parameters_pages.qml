@@ -99,6 +99,24 @@ Item {
             }
         }
 
+        // A VAT rate of 0 enables Save; the form then refuses it under the field and stores nothing.
+        function test_aVatRateOfZeroIsRefusedByTheForm() {
+            const page = open(hubComponent)
+            const stored = AppSettings.kdvRate
+            const vat = hubField(page, "kdvRateField")
+            vat.inputItem.text = "0"
+            const save = hubField(page, "parametersSaveButton")
+            verify(page.pageState.canSave)
+            page.pageState.startSaving()
+            const input = findChild(vat, "labeledFieldInput")
+            verify(input)
+            tryCompare(input, "hasError", true)
+            compare(input.shownError, LabelTranslation.translate("please_enter_valid_number"))
+            compare(AppSettings.kdvRate, stored)
+            compare(stack.depth, 2)
+            verify(save.enabled)
+        }
+
         // A window too narrow for panes pushes the sub-page instead of opening it beside the hub.
         function test_aNarrowWindowPushesTheSubPage() {
             const page = open(hubComponent)
