@@ -222,6 +222,30 @@ Item {
             tryVerify(() => !select.menu.visible, 5000)
         }
 
+        // A tile's tap asks first; cancelling deletes nothing and gives no success haptic.
+        function test_cancellingTheDeleteKeepsTheTemplate() {
+            ConfiguratorTemplatesTestDriver.reset(true)
+            const page = open(templatesComponent)
+            ConfiguratorTemplatesTestDriver.deliver([{ description: "Big tank", aFull: 4, aHalf: false, bFull: 3, bHalf: false, hFull: 2, hHalf: true }])
+            tryVerify(() => findChild(page, "configuratorTemplateText") !== null)
+            HapticsTestDriver.startRecording()
+            const text = findChild(page, "configuratorTemplateText")
+            let tile = text
+            while (tile && typeof tile.tapAction !== "function")
+                tile = tile.parent
+            verify(tile)
+            tile.tapAction()
+            const windowContent = root.Window.window.contentItem
+            tryVerify(() => findChild(windowContent, "cancelButton") !== null, 5000)
+            const cancel = findChild(windowContent, "cancelButton")
+            tryVerify(() => !isPolishScheduled(cancel))
+            compare(findChild(windowContent, "confirmTitle").text, LabelTranslation.translate("configurator_template_delete_title"))
+            mouseClick(cancel)
+            tryVerify(() => findChild(windowContent, "cancelButton") === null, 5000)
+            compare(HapticsTestDriver.recorded().indexOf("success"), -1)
+            compare(ConfiguratorTemplateController.count, 1)
+        }
+
         function test_theTemplatesPageShowsItsState_data() {
             return [
                 { tag: "loading", deliver: null, fail: false, shown: "configuratorTemplatesLoading" },
