@@ -14,6 +14,21 @@ Item {
     property int subPage: -1
     // The pushed page scrolled to its end.
     property bool scrolled: false
+    // The first row's currency menu open (price pages).
+    property bool currencyMenu: false
+
+    function firstNamed(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = firstNamed(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
 
     readonly property var sources: ({
         hub: "qrc:/qt/qml/Quorvalin/features/settings/pages/parameters_page/ParametersPage.qml",
@@ -54,10 +69,14 @@ Item {
     }
     Timer {
         interval: 300
-        running: preview.scrolled && preview.page !== "menu"
+        running: (preview.scrolled || preview.currencyMenu) && preview.page !== "menu"
         onTriggered: {
-            const list = stack.currentItem.host.scrollView
-            list.contentY = Math.max(0, list.contentHeight - list.height)
+            if (preview.scrolled) {
+                const list = stack.currentItem.host.scrollView
+                list.contentY = Math.max(0, list.contentHeight - list.height)
+            }
+            if (preview.currencyMenu)
+                preview.firstNamed(stack.currentItem, "priceCurrencySelect").toggle()
         }
     }
     StackView {
