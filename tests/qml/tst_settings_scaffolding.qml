@@ -49,8 +49,7 @@ Item {
 
     Component {
         id: parametersSubPagePane
-        Item {
-            readonly property bool settingsParametersSubPagePane: true
+        ParametersSubPagePaneScope {
             property alias host: host
             anchors.fill: parent
             SettingsMosaroSubPageHost {

@@ -70,6 +70,9 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"settingsAccessibility", AppIcons::kSettingsAccessibility},
     AppIcons::Glyph{"settingsAbout", AppIcons::kSettingsAbout},
     AppIcons::Glyph{"signOut", AppIcons::kSignOut},
+    AppIcons::Glyph{"listBulleted", AppIcons::kListBulleted},
+    AppIcons::Glyph{"restore", AppIcons::kRestore},
+    AppIcons::Glyph{"dragHandle", AppIcons::kDragHandle},
 };
 } // namespace
 

@@ -80,6 +80,9 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString settingsAccessibility READ settingsAccessibility CONSTANT)
     Q_PROPERTY(QString settingsAbout READ settingsAbout CONSTANT)
     Q_PROPERTY(QString signOut READ signOut CONSTANT)
+    Q_PROPERTY(QString listBulleted READ listBulleted CONSTANT)
+    Q_PROPERTY(QString restore READ restore CONSTANT)
+    Q_PROPERTY(QString dragHandle READ dragHandle CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -165,6 +168,9 @@ public:
     static constexpr char32_t kSettingsAccessibility = 0xF02E6;
     static constexpr char32_t kSettingsAbout = 0xF02FD;
     static constexpr char32_t kSignOut = 0xF0343;
+    static constexpr char32_t kListBulleted = 0xF0279;
+    static constexpr char32_t kRestore = 0xF099B;
+    static constexpr char32_t kDragHandle = 0xF01DD;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -238,6 +244,9 @@ public:
     static QString settingsAccessibility() { return glyph(kSettingsAccessibility); }
     static QString settingsAbout() { return glyph(kSettingsAbout); }
     static QString signOut() { return glyph(kSignOut); }
+    static QString listBulleted() { return glyph(kListBulleted); }
+    static QString restore() { return glyph(kRestore); }
+    static QString dragHandle() { return glyph(kDragHandle); }
 };
 
 } // namespace quorvalin

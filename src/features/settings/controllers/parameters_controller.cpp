@@ -402,18 +402,8 @@ QCoro::Task<void> ParametersController::persistPaymentTypes()
 
 QCoro::Task<void> ParametersController::storePaymentTypes()
 {
-    const QPointer<ParametersController> self(this);
-    AppSettings *settings = &m_settings;
-    auto setting = settings->setPaymentTypes(m_tempPaymentTypes);
-    const bool stored = co_await setting;
-    if (!stored) {
-        // A retry of the same edit must not find it already in the draft.
-        if (self) {
-            m_tempPaymentTypes = settings->paymentTypes();
-            Q_EMIT tempPaymentTypesReset();
-        }
-        throw OrganizationSettingsNotSavedException();
-    }
+    return storeDraftList(m_tempPaymentTypes, &AppSettings::setPaymentTypes, &AppSettings::paymentTypes,
+                          &ParametersController::tempPaymentTypesReset);
 }
 
 QCoro::Task<void> ParametersController::persistProductionStages()
@@ -424,14 +414,24 @@ QCoro::Task<void> ParametersController::persistProductionStages()
 
 QCoro::Task<void> ParametersController::storeProductionStages()
 {
+    return storeDraftList(m_tempProductionStages, &AppSettings::setProductionStages, &AppSettings::productionStages,
+                          &ParametersController::tempProductionStagesReset);
+}
+
+template <typename List>
+QCoro::Task<void> ParametersController::storeDraftList(List &draft, QCoro::Task<bool> (AppSettings::*setter)(List),
+                                                       List (AppSettings::*stored)() const,
+                                                       void (ParametersController::*reset)())
+{
     const QPointer<ParametersController> self(this);
     AppSettings *settings = &m_settings;
-    auto setting = settings->setProductionStages(m_tempProductionStages);
-    const bool stored = co_await setting;
-    if (!stored) {
+    auto setting = (settings->*setter)(draft);
+    const bool written = co_await setting;
+    if (!written) {
+        // A retry of the same edit must not find it already in the draft.
         if (self) {
-            m_tempProductionStages = settings->productionStages();
-            Q_EMIT tempProductionStagesReset();
+            draft = (settings->*stored)();
+            Q_EMIT(this->*reset)();
         }
         throw OrganizationSettingsNotSavedException();
     }

@@ -181,6 +181,11 @@ private:
     QCoro::Task<void> storeVolumePricingTiers();
     QCoro::Task<void> storePaymentTypes();
     QCoro::Task<void> storeProductionStages();
+    // Stores one of the plain drafts; when the company did not take it, the draft goes back to
+    // the stored list and `reset` tells the page.
+    template <typename List>
+    QCoro::Task<void> storeDraftList(List &draft, QCoro::Task<bool> (AppSettings::*setter)(List),
+                                     List (AppSettings::*stored)() const, void (ParametersController::*reset)());
 
     AppSettings &m_settings;
     TextFieldController *m_fullModuleWidth;

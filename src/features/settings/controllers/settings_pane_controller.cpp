@@ -2,6 +2,7 @@
 
 #include "common/mosaro/mosaro_composition_back.h"
 #include "features/settings/controllers/users_controller.h"
+#include "features/settings/widgets/parameters_sub_page_pane_scope.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -115,6 +116,11 @@ bool SettingsPaneController::close()
 
 void SettingsPaneController::leave(QQuickItem *context)
 {
+    // A parameters sub-page beside its hub closes alone; the hub stays.
+    if (context && ParametersSubPagePaneScope::contains(context)) {
+        closeParametersSubPage();
+        return;
+    }
     QQuickItem *navigator = poppableNavigatorOf(context);
     QJSEngine *engine = navigator ? qjsEngine(navigator) : nullptr;
     if (!engine) {

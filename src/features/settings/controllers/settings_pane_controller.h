@@ -55,7 +55,9 @@ public:
     Q_INVOKABLE void openPane(int pane);
     // False, changing nothing, without a selected pane.
     Q_INVOKABLE bool close();
-    // Pops the context's navigator when it can pop (a pushed page), else closes the pane.
+    // Closes the parameters sub-page when the context stands beside the hub (inside
+    // ParametersSubPagePaneScope); else pops the context's navigator when it can pop (a pushed
+    // page), else closes the pane.
     Q_INVOKABLE void leave(QQuickItem *context);
     // Through the unsaved-changes guard when one is registered.
     Q_INVOKABLE void requestLeave();

@@ -41,11 +41,7 @@ MosaroSubScreenScaffold {
     }
 
     function findParametersSubPagePane() {
-        for (let item = host.parent; item; item = item.parent) {
-            if (item.settingsParametersSubPagePane === true)
-                return true
-        }
-        return false
+        return AppScopeLookup.enclosing(host, "ParametersSubPagePaneScope") !== null
     }
 
     objectName: "settingsSubPageHost"

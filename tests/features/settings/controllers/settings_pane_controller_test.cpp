@@ -1,6 +1,7 @@
 #include "features/settings/controllers/settings_pane_controller.h"
 
 #include "common/mosaro/mosaro_composition_back.h"
+#include "features/settings/widgets/parameters_sub_page_pane_scope.h"
 #include "features/shell/models/app_shell_tab.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,25 @@ protected:
     bool editorOpen = false;
     int editorCloses = 0;
 };
+
+TEST_F(SettingsPaneControllerTest, LeavingFromBesideTheHubClosesOnlyTheParametersSubPage)
+{
+    ParametersSubPagePaneScope scope;
+    QQuickItem page(&scope);
+    QQuickItem pushed;
+    EXPECT_TRUE(ParametersSubPagePaneScope::contains(&page));
+    EXPECT_FALSE(ParametersSubPagePaneScope::contains(&pushed));
+
+    panes->openParametersSubPage(ParametersSubPage::ThicknessRules);
+    panes->leave(&page);
+    EXPECT_EQ(panes->selectedPane(), SettingsPane::Parameters) << "the hub stays";
+    EXPECT_EQ(panes->parametersSubPage(), std::nullopt);
+
+    // Outside the scope and with no stack to pop, leaving closes the pane.
+    panes->openParametersSubPage(ParametersSubPage::ThicknessRules);
+    panes->leave(&pushed);
+    EXPECT_EQ(panes->selectedPane(), std::nullopt);
+}
 
 TEST_F(SettingsPaneControllerTest, OpeningAndClosingPanesClearsTheSubPageAndTheMemberEditorOutsideUsers)
 {

@@ -1,14 +1,17 @@
 import QtQuick
 import Quorvalin
 
-// A settings page shown as pane content, loaded from the file its feature registered.
+// A settings page shown as pane content, loaded from the file its feature registered. A
+// parameters sub-page stands inside ParametersSubPagePaneScope: its back and its finished save
+// close only the sub-page.
 Loader {
     id: content
 
     // A pane of SettingsPageState.compositionPanes.
     property var pane: null
-    // The sub-page host reads it: its back closes the parameters sub-page only.
-    readonly property bool settingsParametersSubPagePane: pane !== null && pane.kind === "parametersSubPage"
+    readonly property bool isParametersSubPage: pane !== null && pane.kind === "parametersSubPage"
+    // The settings page itself, also inside the sub-page scope.
+    readonly property Item page: isParametersSubPage && item ? item.pageLoader.item : item
 
     function propertiesOf(pane) {
         const properties = {}
@@ -24,7 +27,26 @@ Loader {
 
     objectName: "settingsPaneContent"
     Component.onCompleted: {
-        if (pane && pane.pageSource)
+        if (!pane || !pane.pageSource)
+            return
+        if (isParametersSubPage) {
+            sourceComponent = subPageScope
+            item.pageLoader.setSource(pane.pageSource, propertiesOf(pane))
+        } else {
             setSource(pane.pageSource, propertiesOf(pane))
+        }
+    }
+
+    Component {
+        id: subPageScope
+
+        ParametersSubPagePaneScope {
+            property alias pageLoader: pageLoader
+
+            Loader {
+                id: pageLoader
+                anchors.fill: parent
+            }
+        }
     }
 }
