@@ -470,7 +470,8 @@ TEST(ThicknessRecipeTextsReformat, TextsThatDoNotParseStay)
 TEST(ThicknessLayerLookup, FiveLayersGiveZeroForTheFifth)
 {
     EXPECT_EQ(ThicknessRules::defaultChromeProfile().layerThicknessMm(false, 5, 5, 10), 0);
-    EXPECT_EQ(ThicknessRules::defaultChromeProfile().layerThicknessMm(false, 5, 4, 10), 2.5);
+    EXPECT_EQ(ThicknessRules::defaultChromeProfile().layerThicknessMm(false, 5, 4, 10), 1.2) << "the top layer of four";
+    EXPECT_EQ(ThicknessRules::defaultChromeProfile().layerThicknessMm(false, 5, 1, 10), 2.5);
 }
 
 QCoro::Task<void> thicknessPageGatedFrame(std::shared_ptr<test::ReadGate> gate)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Quorvalin
 
 // The sheet thickness page: per sheet material its inventory with the price per kg of each
@@ -9,7 +10,7 @@ Item {
     id: page
 
     readonly property bool isDark: AppSettings.isDark
-    property alias pageState: pageState
+    property alias pageState: thicknessState
     property bool alive: true
     // The state of the sheet being opened, read by its component.
     property var openSheetState: null
@@ -68,7 +69,7 @@ Item {
     StackView.onRemoved: markGone()
 
     ParametersThicknessRulesPageState {
-        id: pageState
+        id: thicknessState
         objectName: "thicknessRulesPageState"
         view: page
     }
@@ -237,11 +238,14 @@ Item {
                                 width: parent.width
                                 spacing: 16
 
+                                // One row per layer and the base; a count as the model keeps the
+                                // rows while their texts change.
                                 Repeater {
-                                    model: pageState.layerRows
+                                    model: pageState.selectedLayerCount + 1
 
                                     delegate: Column {
-                                        required property var modelData
+                                        required property int index
+                                        readonly property var modelData: pageState.layerRows[index] || ({ label: "", slotKey: "" })
 
                                         objectName: "thicknessLayerRow"
                                         width: parent.width

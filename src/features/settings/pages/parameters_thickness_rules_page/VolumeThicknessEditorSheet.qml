@@ -125,7 +125,7 @@ AppFormSheetFrame {
                 inventoryMm: sheet.sheetState ? sheet.sheetState.inventoryMm : []
                 mmLabel: mm => sheet.sheetState.mmLabel(mm)
                 indexOfText: text => sheet.sheetState.inventoryIndexOf(text)
-                onSelected: mm => sheet.sheetState.setFixedMmValue(mm)
+                selectAction: mm => sheet.sheetState.setFixedMmValue(mm)
             }
 
             Column {
@@ -245,7 +245,7 @@ AppFormSheetFrame {
                                 inventoryMm: sheet.sheetState.inventoryMm
                                 mmLabel: mm => sheet.sheetState.mmLabel(mm)
                                 indexOfText: text => sheet.sheetState.inventoryIndexOf(text)
-                                onSelected: mm => sheet.sheetState.setBandMm(step.index, mm)
+                                selectAction: mm => sheet.sheetState.setBandMm(step.index, mm)
                             }
                         }
                     }

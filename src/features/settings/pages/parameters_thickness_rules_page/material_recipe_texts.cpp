@@ -156,7 +156,7 @@ void MaterialRecipeTexts::applySlot(const QString &key, const VolumeAwareThickne
     m_ladders.erase(key);
     m_fixed.erase(key);
     if (value.isLadder()) {
-        m_ladders[key] = bandsOf(value.volumeRules(), lang);
+        m_ladders[key] = bandsOf(value.inThresholdOrder().volumeRules(), lang);
         return;
     }
     m_fixed[key] = ThicknessRecipeTexts::format(value.fixedMm().value_or(0), lang);

@@ -73,6 +73,8 @@ ParametersThicknessRulesPageState::ParametersThicknessRulesPageState(AppSettings
     refreshDerived();
     connect(m_saveFlow, &SettingsSaveFlow::isSavingChanged, this, &ParametersThicknessRulesPageState::isSavingChanged);
     m_numberLangNotifier = m_settings.bindableNumberLangCode().addNotifier([this] { onNumberLangChanged(); });
+    // The labels are texts of the interface language.
+    m_localeNotifier = m_settings.bindableLocale().addNotifier([this] { Q_EMIT contentChanged(); });
 }
 
 ParametersThicknessRulesPageState::~ParametersThicknessRulesPageState() = default;

@@ -168,6 +168,7 @@ private:
     bool m_canReset = false;
     std::map<const VolumeThicknessEditorSheetState *, LadderSheetTarget> m_ladderTargets;
     QPropertyNotifier m_numberLangNotifier;
+    QPropertyNotifier m_localeNotifier;
 };
 
 } // namespace quorvalin

@@ -18,7 +18,7 @@ Item {
     // function(text): the index of the inventory thickness equal to the text, or -1.
     property var indexOfText: null
     // function(mm): writes the picked thickness into the controller.
-    property var onSelected: null
+    property var selectAction: null
 
     readonly property var colors: MosaroColorTokens.resolve(isDark)
     readonly property bool hasInventory: inventoryMm.length > 0
@@ -26,8 +26,8 @@ Item {
     readonly property int selectedIndex: hasInventory && typeof indexOfText === "function" ? indexOfText(currentText) : -1
 
     function pick(mm) {
-        if (typeof onSelected === "function")
-            onSelected(mm)
+        if (typeof selectAction === "function")
+            selectAction(mm)
         formField.validate()
     }
 

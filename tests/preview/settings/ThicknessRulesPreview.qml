@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvalin
+
+// The sheet thickness page pushed over a menu page, light or dark, optionally with three wall
+// layers chosen, the ladder editor open with three bands, or the inventory editor of an unused
+// thickness (with Delete).
+Item {
+    id: preview
+
+    property bool dark: false
+    property int layers: 1
+    // "", "ladder" or "inventory".
+    property string sheet: ""
+
+    Component.onCompleted: {
+        AppSettings.themeMode = dark ? AppSettings.Dark : AppSettings.Light
+        stack.push(pageComponent, {}, StackView.Immediate)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: MosaroColorTokens.resolve(preview.dark).scaffold
+    }
+
+    Component {
+        id: pageComponent
+        ParametersThicknessRulesPage {}
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item {}
+    }
+
+    Timer {
+        interval: 300
+        running: stack.depth === 2
+        onTriggered: {
+            const page = stack.currentItem
+            page.pageState.selectedLayerCount = preview.layers
+            if (preview.sheet === "ladder") {
+                page.editSlot("baseLow")
+                page.openSheetState.addMiddleTier()
+            } else if (preview.sheet === "inventory") {
+                page.openInventoryEditor(1.0)
+            }
+        }
+    }
+}
