@@ -108,7 +108,7 @@ TEST(TextTableTest, builtInTableHasEveryKeyInEveryLanguage)
     QFile keyFile(QStringLiteral(QUORVALIN_TEST_DATA "/translation_keys.txt"));
     ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList expectedKeys = QString::fromUtf8(keyFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(expectedKeys.size(), 1537);
+    ASSERT_EQ(expectedKeys.size(), 1538);
 
     const QStringList &keys = table.keys();
     const QSet<QString> present(keys.begin(), keys.end());
