@@ -12,6 +12,19 @@ Item {
     property int layers: 1
     // "", "ladder" or "inventory".
     property string sheet: ""
+    // Scrolls the page's list to its end.
+    property bool scrolled: false
+
+    function findNamed(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findNamed(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
 
     Component.onCompleted: {
         AppSettings.themeMode = dark ? AppSettings.Dark : AppSettings.Light
@@ -40,12 +53,24 @@ Item {
         onTriggered: {
             const page = stack.currentItem
             page.pageState.selectedLayerCount = preview.layers
+            if (preview.scrolled)
+                scrolling.start()
             if (preview.sheet === "ladder") {
                 page.editSlot("baseLow")
                 page.openSheetState.addMiddleTier()
             } else if (preview.sheet === "inventory") {
                 page.openInventoryEditor(1.0)
             }
+        }
+    }
+
+    // Once the rows are laid out.
+    Timer {
+        id: scrolling
+        interval: 500
+        onTriggered: {
+            const list = preview.findNamed(stack.currentItem, "thicknessRulesList")
+            list.contentY = Math.max(0, list.contentHeight - list.height)
         }
     }
 }

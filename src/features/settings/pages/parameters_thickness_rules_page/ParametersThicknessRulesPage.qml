@@ -27,7 +27,12 @@ Item {
         if (!sheetState)
             return
         openSheetState = sheetState
-        AppFormSheet.show(ladderSheet, page, {}, saved => pageState.finishLadderSheet(sheetState, saved === true))
+        // The state is held here: the sheet may end after the page has gone, the state with it.
+        const owner = pageState
+        AppFormSheet.show(ladderSheet, page, {}, saved => {
+            if (owner && typeof owner.finishLadderSheet === "function")
+                owner.finishLadderSheet(sheetState, saved === true)
+        })
     }
 
     function openInventoryEditor(mm) {
@@ -35,7 +40,11 @@ Item {
         if (!sheetState)
             return
         openSheetState = sheetState
-        AppFormSheet.show(inventorySheet, page, {}, saved => pageState.finishInventorySheet(sheetState, saved === true))
+        const owner = pageState
+        AppFormSheet.show(inventorySheet, page, {}, saved => {
+            if (owner && typeof owner.finishInventorySheet === "function")
+                owner.finishInventorySheet(sheetState, saved === true)
+        })
     }
 
     function confirmDeleteInventory(sheet) {
@@ -44,7 +53,7 @@ Item {
         AppPopupRoute.showAppActionConfirmSheet(AppIcons.trash, "thickness_rules_inventory_delete", sheet,
                                                 "thickness_rules_inventory_delete_title",
                                                 { confirmKey: "thickness_rules_inventory_delete_confirm" }, confirmed => {
-            if (!page.alive)
+            if (!page.alive || !sheetState)
                 return
             sheetState.busy = false
             if (!confirmed)
@@ -106,6 +115,7 @@ Item {
 
             Flickable {
                 id: list
+                objectName: "thicknessRulesList"
                 anchors.fill: parent
                 contentWidth: width
                 contentHeight: column.implicitHeight + host.contentTopInset + 20 + 32
