@@ -120,6 +120,57 @@ Item {
             }
         }
 
+        function shownChip(item, label) {
+            const chips = []
+            collect(item, "thicknessChip", chips)
+            return chips.find(chip => chip.label === label) || null
+        }
+
+        function openedSheet(presentation, name) {
+            verify(presentation)
+            tryVerify(() => presentation.popup && presentation.popup.opened)
+            const sheet = findChild(presentation, name)
+            verify(sheet, name)
+            tryVerify(() => !isPolishScheduled(sheet))
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        function test_theLadderEditorSavesATappedThickness() {
+            const page = open()
+            const presentation = page.editSlot("post")
+            const sheet = openedSheet(presentation, "volumeThicknessEditorSheet")
+            const save = findChild(sheet, "ladderSheetSave")
+            verify(save.pressAction === null, "nothing changed yet")
+            const chip = shownChip(findChild(sheet, "ladderSheetFixedPicker"), "2.5 mm")
+            verify(chip)
+            mouseClick(chip)
+            tryVerify(() => chip.selected)
+            tryVerify(() => save.pressAction !== null)
+            mouseClick(save)
+            tryVerify(() => page.pageState.recipeViews["post"].fixedLabel === "2.5 mm")
+            verify(page.pageState.canSave)
+        }
+
+        function test_deletingAnUnusedThicknessAsksFirst() {
+            const page = open()
+            const presentation = page.openInventoryEditor(1.0)
+            const sheet = openedSheet(presentation, "inventoryEditSheet")
+            const remove = findChild(sheet, "inventorySheetDelete")
+            verify(remove.visible)
+            mouseClick(remove)
+            let confirm = null
+            tryVerify(() => {
+                confirm = findChild(root.Window.window.contentItem, "confirmButton")
+                return confirm !== null && confirm.visible
+            })
+            tryVerify(() => !isPolishScheduled(confirm))
+            waitForRendering(confirm)
+            mouseClick(confirm)
+            tryVerify(() => page.pageState.inventoryChips.every(chip => chip.mm !== 1.0))
+            tryVerify(() => findChild(root.Window.window.contentItem, "inventoryEditSheet") === null)
+        }
+
         function test_aDoubleTapOnSaveSavesOnce() {
             const page = open()
             setFixed(page, "post", 2.5)

@@ -57,7 +57,7 @@ Item {
                 scrolling.start()
             if (preview.sheet === "ladder") {
                 page.editSlot("baseLow")
-                page.openSheetState.addMiddleTier()
+                page.openLadderState.addMiddleTier()
             } else if (preview.sheet === "inventory") {
                 page.openInventoryEditor(1.0)
             }

@@ -17,6 +17,11 @@ AppFormSheetFrame {
     readonly property bool busy: sheetState !== null && sheetState.busy
     readonly property bool canSave: sheetState !== null && sheetState.canConfirm && !busy
 
+    Component.onCompleted: {
+        if (sheetState)
+            sheetState.keepWith(sheet)
+    }
+
     function save() {
         if (!canSave || !AppFormStateValidation.validateWithFeedback(form))
             return

@@ -12,8 +12,10 @@ Item {
     readonly property bool isDark: AppSettings.isDark
     property alias pageState: thicknessState
     property bool alive: true
-    // The state of the sheet being opened, read by its component.
-    property var openSheetState: null
+    // The states of the sheets last opened, read by their components (one each, so that a
+    // closing sheet never takes the other's).
+    property VolumeThicknessEditorSheetState openLadderState: null
+    property InventoryEditSheetState openInventoryState: null
 
     readonly property var colors: MosaroColorTokens.resolve(isDark)
 
@@ -22,14 +24,15 @@ Item {
         pageState.markGone()
     }
 
+    // Both editors answer their sheet's presentation.
     function editSlot(slotKey) {
         const sheetState = pageState.makeLadderSheet(slotKey)
         if (!sheetState)
-            return
-        openSheetState = sheetState
+            return null
+        openLadderState = sheetState
         // The state is held here: the sheet may end after the page has gone, the state with it.
         const owner = pageState
-        AppFormSheet.show(ladderSheet, page, {}, saved => {
+        return AppFormSheet.show(ladderSheet, page, {}, saved => {
             if (owner && typeof owner.finishLadderSheet === "function")
                 owner.finishLadderSheet(sheetState, saved === true)
         })
@@ -38,10 +41,10 @@ Item {
     function openInventoryEditor(mm) {
         const sheetState = pageState.makeInventorySheet(mm)
         if (!sheetState)
-            return
-        openSheetState = sheetState
+            return null
+        openInventoryState = sheetState
         const owner = pageState
-        AppFormSheet.show(inventorySheet, page, {}, saved => {
+        return AppFormSheet.show(inventorySheet, page, {}, saved => {
             if (owner && typeof owner.finishInventorySheet === "function")
                 owner.finishInventorySheet(sheetState, saved === true)
         })
@@ -88,7 +91,7 @@ Item {
 
         VolumeThicknessEditorSheet {
             isDark: page.isDark
-            sheetState: page.openSheetState
+            sheetState: page.openLadderState
         }
     }
 
@@ -97,7 +100,7 @@ Item {
 
         InventoryEditSheet {
             isDark: page.isDark
-            sheetState: page.openSheetState
+            sheetState: page.openInventoryState
             deleteAction: sheet => page.confirmDeleteInventory(sheet)
         }
     }

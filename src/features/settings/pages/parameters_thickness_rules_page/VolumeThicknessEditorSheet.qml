@@ -15,6 +15,11 @@ AppFormSheetFrame {
     readonly property var colors: MosaroColorTokens.resolve(isDark)
     readonly property bool canSave: sheetState !== null && sheetState.canSave
 
+    Component.onCompleted: {
+        if (sheetState)
+            sheetState.keepWith(sheet)
+    }
+
     function save() {
         if (!canSave || !AppFormStateValidation.validateWithFeedback(form))
             return

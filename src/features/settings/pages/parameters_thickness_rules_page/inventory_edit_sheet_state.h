@@ -71,6 +71,10 @@ public:
     Q_INVOKABLE QString mmError(const QString &text) const;
     Q_INVOKABLE QString priceError(const QString &text) const;
 
+    // The sheet that shows this state keeps it: it lives as long as the sheet, which may close
+    // after its page has gone.
+    Q_INVOKABLE void keepWith(QObject *sheet) { setParent(sheet); }
+
 Q_SIGNALS:
     void currencyChanged();
     void busyChanged();

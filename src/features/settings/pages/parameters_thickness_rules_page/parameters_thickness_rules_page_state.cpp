@@ -295,6 +295,7 @@ VolumeThicknessEditorSheetState *ParametersThicknessRulesPageState::makeLadderSh
                                                       texts(m_isStainless).readSlot(slotKey, m_textLang, inventory), this);
     // The sheet is modal: its value goes to the slot and material it was opened for.
     m_ladderTargets[sheet] = {slotKey, m_isStainless};
+    connect(sheet, &QObject::destroyed, this, [this, sheet] { m_ladderTargets.erase(sheet); });
     return sheet;
 }
 
@@ -305,7 +306,9 @@ void ParametersThicknessRulesPageState::finishLadderSheet(VolumeThicknessEditorS
         return;
     const LadderSheetTarget opened = target->second;
     m_ladderTargets.erase(target);
-    sheet->deleteLater();
+    // A sheet that shows the state deletes it with itself.
+    if (sheet->parent() == this)
+        sheet->deleteLater();
     if (!saved || !isShown())
         return;
     const std::optional<VolumeAwareThickness> value = sheet->result();
@@ -348,9 +351,10 @@ InventoryEditSheetState *ParametersThicknessRulesPageState::makeInventorySheet(c
 
 void ParametersThicknessRulesPageState::finishInventorySheet(InventoryEditSheetState *sheet, bool saved)
 {
-    if (sheet == nullptr || sheet->parent() != this)
+    if (sheet == nullptr)
         return;
-    sheet->deleteLater();
+    if (sheet->parent() == this)
+        sheet->deleteLater();
     if (!saved || !isShown())
         return;
     applyInventoryEdit(sheet->isStainless(), sheet->existingMm(), sheet->mm()->text(), sheet->price()->text(),

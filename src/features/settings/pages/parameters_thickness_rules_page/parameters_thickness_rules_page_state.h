@@ -107,7 +107,7 @@ public:
     // The ladder editor of one slot of the shown material, made for the sheet and deleted by
     // finishLadderSheet.
     Q_INVOKABLE quorvalin::VolumeThicknessEditorSheetState *makeLadderSheet(const QString &slotKey);
-    // Applies a saved sheet's value to the slot it was opened for; always deletes the sheet.
+    // Applies a saved sheet's value to the slot it was opened for; the state goes with its sheet.
     Q_INVOKABLE void finishLadderSheet(quorvalin::VolumeThicknessEditorSheetState *sheet, bool saved);
     // Replaces one slot of the shown material and rebuilds.
     void applyVolumeAwareSlot(const QString &slotKey, const VolumeAwareThickness &value);

@@ -92,6 +92,10 @@ public:
     // The translation key of a threshold field's error, or empty.
     Q_INVOKABLE QString thresholdError(const QString &text) const;
 
+    // The sheet that shows this state keeps it: it lives as long as the sheet, which may close
+    // after its page has gone.
+    Q_INVOKABLE void keepWith(QObject *sheet) { setParent(sheet); }
+
 Q_SIGNALS:
     void byVolumeChanged();
     void rulesChanged();
