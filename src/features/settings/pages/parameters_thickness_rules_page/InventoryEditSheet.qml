@@ -78,14 +78,15 @@ AppFormSheetFrame {
                 font.capitalization: Font.MixedCase
             }
 
-            // Usd, Eur, Tl: the order of the currencies.
-            MosaroChoiceToggle {
+            // The state counts the currencies as PriceCurrency does: USD, EUR, TL.
+            PriceCurrencyToggle {
+                readonly property var stateCodes: ["USD", "EUR", "TL"]
+
                 objectName: "inventoryCurrencyToggle"
                 width: parent.width
                 isDark: sheet.isDark
-                options: [{ value: 0, label: "USD" }, { value: 1, label: "EUR" }, { value: 2, label: "TL" }]
-                selectedValue: sheet.sheetState ? sheet.sheetState.currency : 2
-                changeAction: value => sheet.sheetState.currency = value
+                currencyCode: stateCodes[sheet.sheetState ? sheet.sheetState.currency : 2]
+                changeAction: code => sheet.sheetState.currency = stateCodes.indexOf(code)
             }
 
             Row {
