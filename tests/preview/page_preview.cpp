@@ -100,6 +100,13 @@ public:
             m_templates.deliver(templates);
         return quorvalin::ConfiguratorTemplatesFlow::presentChooser(context);
     }
+    // The company's templates as the live list delivers them (maps as for showConfiguratorTemplates).
+    Q_INVOKABLE void deliverConfiguratorTemplates(const QVariantList &templates)
+    {
+        installTemplates(true);
+        quorvalin::ConfiguratorTemplateController::instance().startWatching();
+        m_templates.deliver(templates);
+    }
     // The editor for the configurator's layout; creates fail with failure ("duplicate", ...).
     Q_INVOKABLE QObject *showConfiguratorTemplateEditor(QQuickItem *context, const QString &failure)
     {

@@ -153,7 +153,8 @@ Item {
                 compare(page.y * 2, Math.round(page.y * 2))
             }
             expectSharp()
-            const fitted = image.renderedSize
+            // A copy: a size read from a property follows the property.
+            const fitted = Qt.size(image.renderedSize.width, image.renderedSize.height)
 
             mouseDoubleClickSequence(viewer, 150, 300)
             // Mid-zoom the page keeps its image: nothing is rendered for a passing step.

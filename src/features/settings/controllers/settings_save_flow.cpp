@@ -73,6 +73,13 @@ QCoro::Task<bool> SettingsSaveFlow::run(Request request)
     }
     if (!self)
         co_return false;
+    if (const std::optional<QString> refused = request.refusal ? request.refusal() : std::nullopt) {
+        setSaving(false);
+        if (request.isPageShown && !request.isPageShown())
+            co_return false;
+        effects.showSnackBar(request.context ? request.context() : nullptr, translate(*refused), AppSnackBarType::Alert);
+        co_return false;
+    }
     if (request.commit)
         request.commit();
     setSaving(false);

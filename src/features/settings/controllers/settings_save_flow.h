@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace quorvalin {
 
@@ -49,6 +50,9 @@ public:
         bool inputValid = false;
         // Writes the draft; its failure keeps everything as it was.
         std::function<QCoro::Task<void>()> write;
+        // Read once the write has ended: the key of a message why the draft was not written (a
+        // validator's), shown as an alert while the page stays; nothing when it was written.
+        std::function<std::optional<QString>()> refusal;
         // Makes the written draft the baseline.
         std::function<void()> commit;
         // Text key of the info snack bar after a successful save.

@@ -93,6 +93,35 @@ TEST_F(SettingsSaveFlowTest, ASuccessfulSaveIsBusyDuringTheWriteThenCommitsShows
     EXPECT_TRUE(record->failures.empty());
 }
 
+// A write that refuses the draft (a validator's message key): an alert, and the page stays.
+TEST_F(SettingsSaveFlowTest, ARefusedWriteShowsItsMessageAsAnAlertAndStays)
+{
+    for (const bool shown : {true, false}) {
+        record = std::make_shared<test::SettingsEffectsRecord>();
+        flow = std::make_unique<SettingsSaveFlow>(test::recordingSettingsEffects(record));
+        pageShown = shown;
+        commits = 0;
+        write->gate.open();
+        SettingsSaveFlow::Request refusing = request();
+        refusing.refusal = [] { return std::optional<QString>(QStringLiteral("thickness_rules_positive_required")); };
+        test::TimedTask<bool> saving(flow->run(std::move(refusing)));
+        settle();
+        ASSERT_TRUE(saving.finished());
+        EXPECT_EQ(saving.outcome->value, std::optional<bool>(false));
+        EXPECT_FALSE(flow->isSaving());
+        EXPECT_EQ(commits, 0);
+        EXPECT_TRUE(record->leaves.empty());
+        EXPECT_TRUE(record->failures.empty());
+        if (!shown) {
+            EXPECT_TRUE(record->snackBars.empty()) << "a page that has gone shows nothing";
+            continue;
+        }
+        ASSERT_EQ(record->snackBars.size(), 1u);
+        EXPECT_EQ(record->snackBars[0].text, translate(QStringLiteral("thickness_rules_positive_required")));
+        EXPECT_EQ(record->snackBars[0].type, AppSnackBarType::Alert);
+    }
+}
+
 TEST_F(SettingsSaveFlowTest, InvalidInputAndASecondSaveWhileSavingWriteNothing)
 {
     SettingsSaveFlow::Request invalid = request();

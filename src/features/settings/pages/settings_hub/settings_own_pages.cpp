@@ -1,6 +1,7 @@
 #include "features/settings/pages/settings_hub/settings_own_pages.h"
 
 #include "features/settings/services/settings_pane_registry.h"
+#include "features/settings/utils/parameters_composition_navigation.h"
 
 namespace quorvalin {
 
@@ -17,6 +18,11 @@ QString pageUrl(const char *path)
 
 void SettingsOwnPages::registerIn(SettingsPaneRegistry &registry)
 {
+    SettingsPaneRegistration parameters = SettingsPaneRegistration::page(pageUrl("parameters_page/ParametersPage.qml"));
+    parameters.subPageSource = &ParametersCompositionNavigation::pageSourceOf;
+    registry.add(SettingsPane::Parameters, std::move(parameters));
+    registry.add(SettingsPane::RawMaterials, SettingsPaneRegistration::page(pageUrl("raw_materials_page/RawMaterialsPage.qml")));
+    registry.add(SettingsPane::Services, SettingsPaneRegistration::page(pageUrl("services_page/ServicesPage.qml")));
     registry.add(SettingsPane::CompanyProfile,
                  SettingsPaneRegistration::page(pageUrl("company_profile/OfferCompanyProfilePage.qml")));
     registry.add(SettingsPane::ArchiveEmail, SettingsPaneRegistration::page(pageUrl("archive_email/OfferArchiveEmailPage.qml")));

@@ -14,6 +14,10 @@ Item {
     property string caption
     property alias text: field.text
     property string suffixText
+    property alias readOnly: field.readOnly
+    // With a number language ("tr", "de", "en") typed numbers are also kept in its style:
+    // groups set afresh, at most two decimals.
+    property string numberLanguage: ""
     // function(text) returning a text key, or null when valid.
     property var validator: null
     // The kit field, for focus and caret work by the caller.
@@ -45,8 +49,15 @@ Item {
         textAlign: TextInput.AlignRight
         hasFillColor: true
         fillColor: root.tokens.surfaceMuted
-        inputFormatters: [ SettingsNumberFieldFormatter {} ]
+        inputFormatters: root.numberLanguage.length > 0 ? [ filterFormatter, localeFormatter ] : [ filterFormatter ]
         onChanged: text => root.changed(text)
+    }
+    SettingsNumberFieldFormatter {
+        id: filterFormatter
+    }
+    LocaleNumberInputFormatter {
+        id: localeFormatter
+        numberLanguage: root.numberLanguage.length > 0 ? root.numberLanguage : "en"
     }
     // Dense: less room above and below the value than a form field.
     Binding {
