@@ -162,8 +162,7 @@ void MaterialRecipeTexts::applySlot(const QString &key, const VolumeAwareThickne
     m_fixed[key] = ThicknessRecipeTexts::format(value.fixedMm().value_or(0), lang);
 }
 
-VolumeAwareThickness MaterialRecipeTexts::buildVolumeAware(const QString &key, const VolumeAwareThickness &fallback,
-                                                           const QString &lang) const
+std::optional<VolumeAwareThickness> MaterialRecipeTexts::readTexts(const QString &key, const QString &lang) const
 {
     const auto ladder = m_ladders.find(key);
     if (ladder != m_ladders.end() && !ladder->second.empty())
@@ -173,6 +172,14 @@ VolumeAwareThickness MaterialRecipeTexts::buildVolumeAware(const QString &key, c
         fixed == m_fixed.end() ? std::nullopt : ThicknessRecipeTexts::parse(fixed->second, lang);
     if (parsed)
         return VolumeAwareThickness::fixed(*parsed);
+    return std::nullopt;
+}
+
+VolumeAwareThickness MaterialRecipeTexts::buildVolumeAware(const QString &key, const VolumeAwareThickness &fallback,
+                                                           const QString &lang) const
+{
+    if (const std::optional<VolumeAwareThickness> read = readTexts(key, lang))
+        return *read;
     if (fallback.isLadder())
         return VolumeAwareThickness::fixed(fallback.resolve(0));
     return VolumeAwareThickness(fallback.fixedMm(), {});
@@ -215,14 +222,8 @@ MaterialThicknessProfile MaterialRecipeTexts::buildProfile(const MaterialThickne
 VolumeAwareThickness MaterialRecipeTexts::readSlot(const QString &key, const QString &lang,
                                                    const std::vector<double> &inventoryMm) const
 {
-    const auto ladder = m_ladders.find(key);
-    if (ladder != m_ladders.end() && !ladder->second.empty())
-        return VolumeAwareThickness::ladder(rulesOf(ladder->second, lang));
-    const auto fixed = m_fixed.find(key);
-    const std::optional<double> parsed =
-        fixed == m_fixed.end() ? std::nullopt : ThicknessRecipeTexts::parse(fixed->second, lang);
-    if (parsed)
-        return VolumeAwareThickness::fixed(*parsed);
+    if (const std::optional<VolumeAwareThickness> read = readTexts(key, lang))
+        return *read;
     if (inventoryMm.empty())
         return VolumeAwareThickness::fixed(kRecipeSeedWithoutInventoryMm);
     return VolumeAwareThickness::fixed(*std::min_element(inventoryMm.begin(), inventoryMm.end()));

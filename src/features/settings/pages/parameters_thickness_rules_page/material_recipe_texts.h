@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace quorvalin {
@@ -71,6 +72,8 @@ public:
     bool operator==(const MaterialRecipeTexts &other) const = default;
 
 private:
+    // The slot as its texts give it: its ladder, or its fixed text when that reads; else nothing.
+    std::optional<VolumeAwareThickness> readTexts(const QString &key, const QString &lang) const;
     VolumeAwareThickness buildVolumeAware(const QString &key, const VolumeAwareThickness &fallback, const QString &lang) const;
     double buildPlain(const QString &key, double fallback, const QString &lang) const;
 
