@@ -124,6 +124,13 @@ std::optional<double> LocaleNumberHelper::tryParse(const QString &text, const QS
     return readPlainNumber(plain);
 }
 
+QString LocaleNumberHelper::reformat(const QString &text, const QString &oldLanguage, const QString &newLanguage,
+                                     std::optional<int> fractionDigits)
+{
+    const std::optional<double> value = tryParse(text, oldLanguage);
+    return value ? format(newLanguage, *value, fractionDigits) : text;
+}
+
 QString LocaleNumberHelper::formatPercentage(const QString &formattedNumber, const QString &numberLanguage)
 {
     if (numberLanguage == QLatin1String("tr"))

@@ -26,6 +26,10 @@ QString format(const QString &numberLanguage, double value,
 // digits when group characters are used. Nothing for any other text.
 std::optional<double> tryParse(const QString &text, const QString &numberLanguage);
 
+// A text typed in one number language written in another (with fractionDigits as format takes
+// them); a text that does not read in the old language comes back as typed.
+QString reformat(const QString &text, const QString &oldLanguage, const QString &newLanguage,
+                 std::optional<int> fractionDigits = std::nullopt);
 // "%12,5" for "tr", "12,5 %" for "de", "12.5%" otherwise.
 QString formatPercentage(const QString &formattedNumber, const QString &numberLanguage);
 

@@ -221,3 +221,11 @@ TEST(ExchangeRateRoundingTest, roundsToTwoDecimalsLikeTheDisplay)
     EXPECT_EQ(ExchangeRateRounding::round(38.1234), 38.12);
     EXPECT_TRUE(std::isnan(ExchangeRateRounding::round(std::nan(""))));
 }
+
+TEST(LocaleNumberHelperTest, reformatsTextsThatReadAndKeepsTheOthersAsTyped)
+{
+    EXPECT_EQ(LocaleNumberHelper::reformat(QStringLiteral("1.234,5"), QStringLiteral("tr"), QStringLiteral("en")), "1,234.5");
+    EXPECT_EQ(LocaleNumberHelper::reformat(QStringLiteral("46,5"), QStringLiteral("de"), QStringLiteral("en"), 2), "46.50");
+    EXPECT_EQ(LocaleNumberHelper::reformat(QStringLiteral("1.08"), QStringLiteral("tr"), QStringLiteral("en")), "1.08");
+    EXPECT_EQ(LocaleNumberHelper::reformat(QString(), QStringLiteral("en"), QStringLiteral("tr")), "");
+}

@@ -29,12 +29,9 @@ bool parametersAreSameValue(const std::optional<double> &parsed, double stored)
     return parsed && *parsed == stored;
 }
 
-// Rewrites a text typed in one number language in another; a text that does not parse stays.
 void reformatParametersText(TextFieldController *field, const QString &oldLang, const QString &newLang, int decimals)
 {
-    const std::optional<double> value = LocaleNumberHelper::tryParse(field->text(), oldLang);
-    if (value)
-        field->setText(LocaleNumberHelper::format(newLang, *value, decimals));
+    field->setText(LocaleNumberHelper::reformat(field->text(), oldLang, newLang, decimals));
 }
 
 } // namespace

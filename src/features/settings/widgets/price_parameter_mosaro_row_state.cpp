@@ -68,10 +68,9 @@ void PriceParameterMosaroRowState::followNumberLang()
     const QString lang = m_settings.numberLangCode();
     if (lang == m_numberLang)
         return;
-    const std::optional<double> value = LocaleNumberHelper::tryParse(m_controller->text(), m_numberLang);
+    const QString text = LocaleNumberHelper::reformat(m_controller->text(), m_numberLang, lang);
     m_numberLang = lang;
-    if (value)
-        m_controller->setText(LocaleNumberHelper::format(lang, *value));
+    m_controller->setText(text);
     Q_EMIT numberLangChanged();
 }
 
