@@ -10,8 +10,6 @@ namespace quorvalin {
 
 namespace {
 
-const QString kRevisionCostBorneByCustomer = QStringLiteral("customer");
-
 // Set and read on the UI thread only.
 std::shared_ptr<RevisionOfferAttachment> &installedRevisionOfferAttachment()
 {
@@ -23,7 +21,7 @@ std::shared_ptr<RevisionOfferAttachment> &installedRevisionOfferAttachment()
 
 Offer RevisionOfferAttachment::decorateDraft(const Offer &draft, const RevisionOfferContext &context)
 {
-    const bool billedToCustomer = context.operationalCostBearer == kRevisionCostBorneByCustomer
+    const bool billedToCustomer = context.operationalCostBearer == OrderRevisionOperationalCostBearer::customer
         && context.operationalCostInclVat > 0;
     const QStringList grants =
         RecordAccessPolicy::initialRevisionOfferGrants(draft.createdByUserId(), context.order, context.baseOffer);
@@ -34,7 +32,7 @@ Offer RevisionOfferAttachment::decorateDraft(const Offer &draft, const RevisionO
         return decorated;
     Offer::Fields fields = decorated.fields();
     fields.revisionOperationalCostInclVat = context.operationalCostInclVat;
-    fields.revisionOperationalCostBearer = kRevisionCostBorneByCustomer;
+    fields.revisionOperationalCostBearer = OrderRevisionOperationalCostBearerStorage::storageValue(OrderRevisionOperationalCostBearer::customer);
     return Offer(std::move(fields));
 }
 

@@ -10,13 +10,11 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
 
 namespace quorvalin {
 
 // What the revision sales setup hands to the price page: the order being revised, the offer in
-// force on it, the revision, and how the revision offer is to be numbered and charged. The
-// reason and the cost bearer are kept as their stored texts.
+// force on it, the revision, and how the revision offer is to be numbered and charged.
 struct RevisionOfferContext {
     Order order = Order(Order::Fields{});
     Offer baseOffer;
@@ -24,9 +22,11 @@ struct RevisionOfferContext {
     QString rootOfferNumber;
     QStringList groupedOrderIds;
     OrderRevision revision = OrderRevision({}, {}, {});
-    QString reason;
+    OrderRevisionReason reason = OrderRevisionReason::assemblySpace;
+    // Trimmed.
     QString reasonNote;
-    std::optional<QString> operationalCostBearer;
+    OrderRevisionOperationalCostBearer operationalCostBearer = OrderRevisionOperationalCostBearer::customer;
+    // Of the whole revision offer: the cost of one order times the grouped orders.
     double operationalCostInclVat = 0;
 
     // The revision offer's quantity: the grouped orders when there are 2 or more, else 1.

@@ -7,9 +7,24 @@
 
 namespace quorvalin {
 
+QCoro::Task<std::optional<OrderRevision>> EmptyOrderRevisionRepository::getRevisionById(QString)
+{
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::vector<OrderRevision>> EmptyOrderRevisionRepository::getRevisionsByOrderId(QString)
 {
     co_return std::vector<OrderRevision>{};
+}
+
+QCoro::Task<std::optional<OrderRevision>> EmptyOrderRevisionRepository::getPendingRevisionByOrderId(QString)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<QSet<QString>> EmptyOrderRevisionRepository::getPendingRevisionOrderIds()
+{
+    co_return QSet<QString>{};
 }
 
 CloudListenerRegistration EmptyOrderRevisionRepository::watchRevisionBadgeSets(BadgeSetsWatcher onSets, WatchErrorHandler)
@@ -31,6 +46,21 @@ CloudListenerRegistration EmptyOrderRevisionRepository::watchRevisionBadgeSets(B
 QCoro::Task<OrderRevisionBadgeSets> EmptyOrderRevisionRepository::getRevisionBadgeSets()
 {
     co_return OrderRevisionBadgeSets{};
+}
+
+QCoro::Task<int> EmptyOrderRevisionRepository::allocateNextRevisionNumber(QString)
+{
+    co_return 1;
+}
+
+QCoro::Task<void> EmptyOrderRevisionRepository::saveRevision(OrderRevision)
+{
+    co_return;
+}
+
+QCoro::Task<void> EmptyOrderRevisionRepository::updateOperationalCostInclVat(QString, double)
+{
+    co_return;
 }
 
 } // namespace quorvalin

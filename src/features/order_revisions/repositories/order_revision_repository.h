@@ -5,10 +5,12 @@
 #include "platform/cloud/cloud_listener_registration.h"
 
 #include <QCoroTask>
+#include <QSet>
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quorvalin {
@@ -21,12 +23,21 @@ public:
 
     virtual ~OrderRevisionRepository() = default;
 
+    virtual QCoro::Task<std::optional<OrderRevision>> getRevisionById(QString revisionId) = 0;
     // The order's revisions by revision number. A cloud read that fails or finds none answers
     // from the local copy.
     virtual QCoro::Task<std::vector<OrderRevision>> getRevisionsByOrderId(QString orderId) = 0;
+    // The pending revision with the highest number, if any.
+    virtual QCoro::Task<std::optional<OrderRevision>> getPendingRevisionByOrderId(QString orderId) = 0;
+    virtual QCoro::Task<QSet<QString>> getPendingRevisionOrderIds() = 0;
     // Live badge sets until the registration is removed.
     virtual CloudListenerRegistration watchRevisionBadgeSets(BadgeSetsWatcher onSets, WatchErrorHandler onError) = 0;
     virtual QCoro::Task<OrderRevisionBadgeSets> getRevisionBadgeSets() = 0;
+    // The highest stored number plus 1; reserves nothing.
+    virtual QCoro::Task<int> allocateNextRevisionNumber(QString orderId) = 0;
+    // Creates or replaces the revision with that id.
+    virtual QCoro::Task<void> saveRevision(OrderRevision revision) = 0;
+    virtual QCoro::Task<void> updateOperationalCostInclVat(QString revisionId, double amount) = 0;
 };
 
 } // namespace quorvalin

@@ -516,7 +516,7 @@ RevisionOfferContext createOfferRevisionContext(const QStringList &groupedOrderI
     context.offerRevisionNumber = 2;
     context.rootOfferNumber = QStringLiteral("T-100");
     context.groupedOrderIds = groupedOrderIds;
-    context.operationalCostBearer = QStringLiteral("customer");
+    context.operationalCostBearer = OrderRevisionOperationalCostBearer::customer;
     context.operationalCostInclVat = 1200;
     return context;
 }

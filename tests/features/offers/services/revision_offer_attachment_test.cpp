@@ -15,7 +15,7 @@ using namespace quorvalin::test;
 namespace {
 
 // Order order-7, unit 2 of a three-unit offer T-100 (rooted at T-1), revision 2, priced alone.
-RevisionOfferContext attachmentContext(const std::optional<QString> &bearer, double cost)
+RevisionOfferContext attachmentContext(OrderRevisionOperationalCostBearer bearer, double cost)
 {
     Order::Fields order;
     order.id = QStringLiteral("order-7");
@@ -50,16 +50,16 @@ TEST(RevisionOfferAttachmentTest, TheDraftBecomesTheOrdersRevisionOfferWithACost
 {
     struct Case {
         const char *name;
-        std::optional<QString> bearer;
+        OrderRevisionOperationalCostBearer bearer;
         double cost;
         double expectedCost;
         std::optional<QString> expectedBearer;
     };
     const Case cases[] = {
-        {"the customer bears a cost", QStringLiteral("customer"), 1800, 1800, QStringLiteral("customer")},
-        {"the manufacturer bears it", QStringLiteral("manufacturer"), 1800, 0, std::nullopt},
-        {"the customer bears nothing", QStringLiteral("customer"), 0, 0, std::nullopt},
-        {"no bearer chosen", std::nullopt, 1800, 0, std::nullopt},
+        {"the customer bears a cost", OrderRevisionOperationalCostBearer::customer, 1800, 1800, QStringLiteral("customer")},
+        {"the manufacturer bears it", OrderRevisionOperationalCostBearer::manufacturer, 1800, 0, std::nullopt},
+        {"a third party bears it", OrderRevisionOperationalCostBearer::thirdParty, 1800, 0, std::nullopt},
+        {"the customer bears nothing", OrderRevisionOperationalCostBearer::customer, 0, 0, std::nullopt},
     };
     for (const Case &c : cases) {
         const Offer revision = RevisionOfferAttachment().decorateDraft(attachmentDraft(), attachmentContext(c.bearer, c.cost));

@@ -234,7 +234,7 @@ TEST_F(TankConfiguratorActionsTest, ARevisionWithoutSiblingsIsSubmittedOnceAndCl
     EXPECT_EQ(services->submittedConfiguration->aFull, tankConfigController().aFull());
     EXPECT_EQ(services->submittedConfiguration->isStainless, tankConfigController().isStainless());
     EXPECT_TRUE(services->submittedConfiguration->hasModuleConfiguration);
-    EXPECT_FALSE(services->submittedConfiguration->materialLabel.isEmpty());
+    EXPECT_FALSE(services->submittedConfiguration->material.isEmpty());
     EXPECT_FALSE(tankConfigController().tankConfiguratorRevisionSubmitting());
     EXPECT_EQ(page->property("received").toString(), QStringLiteral("revision-of-o1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return depth() == 1; }, 5000));
