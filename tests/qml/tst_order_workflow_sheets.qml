@@ -100,6 +100,24 @@ Item {
             tryCompare(test, "endedWith", "Late")
         }
 
+        function test_aRevisionsRejectionUsesItsOwnTextsAndTheSameRules() {
+            track(OrderDetailSheets.showRejectSheet(page, {
+                titleKey: "order_revision_reject_title",
+                messageKey: "order_revision_reject_confirm",
+                reasonLabelKey: "order_revision_reject_reason_label",
+                submitKey: "order_revision_reject"
+            }))
+            compare(one("orderRejectTitle").text, "Reject revision")
+            compare(one("orderRejectMessage").text, "Are you sure you want to reject this revision request?")
+            compare(one("orderRejectSubmitButton").text, "Reject")
+            mouseClick(one("orderRejectSubmitButton"))
+            tryCompare(one("orderRejectValidationMessage"), "text", "A rejection reason is required.")
+            type(one("orderRejectReasonField"), " Too late ")
+            tryVerify(() => shown(presentation, "orderRejectValidationMessage").length === 0)
+            mouseClick(one("orderRejectSubmitButton"))
+            tryCompare(test, "endedWith", "Too late")
+        }
+
         function test_rejectCancelClosesWithoutAReason() {
             track(OrderDetailSheets.showRejectSheet(page))
             type(one("orderRejectReasonField"), "x")

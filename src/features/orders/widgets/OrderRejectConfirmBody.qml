@@ -4,13 +4,18 @@ import Quorvalin
 
 // The rejection form: the title, the question, the reason and its message, then Reject and
 // Cancel. Reject closes the panel with the trimmed reason, or asks for one; an edit clears the
-// message. Shown as it is in the kit dialog, and inside OrderRejectConfirmSheet in a sheet.
+// message. Shown as it is in the kit dialog, and inside OrderRejectConfirmSheet in a sheet. The
+// texts are an order's unless a caller (a revision's rejection) names its own.
 Item {
     id: body
 
     property bool isDark: AppSettings.isDark
     property real margin: 0
     property string validationMessage
+    property string titleKey: "order_reject_title"
+    property string messageKey: "order_reject_confirm"
+    property string reasonLabelKey: "order_reject_reason_label"
+    property string submitKey: "order_reject_action"
 
     readonly property var kit: isDark ? QuorvalinKitTheme.dark : QuorvalinKitTheme.light
 
@@ -37,7 +42,7 @@ Item {
         Text {
             objectName: "orderRejectTitle"
             Layout.fillWidth: true
-            text: LabelTranslation.translate("order_reject_title")
+            text: LabelTranslation.translate(body.titleKey)
             wrapMode: Text.WordWrap
             font.family: body.kit.typography.sm.family
             font.pixelSize: body.kit.typography.sm.size
@@ -50,7 +55,7 @@ Item {
             objectName: "orderRejectMessage"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            text: LabelTranslation.translate("order_reject_confirm")
+            text: LabelTranslation.translate(body.messageKey)
             wrapMode: Text.WordWrap
             font.family: body.kit.typography.sm.family
             font.pixelSize: body.kit.typography.sm.size
@@ -62,7 +67,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 16
             isDark: body.isDark
-            label: LabelTranslation.translate("order_reject_reason_label")
+            label: LabelTranslation.translate(body.reasonLabelKey)
             hint: LabelTranslation.translate("order_reject_reason_hint")
             textCapitalization: AppInputKeyboard.Sentences
             maxLength: OrderDetailSheets.maxTextLength
@@ -87,7 +92,7 @@ Item {
             objectName: "orderRejectSubmitButton"
             Layout.topMargin: 20
             isDark: body.isDark
-            text: LabelTranslation.translate("order_reject_action")
+            text: LabelTranslation.translate(body.submitKey)
             pressAction: () => body.submit()
         }
         AppSecondaryButton {

@@ -29,12 +29,14 @@ QString orderSheetText(const QVariant &value)
 
 } // namespace
 
-AppPopupPresentation *OrderDetailSheets::presentReject(QQuickItem *context)
+AppPopupPresentation *OrderDetailSheets::presentReject(QQuickItem *context, const QVariantMap &texts)
 {
     if (AppPopupRoute::isAppPopupRoute(context))
-        return AppKitDialog::present(context, {{QStringLiteral("contentUrl"), QUrl(kRejectBodyUrl)}});
+        return AppKitDialog::present(context, {{QStringLiteral("contentUrl"), QUrl(kRejectBodyUrl)},
+                                               {QStringLiteral("contentProperties"), texts}});
     return AppPopupPresenter::present(context, AppAdaptiveSheet::kViewUrl,
                                       {{QStringLiteral("contentUrl"), QUrl(kRejectSheetUrl)},
+                                       {QStringLiteral("contentProperties"), QVariantMap{{QStringLiteral("texts"), texts}}},
                                        {QStringLiteral("options"), orderSheetOptions()}});
 }
 
@@ -87,9 +89,9 @@ std::optional<QString> OrderDetailSheets::completionNotesFrom(const QVariant &re
     return orderSheetText(result);
 }
 
-QObject *OrderDetailSheets::showRejectSheet(QQuickItem *context)
+QObject *OrderDetailSheets::showRejectSheet(QQuickItem *context, const QVariantMap &texts)
 {
-    return AppPopupPresenter::forScript(context, [&]() -> QObject * { return presentReject(context); });
+    return AppPopupPresenter::forScript(context, [&]() -> QObject * { return presentReject(context, texts); });
 }
 
 QObject *OrderDetailSheets::showHoldSheet(QQuickItem *context)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -41,7 +42,8 @@ public:
     int maxTextLength() const { return kMaxTextLength; }
 
     // Inside a popup the reject form opens as a dialog, else as an adaptive sheet.
-    static AppPopupPresentation *presentReject(QQuickItem *context);
+    // texts: the keys titleKey, messageKey, reasonLabelKey, submitKey; an order's when empty.
+    static AppPopupPresentation *presentReject(QQuickItem *context, const QVariantMap &texts = {});
     static AppPopupPresentation *presentHold(QQuickItem *context);
     static AppPopupPresentation *presentCompletionNotes(QQuickItem *context, const QString &stageLabel);
 
@@ -51,7 +53,7 @@ public:
     static std::optional<QString> completionNotesFrom(const QVariant &result);
 
     // For QML callers; null (and a script error) outside a window.
-    Q_INVOKABLE QObject *showRejectSheet(QQuickItem *context);
+    Q_INVOKABLE QObject *showRejectSheet(QQuickItem *context, const QVariantMap &texts = {});
     Q_INVOKABLE QObject *showHoldSheet(QQuickItem *context);
     Q_INVOKABLE QObject *showCompletionNotesSheet(QQuickItem *context, const QString &stageLabel);
     // The hold reasons in the sheet's order, as storage values.
