@@ -74,14 +74,13 @@ Column {
         label: LabelTranslation.translate("order_hold_clear_action")
         tapAction: () => area.run("clearHold")
     }
-    MosaroPrimaryButton {
+    OrderRevisionRequestButton {
         objectName: "orderDetailRequestRevision"
         visible: area.priorityNames.indexOf("requestRevision") >= 0
         width: area.width
         isDark: area.isDark
-        label: LabelTranslation.translate("order_request_revision_action")
         busy: area.detailState ? area.detailState.isRevisionBusy : false
-        tapAction: () => area.run("requestRevision")
+        pressAction: () => area.run("requestRevision")
     }
     MosaroSecondaryButton {
         objectName: "orderDetailMoreActions"

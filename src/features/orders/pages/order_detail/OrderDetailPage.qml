@@ -166,23 +166,14 @@ MosaroNestedPageHost {
                     }
                 }
             }
-            Column {
-                objectName: "orderDetailRevisionHistory"
-                visible: pageState.revisions.length > 0
+            OrderDetailRevisionHistorySection {
                 width: list.width
-                height: visible ? implicitHeight : 0
-                Repeater {
-                    model: pageState.revisions
-                    delegate: AppShortcutLink {
-                        required property var modelData
-                        required property int index
-                        width: list.width
-                        isDark: page.isDark
-                        icon: AppIcons.refresh
-                        label: modelData.title
-                        tapAction: () => pageState.openRevisionAt(index)
-                    }
-                }
+                isDark: page.isDark
+                revisions: pageState.revisions.map(row => ({
+                    title: OrderRevisionHistoryDisplay.titleOf(row),
+                    subtitle: OrderRevisionHistoryDisplay.subtitleOf(row)
+                }))
+                openAction: pageState.canOpenRevisionHistory ? index => pageState.openRevisionAt(index) : null
             }
             OrderDetailActionButtons {
                 width: list.width

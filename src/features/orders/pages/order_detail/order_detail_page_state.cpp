@@ -266,10 +266,15 @@ QVariantList OrderDetailPageState::revisions() const
 {
     QVariantList list;
     for (const OrderRevision &revision : m_revisions)
-        list.append(QVariantMap{{QStringLiteral("title"), pageText("order_list_work_order_revision_line")
-                                                              .replace(QStringLiteral("{revision}"), QString::number(revision.revisionNumber()))},
-                                {QStringLiteral("isPending"), isPendingRevisionStatus(revision.status())}});
+        list.append(QVariantMap{{QStringLiteral("revisionNumber"), revision.revisionNumber()},
+                                {QStringLiteral("revisionOfferNumber"), revision.revisionOfferNumber().value_or(QString())},
+                                {QStringLiteral("status"), OrderRevisionStatusStorage::storageValue(revision.status())}});
     return list;
+}
+
+bool OrderDetailPageState::canOpenRevisionHistory() const
+{
+    return m_controller && m_controller->hasLinkedOffer() && OrderDetailOptionalServices::current().openRevisionFromHistory;
 }
 
 bool OrderDetailPageState::isApproving() const

@@ -70,8 +70,10 @@ class OrderDetailPageState : public QObject {
     Q_PROPERTY(QString accountingShortcutLabel READ accountingShortcutLabel NOTIFY stateChanged)
     // "order_revision_create_offer_action" or "order_revision_open_pending"; empty without one.
     Q_PROPERTY(QString pendingRevisionLabelKey READ pendingRevisionLabelKey NOTIFY stateChanged)
-    // { title, statusName } per revision, as the store lists them.
+    // { revisionNumber, revisionOfferNumber, status } per revision, as the store lists them.
     Q_PROPERTY(QVariantList revisions READ revisions NOTIFY stateChanged)
+    // A history row opens only once the linked offer is known.
+    Q_PROPERTY(bool canOpenRevisionHistory READ canOpenRevisionHistory NOTIFY stateChanged)
     Q_PROPERTY(bool areUsersLoaded READ areUsersLoaded NOTIFY stateChanged)
 
     Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY stateChanged)
@@ -121,6 +123,7 @@ public:
     QString accountingShortcutLabel() const;
     QString pendingRevisionLabelKey() const;
     QVariantList revisions() const;
+    bool canOpenRevisionHistory() const;
     bool areUsersLoaded() const { return m_usersLoaded; }
     bool isDeleting() const { return m_isDeleting; }
     bool isOpeningWorkOrder() const { return m_isOpeningWorkOrder; }
