@@ -1,0 +1,152 @@
+#include "core/stores/app_settings_test_support.h"
+#include "core/utils/label_translation.h"
+#include "features/calculator/services/bom_calculator_service.h"
+#include "features/order_revisions/services/order_workshop_sheet_service.h"
+#include "features/order_revisions/utils/order_work_order_material_list_builder.h"
+#include "features/order_revisions/utils/order_work_order_tension_sheet_display.h"
+#include "features/orders/utils/order_tank_dimensions.h"
+#include "support/coroutines.h"
+#include "support/order_record_samples.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace quorvalin;
+using namespace quorvalin::test;
+
+namespace {
+
+struct Tank {
+    int aFull = 0;
+    int bFull = 0;
+    int hFull = 0;
+    int hHalf = 0;
+};
+
+Order orderOf(const Tank &tank)
+{
+    Order::Fields fields = newOrderFields();
+    fields.aFull = tank.aFull;
+    fields.aHalf = 0;
+    fields.bFull = tank.bFull;
+    fields.bHalf = 0;
+    fields.hFull = tank.hFull;
+    fields.hHalf = tank.hHalf;
+    return Order(std::move(fields));
+}
+
+// Rows as "label | thickness | quantity | unit", so a failure shows the whole row.
+template <typename Row> QStringList textsOf(const std::vector<Row> &rows)
+{
+    QStringList texts;
+    for (const Row &row : rows) {
+        if constexpr (requires { row.thicknessText; })
+            texts.append(QStringList{row.label, row.thicknessText, row.quantityText, row.unitLabel}.join(QStringLiteral(" | ")));
+        else
+            texts.append(QStringList{row.label, row.quantityText, row.unitLabel}.join(QStringLiteral(" | ")));
+    }
+    return texts;
+}
+
+// The material list's rows from the tension plate row on that belong to tension.
+QStringList tensionPartOf(const std::vector<OrderWorkOrderMaterialRow> &rows)
+{
+    QStringList texts;
+    for (const QString &text : textsOf(rows)) {
+        if (text.startsWith(QLatin1String("Tension")))
+            texts.append(text);
+    }
+    return texts;
+}
+
+class OrderWorkOrderTensionRowsTest : public ProcessWideSettingsTest {
+protected:
+    void SetUp() override
+    {
+        ProcessWideSettingsTest::SetUp();
+        run(AppSettings::instance().setLocale(QLocale(QLocale::English)));
+    }
+};
+
+TEST_F(OrderWorkOrderTensionRowsTest, TensionRowsFollowTheLayersAndTheSheetsOfEachFace)
+{
+    struct Case {
+        const char *name;
+        Tank tank;
+        // Tension rows of the work order page and the workshop layout alike, in order.
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"one layer has no tension", {3, 2, 1, 0}, {}},
+        {"a full and a half layer count as two",
+         {3, 2, 1, 1},
+         {"Tension Plate |  | 12 | Pcs", "Tension a: 3,090 mm |  | 2 | Pcs", "Tension b: 2,010 mm |  | 4 | Pcs"}},
+        {"3 x 2 x 2 with one tension level",
+         {3, 2, 2, 0},
+         {"Tension Plate |  | 12 | Pcs", "Tension a: 3,090 mm |  | 2 | Pcs", "Tension b: 2,010 mm |  | 4 | Pcs"}},
+        {"a third layer adds a level and the inner sheets",
+         {3, 2, 3, 0},
+         {"Tension Plate |  | 36 | Pcs", "Tension a: 3,090 mm |  | 6 | Pcs", "Tension b: 2,010 mm |  | 12 | Pcs"}},
+        {"one module wide: no sheets on face A", {3, 1, 2, 0}, {"Tension Plate |  | 8 | Pcs", "Tension b: 930 mm |  | 4 | Pcs"}},
+        {"one module each way: the plate row still shows 0", {1, 1, 2, 0}, {"Tension Plate |  | 0 | Pcs"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const OrderWorkshopSheetData data = OrderWorkshopSheetService::build(orderOf(c.tank), QStringLiteral("en"), QStringLiteral("Can"));
+        EXPECT_EQ(tensionPartOf(data.materialList), c.rows);
+        EXPECT_EQ(textsOf(data.layout.tensionRows), c.rows);
+    }
+}
+
+TEST_F(OrderWorkOrderTensionRowsTest, TheTensionRowsFollowThePostsInTheMaterialList)
+{
+    const OrderWorkshopSheetData data = OrderWorkshopSheetService::build(orderOf({3, 2, 2, 0}), QStringLiteral("en"), QString());
+    const QStringList rows = textsOf(data.materialList);
+    const qsizetype plate = rows.indexOf(QStringLiteral("Tension Plate |  | 12 | Pcs"));
+    ASSERT_GT(plate, 0) << rows.join(QStringLiteral("\n")).toStdString();
+    // A tank 3 x 2 has corner posts alone.
+    EXPECT_TRUE(rows.at(plate - 1).startsWith(QLatin1String("Corner Posts |  |"))) << rows.at(plate - 1).toStdString();
+    EXPECT_TRUE(rows.at(plate + 1).startsWith(QLatin1String("Tension a:")));
+    EXPECT_TRUE(rows.at(plate + 2).startsWith(QLatin1String("Tension b:")));
+    ASSERT_GT(rows.size(), plate + 3);
+    EXPECT_FALSE(rows.at(plate + 3).startsWith(QLatin1String("Tension")));
+}
+
+TEST_F(OrderWorkOrderTensionRowsTest, FaceLabelsAndCountsAreInTheNumberLanguageAndTheLabelsInTheInterfaceLanguage)
+{
+    struct Case {
+        QLocale::Language interface;
+        const char *numberLanguage;
+        int lengthMm;
+        const char *label;
+    };
+    const Case cases[] = {
+        {QLocale::English, "en", 3090, "Tension a: 3,090 mm"},
+        {QLocale::English, "tr", 3090, "Tension a: 3.090 mm"},
+        {QLocale::English, "de", 930, "Tension a: 930 mm"},
+        {QLocale::Turkish, "en", 3090, "Gergi a: 3,090 mm"},
+        {QLocale::German, "tr", 12010, "Zugblech a: 12.010 mm"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        run(AppSettings::instance().setLocale(QLocale(c.interface)));
+        EXPECT_EQ(OrderWorkOrderTensionSheetDisplay::formatFaceLabel(c.numberLanguage, c.lengthMm,
+                                                                     QStringLiteral("order_work_order_tension_sheet_face_a_line")),
+                  QString::fromUtf8(c.label));
+    }
+    run(AppSettings::instance().setLocale(QLocale(QLocale::Turkish)));
+    EXPECT_EQ(OrderWorkOrderTensionSheetDisplay::faceUnitLabel(), QStringLiteral("Adet"));
+    EXPECT_EQ(OrderWorkOrderTensionSheetDisplay::formatFaceQuantity(1200, QStringLiteral("en")), QStringLiteral("1,200"));
+    EXPECT_EQ(OrderWorkOrderTensionSheetDisplay::formatFaceQuantity(1200, QStringLiteral("tr")), QStringLiteral("1.200"));
+    EXPECT_EQ(OrderWorkOrderTensionSheetDisplay::formatFaceQuantity(0, QStringLiteral("de")), QStringLiteral("0"));
+}
+
+TEST_F(OrderWorkOrderTensionRowsTest, FaceLengthsFollowTheModuleSizesOfTheSettings)
+{
+    const BomCalculatorService calculator(OrderTankDimensions::toTankParameters(orderOf({3, 2, 2, 0})), AppSettings::instance().thicknessRules());
+    const std::vector<OrderWorkOrderTensionSheetFaceRow> rows = OrderWorkOrderTensionSheetDisplay::faceRows(QStringLiteral("tr"), calculator);
+    EXPECT_EQ(textsOf(rows), (QStringList{"Tension a: 3.090 mm | 2 | Pcs", "Tension b: 2.010 mm | 4 | Pcs"}));
+}
+
+} // namespace
