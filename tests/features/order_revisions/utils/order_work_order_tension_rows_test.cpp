@@ -113,6 +113,48 @@ TEST_F(OrderWorkOrderTensionRowsTest, TheTensionRowsFollowThePostsInTheMaterialL
     EXPECT_FALSE(rows.at(plate + 3).startsWith(QLatin1String("Tension")));
 }
 
+// The engine names its lines in the interface language; the work order finds them by that name
+// in every language, and the bolt line by the tank's material.
+TEST_F(OrderWorkOrderTensionRowsTest, TheEnginesLinesAreFoundInEveryInterfaceLanguage)
+{
+    for (const QLocale::Language language : {QLocale::Turkish, QLocale::English, QLocale::German}) {
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
+        run(AppSettings::instance().setLocale(QLocale(language)));
+        for (const bool isStainless : {false, true}) {
+            SCOPED_TRACE(isStainless);
+            Order::Fields fields = orderOf({3, 2, 2, 0}).fields();
+            fields.isStainless = isStainless;
+            const OrderWorkshopSheetData data = OrderWorkshopSheetService::build(Order(fields), QStringLiteral("en"), QString());
+            const QString fullModules = LabelTranslation::translate(QStringLiteral("bom_item_tam_modul_1_kat"));
+            ASSERT_FALSE(data.materialList.empty());
+            EXPECT_EQ(data.materialList.front().label, fullModules);
+            ASSERT_FALSE(data.layout.steelRows.empty());
+            EXPECT_EQ(data.layout.steelRows.front().label, fullModules);
+            EXPECT_NE(data.layout.steelRows.front().quantityText, QStringLiteral("0"));
+            const QString bolt = LabelTranslation::translate(isStainless ? QStringLiteral("bom_item_bolt_stainless")
+                                                                         : QStringLiteral("bom_item_bolt_galvanized"));
+            ASSERT_FALSE(data.layout.accessoryRows.empty());
+            EXPECT_EQ(data.layout.accessoryRows.front().label, bolt);
+            EXPECT_NE(data.layout.accessoryRows.front().quantityText, QStringLiteral("0"));
+            EXPECT_FALSE(data.layout.sealRows.empty());
+        }
+    }
+}
+
+TEST_F(OrderWorkOrderTensionRowsTest, TheOrdersStoredThicknessesWinOverTheRules)
+{
+    const Order order(fullOrderFields());
+    ASSERT_TRUE(order.thicknessSnapshot());
+    const OrderWorkshopSheetData data = OrderWorkshopSheetService::build(order, QStringLiteral("en"), QString());
+    QStringList modules;
+    for (const OrderWorkshopPdfSteelRow &row : data.layout.steelRows) {
+        if (row.label.startsWith(QLatin1String("Full Module")))
+            modules.append(row.label + " " + row.thicknessText);
+    }
+    ASSERT_GE(modules.size(), 2);
+    EXPECT_EQ(modules.mid(0, 2), (QStringList{"Full Module 1.Layer 4.0", "Full Module 2.Layer 3.5"}));
+}
+
 TEST_F(OrderWorkOrderTensionRowsTest, FaceLabelsAndCountsAreInTheNumberLanguageAndTheLabelsInTheInterfaceLanguage)
 {
     struct Case {
