@@ -59,12 +59,10 @@ std::vector<OfferDetailInfoRow> accountingTankRows(const QString &numberLang, co
         offer ? OfferTankDimensions::formatTankSizeM(*offer, numberLang) : OrderTankDimensionsDisplay::formatTankSizeM(order, numberLang);
     if (size)
         rows.push_back(accountingRow("offer_detail_dimensions", *size));
-    if (hasModules) {
-        rows.push_back(accountingRow("offer_detail_module_config", offer ? OfferTankDimensions::formatModuleConfiguration(*offer, numberLang)
-                                                               : OrderTankDimensionsDisplay::formatModuleConfiguration(order, numberLang)));
-    } else {
-        rows.push_back(accountingRow("offer_detail_module_config", translate(QStringLiteral("offer_order_legacy_configuration"))));
-    }
+    const QString moduleLayout = !hasModules ? translate(QStringLiteral("offer_order_legacy_configuration"))
+                                 : offer     ? OfferTankDimensions::formatModuleConfiguration(*offer, numberLang)
+                                             : OrderTankDimensionsDisplay::formatModuleConfiguration(order, numberLang);
+    rows.push_back(accountingRow("offer_detail_module_config", moduleLayout));
     const QString material = offer ? offerListMaterialLabel(*offer) : orderListMaterialLabel(order);
     if (!hasModules) {
         rows.push_back(accountingRow("offer_detail_material", material));
@@ -74,11 +72,12 @@ std::vector<OfferDetailInfoRow> accountingTankRows(const QString &numberLang, co
         offer && offer->thicknessSnapshot() ? offer->thicknessSnapshot() : order.thicknessSnapshot();
     const BomCalculatorService calculator(offer ? OfferTankDimensions::toTankParameters(*offer) : OrderTankDimensions::toTankParameters(order),
                                           AppSettings::instance().thicknessRules(), std::nullopt, snapshot);
-    rows.push_back(accountingRow("order_accounting_total_module_count",
-                       QString::number(BomWallModuleTotals::wallModuleCount(calculator.tankParameters()))));
+    const int moduleCount = BomWallModuleTotals::wallModuleCount(calculator.tankParameters());
+    rows.push_back(accountingRow("order_accounting_total_module_count", QString::number(moduleCount)));
     rows.push_back(accountingRow("offer_detail_material", material));
     const double weightKg = BomSheetsHelper::totalSheetWeightKg(calculator.quantityInputs());
-    rows.push_back(accountingRow("order_accounting_sheet_weight", TotalSheetWeightDisplay::format(numberLang, weightKg) + QStringLiteral(" kg")));
+    const QString weightText = TotalSheetWeightDisplay::format(numberLang, weightKg) + QStringLiteral(" kg");
+    rows.push_back(accountingRow("order_accounting_sheet_weight", weightText));
     return rows;
 }
 
@@ -89,9 +88,9 @@ void appendAccountingCostRows(std::vector<OfferDetailInfoRow> &rows, const Offer
     rows.push_back(accountingRow("order_accounting_production_labor_cost", money.ofLira(costs.productionLabor)));
     rows.push_back(accountingRow("order_accounting_assembly_labor_cost", money.ofLira(costs.assemblyLabor)));
     rows.push_back(accountingRow("order_accounting_assembly_premium_cost", money.ofLira(costs.assemblyPremium)));
-    // Shipping is passed on to the customer as it costs: it is no part of what building costs.
-    rows.push_back(accountingRow("order_accounting_cost_total",
-                       money.ofLira(costs.material + costs.productionLabor + costs.assemblyLabor + costs.assemblyPremium), true));
+    // What building the tank costs; shipping is shown after it and stays outside it.
+    const double buildingCost = costs.material + costs.productionLabor + costs.assemblyLabor + costs.assemblyPremium;
+    rows.push_back(accountingRow("order_accounting_cost_total", money.ofLira(buildingCost), true));
     rows.push_back(accountingRow("order_accounting_shipping_cost", money.ofLira(costs.shipping)));
     // The offer's prices are totals over its units; the order is one unit.
     double salesPrice = RevisionOfferPricing::billablePriceExclVat(offer);
@@ -104,15 +103,16 @@ std::vector<OfferDetailInfoRow> accountingOfferPricingRows(const Offer &offer, c
 {
     const double vatFactor = record.isVatFree() ? 1.0 : 1.0 + AppSettings::instance().kdvRate() / 100.0;
     std::vector<OfferDetailInfoRow> rows;
-    if (offer.discountPercent() > 0 || offer.discountAmountInclVat() > 0) {
-        rows.push_back(accountingRow("offer_detail_discount", offer.discountPercent() > 0
-                                                        ? OfferDiscountDisplay::detailValue(offer, money.numberLang)
-                                                        : money.of(offer.currency(), offer.discountAmountInclVat() / vatFactor)));
+    // A percent is shown as such; an amount without VAT, in the display currency.
+    if (offer.discountPercent() > 0) {
+        rows.push_back(accountingRow("offer_detail_discount", OfferDiscountDisplay::detailValue(offer, money.numberLang)));
+    } else if (offer.discountAmountInclVat() > 0) {
+        rows.push_back(accountingRow("offer_detail_discount", money.of(offer.currency(), offer.discountAmountInclVat() / vatFactor)));
     }
-    if (offer.additionalMarginPercent() > 0 || offer.additionalAmountInclVat() > 0) {
-        rows.push_back(accountingRow("offer_detail_margin", offer.additionalMarginPercent() > 0
-                                                      ? OfferMarginDisplay::detailValue(offer, money.numberLang)
-                                                      : money.of(offer.currency(), offer.additionalAmountInclVat() / vatFactor)));
+    if (offer.additionalMarginPercent() > 0) {
+        rows.push_back(accountingRow("offer_detail_margin", OfferMarginDisplay::detailValue(offer, money.numberLang)));
+    } else if (offer.additionalAmountInclVat() > 0) {
+        rows.push_back(accountingRow("offer_detail_margin", money.of(offer.currency(), offer.additionalAmountInclVat() / vatFactor)));
     }
     return rows;
 }

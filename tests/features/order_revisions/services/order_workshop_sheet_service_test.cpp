@@ -15,7 +15,7 @@ using namespace quorvalin::test;
 
 namespace {
 
-Order orderCreatedBy(std::optional<QString> userId)
+Order sheetServiceOrderCreatedBy(std::optional<QString> userId)
 {
     Order::Fields fields = newOrderFields();
     fields.createdByUserId = std::move(userId);
@@ -52,7 +52,7 @@ TEST_F(OrderWorkshopSheetServiceTest, ThePreparedByNameIsTheCreatorsNameInTheUse
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const Order order = orderCreatedBy(c.creator);
+        const Order order = sheetServiceOrderCreatedBy(c.creator);
         EXPECT_EQ(run(OrderWorkshopSheetService::resolvePreparedByName(order, &users)), QString::fromUtf8(c.resolved));
         EXPECT_EQ(run(OrderWorkshopSheetService::load(order, &users)).layout.preparedByName, QString::fromUtf8(c.shown));
     }
@@ -61,7 +61,7 @@ TEST_F(OrderWorkshopSheetServiceTest, ThePreparedByNameIsTheCreatorsNameInTheUse
 TEST_F(OrderWorkshopSheetServiceTest, AUserListThatCannotBeReadLeavesTheNameOutAndStillLoads)
 {
     users.failLoads = true;
-    const Order order = orderCreatedBy(QStringLiteral("uid-creator"));
+    const Order order = sheetServiceOrderCreatedBy(QStringLiteral("uid-creator"));
     EXPECT_THROW(run(OrderWorkshopSheetService::resolvePreparedByName(order, &users)), CloudException);
 
     DebugLogCapture log;
@@ -73,7 +73,7 @@ TEST_F(OrderWorkshopSheetServiceTest, AUserListThatCannotBeReadLeavesTheNameOutA
 
 TEST_F(OrderWorkshopSheetServiceTest, ALoadUsesTheDevicesNumberLanguageAndTheSettingsAsTheyAreNow)
 {
-    const Order order = orderCreatedBy(QStringLiteral("uid-creator"));
+    const Order order = sheetServiceOrderCreatedBy(QStringLiteral("uid-creator"));
     const OrderWorkshopSheetData data = run(OrderWorkshopSheetService::load(order, &users));
     EXPECT_EQ(data.tankParameters, OrderTankDimensions::toTankParameters(order));
     EXPECT_EQ(data, OrderWorkshopSheetService::build(order, QStringLiteral("en"), QStringLiteral("Can Demir")));
@@ -90,8 +90,8 @@ TEST_F(OrderWorkshopSheetServiceTest, ALoadUsesTheDevicesNumberLanguageAndTheSet
 
 TEST_F(OrderWorkshopSheetServiceTest, WithoutAUserListTheNameIsLeftOut)
 {
-    EXPECT_EQ(run(OrderWorkshopSheetService::resolvePreparedByName(orderCreatedBy(QStringLiteral("uid-creator")), nullptr)), QString());
-    EXPECT_EQ(run(OrderWorkshopSheetService::load(orderCreatedBy(QStringLiteral("uid-creator")), nullptr)).layout.preparedByName,
+    EXPECT_EQ(run(OrderWorkshopSheetService::resolvePreparedByName(sheetServiceOrderCreatedBy(QStringLiteral("uid-creator")), nullptr)), QString());
+    EXPECT_EQ(run(OrderWorkshopSheetService::load(sheetServiceOrderCreatedBy(QStringLiteral("uid-creator")), nullptr)).layout.preparedByName,
               QStringLiteral("-"));
 }
 

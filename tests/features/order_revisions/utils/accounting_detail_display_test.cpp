@@ -18,7 +18,7 @@ using namespace quorvalin::test;
 
 namespace {
 
-Offer offerIn(const QString &currency, std::optional<double> exchangeRate, double priceExclVat, std::int64_t quantity = 1)
+Offer accountingTestOffer(const QString &currency, std::optional<double> exchangeRate, double priceExclVat, std::int64_t quantity = 1)
 {
     Offer::Fields fields = sampleOffer().fields();
     fields.currency = currency;
@@ -29,8 +29,8 @@ Offer offerIn(const QString &currency, std::optional<double> exchangeRate, doubl
     return Offer(std::move(fields));
 }
 
-FinancialRecord recordIn(const QString &currency, std::optional<double> exchangeRate, bool isVatFree = false, double priceExclVat = 1000,
-                         double priceInclVat = 1200)
+FinancialRecord accountingTestRecord(const QString &currency, std::optional<double> exchangeRate, bool isVatFree = false,
+                                     double priceExclVat = 1000, double priceInclVat = 1200)
 {
     FinancialRecord::Fields fields;
     fields.id = QStringLiteral("order-1");
@@ -50,13 +50,13 @@ FinancialRecord recordIn(const QString &currency, std::optional<double> exchange
     return FinancialRecord(std::move(fields));
 }
 
-Order order()
+Order accountingTestOrder()
 {
     return Order(newOrderFields());
 }
 
 // The value of the row with the key's label; "(no row)" when there is none.
-QString valueOf(const std::vector<OfferDetailInfoRow> &rows, const QString &key)
+QString accountingRowValue(const std::vector<OfferDetailInfoRow> &rows, const QString &key)
 {
     const QString label = translate(key);
     for (const OfferDetailInfoRow &row : rows) {
@@ -66,7 +66,7 @@ QString valueOf(const std::vector<OfferDetailInfoRow> &rows, const QString &key)
     return QStringLiteral("(no row)");
 }
 
-QStringList labelsOf(const std::vector<OfferDetailInfoRow> &rows)
+QStringList accountingRowLabels(const std::vector<OfferDetailInfoRow> &rows)
 {
     QStringList labels;
     for (const OfferDetailInfoRow &row : rows)
@@ -74,7 +74,7 @@ QStringList labelsOf(const std::vector<OfferDetailInfoRow> &rows)
     return labels;
 }
 
-QString money(const QString &numberLang, double amount, const QString &currency)
+QString accountingMoneyText(const QString &numberLang, double amount, const QString &currency)
 {
     return LocaleNumberHelper::format(numberLang, amount, 2) + ' ' + currency;
 }
@@ -98,15 +98,15 @@ TEST_F(AccountingDetailDisplayTest, TheOffersOwnCurrencyConvertsWithItsStoredRat
         double usdRate;
         double eurRate;
     } cases[] = {
-        {"a EUR offer's stored rate", offerIn("EUR", 35.126, 1), recordIn("EUR", 36), 46.00, 35.13},
-        {"a USD offer's stored rate", offerIn("USD", 41.006, 1), recordIn("USD", 36), 41.01, 53.00},
-        {"a TL offer uses today's rates", offerIn("TL", 35.126, 1), recordIn("EUR", 36), 46.00, 53.00},
-        {"an offer without a rate", offerIn("EUR", std::nullopt, 1), recordIn("EUR", 36), 46.00, 53.00},
-        {"without an offer the record's rate", std::nullopt, recordIn("USD", 38.444), 38.44, 53.00},
+        {"a EUR offer's stored rate", accountingTestOffer("EUR", 35.126, 1), accountingTestRecord("EUR", 36), 46.00, 35.13},
+        {"a USD offer's stored rate", accountingTestOffer("USD", 41.006, 1), accountingTestRecord("USD", 36), 41.01, 53.00},
+        {"a TL offer uses today's rates", accountingTestOffer("TL", 35.126, 1), accountingTestRecord("EUR", 36), 46.00, 53.00},
+        {"an offer without a rate", accountingTestOffer("EUR", std::nullopt, 1), accountingTestRecord("EUR", 36), 46.00, 53.00},
+        {"without an offer the record's rate", std::nullopt, accountingTestRecord("USD", 38.444), 38.44, 53.00},
         // A rate of 0 could convert nothing.
-        {"a stored rate that rounds to 0", offerIn("EUR", 0.004, 1), recordIn("EUR", 36), 46.00, 53.00},
-        {"a negative stored rate", std::nullopt, recordIn("USD", -38), 46.00, 53.00},
-        {"a stored rate that rounds up to a cent", std::nullopt, recordIn("EUR", 0.006), 46.00, 0.01},
+        {"a stored rate that rounds to 0", accountingTestOffer("EUR", 0.004, 1), accountingTestRecord("EUR", 36), 46.00, 53.00},
+        {"a negative stored rate", std::nullopt, accountingTestRecord("USD", -38), 46.00, 53.00},
+        {"a stored rate that rounds up to a cent", std::nullopt, accountingTestRecord("EUR", 0.006), 46.00, 0.01},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,13 +118,13 @@ TEST_F(AccountingDetailDisplayTest, TheOffersOwnCurrencyConvertsWithItsStoredRat
 
 TEST_F(AccountingDetailDisplayTest, AEurOfferShowsCostsAndTheSalesPriceInEveryDisplayCurrency)
 {
-    const Offer offer = offerIn("EUR", 35.126, 10000);
+    const Offer offer = accountingTestOffer("EUR", 35.126, 10000);
     const AccountingBomCostBreakdown costs = AccountingBomCostBreakdown::fromOffer(offer);
     ASSERT_GT(costs.material, 0);
     const struct {
         const char *currency;
         const char *numberLang;
-        double perCurrencyUnit;
+        double liraPerUnit;
         const char *salesPrice;
     } cases[] = {
         {"EUR", "en", 35.13, "10,000.00 EUR"},
@@ -134,26 +134,33 @@ TEST_F(AccountingDetailDisplayTest, AEurOfferShowsCostsAndTheSalesPriceInEveryDi
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.currency + std::string(" ") + c.numberLang);
-        const AccountingDetailDisplay display = AccountingDetailDisplay::build(c.currency, c.numberLang, offer, order(), recordIn("EUR", 36));
+        const AccountingDetailDisplay display =
+            AccountingDetailDisplay::build(c.currency, c.numberLang, offer, accountingTestOrder(), accountingTestRecord("EUR", 36));
         const std::vector<OfferDetailInfoRow> &rows = display.tankAndCostRows;
-        EXPECT_EQ(valueOf(rows, "order_accounting_sales_price_excl_vat"), QString::fromUtf8(c.salesPrice));
-        EXPECT_EQ(valueOf(rows, "order_accounting_bom_cost"), money(c.numberLang, costs.material / c.perCurrencyUnit, c.currency));
-        EXPECT_EQ(valueOf(rows, "order_accounting_production_labor_cost"), money(c.numberLang, costs.productionLabor / c.perCurrencyUnit, c.currency));
-        EXPECT_EQ(valueOf(rows, "order_accounting_assembly_labor_cost"), money(c.numberLang, costs.assemblyLabor / c.perCurrencyUnit, c.currency));
-        EXPECT_EQ(valueOf(rows, "order_accounting_assembly_premium_cost"), money(c.numberLang, costs.assemblyPremium / c.perCurrencyUnit, c.currency));
-        EXPECT_EQ(valueOf(rows, "order_accounting_shipping_cost"), money(c.numberLang, costs.shipping / c.perCurrencyUnit, c.currency));
+        EXPECT_EQ(accountingRowValue(rows, "order_accounting_sales_price_excl_vat"), QString::fromUtf8(c.salesPrice));
+        EXPECT_EQ(accountingRowValue(rows, "order_accounting_bom_cost"),
+                  accountingMoneyText(c.numberLang, costs.material / c.liraPerUnit, c.currency));
+        EXPECT_EQ(accountingRowValue(rows, "order_accounting_production_labor_cost"),
+                  accountingMoneyText(c.numberLang, costs.productionLabor / c.liraPerUnit, c.currency));
+        EXPECT_EQ(accountingRowValue(rows, "order_accounting_assembly_labor_cost"),
+                  accountingMoneyText(c.numberLang, costs.assemblyLabor / c.liraPerUnit, c.currency));
+        EXPECT_EQ(accountingRowValue(rows, "order_accounting_assembly_premium_cost"),
+                  accountingMoneyText(c.numberLang, costs.assemblyPremium / c.liraPerUnit, c.currency));
+        EXPECT_EQ(accountingRowValue(rows, "order_accounting_shipping_cost"),
+                  accountingMoneyText(c.numberLang, costs.shipping / c.liraPerUnit, c.currency));
     }
 }
 
 TEST_F(AccountingDetailDisplayTest, TotalCostIsTheFourBuildingCostsWithoutShipping)
 {
-    const Offer offer = offerIn("TL", std::nullopt, 250000);
+    const Offer offer = accountingTestOffer("TL", std::nullopt, 250000);
     const AccountingBomCostBreakdown costs = AccountingBomCostBreakdown::fromOffer(offer);
     ASSERT_GT(costs.shipping, 0) << "the sample must ship at a cost, or the total cannot tell";
-    const AccountingDetailDisplay display = AccountingDetailDisplay::build("TL", "en", offer, order(), recordIn("TL", std::nullopt));
-    EXPECT_EQ(valueOf(display.tankAndCostRows, "order_accounting_cost_total"),
-              money("en", costs.material + costs.productionLabor + costs.assemblyLabor + costs.assemblyPremium, "TL"));
-    const QStringList labels = labelsOf(display.tankAndCostRows);
+    const AccountingDetailDisplay display =
+        AccountingDetailDisplay::build("TL", "en", offer, accountingTestOrder(), accountingTestRecord("TL", std::nullopt));
+    EXPECT_EQ(accountingRowValue(display.tankAndCostRows, "order_accounting_cost_total"),
+              accountingMoneyText("en", costs.material + costs.productionLabor + costs.assemblyLabor + costs.assemblyPremium, "TL"));
+    const QStringList labels = accountingRowLabels(display.tankAndCostRows);
     const QStringList costLabels = labels.mid(labels.indexOf(translate("order_accounting_bom_cost")));
     EXPECT_EQ(costLabels, (QStringList{"Cost (BOM)", "Production Labor Cost", "Assembly Labor Cost", "Assembly Premium",
                                        "Total Cost (emphasised)", "Shipping Cost", "Sales Price (Excl. VAT) (emphasised)"}));
@@ -168,24 +175,27 @@ TEST_F(AccountingDetailDisplayTest, TheSalesPriceIsOneUnitsShare)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.quantity);
         const AccountingDetailDisplay display =
-            AccountingDetailDisplay::build("TL", "en", offerIn("TL", std::nullopt, 9000, c.quantity), order(), recordIn("TL", std::nullopt));
-        EXPECT_EQ(valueOf(display.tankAndCostRows, "order_accounting_sales_price_excl_vat"), QString::fromUtf8(c.salesPrice));
+            AccountingDetailDisplay::build("TL", "en", accountingTestOffer("TL", std::nullopt, 9000, c.quantity), accountingTestOrder(),
+                                           accountingTestRecord("TL", std::nullopt));
+        EXPECT_EQ(accountingRowValue(display.tankAndCostRows, "order_accounting_sales_price_excl_vat"), QString::fromUtf8(c.salesPrice));
     }
 }
 
 TEST_F(AccountingDetailDisplayTest, ATlOfferShownInUsdDividesByTheRoundedRate)
 {
     AppSettings::instance().setExchangeRates(40.006, 53);
-    const Offer offer = offerIn("TL", std::nullopt, 40010);
+    const Offer offer = accountingTestOffer("TL", std::nullopt, 40010);
     const AccountingBomCostBreakdown costs = AccountingBomCostBreakdown::fromOffer(offer);
-    const AccountingDetailDisplay display = AccountingDetailDisplay::build("USD", "en", offer, order(), recordIn("TL", std::nullopt));
-    EXPECT_EQ(valueOf(display.tankAndCostRows, "order_accounting_sales_price_excl_vat"), QStringLiteral("1,000.00 USD"));
-    EXPECT_EQ(valueOf(display.tankAndCostRows, "order_accounting_bom_cost"), money("en", costs.material / 40.01, "USD"));
+    const AccountingDetailDisplay display =
+        AccountingDetailDisplay::build("USD", "en", offer, accountingTestOrder(), accountingTestRecord("TL", std::nullopt));
+    EXPECT_EQ(accountingRowValue(display.tankAndCostRows, "order_accounting_sales_price_excl_vat"), QStringLiteral("1,000.00 USD"));
+    EXPECT_EQ(accountingRowValue(display.tankAndCostRows, "order_accounting_bom_cost"),
+              accountingMoneyText("en", costs.material / 40.01, "USD"));
 }
 
 TEST_F(AccountingDetailDisplayTest, TheTankRowsComeFromTheOfferOrWithoutOneFromTheOrder)
 {
-    Offer::Fields legacyFields = offerIn("TL", std::nullopt, 1000).fields();
+    Offer::Fields legacyFields = accountingTestOffer("TL", std::nullopt, 1000).fields();
     legacyFields.hasModuleConfiguration = false;
     legacyFields.aFull = legacyFields.bFull = legacyFields.hFull = 0;
     const Offer legacy(legacyFields);
@@ -197,7 +207,7 @@ TEST_F(AccountingDetailDisplayTest, TheTankRowsComeFromTheOfferOrWithoutOneFromT
         const char *moduleLayout;
     } cases[] = {
         {"an offer with modules",
-         offerIn("TL", std::nullopt, 1000),
+         accountingTestOffer("TL", std::nullopt, 1000),
          {"Tank Volume", "Dimensions", "Module Layout", "Total Module Count", "Material", "Sheet Weight"},
          "26.40 m³",
          "4 × 3 × 2"},
@@ -210,19 +220,20 @@ TEST_F(AccountingDetailDisplayTest, TheTankRowsComeFromTheOfferOrWithoutOneFromT
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const AccountingDetailDisplay display = AccountingDetailDisplay::build("TL", "en", c.offer, order(), recordIn("TL", std::nullopt));
-        QStringList labels = labelsOf(display.tankAndCostRows);
+        const AccountingDetailDisplay display =
+            AccountingDetailDisplay::build("TL", "en", c.offer, accountingTestOrder(), accountingTestRecord("TL", std::nullopt));
+        QStringList labels = accountingRowLabels(display.tankAndCostRows);
         if (c.offer)
             labels = labels.mid(0, labels.indexOf(translate("order_accounting_bom_cost")));
         EXPECT_EQ(labels, c.labels);
-        EXPECT_EQ(valueOf(display.tankAndCostRows, "tank_volume"), QString::fromUtf8(c.volume));
-        EXPECT_EQ(valueOf(display.tankAndCostRows, "offer_detail_module_config"), QString::fromUtf8(c.moduleLayout));
+        EXPECT_EQ(accountingRowValue(display.tankAndCostRows, "tank_volume"), QString::fromUtf8(c.volume));
+        EXPECT_EQ(accountingRowValue(display.tankAndCostRows, "offer_detail_module_config"), QString::fromUtf8(c.moduleLayout));
     }
-    const AccountingDetailDisplay modules =
-        AccountingDetailDisplay::build("TL", "tr", offerIn("TL", std::nullopt, 1000), order(), recordIn("TL", std::nullopt));
+    const AccountingDetailDisplay modules = AccountingDetailDisplay::build("TL", "tr", accountingTestOffer("TL", std::nullopt, 1000),
+                                                                           accountingTestOrder(), accountingTestRecord("TL", std::nullopt));
     // 4 × 3 modules around, two layers.
-    EXPECT_EQ(valueOf(modules.tankAndCostRows, "order_accounting_total_module_count"), QStringLiteral("28"));
-    EXPECT_TRUE(valueOf(modules.tankAndCostRows, "order_accounting_sheet_weight").endsWith(QLatin1String("0 kg")));
+    EXPECT_EQ(accountingRowValue(modules.tankAndCostRows, "order_accounting_total_module_count"), QStringLiteral("28"));
+    EXPECT_TRUE(accountingRowValue(modules.tankAndCostRows, "order_accounting_sheet_weight").endsWith(QLatin1String("0 kg")));
 }
 
 TEST_F(AccountingDetailDisplayTest, DiscountAndMarginShowTheirPercentOrTheirAmountWithoutVat)
@@ -245,13 +256,13 @@ TEST_F(AccountingDetailDisplayTest, DiscountAndMarginShowTheirPercentOrTheirAmou
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Offer::Fields fields = offerIn("EUR", 35, 100000).fields();
+        Offer::Fields fields = accountingTestOffer("EUR", 35, 100000).fields();
         fields.discountPercent = c.discountPercent;
         fields.discountAmountInclVat = c.discountAmount;
         fields.additionalMarginPercent = c.marginPercent;
         fields.additionalAmountInclVat = c.marginAmount;
-        const AccountingDetailDisplay display =
-            AccountingDetailDisplay::build("EUR", c.numberLang, Offer(fields), order(), recordIn("EUR", 35, c.isVatFree));
+        const AccountingDetailDisplay display = AccountingDetailDisplay::build("EUR", c.numberLang, Offer(fields), accountingTestOrder(),
+                                                                               accountingTestRecord("EUR", 35, c.isVatFree));
         QStringList rows;
         for (const OfferDetailInfoRow &row : display.pricingRows)
             rows.append(row.label() + ": " + row.value());
@@ -274,8 +285,9 @@ TEST_F(AccountingDetailDisplayTest, WithoutAnOfferTheRecordsPricesShow)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const AccountingDetailDisplay display = AccountingDetailDisplay::build(
-            c.currency, c.numberLang, std::nullopt, order(), recordIn("USD", 40, c.isVatFree, 1234567.891, 1481481.47));
+        const AccountingDetailDisplay display =
+            AccountingDetailDisplay::build(c.currency, c.numberLang, std::nullopt, accountingTestOrder(),
+                                           accountingTestRecord("USD", 40, c.isVatFree, 1234567.891, 1481481.47));
         QStringList rows;
         for (const OfferDetailInfoRow &row : display.pricingRows)
             rows.append(row.label() + (row.isEmphasized() ? " (emphasised)" : "") + ": " + row.value());
@@ -285,7 +297,7 @@ TEST_F(AccountingDetailDisplayTest, WithoutAnOfferTheRecordsPricesShow)
 
 TEST_F(AccountingDetailDisplayTest, SummaryAndTermsRowsComeFromTheRecord)
 {
-    const FinancialRecord record = recordIn("TL", std::nullopt);
+    const FinancialRecord record = accountingTestRecord("TL", std::nullopt);
     const struct {
         const char *numberLang;
         const char *approvedOn;
@@ -299,12 +311,13 @@ TEST_F(AccountingDetailDisplayTest, SummaryAndTermsRowsComeFromTheRecord)
             OfferDetailInfoRow("Company", "Ege Su Yapı A.Ş."),
         };
         EXPECT_EQ(FinancialRecordDisplay::fromRecord(record, c.numberLang).summaryRows, expected);
-        EXPECT_EQ(AccountingDetailDisplay::build("TL", c.numberLang, std::nullopt, order(), record).summaryRows, expected);
+        EXPECT_EQ(AccountingDetailDisplay::build("TL", c.numberLang, std::nullopt, accountingTestOrder(), record).summaryRows, expected);
     }
-    const std::vector<OfferDetailInfoRow> terms = AccountingDetailDisplay::build("TL", "en", std::nullopt, order(), record).termsRows;
+    const std::vector<OfferDetailInfoRow> terms =
+        AccountingDetailDisplay::build("TL", "en", std::nullopt, accountingTestOrder(), record).termsRows;
     EXPECT_EQ(terms, (std::vector<OfferDetailInfoRow>{OfferDetailInfoRow("Payment Type", "Peşin"),
-                                                       OfferDetailInfoRow("Shipping", "Shipping Excluded"),
-                                                       OfferDetailInfoRow("Assembly", "Included")}));
+                                                      OfferDetailInfoRow("Shipping", "Shipping Excluded"),
+                                                      OfferDetailInfoRow("Assembly", "Included")}));
 }
 
 } // namespace

@@ -17,14 +17,14 @@ using namespace quorvalin::test;
 
 namespace {
 
-struct Tank {
+struct TensionTestTank {
     int aFull = 0;
     int bFull = 0;
     int hFull = 0;
     int hHalf = 0;
 };
 
-Order orderOf(const Tank &tank)
+Order tensionTestOrder(const TensionTestTank &tank)
 {
     Order::Fields fields = newOrderFields();
     fields.aFull = tank.aFull;
@@ -37,7 +37,7 @@ Order orderOf(const Tank &tank)
 }
 
 // Rows as "label | thickness | quantity | unit", so a failure shows the whole row.
-template <typename Row> QStringList textsOf(const std::vector<Row> &rows)
+template <typename Row> QStringList tensionRowTexts(const std::vector<Row> &rows)
 {
     QStringList texts;
     for (const Row &row : rows) {
@@ -50,10 +50,10 @@ template <typename Row> QStringList textsOf(const std::vector<Row> &rows)
 }
 
 // The material list's rows from the tension plate row on that belong to tension.
-QStringList tensionPartOf(const std::vector<OrderWorkOrderMaterialRow> &rows)
+QStringList materialListTensionPart(const std::vector<OrderWorkOrderMaterialRow> &rows)
 {
     QStringList texts;
-    for (const QString &text : textsOf(rows)) {
+    for (const QString &text : tensionRowTexts(rows)) {
         if (text.startsWith(QLatin1String("Tension")))
             texts.append(text);
     }
@@ -73,7 +73,7 @@ TEST_F(OrderWorkOrderTensionRowsTest, TensionRowsFollowTheLayersAndTheSheetsOfEa
 {
     struct Case {
         const char *name;
-        Tank tank;
+        TensionTestTank tank;
         // Tension rows of the work order page and the workshop layout alike, in order.
         QStringList rows;
     };
@@ -93,16 +93,17 @@ TEST_F(OrderWorkOrderTensionRowsTest, TensionRowsFollowTheLayersAndTheSheetsOfEa
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const OrderWorkshopSheetData data = OrderWorkshopSheetService::build(orderOf(c.tank), QStringLiteral("en"), QStringLiteral("Can"));
-        EXPECT_EQ(tensionPartOf(data.materialList), c.rows);
-        EXPECT_EQ(textsOf(data.layout.tensionRows), c.rows);
+        const OrderWorkshopSheetData data =
+            OrderWorkshopSheetService::build(tensionTestOrder(c.tank), QStringLiteral("en"), QStringLiteral("Can"));
+        EXPECT_EQ(materialListTensionPart(data.materialList), c.rows);
+        EXPECT_EQ(tensionRowTexts(data.layout.tensionRows), c.rows);
     }
 }
 
 TEST_F(OrderWorkOrderTensionRowsTest, TheTensionRowsFollowThePostsInTheMaterialList)
 {
-    const OrderWorkshopSheetData data = OrderWorkshopSheetService::build(orderOf({3, 2, 2, 0}), QStringLiteral("en"), QString());
-    const QStringList rows = textsOf(data.materialList);
+    const OrderWorkshopSheetData data = OrderWorkshopSheetService::build(tensionTestOrder({3, 2, 2, 0}), QStringLiteral("en"), QString());
+    const QStringList rows = tensionRowTexts(data.materialList);
     const qsizetype plate = rows.indexOf(QStringLiteral("Tension Plate |  | 12 | Pcs"));
     ASSERT_GT(plate, 0) << rows.join(QStringLiteral("\n")).toStdString();
     // A tank 3 x 2 has corner posts alone.
@@ -122,7 +123,7 @@ TEST_F(OrderWorkOrderTensionRowsTest, TheEnginesLinesAreFoundInEveryInterfaceLan
         run(AppSettings::instance().setLocale(QLocale(language)));
         for (const bool isStainless : {false, true}) {
             SCOPED_TRACE(isStainless);
-            Order::Fields fields = orderOf({3, 2, 2, 0}).fields();
+            Order::Fields fields = tensionTestOrder({3, 2, 2, 0}).fields();
             fields.isStainless = isStainless;
             const OrderWorkshopSheetData data = OrderWorkshopSheetService::build(Order(fields), QStringLiteral("en"), QString());
             const QString fullModules = LabelTranslation::translate(QStringLiteral("bom_item_tam_modul_1_kat"));
@@ -164,10 +165,8 @@ TEST_F(OrderWorkOrderTensionRowsTest, FaceLabelsAndCountsAreInTheNumberLanguageA
         const char *label;
     };
     const Case cases[] = {
-        {QLocale::English, "en", 3090, "Tension a: 3,090 mm"},
-        {QLocale::English, "tr", 3090, "Tension a: 3.090 mm"},
-        {QLocale::English, "de", 930, "Tension a: 930 mm"},
-        {QLocale::Turkish, "en", 3090, "Gergi a: 3,090 mm"},
+        {QLocale::English, "en", 3090, "Tension a: 3,090 mm"},   {QLocale::English, "tr", 3090, "Tension a: 3.090 mm"},
+        {QLocale::English, "de", 930, "Tension a: 930 mm"},      {QLocale::Turkish, "en", 3090, "Gergi a: 3,090 mm"},
         {QLocale::German, "tr", 12010, "Zugblech a: 12.010 mm"},
     };
     for (const Case &c : cases) {
@@ -186,9 +185,11 @@ TEST_F(OrderWorkOrderTensionRowsTest, FaceLabelsAndCountsAreInTheNumberLanguageA
 
 TEST_F(OrderWorkOrderTensionRowsTest, FaceLengthsFollowTheModuleSizesOfTheSettings)
 {
-    const BomCalculatorService calculator(OrderTankDimensions::toTankParameters(orderOf({3, 2, 2, 0})), AppSettings::instance().thicknessRules());
-    const std::vector<OrderWorkOrderTensionSheetFaceRow> rows = OrderWorkOrderTensionSheetDisplay::faceRows(QStringLiteral("tr"), calculator);
-    EXPECT_EQ(textsOf(rows), (QStringList{"Tension a: 3.090 mm | 2 | Pcs", "Tension b: 2.010 mm | 4 | Pcs"}));
+    const BomCalculatorService calculator(OrderTankDimensions::toTankParameters(tensionTestOrder({3, 2, 2, 0})),
+                                          AppSettings::instance().thicknessRules());
+    const std::vector<OrderWorkOrderTensionSheetFaceRow> rows =
+        OrderWorkOrderTensionSheetDisplay::faceRows(QStringLiteral("tr"), calculator);
+    EXPECT_EQ(tensionRowTexts(rows), (QStringList{"Tension a: 3.090 mm | 2 | Pcs", "Tension b: 2.010 mm | 4 | Pcs"}));
 }
 
 } // namespace

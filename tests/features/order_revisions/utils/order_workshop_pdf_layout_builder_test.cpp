@@ -20,7 +20,7 @@ using namespace quorvalin::test;
 namespace {
 
 // A line named as the engine names it: the key's text in the interface language of now.
-BomItem line(const QString &key, double quantity, double thicknessMm = 0, double weightKg = 0)
+BomItem layoutTestLine(const QString &key, double quantity, double thicknessMm = 0, double weightKg = 0)
 {
     BomItem::Fields fields;
     fields.nameKey = key;
@@ -31,7 +31,7 @@ BomItem line(const QString &key, double quantity, double thicknessMm = 0, double
     return BomItem(std::move(fields));
 }
 
-BomItem namedLine(const QString &name, double quantity)
+BomItem layoutTestNamedLine(const QString &name, double quantity)
 {
     BomItem::Fields fields;
     fields.name = name;
@@ -40,7 +40,7 @@ BomItem namedLine(const QString &name, double quantity)
 }
 
 // A one-layer tank: no tension parts get in the way of the rows under test.
-Order singleLayerOrder()
+Order layoutTestSingleLayerOrder()
 {
     Order::Fields fields = newOrderFields();
     fields.hFull = 1;
@@ -48,12 +48,12 @@ Order singleLayerOrder()
     return Order(std::move(fields));
 }
 
-BomCalculatorService calculatorFor(const Order &order)
+BomCalculatorService layoutTestCalculator(const Order &order)
 {
     return BomCalculatorService(OrderTankDimensions::toTankParameters(order), AppSettings::instance().thicknessRules());
 }
 
-QStringList labelsOf(const std::vector<OrderWorkOrderMaterialRow> &rows)
+QStringList materialRowLabels(const std::vector<OrderWorkOrderMaterialRow> &rows)
 {
     QStringList labels;
     for (const OrderWorkOrderMaterialRow &row : rows)
@@ -72,8 +72,8 @@ protected:
 
 TEST_F(OrderWorkshopPdfLayoutBuilderTest, VisibleLinesHaveAQuantityOrAWeight)
 {
-    const std::vector<BomItem> items = {line("bom_item_taban_saci", 0, 2, 0), line("bom_item_tavan_saci", 0, 2, 4.5),
-                                        line("bom_item_silikon", 3), line("bom_item_fittings", -1, 0, -1)};
+    const std::vector<BomItem> items = {layoutTestLine("bom_item_taban_saci", 0, 2, 0), layoutTestLine("bom_item_tavan_saci", 0, 2, 4.5),
+                                        layoutTestLine("bom_item_silikon", 3), layoutTestLine("bom_item_fittings", -1, 0, -1)};
     const std::vector<BomItem> visible = OrderWorkshopBomFormatter::visibleItems(items);
     ASSERT_EQ(visible.size(), 2u);
     EXPECT_EQ(visible[0], items[1]);
@@ -87,8 +87,8 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, TheTotalWeightIsRoundedUpToTensOfKilog
         double weightKg;
         const char *text;
     } cases[] = {
-        {"tr", 996.5, "1.000 kg"}, {"en", 996.5, "1,000 kg"}, {"de", 1000.0, "1.000 kg"}, {"en", 0.1, "10 kg"},
-        {"en", 0, "-"},            {"tr", -4, "-"},
+        {"tr", 996.5, "1.000 kg"}, {"en", 996.5, "1,000 kg"}, {"de", 1000.0, "1.000 kg"}, {"en", 0.1, "10 kg"}, {"en", 0, "-"},
+        {"tr", -4, "-"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -98,9 +98,10 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, TheTotalWeightIsRoundedUpToTensOfKilog
 
 TEST_F(OrderWorkshopPdfLayoutBuilderTest, ThicknessesReadOneDecimalWithACommaInTheListAndInTheNumberLanguageInTheLayout)
 {
-    const std::vector<BomItem> items = {line("bom_item_tam_modul_1_kat", 10, 1.5, 120), line("bom_item_taban_saci", 4, 2, 50),
-                                        line("bom_item_tavan_saci", 4, 0, 30), line("bom_item_kose_direkleri", 4, 3, 20)};
-    const Order order = singleLayerOrder();
+    const std::vector<BomItem> items = {layoutTestLine("bom_item_tam_modul_1_kat", 10, 1.5, 120),
+                                        layoutTestLine("bom_item_taban_saci", 4, 2, 50), layoutTestLine("bom_item_tavan_saci", 4, 0, 30),
+                                        layoutTestLine("bom_item_kose_direkleri", 4, 3, 20)};
+    const Order order = layoutTestSingleLayerOrder();
     const struct {
         const char *language;
         QStringList list;
@@ -113,7 +114,8 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, ThicknessesReadOneDecimalWithACommaInT
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         QStringList list;
-        for (const OrderWorkOrderMaterialRow &row : OrderWorkOrderMaterialListBuilder::build(items, c.language, calculatorFor(order)))
+        for (const OrderWorkOrderMaterialRow &row :
+             OrderWorkOrderMaterialListBuilder::build(items, c.language, layoutTestCalculator(order)))
             list.append(row.thicknessText);
         EXPECT_EQ(list, c.list);
         QStringList layout;
@@ -125,18 +127,20 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, ThicknessesReadOneDecimalWithACommaInT
 
 TEST_F(OrderWorkshopPdfLayoutBuilderTest, OnlyTheWorkshopsPartsReachTheMaterialList)
 {
-    QStringList keys = {"bom_item_tam_modul_1_kat", "bom_item_yarim_modul_4_kat", "bom_item_tirmanma_merdiveni", "bom_item_kaynak_teli",
-                        "bom_item_elektrik",        "bom_item_uretim_isciligi",   "bom_item_nakliye",            "bom_item_montaj_isciligi",
-                        "bom_item_montaj_primi",    "bom_item_gergi_saci",        "bom_item_ara_gergi_saci",     "bom_item_bolt_galvanized"};
+    QStringList keys = {"bom_item_tam_modul_1_kat", "bom_item_yarim_modul_4_kat", "bom_item_tirmanma_merdiveni",
+                        "bom_item_kaynak_teli",     "bom_item_elektrik",          "bom_item_uretim_isciligi",
+                        "bom_item_nakliye",         "bom_item_montaj_isciligi",   "bom_item_montaj_primi",
+                        "bom_item_gergi_saci",      "bom_item_ara_gergi_saci",    "bom_item_bolt_galvanized"};
     std::vector<BomItem> items;
     for (const QString &key : keys)
-        items.push_back(line(key, 2.346, 0, 1));
+        items.push_back(layoutTestLine(key, 2.346, 0, 1));
     // A line without a name would match the empty text of the fifth layer's keys.
-    items.push_back(namedLine(QString(), 7));
-    const Order order = singleLayerOrder();
+    items.push_back(layoutTestNamedLine(QString(), 7));
+    const Order order = layoutTestSingleLayerOrder();
     const std::vector<OrderWorkOrderMaterialRow> rows =
-        OrderWorkOrderMaterialListBuilder::build(items, QStringLiteral("en"), calculatorFor(order));
-    EXPECT_EQ(labelsOf(rows), (QStringList{"Full Module 1.Layer", "Half Module 4.Layer", "Climbing Ladder", "Galvanized Bolt & Nut"}));
+        OrderWorkOrderMaterialListBuilder::build(items, QStringLiteral("en"), layoutTestCalculator(order));
+    EXPECT_EQ(materialRowLabels(rows),
+              (QStringList{"Full Module 1.Layer", "Half Module 4.Layer", "Climbing Ladder", "Galvanized Bolt & Nut"}));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[2].quantityText, QStringLiteral("2.35"));
     EXPECT_EQ(rows[2].unitLabel, QStringLiteral("m"));
@@ -146,8 +150,9 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, OnlyTheWorkshopsPartsReachTheMaterialL
 
 TEST_F(OrderWorkshopPdfLayoutBuilderTest, ModuleRowsNeedAQuantityAndTheFifthLayerNeverMatches)
 {
-    const std::vector<BomItem> items = {line("bom_item_tam_modul_1_kat", 10, 2, 100), line("bom_item_yarim_modul_1_kat", 0, 2, 3),
-                                        line("bom_item_tam_modul_2_kat", 8, 1.5, 80), namedLine(QString(), 5)};
+    const std::vector<BomItem> items = {layoutTestLine("bom_item_tam_modul_1_kat", 10, 2, 100),
+                                        layoutTestLine("bom_item_yarim_modul_1_kat", 0, 2, 3),
+                                        layoutTestLine("bom_item_tam_modul_2_kat", 8, 1.5, 80), layoutTestNamedLine(QString(), 5)};
     const OrderWorkshopBomFormatter::LineIndex index = OrderWorkshopPdfLayoutRows::indexItemsByTranslationKey(items, false);
     EXPECT_FALSE(index.contains("bom_item_tam_modul_5_kat"));
     EXPECT_FALSE(index.contains("bom_item_yarim_modul_5_kat"));
@@ -173,10 +178,11 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, TheRightPanelListsBoltsAndAccessoriesA
           "Gasket Glue 0 Pcs", "Silicone 0 Pcs"}},
         {"every line, stainless",
          true,
-         {line("bom_item_bolt_stainless", 863.2), line("bom_item_bolt_galvanized", 5), line("bom_item_plastik_kaide", 12),
-          line("bom_item_tirmanma_merdiveni", 2.5), line("bom_item_plastik_kapak", 1), line("bom_item_fittings", 1),
-          line("bom_item_seviye_hortumu", 2.125), line("bom_item_sprey_boya", 2), line("bom_item_conta_yapistirici", 3),
-          line("bom_item_silikon", 4)},
+         {layoutTestLine("bom_item_bolt_stainless", 863.2), layoutTestLine("bom_item_bolt_galvanized", 5),
+          layoutTestLine("bom_item_plastik_kaide", 12), layoutTestLine("bom_item_tirmanma_merdiveni", 2.5),
+          layoutTestLine("bom_item_plastik_kapak", 1), layoutTestLine("bom_item_fittings", 1),
+          layoutTestLine("bom_item_seviye_hortumu", 2.125), layoutTestLine("bom_item_sprey_boya", 2),
+          layoutTestLine("bom_item_conta_yapistirici", 3), layoutTestLine("bom_item_silikon", 4)},
          {"Stainless Bolt & Nut 864 Set", "Plastic Base 12 Pcs", "Climbing Ladder 2.50 m", "Plastic Access Cover 1 Pcs", "Fittings 1 Set",
           "Level Hose 2.13 m", "Spray Paint 2 Pcs", "Gasket Glue 3 Pcs", "Silicone 4 Pcs"}},
     };
@@ -194,8 +200,9 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, TheRightPanelListsBoltsAndAccessoriesA
 
 TEST_F(OrderWorkshopPdfLayoutBuilderTest, SealRowsNeedAQuantity)
 {
-    const std::vector<BomItem> items = {line("bom_item_epdm_conta_5x40", 20.2), line("bom_item_epdm_conta_30x30", 0, 0, 1),
-                                        line("bom_item_epdm_conta_18mm", 40)};
+    const std::vector<BomItem> items = {layoutTestLine("bom_item_epdm_conta_5x40", 20.2),
+                                        layoutTestLine("bom_item_epdm_conta_30x30", 0, 0, 1),
+                                        layoutTestLine("bom_item_epdm_conta_18mm", 40)};
     const OrderWorkshopBomFormatter::LineIndex index = OrderWorkshopPdfLayoutRows::indexItemsByTranslationKey(items, false);
     const std::vector<OrderWorkshopPdfAccessoryRow> rows = OrderWorkshopPdfLayoutRows::buildSealRows(index, QStringLiteral("tr"));
     ASSERT_EQ(rows.size(), 2u);
@@ -230,8 +237,8 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, HeaderFieldsFallBackWhereTheOrderHasNo
     } cases[] = {
         {"no approval, offer date, city or notes", Order(bare), "tr", "", "05.03.2025", "05.03.2025", "-", "-", std::nullopt, "8,00 m³"},
         {"a blank name", Order(bare), "en", "   ", "03/05/2025", "03/05/2025", "-", "-", std::nullopt, "8.00 m³"},
-        {"every value", Order(full), "en", " Can ", "03/06/2025", "03/04/2025", " Can ", "Alsancak, İzmir", QStringLiteral("Deliver before noon"),
-         "12.50 m³"},
+        {"every value", Order(full), "en", " Can ", "03/06/2025", "03/04/2025", " Can ", "Alsancak, İzmir",
+         QStringLiteral("Deliver before noon"), "12.50 m³"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,7 +274,8 @@ TEST_F(OrderWorkshopPdfLayoutBuilderTest, LabelsAreInTheInterfaceLanguageAndFigu
     Order::Fields legacy = newOrderFields();
     legacy.hasModuleConfiguration = false;
     legacy.aFull = legacy.aHalf = legacy.bFull = legacy.bHalf = legacy.hFull = legacy.hHalf = 0;
-    const OrderWorkshopPdfSheetLayout legacyLayout = OrderWorkshopPdfLayoutBuilder::build({}, QStringLiteral("tr"), Order(legacy), QString());
+    const OrderWorkshopPdfSheetLayout legacyLayout =
+        OrderWorkshopPdfLayoutBuilder::build({}, QStringLiteral("tr"), Order(legacy), QString());
     EXPECT_EQ(legacyLayout.moduleConfigurationText, std::nullopt);
     EXPECT_EQ(legacyLayout.materialSectionKey, QStringLiteral("order_workshop_pdf_section_galvanized"));
     EXPECT_EQ(legacyLayout.tankSizeText, QStringLiteral("-"));
