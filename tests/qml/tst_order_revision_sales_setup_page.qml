@@ -208,6 +208,27 @@ Item {
             tryVerify(() => stack.depth === 1)
         }
 
+        function test_aPageClosedBeforeTheNumberingDropsItsResult_data() {
+            return [{ tag: "numbered", fail: false }, { tag: "failed", fail: true }]
+        }
+        function test_aPageClosedBeforeTheNumberingDropsItsResult(data) {
+            OrderRevisionSalesSetupTestDriver.holdNumbering()
+            OrderRevisionSalesSetupTestDriver.failNumbering(data.fail)
+            open()
+            const state = page.pageState
+            page.backAction()
+            tryVerify(() => stack.depth === 1)
+            OrderRevisionSalesSetupTestDriver.releaseNumbering()
+            wait(50)
+            // The popped page may be gone already; while it lives it keeps its opening numbers.
+            if (state) {
+                compare(state.rootOfferNumber, "T-100")
+                verify(state.numberingBusy)
+            }
+            compare(ErrorTestDriver.shownViews("appErrorDialog").length, 0)
+            compare(finishedCount, 1)
+        }
+
         function test_aFailedNumberingKeepsTheInitialNumbers() {
             OrderRevisionSalesSetupTestDriver.failNumbering(true)
             openNumbered({ number: 2 })

@@ -16,7 +16,13 @@ Rectangle {
     readonly property var tokens: MosaroColorTokens.resolve(dark)
     readonly property bool asPane: width >= 900
     readonly property real chromeWidth: asPane ? AppShellLayout.chromeWidth(AppShellLayout.navigationModeOf({ width: width, height: height })) : 0
-    readonly property real listWidth: asPane ? 380 : 0
+    readonly property var metrics: ({ width: width, height: height })
+    readonly property real rowWidth: width - chromeWidth
+    // The detail pane as the pane row would size it beside the orders list.
+    readonly property real paneWidth: asPane ? MosaroMultiPaneRules.trailingColumnWidth(
+                                                   2, MosaroMultiPaneRules.columnCapacity(2, true, rowWidth), rowWidth, metrics)
+                                             : width
+    readonly property real listWidth: asPane ? rowWidth - paneWidth : 0
 
     color: tokens.scaffold
 
