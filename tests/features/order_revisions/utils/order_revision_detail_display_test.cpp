@@ -209,11 +209,12 @@ TEST_F(OrderRevisionDetailDisplayTest, NumbersFollowTheNumberLanguage)
         const char *volume;
         const char *dimensions;
         const char *amount;
+        const char *modules;
     };
     const Case cases[] = {
-        {"en", "1,234.57 m³", "3.78 × 2.16 × 2.70 m", "1,234.50 TL"},
-        {"tr", "1.234,57 m³", "3,78 × 2,16 × 2,70 m", "1.234,50 TL"},
-        {"de", "1.234,57 m³", "3,78 × 2,16 × 2,70 m", "1.234,50 TL"},
+        {"en", "1,234.57 m³", "3.78 × 2.16 × 2.70 m", "1,234.50 TL", "3.5 × 2 × 2.5"},
+        {"tr", "1.234,57 m³", "3,78 × 2,16 × 2,70 m", "1.234,50 TL", "3,5 × 2 × 2,5"},
+        {"de", "1.234,57 m³", "3,78 × 2,16 × 2,70 m", "1.234,50 TL", "3,5 × 2 × 2,5"},
     };
     for (const Case &c : cases) {
         const QString language = QString::fromLatin1(c.language);
@@ -226,6 +227,11 @@ TEST_F(OrderRevisionDetailDisplayTest, NumbersFollowTheNumberLanguage)
             displayedRevision({}, OrderRevisionOperationalCostBearer::customer, 1234.5));
         ASSERT_EQ(cost.size(), 2u);
         EXPECT_EQ(cost.at(0).value(), QString::fromUtf8(c.amount)) << c.language;
+        const std::vector<OfferDetailInfoRow> requested = OrderRevisionDetailDisplay::requestedConfigurationRows(requestedTank(), language);
+        ASSERT_EQ(requested.size(), 5u);
+        EXPECT_EQ(requested.at(0).value(), QString::fromUtf8(c.dimensions)) << c.language;
+        EXPECT_EQ(requested.at(1).value(), QString::fromUtf8(c.modules)) << c.language;
+        EXPECT_EQ(requested.at(2).value(), QStringLiteral("12") + QString::fromUtf8(language == "en" ? ".50 m³" : ",50 m³")) << c.language;
     }
 }
 
