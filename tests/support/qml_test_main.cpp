@@ -38,6 +38,7 @@
 #include "support/edit_offer_customer_test_driver.h"
 #include "support/create_offer_page_test_driver.h"
 #include "support/create_order_page_test_driver.h"
+#include "support/order_revision_sales_setup_test_driver.h"
 #include "support/pdf_viewer_screen_test_driver.h"
 #include "support/user_form_test_driver.h"
 #include "support/company_profile_test_driver.h"
@@ -547,6 +548,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOfferPageTestDriver", createOfferPage);
         static auto *createOrderPage = new quorvalin::test::CreateOrderPageTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOrderPageTestDriver", createOrderPage);
+        static auto *salesSetup = new quorvalin::test::OrderRevisionSalesSetupTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderRevisionSalesSetupTestDriver", salesSetup);
         static auto *offersList = new quorvalin::test::OffersListTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
         static auto *ordersList = new quorvalin::test::OrdersListTestDriver();
@@ -595,6 +598,7 @@ int main(int argc, char **argv)
 #include "moc_user_form_test_driver.cpp"
 // The create order page's driver too.
 #include "moc_create_order_page_test_driver.cpp"
+#include "moc_order_revision_sales_setup_test_driver.cpp"
 #include "moc_pdf_viewer_screen_test_driver.cpp"
 // The company profile page's driver too.
 #include "moc_company_profile_test_driver.cpp"

@@ -44,16 +44,19 @@ QString formatModuleConfigurationFromRevision(const OrderRevisionRequestedConfig
                                          numberLanguage);
 }
 
+std::optional<QString> formatSizeM(double lengthM, double widthM, double heightM, const QString &numberLanguage)
+{
+    if (lengthM <= 0 || widthM <= 0 || heightM <= 0)
+        return std::nullopt;
+    return LocaleNumberHelper::format(numberLanguage, lengthM, 2) + kAxisSeparator +
+           LocaleNumberHelper::format(numberLanguage, widthM, 2) + kAxisSeparator +
+           LocaleNumberHelper::format(numberLanguage, heightM, 2) + QStringLiteral(" m");
+}
+
 std::optional<QString> formatTankSizeM(const Order &order, const QString &numberLanguage)
 {
-    const double length = OrderTankDimensions::lengthM(order);
-    const double width = OrderTankDimensions::widthM(order);
-    const double height = OrderTankDimensions::heightM(order);
-    if (length <= 0 || width <= 0 || height <= 0)
-        return std::nullopt;
-    return LocaleNumberHelper::format(numberLanguage, length, 2) + kAxisSeparator +
-           LocaleNumberHelper::format(numberLanguage, width, 2) + kAxisSeparator +
-           LocaleNumberHelper::format(numberLanguage, height, 2) + QStringLiteral(" m");
+    return formatSizeM(OrderTankDimensions::lengthM(order), OrderTankDimensions::widthM(order), OrderTankDimensions::heightM(order),
+                       numberLanguage);
 }
 
 } // namespace quorvalin::OrderTankDimensionsDisplay

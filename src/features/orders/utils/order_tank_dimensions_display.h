@@ -25,6 +25,7 @@ QString formatModuleConfigurationFromOffer(const Offer &offer, const QString &nu
 QString formatModuleConfigurationFromRevision(const OrderRevisionRequestedConfiguration &configuration,
                                               const QString &numberLanguage);
 // "1.20 × 2.40 × 1.50 m"; none when a size is 0 or less.
+std::optional<QString> formatSizeM(double lengthM, double widthM, double heightM, const QString &numberLanguage);
 std::optional<QString> formatTankSizeM(const Order &order, const QString &numberLanguage);
 
 } // namespace OrderTankDimensionsDisplay
