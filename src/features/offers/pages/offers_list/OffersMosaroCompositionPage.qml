@@ -43,6 +43,7 @@ MosaroMultiPaneLayout {
                 isDark: composition.isDark
                 title: composition.title
                 metrics: composition.metrics
+                inComposition: true
             }
         }
     }

@@ -55,6 +55,7 @@ MosaroMultiPaneLayout {
                 isDark: composition.isDark
                 title: composition.title
                 metrics: composition.metrics
+                inComposition: true
             }
         }
     }
