@@ -55,6 +55,9 @@ MosaroNestedPageHost {
 
     OrderAccountingDetailPageSkeleton {
         anchors.fill: parent
+        // The placeholder column keeps 16 of its own each side; the body is inset already.
+        anchors.leftMargin: -16
+        anchors.rightMargin: -16
         visible: !state_.isAccessDenied && (state_.isLoading || !state_.hasRecord)
         isDark: page.isDark
         topInset: page.contentTopInset

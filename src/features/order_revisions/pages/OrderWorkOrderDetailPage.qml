@@ -42,6 +42,9 @@ MosaroNestedPageHost {
 
     OrderWorkOrderDetailPageSkeleton {
         anchors.fill: parent
+        // The placeholder column keeps 16 of its own each side; the body is inset already.
+        anchors.leftMargin: -16
+        anchors.rightMargin: -16
         visible: !state_.hasContent
         isDark: page.isDark
         topInset: page.contentTopInset
