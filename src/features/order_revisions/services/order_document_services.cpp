@@ -40,15 +40,17 @@ OrderDocumentServices OrderDocumentServices::current()
 {
     OrderDocumentServices services = installedServices().value_or(OrderDocumentServices{});
     if (!services.loadWorkshopSheet)
-        services.loadWorkshopSheet = &OrderWorkshopSheetService::load;
+        services.loadWorkshopSheet = [](Order order) { return OrderWorkshopSheetService::load(std::move(order)); };
     if (!services.exportWorkshopPdf)
-        services.exportWorkshopPdf = &OrderWorkshopPdfService::exportPdf;
+        services.exportWorkshopPdf = [](Order order) { return OrderWorkshopPdfService::exportPdf(std::move(order)); };
     if (!services.getFinancialRecord)
         services.getFinancialRecord = &readFinancialRecord;
     if (!services.getOffer)
         services.getOffer = &readOffer;
     if (!services.exportAccountingPdf)
-        services.exportAccountingPdf = &OrderAccountingPdfService::exportPdf;
+        services.exportAccountingPdf = [](QString currency, std::optional<Offer> offer, Order order, FinancialRecord record) {
+            return OrderAccountingPdfService::exportPdf(std::move(currency), std::move(offer), std::move(order), std::move(record));
+        };
     if (!services.openPdfExport)
         services.openPdfExport = &OrderPdfExportOpener::open;
     return services;
