@@ -176,8 +176,7 @@ Item {
         function test_accounting_refused_member_reads_nothing() {
             openAccounting({ member: "sales" })
             verify(findChild(page, "orderAccountingAccessDenied").visible)
-            compare(findChild(page, "orderAccountingAccessDenied").text,
-                    "Financial record permission is required to view the cost screen.")
+            compare(findChild(page, "orderAccountingAccessDenied").messageKey, "bom_access_denied_message")
             verify(!findChild(page, "orderAccountingViewPdf").visible)
             verify(!findChild(page, "orderAccountingDetailPageSkeleton").visible)
             compare(OrderDocumentsTestDriver.calls(), [])

@@ -136,12 +136,13 @@ inline FinancialRecord documentFinancialRecord(const QString &currency = QString
     f.sourceOfferNumber = QStringLiteral("18C2F0A11B2-1");
     f.customerTitle = QStringLiteral("Akyol Yapı Mühendislik A.Ş.");
     f.currency = currency;
-    f.priceExclVat = 412500;
-    f.priceInclVat = 495000;
+    const double rate = currency == u"USD" ? 41.87 : currency == u"EUR" ? 48.35 : 1;
+    f.priceExclVat = 412500 / rate;
+    f.priceInclVat = 495000 / rate;
     f.paymentType = QStringLiteral("Cash on order");
     f.isAssemblyExcluded = true;
     if (currency != u"TL")
-        f.exchangeRate = currency == u"USD" ? 41.87 : 48.35;
+        f.exchangeRate = rate;
     f.approvedAt = LocalDateTime(2026, 11, 5, 8, 30);
     return FinancialRecord(f);
 }
@@ -156,6 +157,18 @@ inline Offer documentOffer(const QString &currency = QStringLiteral("TL"))
     if (currency != u"TL")
         f.exchangeRate = currency == u"USD" ? 41.87 : 48.35;
     f.createdByUserId = QStringLiteral("sales");
+    f.aFull = 4;
+    f.aHalf = 1;
+    f.bFull = 3;
+    f.hFull = 2;
+    f.hHalf = 1;
+    f.volume = 33.05;
+    f.material = QStringLiteral("Galvaniz");
+    const double rate = f.exchangeRate.value_or(1);
+    f.priceExclVat = 412500 / rate;
+    f.priceInclVat = 495000 / rate;
+    f.discountPercent = 5;
+    f.paymentType = QStringLiteral("Cash on order");
     return Offer(f);
 }
 

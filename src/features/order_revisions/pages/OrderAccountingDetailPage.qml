@@ -40,17 +40,15 @@ MosaroNestedPageHost {
         view: page
     }
 
-    Text {
+    DashboardEmptyState {
         objectName: "orderAccountingAccessDenied"
         visible: state_.isAccessDenied
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        text: LabelTranslation.translate("bom_access_denied_message")
-        color: MosaroColorTokens.resolve(page.isDark).textSecondary
-        font.family: AppUiTypographyConstants.platformFontFamily
-        font.pixelSize: 15
+        y: page.contentTopInset
+        width: parent.width
+        isDark: page.isDark
+        icon: AppIcons.lock
+        titleKey: "bom_access_denied_title"
+        messageKey: "bom_access_denied_message"
     }
 
     OrderAccountingDetailPageSkeleton {
