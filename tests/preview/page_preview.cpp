@@ -30,6 +30,7 @@
 #include "support/order_revision_sales_setup_test_driver.h"
 #include "support/offer_detail_test_driver.h"
 #include "support/order_detail_test_driver.h"
+#include "support/order_documents_test_driver.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -295,6 +296,9 @@ int main(int argc, char **argv)
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
     quorvalin::test::OrderDetailTestDriver orderDetailFixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrderDetailTestDriver", &orderDetailFixtures);
+    // The work order and accounting pages over recorded stand-ins.
+    quorvalin::test::OrderDocumentsTestDriver orderDocuments;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrderDocumentsTestDriver", &orderDocuments);
     // The offers list over fake stores.
     quorvalin::test::OffersListTestDriver offersList;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
@@ -333,6 +337,7 @@ int main(int argc, char **argv)
 // The offer detail's fixture is a header of its own.
 #include "support/moc_offer_detail_test_driver.cpp"
 #include "support/moc_order_detail_test_driver.cpp"
+#include "support/moc_order_documents_test_driver.cpp"
 // The offers list's fixtures.
 #include "support/moc_offers_list_test_driver.cpp"
 // The orders list's fixtures.

@@ -189,7 +189,9 @@ Item {
             // The linked order's own detail pane (the page when it is part of the build).
             compare(layout.paneContent(2).objectName, "orderDetailPane")
             compare(layout.paneContent(2).summary.id, "order-7")
-            compare(layout.paneContent(3).title, "Accounting - order-7")
+            compare(layout.paneContent(3).objectName, "orderAccountingDetailPage")
+            // The linked order has no work order number.
+            compare(layout.paneContent(3).title, "Accounting - -")
             verify(OffersListController.popCompositionPane())
             tryCompare(layout, "paneCount", 4)
             verify(OffersListController.popCompositionPane())

@@ -20,6 +20,7 @@
 #include "features/network/controllers/network_controller.h"
 #include "support/offer_detail_test_driver.h"
 #include "support/order_detail_test_driver.h"
+#include "support/order_documents_test_driver.h"
 #include "support/auth_screen_test_driver.h"
 #include "support/configurator_template_fakes.h"
 #include "support/bom_page_test_driver.h"
@@ -560,6 +561,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CompanyProfileTestDriver", companyProfile);
         static auto *parametersLists = new quorvalin::test::ParametersListsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ParametersListsTestDriver", parametersLists);
+        static auto *orderDocuments = new quorvalin::test::OrderDocumentsTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderDocumentsTestDriver", orderDocuments);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -589,6 +592,8 @@ int main(int argc, char **argv)
 // The offer detail page's driver is a header of its own.
 #include "moc_offer_detail_test_driver.cpp"
 #include "moc_order_detail_test_driver.cpp"
+// The work order and accounting pages' driver too.
+#include "moc_order_documents_test_driver.cpp"
 // The offers list's driver too.
 #include "moc_offers_list_test_driver.cpp"
 // The orders list's driver too.

@@ -23,6 +23,7 @@
 #include "features/offers/controllers/offers_list_controller.h"
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
 #include "features/offers/services/offers_configurator_revision_access.h"
+#include "features/order_revisions/pages/order_document_page_routes.h"
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
@@ -100,6 +101,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     OrdersOfferLinkedOrderSync::install();
     // The offer screens open the order pages and, with the order screens, the record access sheet.
     OrdersOfferPageRoutes::install();
+    // The order detail leads to the work order, its PDF and the accounting page.
+    OrderDocumentPageRoutes::install();
     registerRecordAccessSheetRoute();
     // In revision mode the configurator shows prices by the order revision rule.
     OffersConfiguratorRevisionAccess::install();

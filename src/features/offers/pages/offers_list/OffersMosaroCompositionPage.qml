@@ -82,10 +82,9 @@ MosaroMultiPaneLayout {
         id: workOrderPane
         key: "offer-order-work-order-" + OffersListController.linkedOrderId
         component: Component {
-            OffersCompositionPanePlaceholder {
-                isDark: composition.isDark
-                metrics: composition.metrics
-                title: LabelTranslation.translate("order_work_order_detail_title").replace("{number}", OffersListController.linkedOrderId)
+            OrderWorkOrderDetailPage {
+                order: OffersListController.linkedOrder
+                sheetData: OffersListController.linkedWorkOrderSheet
             }
         }
     }
@@ -94,10 +93,9 @@ MosaroMultiPaneLayout {
         id: accountingPane
         key: "offer-order-accounting-" + OffersListController.linkedOrderId
         component: Component {
-            OffersCompositionPanePlaceholder {
-                isDark: composition.isDark
-                metrics: composition.metrics
-                title: LabelTranslation.translate("order_accounting_detail_title").replace("{number}", OffersListController.linkedOrderId)
+            OrderAccountingDetailPage {
+                order: OffersListController.linkedOrder
+                financialRecord: OffersListController.linkedFinancialRecord
             }
         }
     }

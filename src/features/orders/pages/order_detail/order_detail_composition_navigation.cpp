@@ -90,6 +90,7 @@ QCoro::Task<bool> tryOpenWorkOrderInComposition(QQuickItem *context, Order order
         co_return true;
     }
     OrdersListController::instance().selectOrderForComposition(order.id());
+    OrdersListController::instance().setLinkedWorkOrderSheet(sheet);
     OrdersListController::instance().pushCompositionLinkedPane(OrdersDesktopExtendedPane::workOrder, isDesktop(view));
     co_return true;
 }

@@ -79,11 +79,9 @@ MosaroMultiPaneLayout {
         id: workOrderPane
         key: "order-work-order-" + (composition.selectedSummary.id || "")
         component: Component {
-            OrdersCompositionPanePlaceholder {
-                isDark: composition.isDark
-                metrics: composition.metrics
-                title: LabelTranslation.translate("order_work_order_detail_title").replace("{number}", composition.selectedSummary.id || "")
-                backAction: () => OrdersListController.popCompositionPane()
+            OrderWorkOrderDetailPage {
+                order: composition.selected
+                sheetData: OrdersListController.linkedWorkOrderSheet
             }
         }
     }
@@ -92,11 +90,9 @@ MosaroMultiPaneLayout {
         id: accountingPane
         key: "order-accounting-" + (composition.selectedSummary.id || "")
         component: Component {
-            OrdersCompositionPanePlaceholder {
-                isDark: composition.isDark
-                metrics: composition.metrics
-                title: LabelTranslation.translate("order_accounting_detail_title").replace("{number}", composition.selectedSummary.id || "")
-                backAction: () => OrdersListController.popCompositionPane()
+            OrderAccountingDetailPage {
+                order: composition.selected
+                financialRecord: OrdersListController.linkedFinancialRecord
             }
         }
     }
