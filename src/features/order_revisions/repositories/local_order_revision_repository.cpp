@@ -88,10 +88,16 @@ std::map<QString, OrderRevision> LocalOrderRevisionRepository::readAll() const
 
 std::vector<OrderRevision> LocalOrderRevisionRepository::readByOrderId(const QString &orderId) const
 {
+    const nlohmann::ordered_json stored = parseLocalRevisions(storedText());
+    const std::string wanted = orderId.toStdString();
     std::vector<OrderRevision> revisions;
-    for (const auto &[id, revision] : readAll()) {
-        if (revision.orderId() == orderId)
-            revisions.push_back(revision);
+    for (const auto &[name, value] : stored.items()) {
+        // Only the order's members are read; a damaged one of another order stays unnamed here.
+        const auto member = value.is_object() ? value.find("orderId") : value.end();
+        if (member == value.end() || !member->is_string() || member->get_ref<const std::string &>() != wanted)
+            continue;
+        if (std::optional<OrderRevision> revision = readLocalRevisionMember(name, value); revision && revision->orderId() == orderId)
+            revisions.push_back(std::move(*revision));
     }
     std::stable_sort(revisions.begin(), revisions.end(), &localRevisionNumberBefore);
     return revisions;
@@ -113,14 +119,18 @@ void LocalOrderRevisionRepository::storeNow(const std::vector<OrderRevision> &re
     preferences().setString(kPreferenceKey, QString::fromStdString(rewritten.dump()));
 }
 
+std::optional<OrderRevision> LocalOrderRevisionRepository::readById(const QString &revisionId) const
+{
+    const nlohmann::ordered_json stored = parseLocalRevisions(storedText());
+    const auto member = stored.find(revisionId.toStdString());
+    if (member == stored.end())
+        return std::nullopt;
+    return readLocalRevisionMember(member.key(), member.value());
+}
+
 QCoro::Task<std::optional<OrderRevision>> LocalOrderRevisionRepository::getRevisionById(QString revisionId)
 {
-    const std::map<QString, OrderRevision> revisions = readAll();
-    const auto found = revisions.find(revisionId);
-    if (found == revisions.end())
-        co_return std::nullopt;
-    const OrderRevision revision = found->second;
-    co_return revision;
+    co_return readById(revisionId);
 }
 
 QCoro::Task<std::vector<OrderRevision>> LocalOrderRevisionRepository::getRevisionsByOrderId(QString orderId)
@@ -200,10 +210,8 @@ QCoro::Task<void> LocalOrderRevisionRepository::saveRevision(OrderRevision revis
 
 QCoro::Task<void> LocalOrderRevisionRepository::updateOperationalCostInclVat(QString revisionId, double amount)
 {
-    const std::map<QString, OrderRevision> revisions = readAll();
-    const auto found = revisions.find(revisionId);
-    if (found != revisions.end())
-        storeNow({found->second.copyWith({.operationalCostInclVat = amount})});
+    if (const std::optional<OrderRevision> found = readById(revisionId))
+        storeNow({found->copyWith({.operationalCostInclVat = amount})});
     co_return;
 }
 

@@ -226,6 +226,28 @@ TEST_F(FirestoreOrderRevisionRepositoryTest, TheBadgeWatchFollowsTheCollection)
     EXPECT_EQ(delivered.size(), seen);
 }
 
+TEST_F(FirestoreOrderRevisionRepositoryTest, ALargeSnapshotIsDecodedAwayFromTheWatchAndStillNamesWhatDoesNotRead)
+{
+    CloudWriteBatch seed;
+    for (int i = 0; i < 40; ++i) {
+        const OrderRevision revision = sampleRevision(QStringLiteral("r%1").arg(i), QStringLiteral("o%1").arg(i), 1);
+        seed.set(kRevisionStoreCollection + '/' + revision.id(), OrderRevisionCloudForm::encode(revision));
+    }
+    CloudMap broken = OrderRevisionCloudForm::encode(sampleRevision("broken", "o-broken", 1));
+    broken.insert("orderId", 5);
+    seed.set(kRevisionStoreCollection + "/broken", broken);
+    run(admin->commit(seed));
+    DebugLogCapture log;
+    std::optional<OrderRevisionBadgeSets> delivered;
+    const CloudListenerRegistration registration = repository->watchRevisionBadgeSets(
+        OrderRevisionReadScope::wholeCollection(), [&](const OrderRevisionBadgeSets &sets) { delivered = sets; },
+        [](std::exception_ptr) { ADD_FAILURE() << "error"; });
+    ASSERT_TRUE(waitUntil([&] { return delivered.has_value(); }));
+    EXPECT_EQ(delivered->revisedOrderIds.size(), 40);
+    EXPECT_EQ(delivered->pendingOrderIds.size(), 40);
+    EXPECT_EQ(log.lines().filter("broken").size(), 1) << log.lines().join('\n').toStdString();
+}
+
 TEST_F(FirestoreOrderRevisionRepositoryTest, AWatchOfNoOrdersAnswersEmptyAtOnce)
 {
     storeInCloud(sampleRevision("r1", "o1", 1));
