@@ -16,6 +16,7 @@
 #include <QDebug>
 
 #include <exception>
+#include <optional>
 #include <memory>
 #include <utility>
 

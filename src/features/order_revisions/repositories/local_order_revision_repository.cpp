@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace quorvalin {
 
