@@ -15,7 +15,8 @@
 #include "features/offers/repositories/local_discount_request_repository.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
-#include "features/order_revisions/repositories/empty_order_revision_repository.h"
+#include "features/order_revisions/repositories/firestore_order_revision_repository.h"
+#include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/firestore_financial_record_repository.h"
@@ -87,8 +88,10 @@ void AppRepositoryRegistry::ensureInitialized()
         made->financialRecords = std::make_unique<FirestoreFinancialRecordRepository>(std::make_shared<LocalFinancialRecordRepository>());
     else
         made->financialRecords = std::make_unique<LocalFinancialRecordRepository>();
-    // Until revisions are kept, no order has one.
-    made->orderRevisions = std::make_unique<EmptyOrderRevisionRepository>();
+    if (cloud)
+        made->orderRevisions = std::make_unique<FirestoreOrderRevisionRepository>(std::make_shared<LocalOrderRevisionRepository>());
+    else
+        made->orderRevisions = std::make_unique<LocalOrderRevisionRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();
