@@ -1,0 +1,241 @@
+#include "features/order_revisions/services/order_accounting_pdf_service.h"
+#include "features/order_revisions/services/order_workshop_pdf_service.h"
+#include "platform/clock/time_limit.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
+
+#include <QCoroTask>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+using namespace quorvalin;
+
+namespace {
+
+QByteArray orderBenchLogo(QColor colour, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// An approved stainless order of 6 × 4 × 3 modules.
+Order orderBenchOrder()
+{
+    Order::Fields f;
+    f.id = QStringLiteral("order-bench");
+    f.workOrderNumber = 1234;
+    f.status = OrderStatus::approved;
+    f.customerTitle = QStringLiteral("Bergmann Wassertechnik GmbH");
+    f.city = QStringLiteral("İstanbul, Tuzla");
+    f.aFull = 6;
+    f.bFull = 4;
+    f.hFull = 3;
+    f.isStainless = true;
+    f.volume = 72;
+    f.activeRevisionNumber = 2;
+    f.createdByUserId = QStringLiteral("u1");
+    return Order(f);
+}
+
+// A full sheet: 24 rows (the most of the normal layout) and long notes.
+OrderWorkshopPdfSheetLayout orderBenchLayout()
+{
+    OrderWorkshopPdfSheetLayout l;
+    l.documentTitle = QStringLiteral("WORK ORDER");
+    l.materialTitle = QStringLiteral("STAINLESS STEEL MODULAR TANK");
+    l.materialSectionKey = QStringLiteral("order_workshop_pdf_section_stainless");
+    l.volumeLabel = QStringLiteral("Volume");
+    l.dimensionsLabel = QStringLiteral("Tank size");
+    l.dateLabel = QStringLiteral("Date");
+    l.offerNumberLabel = QStringLiteral("Quote No");
+    l.offerDateLabel = QStringLiteral("Quote date");
+    l.customerLabel = QStringLiteral("Customer");
+    l.preparedByLabel = QStringLiteral("Prepared by");
+    l.totalSteelWeightLabel = QStringLiteral("Sheet weight");
+    l.contactLabel = QStringLiteral("Contact");
+    l.phoneLabel = QStringLiteral("Phone");
+    l.addressLabel = QStringLiteral("Address");
+    l.specialNotesLabel = QStringLiteral("SPECIAL NOTES");
+    l.volumeText = QStringLiteral("72 m³");
+    l.tankSizeText = QStringLiteral("6.48 × 4.32 × 3.24 m");
+    l.moduleConfigurationText = QStringLiteral("6 × 4 × 3 modules");
+    l.workOrderNumberText = QStringLiteral("1234");
+    l.dateText = QStringLiteral("12/17/2026");
+    l.offerNumber = QStringLiteral("19A3F2C4B10");
+    l.offerDateText = QStringLiteral("12/10/2026");
+    l.customerTitle = QStringLiteral("Bergmann Wassertechnik GmbH");
+    l.preparedByName = QStringLiteral("Ayşe Yılmaz");
+    l.totalSteelWeightText = QStringLiteral("3,842.50 kg");
+    l.contactName = QStringLiteral("Mehmet Demir");
+    l.contactPhoneText = QStringLiteral("+90 532 123 45 67");
+    l.cityText = QStringLiteral("Tuzla, İstanbul");
+    for (int index = 0; index < 12; ++index)
+        l.steelRows.push_back({QStringLiteral("AISI 304 panel 1.08 × 1.08 (layer %1)").arg(index % 3 + 1), QStringLiteral("2.5 mm"),
+                               QString::number(20 + index), QStringLiteral("pcs")});
+    for (int index = 0; index < 4; ++index)
+        l.tensionRows.push_back({QStringLiteral("Tension rod M12 no. %1").arg(index), QString(), QStringLiteral("18"), QStringLiteral("pcs")});
+    for (int index = 0; index < 3; ++index)
+        l.sealRows.push_back({QStringLiteral("EPDM gasket %1 mm").arg(6 + index), QStringLiteral("212.5"), QStringLiteral("m")});
+    for (int index = 0; index < 5; ++index)
+        l.accessoryRows.push_back({QStringLiteral("Accessory %1").arg(index), QStringLiteral("1"), QStringLiteral("pcs")});
+    l.specialNotes = QString(2000, QLatin1Char('x')).replace(QStringLiteral("xxxxxxxxx"), QStringLiteral("Check it "));
+    return l;
+}
+
+FinancialRecord orderBenchRecord()
+{
+    FinancialRecord::Fields f;
+    f.workOrderNumber = 1234;
+    f.sourceOfferNumber = QStringLiteral("19A3F2C4B10");
+    f.customerTitle = QStringLiteral("Bergmann Wassertechnik GmbH");
+    f.currency = QStringLiteral("USD");
+    f.exchangeRate = 32.5;
+    f.revisionNumber = 2;
+    return FinancialRecord(f);
+}
+
+AccountingDetailDisplay orderBenchDisplay()
+{
+    AccountingDetailDisplay d;
+    for (int index = 0; index < 4; ++index)
+        d.termsRows.push_back({QStringLiteral("Term %1").arg(index), QStringLiteral("Value %1").arg(index)});
+    for (int index = 0; index < 6; ++index)
+        d.pricingRows.push_back({QStringLiteral("Price %1").arg(index), QStringLiteral("18,250.00 $"), index == 5});
+    for (int index = 0; index < 10; ++index)
+        d.tankAndCostRows.push_back({QStringLiteral("Cost %1").arg(index), QStringLiteral("1,250.00 $"), index >= 8});
+    return d;
+}
+
+// The application's own asset reading, drawing, yield and layout; the company profile, the sheet
+// data and the accounting rows made once (their own costs belong to their own services).
+OrderPdfSources orderBenchSources(std::shared_ptr<std::atomic<bool>> layoutOffUi)
+{
+    OrderPdfSources s;
+    s.currentUser = [] { return std::optional<AppUser>(AppUser(QStringLiteral("u1"), QStringLiteral("A"), QStringLiteral("a@x.c"))); };
+    s.documentLanguage = [] { return QStringLiteral("en"); };
+    OfferPdfBranding branding;
+    branding.companyName = QStringLiteral("Quorvalin Tank Sistemleri A.Ş.");
+    branding.leftLogo = orderBenchLogo(QColor(0x1e, 0x3a, 0x8a), 600, 200);
+    branding.rightLogo = orderBenchLogo(QColor(0x99, 0x1b, 0x1b), 400, 400);
+    s.loadBranding = [branding]() -> QCoro::Task<OfferPdfBranding> { co_return branding; };
+    const OrderWorkshopSheetData sheet{TankParametersModel({.aFull = 6, .bFull = 4, .hFull = 3, .aHalf = 0, .bHalf = 0, .hHalf = 0,
+                                                            .isOfficial = true, .isStainless = true}),
+                                       orderBenchLayout(),
+                                       {}};
+    s.loadSheet = [sheet](Order) -> QCoro::Task<OrderWorkshopSheetData> {
+        OrderWorkshopSheetData data = sheet;
+        co_return data;
+    };
+    s.buildAccountingDisplay = [](const QString &, const QString &, const std::optional<Offer> &, const Order &, const FinancialRecord &) {
+        return orderBenchDisplay();
+    };
+    const QThread *ui = QThread::currentThread();
+    s.buildWorkshopDocument = [layoutOffUi, ui](const OrderWorkshopPdfInput &input) {
+        *layoutOffUi = QThread::currentThread() != ui;
+        return OrderWorkshopPdfDocument::build(input);
+    };
+    s.buildAccountingDocument = [layoutOffUi, ui](const OrderAccountingPdfInput &input) {
+        *layoutOffUi = QThread::currentThread() != ui;
+        return OrderAccountingPdfDocument::build(input);
+    };
+    return s;
+}
+
+// The longest stretch the event loop was away, measured by a zero-delay timer.
+class OrderBenchUiSliceMeter {
+public:
+    OrderBenchUiSliceMeter()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// From the call to the bytes, goal 150 ms, with no UI slice above 16 ms: "cold_ms" is the first
+// call of the process (fonts registered, the drawing's face loaded for the first time);
+// "layout_off_ui" is 1 when the layout ran on a worker.
+// A task that failed before its first wait once left waitFor waiting for ever: a limit ends it.
+QByteArray orderBenchBytes(QCoro::Task<QByteArray> task)
+{
+    std::optional<QByteArray> bytes = QCoro::waitFor(withTimeLimit(std::move(task), std::chrono::seconds(30)));
+    if (!bytes)
+        throw std::runtime_error("the PDF took longer than 30 s");
+    return *bytes;
+}
+
+template <typename Generate> void orderBenchFromCallToBytes(benchmark::State &state, Generate generate)
+{
+    auto layoutOffUi = std::make_shared<std::atomic<bool>>(false);
+    const OrderPdfSources sources = orderBenchSources(layoutOffUi);
+    QElapsedTimer cold;
+    cold.start();
+    QByteArray first;
+    double coldSliceMs = 0;
+    try {
+        OrderBenchUiSliceMeter meter;
+        first = orderBenchBytes(generate(sources));
+        coldSliceMs = meter.longestMs();
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const double coldMs = cold.nsecsElapsed() / 1e6;
+    double longestSliceMs = 0;
+    for (auto _ : state) {
+        OrderBenchUiSliceMeter meter;
+        benchmark::DoNotOptimize(orderBenchBytes(generate(sources)));
+        longestSliceMs = std::max(longestSliceMs, meter.longestMs());
+    }
+    state.counters["cold_ms"] = coldMs;
+    state.counters["cold_longest_ui_slice_ms"] = coldSliceMs;
+    state.counters["longest_ui_slice_ms"] = longestSliceMs;
+    state.counters["layout_off_ui"] = layoutOffUi->load() ? 1 : 0;
+    state.counters["bytes"] = double(first.size());
+}
+
+void BM_OrderWorkshopPdfFromCallToBytes(benchmark::State &state)
+{
+    orderBenchFromCallToBytes(state, [](const OrderPdfSources &sources) {
+        return OrderWorkshopPdfService::generatePdfBytes(orderBenchOrder(), sources);
+    });
+}
+BENCHMARK(BM_OrderWorkshopPdfFromCallToBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OrderAccountingPdfFromCallToBytes(benchmark::State &state)
+{
+    orderBenchFromCallToBytes(state, [](const OrderPdfSources &sources) {
+        return OrderAccountingPdfService::generatePdfBytes(QStringLiteral("USD"), std::nullopt, orderBenchOrder(), orderBenchRecord(), sources);
+    });
+}
+BENCHMARK(BM_OrderAccountingPdfFromCallToBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
