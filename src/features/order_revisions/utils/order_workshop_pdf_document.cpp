@@ -26,6 +26,7 @@ constexpr double kWorkshopWritingLineHeight = 12;
 constexpr double kWorkshopWritingLineGap = 3;
 constexpr double kWorkshopSpecValueLine = 16;
 constexpr double kWorkshopSpecSubtitleLine = 9;
+constexpr double kWorkshopCellReach = 8;
 const QColor kWorkshopWhite(Qt::white);
 
 struct WorkshopPage {
@@ -254,7 +255,15 @@ PdfBlock workshopTableCard(const WorkshopPage &page, const PdfBlock &title, cons
     const auto cell = [&page, padding](const QString &text, const PdfTextStyle &style, Qt::Alignment alignment, int maxLines,
                                        const QColor &fill) {
         return PdfTableCell{.content = [&page, text, style, alignment, maxLines](double inner) {
-                                return workshopText(page, text, style, inner, {.alignment = alignment, .maxLines = maxLines});
+                                if (!(alignment & Qt::AlignRight))
+                                    return workshopText(page, text, style, inner, {.alignment = alignment, .maxLines = maxLines});
+                                // Right-aligned texts of the narrow columns ("Thickness") may reach
+                                // into the padding at their left; their right edge stays in line.
+                                const PdfBlock wide = workshopText(page, text, style, inner + kWorkshopCellReach,
+                                                                   {.alignment = alignment, .maxLines = maxLines});
+                                return PdfBlock(inner, wide.height(), [wide](QPainter &painter, QPointF topLeft) {
+                                    wide.paint(painter, topLeft - QPointF(kWorkshopCellReach, 0));
+                                });
                             },
                             .padding = padding,
                             .fill = fill,

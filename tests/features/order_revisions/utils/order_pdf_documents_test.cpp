@@ -39,6 +39,19 @@ double orderPdfLowestWordBottom(const QByteArray &pdf)
     return lowest;
 }
 
+// The top edge of the first word that is exactly the text, in points from the top; -1 without one.
+double orderPdfWordTop(const QByteArray &pdf, const QString &text)
+{
+    const QString bbox = test::popplerOutput(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-bbox")});
+    const QRegularExpression word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto match = word.globalMatch(bbox); match.hasNext();) {
+        const auto found = match.next();
+        if (found.captured(2) == text)
+            return found.captured(1).toDouble();
+    }
+    return -1;
+}
+
 class OrderPdfSampleTest : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(OrderPdfSampleTest, IsOneA4PageWithOnlyTheTwoInterFontsEmbedded)
@@ -100,13 +113,16 @@ TEST(OrderPdfWorkOrderBox, TheRevisedLabelIsInTheDocumentLanguagesCapitals)
 TEST(OrderWorkshopPdfDocument, PrintsTheSheetWithItsOwnTextsInTheDocumentLanguage)
 {
     const QString english = test::pdfText(orderPdfSample(QStringLiteral("workshop-galvanised-en")).build());
+    // pdftotext reads cells of a row apart when one of them wraps: each text is looked for alone.
     for (const char *expected : {"GALVANIZED STEEL MODULAR TANK", "WORK ORDER", "1234", "Date: 12/17/2026", "CUSTOMER DETAILS",
                                  "QUOTE & ORDER DETAILS", "Mavi Su Yapı Ltd. Şti.", "19A3F2C4B10", "Ayşe Yılmaz", "VOLUME", "72 m³",
-                                 "TANK SIZE", "SHEET WEIGHT", "3,842.50 kg", "ISOMETRIC VIEW", "a × b × h", "GALVANIZED",
-                                 "Sheet & Pillar List", "Thickness", "Galvanized panel 1.08 × 1.08 (layer 1) 3.0 mm 20 pcs", "GASKET",
-                                 "EPDM gasket 8 mm 212.5 m", "TENSION", "Tension rod M12 × 4.32 m 18 pcs", "ACCESSORIES", "Air vent 2 pcs",
+                                 "TANK SIZE", "SHEET WEIGHT", "3,842.50 kg", "ISOMETRIC VIEW", "GALVANIZED", "Sheet & Pillar List",
+                                 "Material", "Thickness", "Quantity", "Unit", "Galvanized panel 1.08 × 1.08", "3.0 mm", "GASKET",
+                                 "EPDM gasket 8 mm", "212.5", "TENSION", "Tension rod M12 × 4.32 m 18 pcs", "ACCESSORIES", "Air vent 2 pcs",
                                  "SPECIAL NOTES", "Field / Production Notes", "Deliver before noon"})
         EXPECT_TRUE(english.contains(QString::fromUtf8(expected))) << expected << "\n" << english.toStdString();
+    EXPECT_TRUE(QString(english).remove(QLatin1Char(' ')).contains(QString::fromUtf8("a×b×h")));
+    EXPECT_FALSE(english.contains(QChar(0x2026))) << "nothing of the sample is cut";
     EXPECT_FALSE(english.contains(QStringLiteral("REVISED"))) << "revision 0 has no revised line";
 
     // German document texts around an English sheet layout.
@@ -128,12 +144,14 @@ TEST(OrderWorkshopPdfDocument, EmptyListsLeaveOutTheirTablesButTheSteelTableKeep
     input.layout.sealRows.clear();
     input.layout.tensionRows.clear();
     input.layout.specialNotes.reset();
-    const QString text = test::pdfText(OrderWorkshopPdfDocument::build(input));
-    EXPECT_TRUE(text.contains(QStringLiteral("Sheet & Pillar List Material Thickness Quantity Unit"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("GASKET")));
-    EXPECT_FALSE(text.contains(QStringLiteral("TENSION")));
-    EXPECT_TRUE(text.contains(QStringLiteral("ACCESSORIES Material Quantity Unit Manhole"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Deliver before noon")));
+    const QByteArray pdf = OrderWorkshopPdfDocument::build(input);
+    const QString text = test::pdfText(pdf);
+    for (const char *expected : {"GALVANIZED", "Sheet & Pillar List", "Thickness", "ACCESSORIES", "Manhole 600 mm with lock 1 pcs"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+    for (const char *absent : {"Galvanized panel", "GASKET", "TENSION", "Deliver before noon"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(absent))) << absent;
+    // The accessory table stands at the top of the right column, level with the drawing's title.
+    EXPECT_NEAR(orderPdfWordTop(pdf, QStringLiteral("ACCESSORIES")), orderPdfWordTop(pdf, QStringLiteral("ISOMETRIC")), 1.5);
 }
 
 TEST(OrderWorkshopPdfDocument, NineThousandNineHundredAndNinetyNineCharactersOfNotesEndAboveTheMargin)
@@ -175,9 +193,9 @@ TEST(OrderAccountingPdfDocument, PrintsTheSummaryTheCurrencyAndTheRows)
 {
     const QString english = test::pdfText(orderPdfSample(QStringLiteral("accounting-usd-en")).build());
     for (const char *expected : {"Accounting Record", "1234", "12/17/2026", "Summary", "Company", "Mavi Su / Yapı", "Source Quote",
-                                 "19A3F2C4B10", "Approved On", "ISOMETRIC VIEW", "Terms", "Payment Cash", "Offer Currency USD",
-                                 "Exchange Rate 1 USD = 32.50 TL", "Pricing", "Total 21,900.00 $", "Tank & Costs", "Total cost 12,900.40 $",
-                                 "Margin 29.3%"})
+                                 "19A3F2C4B10", "Approved On", "ISOMETRIC VIEW", "Terms", "Payment Cash", "Offer Currency", "USD",
+                                 "Exchange Rate", "1 USD = 32.50 TL", "Pricing", "Total 21,900.00 $", "Tank & Costs", "Total cost",
+                                 "12,900.40 $", "Margin", "29.3%"})
         EXPECT_TRUE(english.contains(QString::fromUtf8(expected))) << expected << "\n" << english.toStdString();
     EXPECT_FALSE(english.contains(QStringLiteral("REVISED")));
 
@@ -187,7 +205,7 @@ TEST(OrderAccountingPdfDocument, PrintsTheSummaryTheCurrencyAndTheRows)
     EXPECT_FALSE(turkish.contains(QStringLiteral("Döviz Kuru"))) << "TL has no exchange-rate row";
 
     const QString german = test::pdfText(orderPdfSample(QStringLiteral("accounting-eur-de-rev3-vat-free")).build());
-    for (const char *expected : {"Buchhaltungsbeleg", "REVISION-3", "Angebotswährung EUR", "Wechselkurs 1 EUR = 35,10 TL", "Mehrwertsteuerfrei"})
+    for (const char *expected : {"Buchhaltungsbeleg", "REVISION-3", "Angebotswährung", "EUR", "Wechselkurs", "1 EUR = 35,10 TL", "Mehrwertsteuerfrei"})
         EXPECT_TRUE(german.contains(QString::fromUtf8(expected))) << expected << "\n" << german.toStdString();
 }
 
