@@ -184,12 +184,17 @@ private:
 // call of the process (fonts registered, the drawing's face loaded for the first time);
 // "layout_off_ui" is 1 when the layout ran on a worker.
 // A task that failed before its first wait once left waitFor waiting for ever: a limit ends it.
+template <typename T> T orderBenchBytesOf(QCoro::Task<T> task)
+{
+    std::optional<T> value = QCoro::waitFor(withTimeLimit(std::move(task), std::chrono::seconds(30)));
+    if (!value)
+        throw std::runtime_error("the PDF took longer than 30 s");
+    return *value;
+}
+
 QByteArray orderBenchBytes(QCoro::Task<QByteArray> task)
 {
-    std::optional<QByteArray> bytes = QCoro::waitFor(withTimeLimit(std::move(task), std::chrono::seconds(30)));
-    if (!bytes)
-        throw std::runtime_error("the PDF took longer than 30 s");
-    return *bytes;
+    return orderBenchBytesOf(std::move(task));
 }
 
 template <typename Generate> void orderBenchFromCallToBytes(benchmark::State &state, Generate generate)
@@ -237,5 +242,20 @@ void BM_OrderAccountingPdfFromCallToBytes(benchmark::State &state)
     });
 }
 BENCHMARK(BM_OrderAccountingPdfFromCallToBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The layout and serialisation alone, from a prepared input: what the worker does.
+void BM_OrderWorkshopPdfDocumentBuild(benchmark::State &state)
+{
+    auto layoutOffUi = std::make_shared<std::atomic<bool>>(false);
+    OrderPdfSources sources = orderBenchSources(layoutOffUi);
+    const OrderWorkshopPdfInput input = orderBenchBytesOf(OrderWorkshopPdfService::prepareInput(orderBenchOrder(), sources));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OrderWorkshopPdfDocument::build(input));
+}
+BENCHMARK(BM_OrderWorkshopPdfDocumentBuild)->Unit(benchmark::kMillisecond);
 
 } // namespace

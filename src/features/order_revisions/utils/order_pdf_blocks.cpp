@@ -14,6 +14,8 @@ constexpr double kAccentBarWidth = 2.5;
 constexpr double kAccentBarHeight = 10;
 constexpr double kAccentBarGap = 5;
 constexpr double kSubtitleGap = 6;
+// About 220 dots per inch on paper.
+constexpr double kPicturePixelsPerPoint = 3;
 
 } // namespace
 
@@ -58,8 +60,14 @@ PdfBlock OrderPdfBlocks::bar(double width, double height, const QColor &color, d
 
 PdfBlock OrderPdfBlocks::picture(const QImage &image, double width, double height)
 {
-    return PdfBlock(width, height, [image, width, height](QPainter &painter, QPointF topLeft) {
-        PdfImageFit::paintContained(painter, image, QRectF(topLeft, QSizeF(width, height)));
+    // The PDF embeds and compresses every pixel it is given: more than the print needs only
+    // costs time and size.
+    const QSizeF shown = PdfImageFit::contain(image.size(), QRectF(0, 0, width, height)).size();
+    QImage fitted = image;
+    if (!shown.isEmpty() && image.width() > shown.width() * kPicturePixelsPerPoint)
+        fitted = image.scaled((shown * kPicturePixelsPerPoint).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return PdfBlock(width, height, [fitted, width, height](QPainter &painter, QPointF topLeft) {
+        PdfImageFit::paintContained(painter, fitted, QRectF(topLeft, QSizeF(width, height)));
     });
 }
 

@@ -61,7 +61,8 @@ QImage OrderPdfPage::decodeDrawing(const QByteArray &png)
     const QImage image = QImage::fromData(png);
     if (image.isNull())
         throw StateError(QStringLiteral("The isometric drawing cannot be decoded"));
-    return image;
+    // Drawn on white and placed on white: without an alpha channel the PDF needs no mask for it.
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace quorvalin
