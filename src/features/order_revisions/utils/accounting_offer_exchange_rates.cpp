@@ -8,13 +8,14 @@ namespace quorvalin {
 AccountingOfferExchangeRates AccountingOfferExchangeRates::fromOfferAndRecord(const std::optional<Offer> &offer, const FinancialRecord &record)
 {
     const QString currency = offer ? offer->currency() : record.currency();
-    const std::optional<double> storedRate = offer ? offer->exchangeRate() : record.exchangeRate();
+    const std::optional<double> stored = offer ? offer->exchangeRate() : record.exchangeRate();
+    // A stored rate that is not above 0 could convert nothing: today's company rate serves.
+    const double storedRate = ExchangeRateRounding::round(stored.value_or(0.0));
+    const bool hasStoredRate = storedRate > 0;
     const AppSettings &settings = AppSettings::instance();
     AccountingOfferExchangeRates rates;
-    rates.usdRate = currency == QLatin1String("USD") && storedRate ? *storedRate : settings.usdRate();
-    rates.eurRate = currency == QLatin1String("EUR") && storedRate ? *storedRate : settings.eurRate();
-    rates.usdRate = ExchangeRateRounding::round(rates.usdRate);
-    rates.eurRate = ExchangeRateRounding::round(rates.eurRate);
+    rates.usdRate = currency == QLatin1String("USD") && hasStoredRate ? storedRate : ExchangeRateRounding::round(settings.usdRate());
+    rates.eurRate = currency == QLatin1String("EUR") && hasStoredRate ? storedRate : ExchangeRateRounding::round(settings.eurRate());
     return rates;
 }
 

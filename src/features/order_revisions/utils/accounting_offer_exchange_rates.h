@@ -11,7 +11,7 @@ namespace quorvalin {
 
 // The TL rates of USD and EUR an order's accounting view converts with: the rate stored on the
 // offer (or, without one, on the record) for its own currency, today's company rate for the
-// other. Both kept to two decimals.
+// other. Both kept to two decimals; a stored rate that rounds to 0 or less counts as none.
 struct AccountingOfferExchangeRates {
     double usdRate = 0;
     double eurRate = 0;
