@@ -2,9 +2,11 @@
 
 #include "features/calculator/widgets/tank_isometric_png_renderer.h"
 #include "features/offers/models/offer_pdf_branding.h"
+#include "features/order_revisions/services/order_workshop_sheet_service.h"
 #include "features/order_revisions/utils/order_accounting_pdf_document.h"
 #include "features/order_revisions/utils/order_workshop_pdf_document.h"
 #include "platform/files/asset_directory.h"
+#include "support/order_record_samples.h"
 #include "support/poppler_output.h"
 
 #include <QBuffer>
@@ -310,6 +312,33 @@ inline std::vector<OrderPdfSample> orderPdfSamples()
     accounting(QStringLiteral("accounting-eur-de-rev3-vat-free"),
                orderPdfSampleAccountingInput(QStringLiteral("de"), QStringLiteral("EUR"), 3, true, QStringLiteral("1 EUR = 35,10 TL"),
                                              orderPdfSampleBranding(false, true)));
+    // The sheet data and the accounting rows as the application builds them.
+    Order::Fields stainless = fullOrderFields();
+    stainless.customerTitle = QStringLiteral("Mavi Su / Yapı");
+    const Order small(stainless);
+    OrderWorkshopPdfInput real = orderPdfSampleWorkshopInput(
+        QStringLiteral("en"), OrderWorkshopSheetService::build(small, QStringLiteral("en"), QStringLiteral("Ayşe Yılmaz")).layout, true,
+        small.activeRevisionNumber(), orderPdfSampleBranding(true, false));
+    real.isometricPng = orderPdfSampleDrawing(2.5, 3.5, 2);
+    workshop(QStringLiteral("workshop-built-stainless-en"), real);
+    Order::Fields large = newOrderFields();
+    large.status = OrderStatus::approved;
+    large.workOrderNumber = 4410;
+    large.aFull = 12;
+    large.bFull = 8;
+    large.hFull = 4;
+    large.volume = 384;
+    large.specialNotes = QStringLiteral("Vinç sahada hazır olacak.");
+    const Order big(large);
+    OrderWorkshopPdfInput built = orderPdfSampleWorkshopInput(
+        QStringLiteral("tr"), OrderWorkshopSheetService::build(big, QStringLiteral("tr"), QStringLiteral("Can Demir")).layout, false, 0,
+        orderPdfSampleBranding(false, false));
+    built.isometricPng = orderPdfSampleDrawing(4, 12, 8);
+    workshop(QStringLiteral("workshop-built-large-galvanised-tr"), built);
+    OrderAccountingPdfInput accountingBuilt = orderPdfSampleAccountingInput(QStringLiteral("en"), QStringLiteral("USD"), 1, false,
+                                                                          QStringLiteral("1 USD = 32.50 TL"), orderPdfSampleBranding(true, true));
+    accountingBuilt.display = AccountingDetailDisplay::build(QStringLiteral("USD"), QStringLiteral("en"), std::nullopt, small, accountingBuilt.record);
+    accounting(QStringLiteral("accounting-built-usd-en"), accountingBuilt);
     return samples;
 }
 

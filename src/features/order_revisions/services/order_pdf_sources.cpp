@@ -7,6 +7,8 @@
 #include "features/order_revisions/services/order_workshop_sheet_service.h"
 #include "platform/files/asset_directory.h"
 
+#include <utility>
+
 namespace quorvalin {
 
 namespace {
@@ -32,7 +34,7 @@ OrderPdfSources OrderPdfSources::completed() const
     if (!sources.loadBranding)
         sources.loadBranding = [] { return OfferPdfBranding::loadForActiveTenant(); };
     if (!sources.loadSheet)
-        sources.loadSheet = OrderWorkshopSheetService::load;
+        sources.loadSheet = [](Order order) { return OrderWorkshopSheetService::load(std::move(order)); };
     if (!sources.buildAccountingDisplay)
         sources.buildAccountingDisplay = AccountingDetailDisplay::build;
     if (!sources.renderIsometric)
