@@ -176,6 +176,7 @@ inline OrderWorkshopPdfInput orderPdfSampleWorkshopInput(const QString &language
 {
     OrderWorkshopPdfInput input;
     input.language = language;
+    input.labelLanguage = language;
     input.fonts = orderPdfSampleFonts();
     input.branding = std::move(branding);
     input.layout = std::move(layout);
@@ -295,8 +296,10 @@ inline std::vector<OrderPdfSample> orderPdfSamples()
         orderPdfSampleWorkshopInput(QStringLiteral("en"), compact, false, 0, orderPdfSampleBranding(true, false));
     fourLayers.isometricPng = orderPdfSampleDrawing(4, 6, 4);
     workshop(QStringLiteral("workshop-compact-25-rows"), fourLayers);
-    workshop(QStringLiteral("workshop-right-logo-only"),
-             orderPdfSampleWorkshopInput(QStringLiteral("de"), orderPdfSampleLayoutEn(true), true, 1, orderPdfSampleBranding(false, true)));
+    OrderWorkshopPdfInput rightLogo =
+        orderPdfSampleWorkshopInput(QStringLiteral("de"), orderPdfSampleLayoutEn(true), true, 1, orderPdfSampleBranding(false, true));
+    rightLogo.labelLanguage = QStringLiteral("en");
+    workshop(QStringLiteral("workshop-right-logo-only"), rightLogo);
     OrderWorkshopPdfSheetLayout notes = orderPdfSampleLayoutEn(false);
     QString long_;
     while (long_.size() < 9999)
@@ -334,6 +337,7 @@ inline std::vector<OrderPdfSample> orderPdfSamples()
         QStringLiteral("tr"), OrderWorkshopSheetService::build(big, QStringLiteral("tr"), QStringLiteral("Can Demir")).layout, false, 0,
         orderPdfSampleBranding(false, false));
     built.isometricPng = orderPdfSampleDrawing(4, 12, 8);
+    built.labelLanguage = QStringLiteral("en");
     workshop(QStringLiteral("workshop-built-large-galvanised-tr"), built);
     OrderAccountingPdfInput accountingBuilt = orderPdfSampleAccountingInput(QStringLiteral("en"), QStringLiteral("USD"), 1, false,
                                                                           QStringLiteral("1 USD = 32.50 TL"), orderPdfSampleBranding(true, true));

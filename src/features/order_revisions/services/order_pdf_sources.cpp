@@ -29,6 +29,8 @@ OrderPdfSources OrderPdfSources::completed() const
         sources.currentUser = [] { return AuthController::instance().currentUser(); };
     if (!sources.documentLanguage)
         sources.documentLanguage = [] { return AppSettings::instance().numberLangCode(); };
+    if (!sources.interfaceLanguage)
+        sources.interfaceLanguage = [] { return AppSettings::instance().languageCode(); };
     if (!sources.loadAsset)
         sources.loadAsset = AssetDirectory::readBundled;
     if (!sources.loadBranding)

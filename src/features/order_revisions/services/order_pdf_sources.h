@@ -28,6 +28,8 @@ struct OrderPdfSources {
     std::function<std::optional<AppUser>()> currentUser = {};
     // "tr", "de" or "en": the device's number language, in which the PDFs are written.
     std::function<QString()> documentLanguage = {};
+    // "tr", "de" or "en": the interface language, in which the work order's labels are written.
+    std::function<QString()> interfaceLanguage = {};
     // The bytes of an asset by its bundle path ("assets/fonts/Inter-Regular.ttf"), or nothing.
     std::function<std::optional<QByteArray>(const QString &assetPath)> loadAsset = {};
     std::function<QCoro::Task<OfferPdfBranding>()> loadBranding = {};

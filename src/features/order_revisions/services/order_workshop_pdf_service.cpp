@@ -29,6 +29,7 @@ QCoro::Task<OrderWorkshopPdfInput> OrderWorkshopPdfService::prepareInput(Order o
     const OrderPdfSources sources = given.completed();
     OrderWorkshopPdfInput input;
     input.language = sources.documentLanguage();
+    input.labelLanguage = sources.interfaceLanguage();
     input.fonts = OrderPdfFonts::load(sources.loadAsset);
     auto branding = sources.loadBranding();
     input.branding = co_await branding;

@@ -42,6 +42,8 @@ struct WorkshopPage {
     QString translated(const QString &key) const { return OfferPdfTexts::pdfTranslate(key, input.language); }
     QString translated(const char *key) const { return translated(QString::fromLatin1(key)); }
     QColor materialColor() const { return palette().materialColor(input.isStainless); }
+    // An English label raised by Turkish rules would read "WEİGHT".
+    const QString &labelLanguage() const { return input.labelLanguage.isEmpty() ? input.language : input.labelLanguage; }
 };
 
 PdfBoxStyle workshopCard(const WorkshopPage &page, const QColor &fill)
@@ -189,7 +191,7 @@ PdfBlock workshopSpecCard(const WorkshopPage &page, const WorkshopSpec &spec, do
     const PdfTextStyle &valueStyle = spec.compactValue ? styles.compactSpecValue : spec.emphasize ? styles.specValue : styles.strong;
     const PdfBlock value = workshopText(page, spec.value, valueStyle, inner, {.alignment = alignment});
     QList<PdfBlock> lines{
-        workshopText(page, LabelTranslation::toUpperLocale(spec.label, page.input.language), labelStyle, inner, {.alignment = alignment}),
+        workshopText(page, LabelTranslation::toUpperLocale(spec.label, page.labelLanguage()), labelStyle, inner, {.alignment = alignment}),
         PdfStack::group(inner, kWorkshopSpecValueLine, {{value, QPointF(0, (kWorkshopSpecValueLine - value.height()) / 2)}})};
     if (spec.reserveSubtitleLine || spec.valueSubtitle) {
         QList<PdfStack::Placed> subtitle;

@@ -14,6 +14,9 @@ namespace quorvalin {
 struct OrderWorkshopPdfInput {
     // "tr", "de" or "en": the PDF's own texts and numbers.
     QString language;
+    // The interface language the layout's labels are written in, by whose rules they are cased;
+    // empty: the document language.
+    QString labelLanguage;
     OrderPdfFonts fonts;
     OfferPdfBranding branding;
     // Its labels are in the interface language already and print as they are.

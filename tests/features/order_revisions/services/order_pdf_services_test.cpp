@@ -44,6 +44,7 @@ protected:
         OrderPdfSources s;
         s.currentUser = [this] { return user; };
         s.documentLanguage = [this] { return language; };
+        s.interfaceLanguage = [] { return QStringLiteral("de"); };
         s.loadAsset = [this](const QString &path) -> std::optional<QByteArray> {
             steps->append(QStringLiteral("asset:") + path);
             if (missingAssets.contains(path))
@@ -143,6 +144,7 @@ TEST_F(OrderPdfServicesTest, TheWorkshopValuesAreReadInOrderAndTheLayoutRunsOnAW
     EXPECT_EQ(*extents, (std::vector<double>{3.5, 6.5, 4.0})) << "height from H, length from A, width from B, halves as 0.5";
     EXPECT_EQ(input.layout, sheet.layout);
     EXPECT_EQ(input.language, "en");
+    EXPECT_EQ(input.labelLanguage, "de");
 
     steps->clear();
     const QByteArray bytes = test::run(OrderWorkshopPdfService::generatePdfBytes(approvedOrder(), sources()));

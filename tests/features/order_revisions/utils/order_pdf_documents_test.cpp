@@ -137,6 +137,28 @@ TEST(OrderWorkshopPdfDocument, PrintsTheSheetWithItsOwnTextsInTheDocumentLanguag
         EXPECT_TRUE(turkish.contains(QString::fromUtf8(expected))) << expected << "\n" << turkish.toStdString();
 }
 
+TEST(OrderWorkshopPdfDocument, SpecLabelsAreRaisedByTheRulesOfTheLanguageTheyAreWrittenIn)
+{
+    const struct {
+        const char *document;
+        const char *labels;
+        const char *weightLabel;
+        const char *expected;
+    } cases[] = {{"tr", "en", "Sheet weight", "SHEET WEIGHT"},
+                 {"en", "tr", "Sac ağırlığı", "SAC AĞIRLIĞI"},
+                 {"tr", "tr", "Dikiş bilgisi", "DİKİŞ BİLGİSİ"},
+                 {"de", "", "Sheet weight", "SHEET WEIGHT"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.document << " " << c.labels);
+        OrderWorkshopPdfInput input = test::orderPdfSampleWorkshopInput(QString::fromLatin1(c.document), test::orderPdfSampleLayoutEn(false),
+                                                                        false, 0, test::orderPdfSampleBranding(false, false));
+        input.labelLanguage = QString::fromLatin1(c.labels);
+        input.layout.totalSteelWeightLabel = QString::fromUtf8(c.weightLabel);
+        const QString text = test::pdfText(OrderWorkshopPdfDocument::build(input));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected))) << text.toStdString();
+    }
+}
+
 TEST(OrderWorkshopPdfDocument, EmptyListsLeaveOutTheirTablesButTheSteelTableKeepsItsHeader)
 {
     OrderWorkshopPdfInput input = test::orderPdfSampleWorkshopInput(QStringLiteral("en"), test::orderPdfSampleLayoutEn(false), false, 0,
