@@ -1,5 +1,6 @@
 #include "features/order_revisions/services/order_accounting_pdf_service.h"
 #include "features/order_revisions/services/order_workshop_pdf_service.h"
+#include "features/order_revisions/services/order_workshop_sheet_service.h"
 #include "platform/clock/time_limit.h"
 
 #include <QBuffer>
@@ -50,52 +51,13 @@ Order orderBenchOrder()
     f.volume = 72;
     f.activeRevisionNumber = 2;
     f.createdByUserId = QStringLiteral("u1");
+    f.sourceOfferNumber = QStringLiteral("19A3F2C4B10");
+    f.sourceOfferCurrency = QStringLiteral("USD");
+    f.sourceOfferExchangeRate = 32.5;
+    f.sourceOfferUnitPriceExclVat = 18250;
+    f.sourceOfferUnitPriceInclVat = 21900;
+    f.specialNotes = QStringLiteral("Deliver before noon; the site crane is booked for the morning only.");
     return Order(f);
-}
-
-// A full sheet: 24 rows (the most of the normal layout) and long notes.
-OrderWorkshopPdfSheetLayout orderBenchLayout()
-{
-    OrderWorkshopPdfSheetLayout l;
-    l.documentTitle = QStringLiteral("WORK ORDER");
-    l.materialTitle = QStringLiteral("STAINLESS STEEL MODULAR TANK");
-    l.materialSectionKey = QStringLiteral("order_workshop_pdf_section_stainless");
-    l.volumeLabel = QStringLiteral("Volume");
-    l.dimensionsLabel = QStringLiteral("Tank size");
-    l.dateLabel = QStringLiteral("Date");
-    l.offerNumberLabel = QStringLiteral("Quote No");
-    l.offerDateLabel = QStringLiteral("Quote date");
-    l.customerLabel = QStringLiteral("Customer");
-    l.preparedByLabel = QStringLiteral("Prepared by");
-    l.totalSteelWeightLabel = QStringLiteral("Sheet weight");
-    l.contactLabel = QStringLiteral("Contact");
-    l.phoneLabel = QStringLiteral("Phone");
-    l.addressLabel = QStringLiteral("Address");
-    l.specialNotesLabel = QStringLiteral("SPECIAL NOTES");
-    l.volumeText = QStringLiteral("72 m³");
-    l.tankSizeText = QStringLiteral("6.48 × 4.32 × 3.24 m");
-    l.moduleConfigurationText = QStringLiteral("6 × 4 × 3 modules");
-    l.workOrderNumberText = QStringLiteral("1234");
-    l.dateText = QStringLiteral("12/17/2026");
-    l.offerNumber = QStringLiteral("19A3F2C4B10");
-    l.offerDateText = QStringLiteral("12/10/2026");
-    l.customerTitle = QStringLiteral("Bergmann Wassertechnik GmbH");
-    l.preparedByName = QStringLiteral("Ayşe Yılmaz");
-    l.totalSteelWeightText = QStringLiteral("3,842.50 kg");
-    l.contactName = QStringLiteral("Mehmet Demir");
-    l.contactPhoneText = QStringLiteral("+90 532 123 45 67");
-    l.cityText = QStringLiteral("Tuzla, İstanbul");
-    for (int index = 0; index < 12; ++index)
-        l.steelRows.push_back({QStringLiteral("AISI 304 panel 1.08 × 1.08 (layer %1)").arg(index % 3 + 1), QStringLiteral("2.5 mm"),
-                               QString::number(20 + index), QStringLiteral("pcs")});
-    for (int index = 0; index < 4; ++index)
-        l.tensionRows.push_back({QStringLiteral("Tension rod M12 no. %1").arg(index), QString(), QStringLiteral("18"), QStringLiteral("pcs")});
-    for (int index = 0; index < 3; ++index)
-        l.sealRows.push_back({QStringLiteral("EPDM gasket %1 mm").arg(6 + index), QStringLiteral("212.5"), QStringLiteral("m")});
-    for (int index = 0; index < 5; ++index)
-        l.accessoryRows.push_back({QStringLiteral("Accessory %1").arg(index), QStringLiteral("1"), QStringLiteral("pcs")});
-    l.specialNotes = QString(2000, QLatin1Char('x')).replace(QStringLiteral("xxxxxxxxx"), QStringLiteral("Check it "));
-    return l;
 }
 
 FinancialRecord orderBenchRecord()
@@ -110,20 +72,8 @@ FinancialRecord orderBenchRecord()
     return FinancialRecord(f);
 }
 
-AccountingDetailDisplay orderBenchDisplay()
-{
-    AccountingDetailDisplay d;
-    for (int index = 0; index < 4; ++index)
-        d.termsRows.push_back({QStringLiteral("Term %1").arg(index), QStringLiteral("Value %1").arg(index)});
-    for (int index = 0; index < 6; ++index)
-        d.pricingRows.push_back({QStringLiteral("Price %1").arg(index), QStringLiteral("18,250.00 $"), index == 5});
-    for (int index = 0; index < 10; ++index)
-        d.tankAndCostRows.push_back({QStringLiteral("Cost %1").arg(index), QStringLiteral("1,250.00 $"), index >= 8});
-    return d;
-}
-
-// The application's own asset reading, drawing, yield and layout; the company profile, the sheet
-// data and the accounting rows made once (their own costs belong to their own services).
+// The application's own asset reading, sheet data, accounting rows, drawing, yield and layout;
+// the company profile made once (its read is the cloud's cost).
 OrderPdfSources orderBenchSources(std::shared_ptr<std::atomic<bool>> layoutOffUi)
 {
     OrderPdfSources s;
@@ -134,16 +84,10 @@ OrderPdfSources orderBenchSources(std::shared_ptr<std::atomic<bool>> layoutOffUi
     branding.leftLogo = orderBenchLogo(QColor(0x1e, 0x3a, 0x8a), 600, 200);
     branding.rightLogo = orderBenchLogo(QColor(0x99, 0x1b, 0x1b), 400, 400);
     s.loadBranding = [branding]() -> QCoro::Task<OfferPdfBranding> { co_return branding; };
-    const OrderWorkshopSheetData sheet{TankParametersModel({.aFull = 6, .bFull = 4, .hFull = 3, .aHalf = 0, .bHalf = 0, .hHalf = 0,
-                                                            .isOfficial = true, .isStainless = true}),
-                                       orderBenchLayout(),
-                                       {}};
-    s.loadSheet = [sheet](Order) -> QCoro::Task<OrderWorkshopSheetData> {
-        OrderWorkshopSheetData data = sheet;
+    // The sheet data and the accounting rows built for real on the UI thread, as the services do.
+    s.loadSheet = [](Order order) -> QCoro::Task<OrderWorkshopSheetData> {
+        OrderWorkshopSheetData data = OrderWorkshopSheetService::build(order, QStringLiteral("en"), QStringLiteral("Ayşe Yılmaz"));
         co_return data;
-    };
-    s.buildAccountingDisplay = [](const QString &, const QString &, const std::optional<Offer> &, const Order &, const FinancialRecord &) {
-        return orderBenchDisplay();
     };
     const QThread *ui = QThread::currentThread();
     s.buildWorkshopDocument = [layoutOffUi, ui](const OrderWorkshopPdfInput &input) {
@@ -257,5 +201,19 @@ void BM_OrderWorkshopPdfDocumentBuild(benchmark::State &state)
         benchmark::DoNotOptimize(OrderWorkshopPdfDocument::build(input));
 }
 BENCHMARK(BM_OrderWorkshopPdfDocumentBuild)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The values alone: fonts, sheet data and the drawing (rendered and encoded on its own worker).
+void BM_OrderWorkshopPdfPrepare(benchmark::State &state)
+{
+    auto layoutOffUi = std::make_shared<std::atomic<bool>>(false);
+    const OrderPdfSources sources = orderBenchSources(layoutOffUi);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(orderBenchBytesOf(OrderWorkshopPdfService::prepareInput(orderBenchOrder(), sources)));
+}
+BENCHMARK(BM_OrderWorkshopPdfPrepare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

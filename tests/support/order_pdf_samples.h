@@ -4,6 +4,7 @@
 #include "features/offers/models/offer_pdf_branding.h"
 #include "features/order_revisions/services/order_workshop_sheet_service.h"
 #include "features/order_revisions/utils/order_accounting_pdf_document.h"
+#include "features/order_revisions/utils/order_pdf_page.h"
 #include "features/order_revisions/utils/order_workshop_pdf_document.h"
 #include "platform/files/asset_directory.h"
 #include "support/order_record_samples.h"
@@ -65,7 +66,7 @@ inline QByteArray orderPdfSampleLogo(const QColor &colour, const QString &letter
 // The isometric drawing of a tank of these modules, as the services render it.
 inline QByteArray orderPdfSampleDrawing(double height, double length, double width)
 {
-    return orderPdfSamplePng(TankIsometricPngRenderer::renderImage(height, length, width, TankIsometricPngRenderer::Options{}));
+    return orderPdfSamplePng(TankIsometricPngRenderer::renderImage(height, length, width, OrderPdfPage::drawingOptions()));
 }
 
 inline OfferPdfBranding orderPdfSampleBranding(bool leftLogo, bool rightLogo)

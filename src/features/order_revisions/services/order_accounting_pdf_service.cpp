@@ -2,6 +2,7 @@
 
 #include "features/offers/services/offer_pdf/offer_pdf_texts.h"
 #include "features/order_revisions/services/order_pdf_worker.h"
+#include "features/order_revisions/utils/order_pdf_page.h"
 #include "features/order_revisions/utils/accounting_offer_exchange_rates.h"
 #include "features/order_revisions/utils/build_order_accounting_pdf_file_name.h"
 #include "features/order_revisions/utils/order_workshop_pdf_policy.h"
@@ -41,7 +42,7 @@ QCoro::Task<OrderAccountingPdfInput> OrderAccountingPdfService::prepareInput(QSt
     input.exchangeRateText = OrderAccountingPdfDocument::exchangeRateText(displayCurrency, rates, input.language);
     const TankParametersModel tank = OrderTankDimensions::toTankParameters(order);
     auto rendering = sources.renderIsometric(tank.heightInModules(), tank.lengthInModules(), tank.widthInModules(),
-                                             TankIsometricPngRenderer::Options{});
+                                             OrderPdfPage::drawingOptions());
     input.isometricPng = co_await rendering;
     input.display = sources.buildAccountingDisplay(displayCurrency, input.language, offer, order, record);
     input.displayCurrency = std::move(displayCurrency);

@@ -2,6 +2,7 @@
 
 #include "features/offers/services/offer_pdf/offer_pdf_texts.h"
 #include "features/order_revisions/services/order_pdf_worker.h"
+#include "features/order_revisions/utils/order_pdf_page.h"
 #include "features/order_revisions/utils/build_order_workshop_pdf_file_name.h"
 #include "features/order_revisions/utils/order_workshop_pdf_policy.h"
 #include "features/orders/utils/order_work_order_display.h"
@@ -38,7 +39,7 @@ QCoro::Task<OrderWorkshopPdfInput> OrderWorkshopPdfService::prepareInput(Order o
     input.layout = sheet.layout;
     const TankParametersModel &tank = sheet.tankParameters;
     auto rendering = sources.renderIsometric(tank.heightInModules(), tank.lengthInModules(), tank.widthInModules(),
-                                             TankIsometricPngRenderer::Options{});
+                                             OrderPdfPage::drawingOptions());
     input.isometricPng = co_await rendering;
     input.isStainless = order.isStainless();
     input.activeRevisionNumber = order.activeRevisionNumber();

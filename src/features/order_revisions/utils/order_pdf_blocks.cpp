@@ -64,7 +64,7 @@ PdfBlock OrderPdfBlocks::picture(const QImage &image, double width, double heigh
     // costs time and size.
     const QSizeF shown = PdfImageFit::contain(image.size(), QRectF(0, 0, width, height)).size();
     QImage fitted = image;
-    if (!shown.isEmpty() && image.width() > shown.width() * kPicturePixelsPerPoint)
+    if (!shown.isEmpty() && image.width() > shown.width() * kPicturePixelsPerPoint * 1.25)
         fitted = image.scaled((shown * kPicturePixelsPerPoint).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return PdfBlock(width, height, [fitted, width, height](QPainter &painter, QPointF topLeft) {
         PdfImageFit::paintContained(painter, fitted, QRectF(topLeft, QSizeF(width, height)));

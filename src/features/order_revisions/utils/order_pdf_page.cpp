@@ -40,6 +40,16 @@ QByteArray OrderPdfPage::write(const std::function<PdfBlock(QPaintDevice *device
     return buffer.data();
 }
 
+TankIsometricPngRenderer::Options OrderPdfPage::drawingOptions()
+{
+    const TankIsometricPngRenderer::Options defaults;
+    TankIsometricPngRenderer::Options options;
+    options.renderWidth = 800;
+    options.renderHeight = 600;
+    options.labelFontSize = defaults.labelFontSize * options.renderWidth / defaults.renderWidth;
+    return options;
+}
+
 std::optional<QImage> OrderPdfPage::decodeLogo(const std::optional<QByteArray> &bytes)
 {
     if (!bytes || bytes->isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utils/pdf/pdf_block.h"
+#include "features/calculator/widgets/tank_isometric_png_renderer.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -28,6 +29,11 @@ inline constexpr double kContentHeight = kHeight - 2 * kMarginY;
 // which is painted inside the margins. Content taller than the page is drawn smaller as a whole,
 // so that nothing is cut and nothing flows onto a second page.
 QByteArray write(const std::function<PdfBlock(QPaintDevice *device)> &layOut);
+
+// The isometric drawing at the size the page prints it at (about 220 dots per inch in its panel),
+// with the renderer's own margin and labels in proportion: a larger drawing only costs time to
+// draw, encode, decode and compress again.
+TankIsometricPngRenderer::Options drawingOptions();
 
 // A logo to draw, or nothing for missing, undecodable or overly large bytes.
 std::optional<QImage> decodeLogo(const std::optional<QByteArray> &bytes);

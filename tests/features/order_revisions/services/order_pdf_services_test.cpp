@@ -1,6 +1,7 @@
 #include "common/services/local_pdf_file_service.h"
 #include "features/order_revisions/services/order_accounting_pdf_service.h"
 #include "features/order_revisions/services/order_workshop_pdf_service.h"
+#include "features/order_revisions/utils/order_pdf_page.h"
 #include "platform/errors/state_error.h"
 #include "support/coroutines.h"
 #include "support/order_pdf_samples.h"
@@ -31,6 +32,7 @@ protected:
     std::shared_ptr<QStringList> steps = std::make_shared<QStringList>();
     std::shared_ptr<QThread *> layoutThread = std::make_shared<QThread *>(nullptr);
     std::shared_ptr<std::vector<double>> extents = std::make_shared<std::vector<double>>();
+    std::shared_ptr<int> renderWidth = std::make_shared<int>(0);
     std::optional<AppUser> user = AppUser(QStringLiteral("uid-creator"), QStringLiteral("Ayşe"), QStringLiteral("a@x.c")).copyWith({.isManager = true});
     QString language = QStringLiteral("en");
     QStringList missingAssets;
@@ -66,10 +68,11 @@ protected:
             steps->append(QStringLiteral("display:") + currency + QLatin1Char(':') + lang);
             return test::orderPdfSampleDisplay(lang, currency, false);
         };
-        s.renderIsometric = [steps = steps, extents = extents](double h, double l, double w,
-                                                               TankIsometricPngRenderer::Options) -> QCoro::Task<QByteArray> {
+        s.renderIsometric = [steps = steps, extents = extents, width = renderWidth](double h, double l, double w,
+                                                                                TankIsometricPngRenderer::Options options) -> QCoro::Task<QByteArray> {
             steps->append(QStringLiteral("isometric"));
             *extents = {h, l, w};
+            *width = options.renderWidth;
             co_return test::orderPdfSamplePng(TankIsometricPngRenderer::renderImage(h, l, w, {.renderWidth = 300, .renderHeight = 225}));
         };
         s.waitForUi = [steps = steps]() -> QCoro::Task<void> {
@@ -142,6 +145,7 @@ TEST_F(OrderPdfServicesTest, TheWorkshopValuesAreReadInOrderAndTheLayoutRunsOnAW
     EXPECT_EQ(*steps, (QStringList{"asset:assets/fonts/Inter-Regular.ttf", "asset:assets/fonts/Inter-Bold.ttf", "branding", "sheet",
                                    "isometric"}));
     EXPECT_EQ(*extents, (std::vector<double>{3.5, 6.5, 4.0})) << "height from H, length from A, width from B, halves as 0.5";
+    EXPECT_EQ(*renderWidth, OrderPdfPage::drawingOptions().renderWidth);
     EXPECT_EQ(input.layout, sheet.layout);
     EXPECT_EQ(input.language, "en");
     EXPECT_EQ(input.labelLanguage, "de");
@@ -238,6 +242,7 @@ TEST_F(OrderPdfServicesTest, TheAccountingValuesFollowTheDisplayCurrencyAndTheOr
         EXPECT_EQ(input.record.workOrderNumber(), 1234);
         // The sample order is 3.5 × 2 × 2.5 modules.
         EXPECT_EQ(*extents, (std::vector<double>{2.5, 3.5, 2.0}));
+        EXPECT_EQ(*renderWidth, OrderPdfPage::drawingOptions().renderWidth);
     }
 }
 
