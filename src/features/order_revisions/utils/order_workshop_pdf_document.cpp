@@ -182,21 +182,21 @@ struct WorkshopSpec {
     std::optional<QString> valueSubtitle = {};
 };
 
-PdfBlock workshopSpecCard(const WorkshopPage &page, const WorkshopSpec &spec, double width)
+PdfBlock workshopSpecCard(const WorkshopPage &page, const WorkshopSpec &figure, double width)
 {
     const OrderWorkshopPdfStyles &styles = page.styles;
     const double inner = width - 12;
-    const Qt::Alignment alignment = spec.emphasize ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment alignment = figure.emphasize ? Qt::AlignHCenter : Qt::AlignLeft;
     const PdfTextStyle labelStyle = styles.specLabelSource.withPointSize(6.8).withColor(page.palette().muted);
-    const PdfTextStyle &valueStyle = spec.compactValue ? styles.compactSpecValue : spec.emphasize ? styles.specValue : styles.strong;
-    const PdfBlock value = workshopText(page, spec.value, valueStyle, inner, {.alignment = alignment});
+    const PdfTextStyle &valueStyle = figure.compactValue ? styles.compactSpecValue : figure.emphasize ? styles.specValue : styles.strong;
+    const PdfBlock value = workshopText(page, figure.value, valueStyle, inner, {.alignment = alignment});
     QList<PdfBlock> lines{
-        workshopText(page, LabelTranslation::toUpperLocale(spec.label, page.labelLanguage()), labelStyle, inner, {.alignment = alignment}),
+        workshopText(page, LabelTranslation::toUpperLocale(figure.label, page.labelLanguage()), labelStyle, inner, {.alignment = alignment}),
         PdfStack::group(inner, kWorkshopSpecValueLine, {{value, QPointF(0, (kWorkshopSpecValueLine - value.height()) / 2)}})};
-    if (spec.reserveSubtitleLine || spec.valueSubtitle) {
+    if (figure.reserveSubtitleLine || figure.valueSubtitle) {
         QList<PdfStack::Placed> subtitle;
-        if (spec.valueSubtitle) {
-            const PdfBlock text = workshopText(page, *spec.valueSubtitle, styles.smallMuted, inner, {.alignment = alignment});
+        if (figure.valueSubtitle) {
+            const PdfBlock text = workshopText(page, *figure.valueSubtitle, styles.smallMuted, inner, {.alignment = alignment});
             subtitle.append({text, QPointF(0, (kWorkshopSpecSubtitleLine - text.height()) / 2)});
         }
         lines.append(PdfStack::group(inner, kWorkshopSpecSubtitleLine, subtitle));
@@ -282,8 +282,8 @@ PdfBlock workshopTableCard(const WorkshopPage &page, const PdfBlock &title, cons
         const QColor fill = index % 2 == 0 ? kWorkshopWhite : palette.cardTint;
         QList<PdfTableCell> line;
         for (qsizetype column = 0; column < columns.size(); ++column) {
-            const WorkshopColumn &spec = columns.at(column);
-            line.append(cell(rows.at(index).value(column), spec.style, spec.alignment, spec.maxLines, fill));
+            const WorkshopColumn &format = columns.at(column);
+            line.append(cell(rows.at(index).value(column), format.style, format.alignment, format.maxLines, fill));
         }
         cells.append(line);
     }
