@@ -186,6 +186,27 @@ TEST(OrderWorkshopPdfDocument, NineThousandNineHundredAndNinetyNineCharactersOfN
     EXPECT_LE(orderPdfLowestWordBottom(pdf), OrderPdfPage::kHeight - OrderPdfPage::kMarginY);
 }
 
+TEST(OrderPdfDocuments, ListsLongerThanThePageAreDrawnSmallerOnTheOnePage)
+{
+    OrderWorkshopPdfInput workshop = test::orderPdfSampleWorkshopInput(QStringLiteral("en"), test::orderPdfSampleLayoutWithRows(70), false, 0,
+                                                                       test::orderPdfSampleBranding(true, true));
+    OrderAccountingPdfInput accounting = test::orderPdfSampleAccountingInput(QStringLiteral("en"), QStringLiteral("USD"), 0, false,
+                                                                             QStringLiteral("1 USD = 32.50 TL"), test::orderPdfSampleBranding(true, true));
+    for (int index = 0; index < 40; ++index)
+        accounting.display.tankAndCostRows.push_back({QStringLiteral("Cost line %1").arg(index), QStringLiteral("10.00 $")});
+    const struct {
+        const char *name;
+        QByteArray pdf;
+        const char *lastRow;
+    } cases[] = {{"workshop", OrderWorkshopPdfDocument::build(workshop), "(layer 17)"}, {"accounting", OrderAccountingPdfDocument::build(accounting), "Cost line 39"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(test::popplerOutput(QStringLiteral("pdfinfo"), c.pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        EXPECT_TRUE(test::pdfText(c.pdf).contains(QString::fromLatin1(c.lastRow))) << "no row is lost";
+        EXPECT_LE(orderPdfLowestWordBottom(c.pdf), OrderPdfPage::kHeight - OrderPdfPage::kMarginY + 0.5);
+    }
+}
+
 TEST(OrderWorkshopPdfDocument, AnUndecodableDrawingFails)
 {
     OrderWorkshopPdfInput input = test::orderPdfSampleWorkshopInput(QStringLiteral("en"), test::orderPdfSampleLayoutEn(false), false, 0,
