@@ -301,6 +301,8 @@ inline std::vector<OrderPdfSample> orderPdfSamples()
         orderPdfSampleWorkshopInput(QStringLiteral("de"), orderPdfSampleLayoutEn(true), true, 1, orderPdfSampleBranding(false, true));
     rightLogo.labelLanguage = QStringLiteral("en");
     workshop(QStringLiteral("workshop-right-logo-only"), rightLogo);
+    workshop(QStringLiteral("workshop-overlong-70-rows"),
+             orderPdfSampleWorkshopInput(QStringLiteral("en"), orderPdfSampleLayoutWithRows(70), false, 0, orderPdfSampleBranding(true, true)));
     OrderWorkshopPdfSheetLayout notes = orderPdfSampleLayoutEn(false);
     QString long_;
     while (long_.size() < 9999)

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, OrderPdfSampleTest,
                          ::testing::Values("workshop-galvanised-en", "workshop-stainless-tr-rev2", "workshop-compact-25-rows",
                                            "workshop-right-logo-only", "workshop-notes-9999", "accounting-usd-en",
                                            "accounting-tl-tr-no-offer", "accounting-eur-de-rev3-vat-free",
-                                           "workshop-built-stainless-en", "workshop-built-large-galvanised-tr", "accounting-built-usd-en"));
+                                           "workshop-built-stainless-en", "workshop-built-large-galvanised-tr", "accounting-built-usd-en",
+                                           "workshop-overlong-70-rows"));
 
 TEST(OrderWorkshopPdfDocument, MoreThanTwentyFourRowsMakeTheSheetCompact)
 {
