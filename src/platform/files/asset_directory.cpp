@@ -1,7 +1,9 @@
 #include "platform/files/asset_directory.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 
 namespace quorvalin {
 
@@ -17,6 +19,18 @@ QString AssetDirectory::path()
             return QDir(installed).canonicalPath();
     }
     return QStringLiteral(QUORVALIN_SOURCE_ASSETS);
+}
+
+std::optional<QByteArray> AssetDirectory::readBundled(const QString &assetPath)
+{
+    const QString prefix = QStringLiteral("assets/");
+    const QString relative = assetPath.startsWith(prefix) ? assetPath.mid(prefix.size()) : assetPath;
+    QFile file(filePath(relative));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << QStringLiteral("Asset not found (") + assetPath + QStringLiteral("): ") + file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 } // namespace quorvalin

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace quorvalin {
 
@@ -11,6 +14,9 @@ namespace AssetDirectory {
 
 QString path();
 inline QString filePath(const QString &relative) { return path() + QLatin1Char('/') + relative; }
+// The bytes of a file by its bundle path ("assets/fonts/Inter-Regular.ttf"); a file that cannot be
+// read is logged and gives nothing.
+std::optional<QByteArray> readBundled(const QString &assetPath);
 
 } // namespace AssetDirectory
 

@@ -22,7 +22,39 @@ QList<double> PdfTable::columnWidths(double totalWidth, const QList<double> &rat
     return widths;
 }
 
+QList<double> PdfTable::columnWidths(double totalWidth, const QList<PdfTableColumn> &columns)
+{
+    double left = totalWidth;
+    QList<double> ratios;
+    for (const PdfTableColumn &column : columns) {
+        if (column.fixedWidth)
+            left -= std::max(0.0, *column.fixedWidth);
+        else
+            ratios.append(column.ratio);
+    }
+    const QList<double> shared = columnWidths(std::max(0.0, left), ratios);
+    QList<double> widths;
+    qsizetype next = 0;
+    double remaining = totalWidth;
+    for (const PdfTableColumn &column : columns) {
+        const double width = column.fixedWidth ? std::clamp(*column.fixedWidth, 0.0, std::max(0.0, remaining))
+                                               : shared.at(next++);
+        widths.append(width);
+        remaining -= width;
+    }
+    return widths;
+}
+
 PdfBlock PdfTable::layout(double width, const QList<double> &ratios, const QList<QList<PdfTableCell>> &rows,
+                          const PdfTableStyle &style)
+{
+    QList<PdfTableColumn> columns;
+    for (double ratio : ratios)
+        columns.append(PdfTableColumn::flexible(ratio));
+    return layout(width, columns, rows, style);
+}
+
+PdfBlock PdfTable::layout(double width, const QList<PdfTableColumn> &columns, const QList<QList<PdfTableCell>> &rows,
                           const PdfTableStyle &style)
 {
     struct LaidCell {
@@ -36,7 +68,7 @@ PdfBlock PdfTable::layout(double width, const QList<double> &ratios, const QList
         double y = 0;
         double height = 0;
     };
-    const QList<double> widths = columnWidths(width, ratios);
+    const QList<double> widths = columnWidths(width, columns);
     QList<LaidRow> laidRows;
     double y = 0;
     for (const QList<PdfTableCell> &row : rows) {

@@ -29,13 +29,27 @@ struct PdfTableStyle {
     bool horizontalRules = true;
 };
 
-// A boxed table whose columns share the width in given ratios; every cell of a row is as tall as
-// the row's tallest.
+// A column's width: a share of what the fixed columns leave, or a fixed number of points.
+struct PdfTableColumn {
+    double ratio = 1;
+    std::optional<double> fixedWidth = {};
+
+    static PdfTableColumn flexible(double ratio) { return {ratio, std::nullopt}; }
+    static PdfTableColumn fixed(double points) { return {0, points}; }
+};
+
+// A boxed table whose columns share the width in given ratios, or take fixed widths; every cell
+// of a row is as tall as the row's tallest.
 namespace PdfTable {
 
 // The widths of columns in the ratios, together exactly the total.
 QList<double> columnWidths(double totalWidth, const QList<double> &ratios);
+// Fixed columns take their points (never more than is left); the flexible ones share the rest in
+// their ratios, the last flexible one taking what rounding leaves.
+QList<double> columnWidths(double totalWidth, const QList<PdfTableColumn> &columns);
 PdfBlock layout(double width, const QList<double> &ratios, const QList<QList<PdfTableCell>> &rows,
+                const PdfTableStyle &style);
+PdfBlock layout(double width, const QList<PdfTableColumn> &columns, const QList<QList<PdfTableCell>> &rows,
                 const PdfTableStyle &style);
 
 } // namespace PdfTable

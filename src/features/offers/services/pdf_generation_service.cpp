@@ -23,7 +23,6 @@
 #include "platform/files/asset_directory.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFuture>
 #include <QPointer>
 #include <QQuickItem>
@@ -42,20 +41,6 @@ std::shared_ptr<PdfGenerationService> &installedPdfGenerationService()
 {
     static std::shared_ptr<PdfGenerationService> service;
     return service;
-}
-
-// The bundle path's file under the application's asset folder; a read failure is logged and
-// gives nothing.
-std::optional<QByteArray> readApplicationAsset(const QString &assetPath)
-{
-    const QString prefix = QStringLiteral("assets/");
-    const QString relative = assetPath.startsWith(prefix) ? assetPath.mid(prefix.size()) : assetPath;
-    QFile file(AssetDirectory::filePath(relative));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << QStringLiteral("Asset not found (") + assetPath + QStringLiteral("): ") + file.errorString();
-        return std::nullopt;
-    }
-    return file.readAll();
 }
 
 QCoro::Task<QList<AppUser>> loadCompanyUsers()
@@ -128,7 +113,7 @@ PdfGenerationService::PdfGenerationService(Dependencies dependencies) : m_depend
         };
     }
     if (!d.loadAsset)
-        d.loadAsset = readApplicationAsset;
+        d.loadAsset = AssetDirectory::readBundled;
     if (!d.loadBranding)
         d.loadBranding = [] { return OfferPdfBranding::loadForActiveTenant(); };
     if (!d.loadUsers)

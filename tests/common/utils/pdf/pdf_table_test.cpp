@@ -65,5 +65,42 @@ TEST(PdfTableTest, CellsGetTheirColumnWidthLessPadding)
     EXPECT_EQ(seen, (QList<double>{65, 20}));
 }
 
+struct FixedColumnCase {
+    const char *name;
+    double total;
+    QList<PdfTableColumn> columns;
+    QList<double> expected;
+};
+
+TEST(PdfTableTest, FixedColumnsKeepTheirPointsAndTheFlexibleOnesShareTheRest)
+{
+    const FixedColumnCase cases[] = {
+        {"the three-column sheet tables", 270, {PdfTableColumn::flexible(1), PdfTableColumn::fixed(42), PdfTableColumn::fixed(30)}, {198, 42, 30}},
+        {"a fixed column first", 100, {PdfTableColumn::fixed(20), PdfTableColumn::flexible(3), PdfTableColumn::flexible(1)}, {20, 60, 20}},
+        {"flexible only, as ratios", 90, {PdfTableColumn::flexible(1), PdfTableColumn::flexible(2)}, {30, 60}},
+        {"fixed columns wider than the table are cut", 50, {PdfTableColumn::flexible(1), PdfTableColumn::fixed(42), PdfTableColumn::fixed(30)}, {0, 42, 8}},
+        {"a negative width counts as none", 40, {PdfTableColumn::fixed(-5), PdfTableColumn::flexible(1)}, {0, 40}},
+    };
+    for (const FixedColumnCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<double> widths = PdfTable::columnWidths(c.total, c.columns);
+        ASSERT_EQ(widths.size(), c.expected.size());
+        for (qsizetype index = 0; index < widths.size(); ++index)
+            EXPECT_NEAR(widths.at(index), c.expected.at(index), 1e-9) << index;
+    }
+}
+
+TEST(PdfTableTest, CellsOfFixedColumnsGetTheirWidthLessPadding)
+{
+    QList<double> seen;
+    const auto recording = [&seen](double inner) {
+        seen.append(inner);
+        return PdfBlock::space(inner, 1);
+    };
+    const PdfTableCell cell{.content = recording, .padding = QMarginsF(5, 0, 5, 0)};
+    PdfTable::layout(200, {PdfTableColumn::flexible(1), PdfTableColumn::fixed(42), PdfTableColumn::fixed(30)}, {{cell, cell, cell}}, {});
+    EXPECT_EQ(seen, (QList<double>{118, 32, 20}));
+}
+
 } // namespace
 } // namespace quorvalin

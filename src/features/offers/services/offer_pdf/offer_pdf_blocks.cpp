@@ -12,27 +12,12 @@ constexpr double kBlocksShrinkFloor = 6;
 
 PdfBlock OfferPdfBlocks::group(double width, double height, const QList<Placed> &items)
 {
-    return PdfBlock(width, height, [items](QPainter &painter, QPointF topLeft) {
-        for (const Placed &item : items)
-            item.block.paint(painter, topLeft + item.at);
-    });
+    return PdfStack::group(width, height, items);
 }
 
 PdfBlock OfferPdfBlocks::column(double width, const QList<PdfBlock> &blocks, const QList<double> &gaps, Qt::Alignment alignment)
 {
-    QList<Placed> items;
-    double y = 0;
-    for (qsizetype index = 0; index < blocks.size(); ++index) {
-        const PdfBlock &block = blocks.at(index);
-        const double x = alignment & Qt::AlignRight     ? width - block.width()
-                         : alignment & Qt::AlignHCenter ? (width - block.width()) / 2
-                                                        : 0;
-        items.append({block, QPointF(x, y)});
-        y += block.height();
-        if (index + 1 < blocks.size())
-            y += index < gaps.size() ? gaps.at(index) : 0;
-    }
-    return group(width, y, items);
+    return PdfStack::column(width, blocks, gaps, alignment);
 }
 
 QString OfferPdfBlocks::text(const OfferPdfPageContext &context, const char *key)

@@ -2,6 +2,7 @@
 
 #include "common/utils/pdf/pdf_block.h"
 #include "common/utils/pdf/pdf_box.h"
+#include "common/utils/pdf/pdf_stack.h"
 #include "common/utils/pdf/pdf_text_block.h"
 #include "features/offers/services/offer_pdf/offer_pdf_page_context.h"
 
@@ -18,10 +19,7 @@ namespace quorvalin {
 // or a column, texts in the page's language, prices in the offer's currency, the thin box.
 namespace OfferPdfBlocks {
 
-struct Placed {
-    PdfBlock block;
-    QPointF at;
-};
+using Placed = PdfStack::Placed;
 
 // The items painted at their offsets inside one block of the given size.
 PdfBlock group(double width, double height, const QList<Placed> &items);
