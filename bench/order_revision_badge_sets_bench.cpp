@@ -6,7 +6,7 @@
 #include "features/order_revisions/repositories/firestore_order_revision_repository.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_cloud_form.h"
-#include "features/order_revisions/repositories/order_revision_read_scope.h"
+#include "features/orders/repositories/order_revision_read_scope.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "repository_bench_samples.h"

@@ -9,7 +9,7 @@
 #include "features/offers/repositories/offer_repository.h"
 #include "support/offer_repository_fakes.h"
 #include "features/order_revisions/models/order_revision.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/models/order.h"
 #include "features/orders/repositories/order_repository.h"
 #include "features/record_access/services/record_access_service.h"

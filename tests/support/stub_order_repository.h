@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/order_repository.h"
 

@@ -17,7 +17,7 @@
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/firestore_order_revision_repository.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/firestore_financial_record_repository.h"
 #include "features/orders/repositories/local_financial_record_repository.h"

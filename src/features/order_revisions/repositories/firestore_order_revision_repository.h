@@ -3,7 +3,7 @@
 #include "core/firebase/cloud_decoded_document.h"
 #include "core/firebase/firestore_path_resolver.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "platform/cloud/cloud_document_snapshot.h"
 
 #include <functional>

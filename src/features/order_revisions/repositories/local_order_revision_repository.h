@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/repositories/company_bound_preference.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 
 #include <QString>
 

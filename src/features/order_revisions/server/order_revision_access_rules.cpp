@@ -3,7 +3,7 @@
 #include "features/offers/server/offer_rule_standing.h"
 #include "features/offers/utils/order_revision_policy.h"
 #include "features/order_revisions/repositories/order_revision_cloud_form.h"
-#include "features/order_revisions/repositories/order_revision_read_scope.h"
+#include "features/orders/repositories/order_revision_read_scope.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"

@@ -3,7 +3,7 @@
 #include "core/app/app_repository_registry.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/models/order_revision_status.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "features/offers/utils/offer_margin_display.h"
 #include "features/offers/utils/offer_tank_dimensions.h"
 #include "features/offers/utils/revision_offer_pricing.h"
-#include "features/order_revisions/utils/accounting_bom_cost_breakdown.h"
+#include "features/orders/utils/accounting_bom_cost_breakdown.h"
 #include "features/order_revisions/utils/accounting_offer_exchange_rates.h"
 #include "features/order_revisions/utils/financial_record_display.h"
 #include "features/orders/utils/order_tank_dimensions.h"

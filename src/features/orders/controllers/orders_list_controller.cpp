@@ -11,7 +11,7 @@
 #include "features/auth/repositories/user_repository.h"
 #include "features/network/services/connectivity_refresh_coordinator.h"
 #include "features/offers/controllers/offers_list_controller.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/pages/order_detail/order_detail_page_route.h"
 #include "features/orders/repositories/order_repository.h"
 #include "features/orders/services/orders_list_preferences_service.h"

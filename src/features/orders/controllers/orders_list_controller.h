@@ -8,7 +8,7 @@
 #include "common/utils/order_list_sort.h"
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
-#include "features/order_revisions/repositories/order_revision_read_scope.h"
+#include "features/orders/repositories/order_revision_read_scope.h"
 #include "features/orders/controllers/orders_list_row_model.h"
 #include "features/orders/models/financial_record.h"
 #include "features/orders/models/order.h"

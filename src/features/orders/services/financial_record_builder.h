@@ -2,7 +2,7 @@
 
 #include "common/utils/local_date_time.h"
 #include "features/offers/models/offer.h"
-#include "features/order_revisions/utils/accounting_bom_cost_breakdown.h"
+#include "features/orders/utils/accounting_bom_cost_breakdown.h"
 #include "features/orders/models/financial_record.h"
 #include "features/orders/models/financial_record_cost_snapshot.h"
 #include "features/orders/models/order.h"

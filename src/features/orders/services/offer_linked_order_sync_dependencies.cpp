@@ -1,8 +1,8 @@
 #include "features/orders/services/offer_linked_order_sync_dependencies.h"
 
 #include "core/app/app_repository_registry.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
-#include "features/order_revisions/services/order_revision_group_resolver.h"
+#include "features/orders/repositories/order_revision_repository.h"
+#include "features/orders/services/order_revision_group_resolver.h"
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/order_repository.h"
 #include "features/orders/repositories/order_source_offer_lookup.h"

@@ -1,6 +1,6 @@
 #include "features/orders/services/orders_offer_linked_order_sync.h"
 
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/services/offer_linked_order_contact_sync_service.h"
 #include "features/orders/services/offer_linked_order_pricing_sync_service.h"

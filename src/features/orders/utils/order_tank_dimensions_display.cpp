@@ -1,6 +1,7 @@
 #include "features/orders/utils/order_tank_dimensions_display.h"
 
 #include "core/utils/locale_number_helper.h"
+#include "features/calculator/utils/tank_module_axes_text.h"
 #include "features/orders/utils/order_tank_dimensions.h"
 
 namespace quorvalin::OrderTankDimensionsDisplay {
@@ -13,15 +14,13 @@ const QString kAxisSeparator = QStringLiteral(" × ");
 
 QString formatAxisModules(std::int64_t fullCount, std::int64_t halfCount, const QString &numberLanguage)
 {
-    const double modules = static_cast<double>(fullCount) + (halfCount >= 1 ? 0.5 : 0.0);
-    return LocaleNumberHelper::format(numberLanguage, modules);
+    return TankModuleAxesText::axis(fullCount, halfCount, numberLanguage);
 }
 
 QString formatModuleConfigurationAxes(std::int64_t aFull, std::int64_t aHalf, std::int64_t bFull, std::int64_t bHalf,
                                       std::int64_t hFull, std::int64_t hHalf, const QString &numberLanguage)
 {
-    return formatAxisModules(aFull, aHalf, numberLanguage) + kAxisSeparator + formatAxisModules(bFull, bHalf, numberLanguage) +
-           kAxisSeparator + formatAxisModules(hFull, hHalf, numberLanguage);
+    return TankModuleAxesText::axes(aFull, aHalf, bFull, bHalf, hFull, hHalf, numberLanguage);
 }
 
 QString formatModuleConfiguration(const Order &order, const QString &numberLanguage)

@@ -4,7 +4,7 @@
 #include "features/auth/controllers/auth_controller.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/models/order_revision.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/models/order.h"
 #include "features/orders/repositories/order_repository.h"
 #include "platform/errors/state_error.h"

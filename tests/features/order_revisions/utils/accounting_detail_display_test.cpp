@@ -1,7 +1,7 @@
 #include "core/stores/app_settings_test_support.h"
 #include "core/utils/label_translation.h"
 #include "core/utils/locale_number_helper.h"
-#include "features/order_revisions/utils/accounting_bom_cost_breakdown.h"
+#include "features/orders/utils/accounting_bom_cost_breakdown.h"
 #include "features/order_revisions/utils/accounting_detail_display.h"
 #include "features/order_revisions/utils/accounting_offer_exchange_rates.h"
 #include "features/order_revisions/utils/financial_record_display.h"

@@ -4,7 +4,7 @@
 #include "core/services/company_context.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "support/offer_repository_fakes.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/repositories/order_repository.h"
 #include "features/record_access/services/record_access_service.h"
 #include "platform/cloud/cloud_exception.h"

@@ -2,7 +2,7 @@
 
 #include "core/utils/label_translation.h"
 #include "features/calculator/utils/tank_configurator_summary_display.h"
-#include "features/orders/utils/order_tank_dimensions_display.h"
+#include "features/calculator/utils/tank_module_axes_text.h"
 
 namespace quorvalin {
 
@@ -16,7 +16,7 @@ QString BomSummaryTexts::volumeLine(const QString &numberLanguage, double volume
 {
     // The module layout as the offer and order screens write it: a half module counted as a
     // whole position (3 × 3 × 3 for 3 × 2.5 × 2.5) reads as a different, larger tank there.
-    const QString layout = OrderTankDimensionsDisplay::formatModuleConfigurationAxes(
+    const QString layout = TankModuleAxesText::axes(
         tank.aFull(), tank.aHalf(), tank.bFull(), tank.bHalf(), tank.hFull(), tank.hHalf(), numberLanguage);
     return TankConfiguratorSummaryDisplay::volumeText(numberLanguage, volumeM3) + QStringLiteral(" m³") + kSummaryDot + layout;
 }

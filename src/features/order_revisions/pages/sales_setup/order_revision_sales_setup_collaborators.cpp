@@ -1,7 +1,7 @@
 #include "features/order_revisions/pages/sales_setup/order_revision_sales_setup_collaborators.h"
 
 #include "features/offers/utils/revision_offer_number.h"
-#include "features/order_revisions/services/order_revision_group_resolver.h"
+#include "features/orders/services/order_revision_group_resolver.h"
 #include "features/order_revisions/utils/order_revision_operational_cost_calculator.h"
 
 #include <utility>

@@ -4,7 +4,7 @@
 #include "features/auth/controllers/auth_controller.h"
 #include "features/offers/models/offer_detail_info_row.h"
 #include "features/order_revisions/pages/sales_setup/order_revision_sales_setup_collaborators.h"
-#include "features/order_revisions/services/order_revision_group_resolver.h"
+#include "features/orders/services/order_revision_group_resolver.h"
 #include "features/order_revisions/utils/order_revision_detail_display.h"
 #include "platform/errors/attempt.h"
 

@@ -9,7 +9,7 @@
 #include "features/offers/pages/edit_offer_customer/edit_offer_customer_page_route.h"
 #include "features/offers/pages/offer_detail/offer_detail_page_route.h"
 #include "features/offers/services/record_access_sheet_route.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/controllers/order_detail_controller.h"
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/handlers/order_detail_approval_handler.h"

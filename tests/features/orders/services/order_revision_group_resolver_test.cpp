@@ -1,4 +1,4 @@
-#include "features/order_revisions/services/order_revision_group_resolver.h"
+#include "features/orders/services/order_revision_group_resolver.h"
 
 #include "support/order_revision_resolver_fakes.h"
 #include "platform/errors/state_error.h"

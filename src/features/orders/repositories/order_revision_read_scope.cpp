@@ -1,4 +1,4 @@
-#include "features/order_revisions/repositories/order_revision_read_scope.h"
+#include "features/orders/repositories/order_revision_read_scope.h"
 
 #include "features/offers/utils/order_visibility.h"
 

@@ -2,7 +2,7 @@
 
 #include "features/order_revisions/models/order_revision.h"
 #include "features/order_revisions/models/order_revision_badge_sets.h"
-#include "features/order_revisions/repositories/order_revision_read_scope.h"
+#include "features/orders/repositories/order_revision_read_scope.h"
 #include "platform/cloud/cloud_listener_registration.h"
 
 #include <QCoroTask>

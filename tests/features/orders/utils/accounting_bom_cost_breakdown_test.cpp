@@ -2,7 +2,7 @@
 #include "core/utils/label_translation.h"
 #include "features/calculator/services/bom_calculator_service.h"
 #include "features/offers/utils/offer_tank_dimensions.h"
-#include "features/order_revisions/utils/accounting_bom_cost_breakdown.h"
+#include "features/orders/utils/accounting_bom_cost_breakdown.h"
 #include "support/coroutines.h"
 #include "support/offer_record_samples.h"
 

@@ -1,7 +1,7 @@
-#include "features/order_revisions/services/order_revision_group_resolver.h"
+#include "features/orders/services/order_revision_group_resolver.h"
 
 #include "core/app/app_repository_registry.h"
-#include "features/order_revisions/repositories/order_revision_repository.h"
+#include "features/orders/repositories/order_revision_repository.h"
 
 #include <QString>
 #include <QStringList>

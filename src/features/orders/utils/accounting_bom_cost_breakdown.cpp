@@ -1,4 +1,4 @@
-#include "features/order_revisions/utils/accounting_bom_cost_breakdown.h"
+#include "features/orders/utils/accounting_bom_cost_breakdown.h"
 
 #include "core/stores/app_settings.h"
 #include "core/utils/label_translation.h"
