@@ -16,6 +16,7 @@
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/empty_order_revision_repository.h"
+#include "features/order_revisions/repositories/local_order_revision_workflow_store.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/firestore_financial_record_repository.h"
@@ -35,6 +36,7 @@ struct RepositoryInstances {
     std::unique_ptr<OrderRepository> orders;
     std::unique_ptr<FinancialRecordRepository> financialRecords;
     std::unique_ptr<OrderRevisionRepository> orderRevisions;
+    std::unique_ptr<OrderRevisionWorkflowStore> orderRevisionWorkflow;
     std::unique_ptr<DiscountRequestRepository> discountRequests;
     std::unique_ptr<AssemblyReservationRepository> assemblyReservations;
     std::unique_ptr<SessionRepository> sessions;
@@ -89,6 +91,10 @@ void AppRepositoryRegistry::ensureInitialized()
         made->financialRecords = std::make_unique<LocalFinancialRecordRepository>();
     // Until revisions are kept, no order has one.
     made->orderRevisions = std::make_unique<EmptyOrderRevisionRepository>();
+    if (!cloud) {
+        made->orderRevisionWorkflow = std::make_unique<LocalOrderRevisionWorkflowStore>(LocalOrderRevisionWorkflowStore::Stores{
+            made->orderRevisions.get(), made->orders.get(), made->offers.get(), made->financialRecords.get()});
+    }
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();
@@ -129,6 +135,11 @@ FinancialRecordRepository *AppRepositoryRegistry::financialRecordRepository()
 OrderRevisionRepository *AppRepositoryRegistry::orderRevisionRepository()
 {
     return registry().orderRevisions.get();
+}
+
+OrderRevisionWorkflowStore *AppRepositoryRegistry::orderRevisionWorkflowStore()
+{
+    return registry().orderRevisionWorkflow.get();
 }
 
 DiscountRequestRepository *AppRepositoryRegistry::discountRequestRepository()

@@ -22,8 +22,16 @@ std::unique_ptr<RecordAccessService> &sharedRecordAccessService()
     return service;
 }
 
-// Trimmed, without empty ids and repeats; the first occurrence keeps its place.
-QStringList normalizedGrantIds(const QStringList &ids)
+void appendChainOfferId(QStringList &chain, const std::optional<QString> &candidate)
+{
+    const QString id = candidate.value_or(QString()).trimmed();
+    if (!id.isEmpty() && !chain.contains(id))
+        chain.append(id);
+}
+
+} // namespace
+
+QStringList RecordAccessService::normalizedGrantIds(const QStringList &ids)
 {
     QStringList normalized;
     for (const QString &id : ids) {
@@ -34,14 +42,20 @@ QStringList normalizedGrantIds(const QStringList &ids)
     return normalized;
 }
 
-void appendChainOfferId(QStringList &chain, const std::optional<QString> &candidate)
+QStringList RecordAccessService::chainOfferIds(const std::optional<QString> &offerId, const std::optional<Order> &order,
+                                               const std::vector<OrderRevision> &revisions)
 {
-    const QString id = candidate.value_or(QString()).trimmed();
-    if (!id.isEmpty() && !chain.contains(id))
-        chain.append(id);
+    QStringList chain;
+    appendChainOfferId(chain, offerId);
+    if (order) {
+        appendChainOfferId(chain, order->sourceOfferId());
+        appendChainOfferId(chain, order->activeSourceOfferId());
+        appendChainOfferId(chain, order->activeSourceOfferId().value_or(order->sourceOfferId()));
+    }
+    for (const OrderRevision &revision : revisions)
+        appendChainOfferId(chain, revision.revisionOfferId());
+    return chain;
 }
-
-} // namespace
 
 RecordAccessService::RecordAccessService(OfferRepository *offers, OrderRepository *orders, OrderRevisionRepository *revisions)
     : m_offers(offers), m_orders(orders), m_revisions(revisions)
@@ -108,7 +122,7 @@ QCoro::Task<void> RecordAccessService::syncOrderOfferChainAccess(std::optional<Q
 {
     const QStringList normalized = normalizedGrantIds(ids);
     OfferRepository &offers = requireOffers();
-    auto collecting = chainOfferIds(offerId, orderId);
+    auto collecting = readChainOfferIds(offerId, orderId);
     const QStringList chain = co_await collecting;
     for (const QString &chainOfferId : chain) {
         auto updating = offers.updateVisibleToUserIds(chainOfferId, normalized);
@@ -116,25 +130,16 @@ QCoro::Task<void> RecordAccessService::syncOrderOfferChainAccess(std::optional<Q
     }
 }
 
-QCoro::Task<QStringList> RecordAccessService::chainOfferIds(std::optional<QString> offerId, QString orderId)
+QCoro::Task<QStringList> RecordAccessService::readChainOfferIds(std::optional<QString> offerId, QString orderId)
 {
     OrderRepository &orders = requireOrders();
     OrderRevisionRepository &revisions = requireRevisions();
-    QStringList chain;
-    appendChainOfferId(chain, offerId);
     // The one saving the grants may manage the order, so may see it.
     auto reading = orders.getOrderById(orderId, AuthController::instance().currentUser());
     const std::optional<Order> order = co_await reading;
-    if (order) {
-        appendChainOfferId(chain, order->sourceOfferId());
-        appendChainOfferId(chain, order->activeSourceOfferId());
-        appendChainOfferId(chain, order->activeSourceOfferId().value_or(order->sourceOfferId()));
-    }
     auto listing = revisions.getRevisionsByOrderId(orderId);
     const std::vector<OrderRevision> orderRevisions = co_await listing;
-    for (const OrderRevision &revision : orderRevisions)
-        appendChainOfferId(chain, revision.revisionOfferId());
-    co_return chain;
+    co_return chainOfferIds(offerId, order, orderRevisions);
 }
 
 } // namespace quorvalin

@@ -8,8 +8,8 @@
 namespace quorvalin {
 namespace {
 
-const LocalDateTime kApprovedAt(2025, 6, 2, 10, 30);
-const QStringList kCompanyStages = {QStringLiteral("Cutting"), QStringLiteral("Welding"), QStringLiteral("Painting")};
+const LocalDateTime kApplyApprovedAt(2025, 6, 2, 10, 30);
+const QStringList kApplyCompanyStages = {QStringLiteral("Cutting"), QStringLiteral("Welding"), QStringLiteral("Painting")};
 
 OrderProductionStageEntry applyStage(const QString &label)
 {
@@ -21,7 +21,7 @@ OrderProductionStageEntry applyStage(const QString &label)
     return OrderProductionStageEntry(std::move(f));
 }
 
-OrderRevision approvedRevision(int number)
+OrderRevision applyRevision(int number)
 {
     OrderRevision::Fields f;
     f.id = QStringLiteral("rev-%1").arg(number);
@@ -32,7 +32,7 @@ OrderRevision approvedRevision(int number)
     return OrderRevision(std::move(f));
 }
 
-Offer revisionOffer(int number, std::function<void(Offer::Fields &)> edit = {})
+Offer applyOffer(int number, std::function<void(Offer::Fields &)> edit = {})
 {
     Offer::Fields f = test::sampleOffer(QStringLiteral("18F2A3C4B10-R%1").arg(number)).fields();
     f.isRevision = true;
@@ -55,7 +55,7 @@ Offer revisionOffer(int number, std::function<void(Offer::Fields &)> edit = {})
     return Offer(std::move(f));
 }
 
-Order approvedOrder(std::function<void(Order::Fields &)> edit = {})
+Order applyOrder(std::function<void(Order::Fields &)> edit = {})
 {
     return test::storeSampleOrder(QStringLiteral("o-7"), [&](Order::Fields &f) {
         f.status = OrderStatus::approved;
@@ -73,9 +73,9 @@ Order approvedOrder(std::function<void(Order::Fields &)> edit = {})
 
 TEST(OrderRevisionApplyServiceTest, FirstRevisionOfAnOrderWithoutRunsKeepsItsOlderRunAndStartsRunOne)
 {
-    const Order order = approvedOrder();
-    const Order changed = OrderRevisionApplyService::applyApprovedRevision(order, approvedRevision(1), revisionOffer(1),
-                                                                           kCompanyStages, kApprovedAt, 20.0);
+    const Order order = applyOrder();
+    const Order changed = OrderRevisionApplyService::applyApprovedRevision(order, applyRevision(1), applyOffer(1),
+                                                                           kApplyCompanyStages, kApplyApprovedAt, 20.0);
     ASSERT_EQ(changed.productionRuns().size(), 2u);
     const OrderProductionPipelineRun &older = changed.productionRuns()[0];
     EXPECT_EQ(older.revisionNumber(), 0);
@@ -84,23 +84,23 @@ TEST(OrderRevisionApplyServiceTest, FirstRevisionOfAnOrderWithoutRunsKeepsItsOld
     EXPECT_FALSE(older.startedAt().has_value());
     const OrderProductionPipelineRun &started = changed.productionRuns()[1];
     EXPECT_EQ(started.revisionNumber(), 1);
-    EXPECT_EQ(started.stageSnapshot(), kCompanyStages);
+    EXPECT_EQ(started.stageSnapshot(), kApplyCompanyStages);
     EXPECT_TRUE(started.completedStages().empty());
-    EXPECT_EQ(started.startedAt(), kApprovedAt);
+    EXPECT_EQ(started.startedAt(), kApplyApprovedAt);
 
     EXPECT_EQ(changed.activeRevisionNumber(), 1);
     EXPECT_EQ(changed.activeProductionRevisionNumber(), 1);
     EXPECT_EQ(changed.activeSourceOfferId(), QStringLiteral("18F2A3C4B10-R1"));
-    EXPECT_EQ(changed.productionStageSnapshot(), kCompanyStages);
+    EXPECT_EQ(changed.productionStageSnapshot(), kApplyCompanyStages);
     EXPECT_TRUE(changed.completedProductionStages().empty());
 }
 
 TEST(OrderRevisionApplyServiceTest, TakesConfigurationAndUnitPricingOfTheOfferAndKeepsTheRest)
 {
-    const Order order = approvedOrder([](Order::Fields &f) { f.plannedAssemblyDate = LocalDateTime(2025, 7, 1); });
-    const Offer offer = revisionOffer(1);
-    const Order changed = OrderRevisionApplyService::applyApprovedRevision(order, approvedRevision(1), offer, kCompanyStages,
-                                                                           kApprovedAt, 20.0);
+    const Order order = applyOrder([](Order::Fields &f) { f.plannedAssemblyDate = LocalDateTime(2025, 7, 1); });
+    const Offer offer = applyOffer(1);
+    const Order changed = OrderRevisionApplyService::applyApprovedRevision(order, applyRevision(1), offer, kApplyCompanyStages,
+                                                                           kApplyApprovedAt, 20.0);
     EXPECT_EQ(changed.fields().aFull, 5);
     EXPECT_EQ(changed.fields().aHalf, 1);
     EXPECT_EQ(changed.fields().bFull, 4);
@@ -126,22 +126,22 @@ TEST(OrderRevisionApplyServiceTest, TakesConfigurationAndUnitPricingOfTheOfferAn
 TEST(OrderRevisionApplyServiceTest, OfferWithoutExchangeRateClearsTheOrdersRate)
 {
     const Order changed = OrderRevisionApplyService::applyApprovedRevision(
-        approvedOrder(), approvedRevision(1), revisionOffer(1, [](Offer::Fields &f) {
+        applyOrder(), applyRevision(1), applyOffer(1, [](Offer::Fields &f) {
             f.currency = QStringLiteral("TL");
             f.exchangeRate.reset();
         }),
-        kCompanyStages, kApprovedAt, 20.0);
+        kApplyCompanyStages, kApplyApprovedAt, 20.0);
     EXPECT_FALSE(changed.sourceOfferExchangeRate().has_value());
 }
 
 TEST(OrderRevisionApplyServiceTest, CustomerBorneCostIsBilledInTheUnitPrice)
 {
     const Order changed = OrderRevisionApplyService::applyApprovedRevision(
-        approvedOrder(), approvedRevision(1), revisionOffer(1, [](Offer::Fields &f) {
+        applyOrder(), applyRevision(1), applyOffer(1, [](Offer::Fields &f) {
             f.revisionOperationalCostInclVat = 12000.0;
             f.revisionOperationalCostBearer = QStringLiteral("customer");
         }),
-        kCompanyStages, kApprovedAt, 20.0);
+        kApplyCompanyStages, kApplyApprovedAt, 20.0);
     EXPECT_DOUBLE_EQ(*changed.sourceOfferUnitPriceInclVat(), (240000.0 + 12000.0) / 2);
     EXPECT_DOUBLE_EQ(*changed.sourceOfferUnitPriceExclVat(), (200000.0 + 10000.0) / 2);
 }
@@ -155,13 +155,13 @@ TEST(OrderRevisionApplyServiceTest, SecondRevisionAppendsToTheExistingRuns)
     run1.revisionNumber = 1;
     run1.stageSnapshot = {QStringLiteral("Cutting"), QStringLiteral("Welding")};
     run1.completedStages = {applyStage(QStringLiteral("Cutting"))};
-    const Order order = approvedOrder([&](Order::Fields &f) {
+    const Order order = applyOrder([&](Order::Fields &f) {
         f.activeRevisionNumber = 1;
         f.activeProductionRevisionNumber = 1;
         f.productionRuns = {OrderProductionPipelineRun(run0), OrderProductionPipelineRun(run1)};
     });
-    const Order changed = OrderRevisionApplyService::applyApprovedRevision(order, approvedRevision(2), revisionOffer(2),
-                                                                           kCompanyStages, kApprovedAt, 20.0);
+    const Order changed = OrderRevisionApplyService::applyApprovedRevision(order, applyRevision(2), applyOffer(2),
+                                                                           kApplyCompanyStages, kApplyApprovedAt, 20.0);
     ASSERT_EQ(changed.productionRuns().size(), 3u);
     EXPECT_EQ(changed.productionRuns()[0], order.productionRuns()[0]);
     EXPECT_EQ(changed.productionRuns()[1], order.productionRuns()[1]);

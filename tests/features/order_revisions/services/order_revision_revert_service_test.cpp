@@ -40,7 +40,7 @@ OrderRevision revertRevision(int number)
     return OrderRevision(std::move(f));
 }
 
-Offer baselineOffer()
+Offer revertBaselineOffer()
 {
     Offer::Fields f = test::sampleOffer(QStringLiteral("18F2A3C4B10")).fields();
     f.aFull = 4;
@@ -52,7 +52,7 @@ Offer baselineOffer()
     return Offer(std::move(f));
 }
 
-Order revisedOrder(int active, std::vector<OrderProductionPipelineRun> runs)
+Order revertOrder(int active, std::vector<OrderProductionPipelineRun> runs)
 {
     return test::storeSampleOrder(QStringLiteral("o-7"), [&](Order::Fields &f) {
         f.status = OrderStatus::approved;
@@ -67,7 +67,7 @@ Order revisedOrder(int active, std::vector<OrderProductionPipelineRun> runs)
     });
 }
 
-struct RevertCase {
+struct RevertServiceCase {
     const char *name;
     int active;
     std::vector<OrderProductionPipelineRun> runs;
@@ -78,13 +78,13 @@ struct RevertCase {
     size_t runsLeft;
 };
 
-class OrderRevisionRevertServiceRuns : public ::testing::TestWithParam<RevertCase> {};
+class OrderRevisionRevertServiceRuns : public ::testing::TestWithParam<RevertServiceCase> {};
 
 TEST_P(OrderRevisionRevertServiceRuns, RestoresThePreviousRun)
 {
-    const RevertCase &c = GetParam();
-    const Order order = revisedOrder(c.active, c.runs);
-    const Order restored = OrderRevisionRevertService::revertApprovedRevision(baselineOffer(), order, revertRevision(c.active), 20.0);
+    const RevertServiceCase &c = GetParam();
+    const Order order = revertOrder(c.active, c.runs);
+    const Order restored = OrderRevisionRevertService::revertApprovedRevision(revertBaselineOffer(), order, revertRevision(c.active), 20.0);
     EXPECT_EQ(restored.activeRevisionNumber(), c.active - 1);
     EXPECT_EQ(restored.activeProductionRevisionNumber(), c.restoredRunNumber);
     EXPECT_EQ(restored.productionStageSnapshot(), c.restoredStages);
@@ -97,24 +97,24 @@ TEST_P(OrderRevisionRevertServiceRuns, RestoresThePreviousRun)
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrderRevisionRevertServiceRuns,
     ::testing::Values(
-        RevertCase{"RevisionOneBackToRunZero", 1,
+        RevertServiceCase{"RevisionOneBackToRunZero", 1,
                    {revertRun(0, {QStringLiteral("Cutting")}, {revertStage(QStringLiteral("Cutting"))}),
                     revertRun(1, {QStringLiteral("Cutting"), QStringLiteral("Welding")})},
                    0, {QStringLiteral("Cutting")}, 1, 1},
-        RevertCase{"RevisionTwoBackToRunOne", 2,
+        RevertServiceCase{"RevisionTwoBackToRunOne", 2,
                    {revertRun(0, {QStringLiteral("A")}), revertRun(1, {QStringLiteral("B")}, {revertStage(QStringLiteral("B"))}),
                     revertRun(2, {QStringLiteral("C")})},
                    1, {QStringLiteral("B")}, 1, 2},
-        RevertCase{"NoRunOfThePreviousRevisionTakesTheLastLeft", 2,
+        RevertServiceCase{"NoRunOfThePreviousRevisionTakesTheLastLeft", 2,
                    {revertRun(0, {QStringLiteral("A")}), revertRun(2, {QStringLiteral("C")})}, 0, {QStringLiteral("A")}, 0, 1},
-        RevertCase{"NoRunLeftIsBuiltFromTheOlderFields", 1, {revertRun(1, {QStringLiteral("C")})}, 0,
+        RevertServiceCase{"NoRunLeftIsBuiltFromTheOlderFields", 1, {revertRun(1, {QStringLiteral("C")})}, 0,
                    {QStringLiteral("Cutting"), QStringLiteral("Welding")}, 0, 1}),
-    [](const ::testing::TestParamInfo<RevertCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RevertServiceCase> &info) { return std::string(info.param.name); });
 
 TEST(OrderRevisionRevertServiceTest, RevisionOneClearsTheActiveOfferAndTakesTheBaselineTerms)
 {
-    const Order order = revisedOrder(1, {revertRun(0, {}), revertRun(1, {})});
-    const Order restored = OrderRevisionRevertService::revertApprovedRevision(baselineOffer(), order, revertRevision(1), 20.0);
+    const Order order = revertOrder(1, {revertRun(0, {}), revertRun(1, {})});
+    const Order restored = OrderRevisionRevertService::revertApprovedRevision(revertBaselineOffer(), order, revertRevision(1), 20.0);
     EXPECT_FALSE(restored.activeSourceOfferId().has_value());
     EXPECT_EQ(restored.fields().aFull, 4);
     EXPECT_DOUBLE_EQ(restored.fields().volume, 26.4);
@@ -125,8 +125,8 @@ TEST(OrderRevisionRevertServiceTest, RevisionOneClearsTheActiveOfferAndTakesTheB
 
 TEST(OrderRevisionRevertServiceTest, RevisionTwoMakesTheBaselineOfferActive)
 {
-    const Order order = revisedOrder(2, {revertRun(0, {}), revertRun(1, {}), revertRun(2, {})});
-    Offer::Fields baseline = baselineOffer().fields();
+    const Order order = revertOrder(2, {revertRun(0, {}), revertRun(1, {}), revertRun(2, {})});
+    Offer::Fields baseline = revertBaselineOffer().fields();
     baseline.id = QStringLiteral("18F2A3C4B10-R1");
     baseline.offerNumber = baseline.id;
     const Order restored = OrderRevisionRevertService::revertApprovedRevision(Offer(baseline), order, revertRevision(2), 20.0);
@@ -136,9 +136,9 @@ TEST(OrderRevisionRevertServiceTest, RevisionTwoMakesTheBaselineOfferActive)
 
 TEST(OrderRevisionRevertServiceTest, RevisionThatIsNotActiveIsRefusedWithItsNumbers)
 {
-    const Order order = revisedOrder(3, {revertRun(0, {}), revertRun(3, {})});
+    const Order order = revertOrder(3, {revertRun(0, {}), revertRun(3, {})});
     try {
-        OrderRevisionRevertService::revertApprovedRevision(baselineOffer(), order, revertRevision(2), 20.0);
+        OrderRevisionRevertService::revertApprovedRevision(revertBaselineOffer(), order, revertRevision(2), 20.0);
         FAIL() << "a revert of a revision that is not active went through";
     } catch (const StateError &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Cannot revert revision 2 while 3 is active."));
