@@ -16,6 +16,7 @@
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/empty_order_revision_repository.h"
+#include "features/order_revisions/repositories/firestore_order_revision_workflow_store.h"
 #include "features/order_revisions/repositories/local_order_revision_workflow_store.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
@@ -37,6 +38,10 @@ struct RepositoryInstances {
     std::unique_ptr<FinancialRecordRepository> financialRecords;
     std::unique_ptr<OrderRevisionRepository> orderRevisions;
     std::unique_ptr<OrderRevisionWorkflowStore> orderRevisionWorkflow;
+    // Held beside the cloud stores that also hold them.
+    std::shared_ptr<LocalOfferRepository> localOffers;
+    std::shared_ptr<LocalOrderRepository> localOrders;
+    std::shared_ptr<LocalFinancialRecordRepository> localFinancialRecords;
     std::unique_ptr<DiscountRequestRepository> discountRequests;
     std::unique_ptr<AssemblyReservationRepository> assemblyReservations;
     std::unique_ptr<SessionRepository> sessions;
@@ -73,25 +78,37 @@ void AppRepositoryRegistry::ensureInitialized()
         made->users = std::make_unique<FirestoreUserRepository>(std::make_shared<LocalUserRepository>());
     else
         made->users = std::make_unique<LocalUserRepository>();
+    // The device copies of offers, orders and financial records: the cloud stores write through
+    // them, and the revision workflow's commits are copied into them.
+    const std::shared_ptr<LocalOfferRepository> localOffers = cloud ? std::make_shared<LocalOfferRepository>() : nullptr;
     if (cloud)
-        made->offers = std::make_unique<FirestoreOfferRepository>(std::make_shared<LocalOfferRepository>());
+        made->offers = std::make_unique<FirestoreOfferRepository>(localOffers);
     else
         made->offers = std::make_unique<LocalOfferRepository>();
     if (cloud)
         made->discountRequests = std::make_unique<FirestoreDiscountRequestRepository>(std::make_shared<LocalDiscountRequestRepository>());
     else
         made->discountRequests = std::make_unique<LocalDiscountRequestRepository>();
+    const std::shared_ptr<LocalOrderRepository> localOrders = cloud ? std::make_shared<LocalOrderRepository>() : nullptr;
     if (cloud)
-        made->orders = std::make_unique<FirestoreOrderRepository>(std::make_shared<LocalOrderRepository>());
+        made->orders = std::make_unique<FirestoreOrderRepository>(localOrders);
     else
         made->orders = std::make_unique<LocalOrderRepository>();
+    const std::shared_ptr<LocalFinancialRecordRepository> localFinancialRecords = cloud ? std::make_shared<LocalFinancialRecordRepository>() : nullptr;
     if (cloud)
-        made->financialRecords = std::make_unique<FirestoreFinancialRecordRepository>(std::make_shared<LocalFinancialRecordRepository>());
+        made->financialRecords = std::make_unique<FirestoreFinancialRecordRepository>(localFinancialRecords);
     else
         made->financialRecords = std::make_unique<LocalFinancialRecordRepository>();
     // Until revisions are kept, no order has one.
     made->orderRevisions = std::make_unique<EmptyOrderRevisionRepository>();
-    if (!cloud) {
+    if (cloud) {
+        made->localOffers = localOffers;
+        made->localOrders = localOrders;
+        made->localFinancialRecords = localFinancialRecords;
+        // Revisions have no device copy of their own yet.
+        made->orderRevisionWorkflow = std::make_unique<FirestoreOrderRevisionWorkflowStore>(LocalOrderRevisionWorkflowStore::Stores{
+            made->orderRevisions.get(), localOrders.get(), localOffers.get(), localFinancialRecords.get()});
+    } else {
         made->orderRevisionWorkflow = std::make_unique<LocalOrderRevisionWorkflowStore>(LocalOrderRevisionWorkflowStore::Stores{
             made->orderRevisions.get(), made->orders.get(), made->offers.get(), made->financialRecords.get()});
     }
