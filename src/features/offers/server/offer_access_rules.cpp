@@ -4,6 +4,7 @@
 #include "features/offers/server/offer_pricing_standing.h"
 #include "features/offers/server/offer_rule_standing.h"
 #include "features/offers/utils/offer_edit_policy.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "features/order_revisions/models/order_revision_status.h"
 #include "platform/cloud/cloud_path.h"
 #include "platform/cloud/security/cloud_access_rules.h"
@@ -166,20 +167,19 @@ std::optional<QString> offerRuleText(const CloudMap &data, const QString &key)
     return value->toText();
 }
 
-// The offer's grant list trimmed, without empty ids and repeats: what attaching it writes.
+// The offer's grant list as attaching it writes it.
 CloudValue offerRuleNormalizedGrants(const CloudMap &offer)
 {
     QStringList ids;
     const CloudValue *list = offer.find(kOfferSharedWith);
     if (list && list->isArray()) {
         for (const CloudValue &value : list->toArray()) {
-            const QString id = value.isText() ? value.toText().trimmed() : QString();
-            if (!id.isEmpty() && !ids.contains(id))
-                ids.append(id);
+            if (value.isText())
+                ids.append(value.toText());
         }
     }
     CloudArray grants;
-    for (const QString &id : ids)
+    for (const QString &id : RecordAccessPolicy::normalizedGrantIds(ids))
         grants.emplace_back(id);
     return CloudValue(grants);
 }

@@ -2,11 +2,11 @@
 
 #include "features/offers/utils/offer_delete_policy.h"
 #include "features/offers/utils/order_revision_policy.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "features/order_revisions/services/order_revision_apply_service.h"
 #include "features/order_revisions/services/order_revision_revert_service.h"
 #include "features/orders/services/financial_record_builder.h"
 #include "features/orders/utils/order_field_patches.h"
-#include "features/record_access/services/record_access_service.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/cloud_write_batch.h"
 
@@ -93,7 +93,7 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> attach(OrderRevisionWork
     const std::optional<OrderRevision> given = co_await readingGiven;
     if (!offer || !given || !OrderRevisionPolicy::canCreateRevisionOffer(*given, in->user))
         co_return std::nullopt;
-    const QStringList grants = RecordAccessService::normalizedGrantIds(offer->visibleToUserIds());
+    const QStringList grants = RecordAccessPolicy::normalizedGrantIds(offer->visibleToUserIds());
     Writes writes;
     QSet<QString> granted;
     for (const QString &memberId : in->memberIds) {
@@ -118,7 +118,7 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> attach(OrderRevisionWork
         const std::optional<Order> order = co_await readingOrder;
         auto readingRevisions = reads.revisionsOfOrder(member->orderId());
         const OrderRevisionsOfOrder revisions = co_await readingRevisions;
-        for (const QString &chainOfferId : RecordAccessService::chainOfferIds(offer->id(), order, revisions.revisions)) {
+        for (const QString &chainOfferId : RecordAccessPolicy::orderOfferChainIds(offer->id(), order, revisions.revisions)) {
             if (granted.contains(chainOfferId))
                 continue;
             granted.insert(chainOfferId);

@@ -3,6 +3,7 @@
 #include "core/app/app_repository_registry.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "features/order_revisions/models/order_revision.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/models/order.h"
@@ -22,40 +23,7 @@ std::unique_ptr<RecordAccessService> &sharedRecordAccessService()
     return service;
 }
 
-void appendChainOfferId(QStringList &chain, const std::optional<QString> &candidate)
-{
-    const QString id = candidate.value_or(QString()).trimmed();
-    if (!id.isEmpty() && !chain.contains(id))
-        chain.append(id);
-}
-
 } // namespace
-
-QStringList RecordAccessService::normalizedGrantIds(const QStringList &ids)
-{
-    QStringList normalized;
-    for (const QString &id : ids) {
-        const QString trimmed = id.trimmed();
-        if (!trimmed.isEmpty() && !normalized.contains(trimmed))
-            normalized.append(trimmed);
-    }
-    return normalized;
-}
-
-QStringList RecordAccessService::chainOfferIds(const std::optional<QString> &offerId, const std::optional<Order> &order,
-                                               const std::vector<OrderRevision> &revisions)
-{
-    QStringList chain;
-    appendChainOfferId(chain, offerId);
-    if (order) {
-        appendChainOfferId(chain, order->sourceOfferId());
-        appendChainOfferId(chain, order->activeSourceOfferId());
-        appendChainOfferId(chain, order->activeSourceOfferId().value_or(order->sourceOfferId()));
-    }
-    for (const OrderRevision &revision : revisions)
-        appendChainOfferId(chain, revision.revisionOfferId());
-    return chain;
-}
 
 RecordAccessService::RecordAccessService(OfferRepository *offers, OrderRepository *orders, OrderRevisionRepository *revisions)
     : m_offers(offers), m_orders(orders), m_revisions(revisions)
@@ -101,7 +69,7 @@ OrderRevisionRepository &RecordAccessService::requireRevisions() const
 QCoro::Task<QStringList> RecordAccessService::saveVisibleToUserIds(std::optional<QString> linkedOfferId, QString recordId,
                                                                    RecordAccessTarget target, QStringList ids)
 {
-    const QStringList normalized = normalizedGrantIds(ids);
+    const QStringList normalized = RecordAccessPolicy::normalizedGrantIds(ids);
     if (target == RecordAccessTarget::Offer) {
         auto updating = requireOffers().updateVisibleToUserIds(recordId, normalized);
         co_await updating;
@@ -120,7 +88,7 @@ QCoro::Task<QStringList> RecordAccessService::saveVisibleToUserIds(std::optional
 
 QCoro::Task<void> RecordAccessService::syncOrderOfferChainAccess(std::optional<QString> offerId, QString orderId, QStringList ids)
 {
-    const QStringList normalized = normalizedGrantIds(ids);
+    const QStringList normalized = RecordAccessPolicy::normalizedGrantIds(ids);
     OfferRepository &offers = requireOffers();
     auto collecting = readChainOfferIds(offerId, orderId);
     const QStringList chain = co_await collecting;
@@ -139,7 +107,7 @@ QCoro::Task<QStringList> RecordAccessService::readChainOfferIds(std::optional<QS
     const std::optional<Order> order = co_await reading;
     auto listing = revisions.getRevisionsByOrderId(orderId);
     const std::vector<OrderRevision> orderRevisions = co_await listing;
-    co_return chainOfferIds(offerId, order, orderRevisions);
+    co_return RecordAccessPolicy::orderOfferChainIds(offerId, order, orderRevisions);
 }
 
 } // namespace quorvalin

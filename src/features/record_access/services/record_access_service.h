@@ -1,7 +1,5 @@
 #pragma once
 
-#include "features/order_revisions/models/order_revision.h"
-#include "features/orders/models/order.h"
 #include "features/record_access/models/record_access_target.h"
 
 #include <QCoroTask>
@@ -9,7 +7,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
 namespace quorvalin {
 
@@ -42,13 +39,6 @@ public:
     // Replaces the grant list of every offer of the order's chain with the normalised ids,
     // each offer once.
     QCoro::Task<void> syncOrderOfferChainAccess(std::optional<QString> offerId, QString orderId, QStringList ids);
-
-    // Trimmed ids without empty ones and repeats, each at its first place.
-    static QStringList normalizedGrantIds(const QStringList &ids);
-    // The offers of an order's chain, each once: the given offer, the order's source offer, its
-    // active source offer (else the source offer again) and its revisions' offers.
-    static QStringList chainOfferIds(const std::optional<QString> &offerId, const std::optional<Order> &order,
-                                     const std::vector<OrderRevision> &revisions);
 
 private:
     OfferRepository &requireOffers() const;
