@@ -23,6 +23,9 @@ public:
     OrdersListGate readGate;
     int watchesStarted = 0;
     int reads = 0;
+    // The scope of each watch started and of each read, in turn.
+    std::vector<OrderRevisionReadScope> watchScopes;
+    std::vector<OrderRevisionReadScope> readScopes;
     std::optional<AppUser> lastWatchUser;
 
     int activeWatches() const { return m_watches.active(); }
@@ -59,17 +62,23 @@ public:
     std::exception_ptr readFailure;
     int watchesStarted = 0;
     int reads = 0;
+    // The scope of each watch started and of each read, in turn.
+    std::vector<OrderRevisionReadScope> watchScopes;
+    std::vector<OrderRevisionReadScope> readScopes;
 
     void deliver(const OrderRevisionBadgeSets &delivered) { m_watches.deliver(delivered); }
+    int activeWatches() const { return m_watches.active(); }
 
-    CloudListenerRegistration watchRevisionBadgeSets(BadgeSetsWatcher onSets, WatchErrorHandler onError) override
+    CloudListenerRegistration watchRevisionBadgeSets(OrderRevisionReadScope scope, BadgeSetsWatcher onSets, WatchErrorHandler onError) override
     {
         ++watchesStarted;
+        watchScopes.push_back(std::move(scope));
         return m_watches.start(std::move(onSets), std::move(onError), sets);
     }
-    QCoro::Task<OrderRevisionBadgeSets> getRevisionBadgeSets() override
+    QCoro::Task<OrderRevisionBadgeSets> getRevisionBadgeSets(OrderRevisionReadScope scope) override
     {
         ++reads;
+        readScopes.push_back(std::move(scope));
         if (readFailure)
             std::rethrow_exception(readFailure);
         const OrderRevisionBadgeSets read = sets;

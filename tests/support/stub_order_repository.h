@@ -47,16 +47,16 @@ public:
     QCoro::Task<std::optional<OrderRevision>> getRevisionById(QString) override { co_return std::nullopt; }
     QCoro::Task<std::vector<OrderRevision>> getRevisionsByOrderId(QString) override { co_return std::vector<OrderRevision>{}; }
     QCoro::Task<std::optional<OrderRevision>> getPendingRevisionByOrderId(QString) override { co_return std::nullopt; }
-    QCoro::Task<QSet<QString>> getPendingRevisionOrderIds() override { co_return QSet<QString>{}; }
+    QCoro::Task<QSet<QString>> getPendingRevisionOrderIds(OrderRevisionReadScope) override { co_return QSet<QString>{}; }
     QCoro::Task<int> allocateNextRevisionNumber(QString) override { co_return 1; }
     QCoro::Task<void> saveRevision(OrderRevision) override { co_return; }
     QCoro::Task<void> updateOperationalCostInclVat(QString, double) override { co_return; }
-    CloudListenerRegistration watchRevisionBadgeSets(BadgeSetsWatcher onSets, WatchErrorHandler) override
+    CloudListenerRegistration watchRevisionBadgeSets(OrderRevisionReadScope, BadgeSetsWatcher onSets, WatchErrorHandler) override
     {
         onSets({});
         return {};
     }
-    QCoro::Task<OrderRevisionBadgeSets> getRevisionBadgeSets() override { co_return OrderRevisionBadgeSets{}; }
+    QCoro::Task<OrderRevisionBadgeSets> getRevisionBadgeSets(OrderRevisionReadScope) override { co_return OrderRevisionBadgeSets{}; }
 };
 
 // A financial record store without records.

@@ -15,8 +15,9 @@
 #include "features/offers/repositories/local_discount_request_repository.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
-#include "features/order_revisions/repositories/empty_order_revision_repository.h"
+#include "features/order_revisions/repositories/firestore_order_revision_repository.h"
 #include "features/order_revisions/repositories/firestore_order_revision_workflow_store.h"
+#include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/order_revisions/repositories/local_order_revision_workflow_store.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
@@ -42,6 +43,7 @@ struct RepositoryInstances {
     std::shared_ptr<LocalOfferRepository> localOffers;
     std::shared_ptr<LocalOrderRepository> localOrders;
     std::shared_ptr<LocalFinancialRecordRepository> localFinancialRecords;
+    std::shared_ptr<LocalOrderRevisionRepository> localOrderRevisions;
     std::unique_ptr<DiscountRequestRepository> discountRequests;
     std::unique_ptr<AssemblyReservationRepository> assemblyReservations;
     std::unique_ptr<SessionRepository> sessions;
@@ -99,15 +101,18 @@ void AppRepositoryRegistry::ensureInitialized()
         made->financialRecords = std::make_unique<FirestoreFinancialRecordRepository>(localFinancialRecords);
     else
         made->financialRecords = std::make_unique<LocalFinancialRecordRepository>();
-    // Until revisions are kept, no order has one.
-    made->orderRevisions = std::make_unique<EmptyOrderRevisionRepository>();
+    const std::shared_ptr<LocalOrderRevisionRepository> localOrderRevisions = cloud ? std::make_shared<LocalOrderRevisionRepository>() : nullptr;
+    if (cloud)
+        made->orderRevisions = std::make_unique<FirestoreOrderRevisionRepository>(localOrderRevisions);
+    else
+        made->orderRevisions = std::make_unique<LocalOrderRevisionRepository>();
     if (cloud) {
         made->localOffers = localOffers;
         made->localOrders = localOrders;
         made->localFinancialRecords = localFinancialRecords;
-        // Revisions have no device copy of their own yet.
+        made->localOrderRevisions = localOrderRevisions;
         made->orderRevisionWorkflow = std::make_unique<FirestoreOrderRevisionWorkflowStore>(LocalOrderRevisionWorkflowStore::Stores{
-            made->orderRevisions.get(), localOrders.get(), localOffers.get(), localFinancialRecords.get()});
+            localOrderRevisions.get(), localOrders.get(), localOffers.get(), localFinancialRecords.get()});
     } else {
         made->orderRevisionWorkflow = std::make_unique<LocalOrderRevisionWorkflowStore>(LocalOrderRevisionWorkflowStore::Stores{
             made->orderRevisions.get(), made->orders.get(), made->offers.get(), made->financialRecords.get()});

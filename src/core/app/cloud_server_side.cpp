@@ -8,6 +8,7 @@
 #include "features/calculator/server/configurator_template_access_rules.h"
 #include "features/offers/server/offer_number_counter_access_rules.h"
 #include "features/offers/server/offer_server_side.h"
+#include "features/order_revisions/server/order_revision_access_rules.h"
 #include "features/orders/server/financial_record_access_rules.h"
 #include "features/orders/server/order_server_side.h"
 #include "platform/cloud/security/company_settings_rules.h"
@@ -33,6 +34,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     FinancialRecordAccessRules::registerIn(*module, rootUserEmail);
     // After the offer number counter: the order units counters' rule takes every other counter.
     OrderServerSide::registerIn(*module, rootUserEmail);
+    OrderRevisionAccessRules::registerIn(*module, rootUserEmail);
     return module;
 }
 

@@ -708,10 +708,6 @@ TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
         create(kMatrixDeciders, c1("announcements/a2"), {{"title", "Holiday"}, {"createdByUserId", "manager"}}, kMatrixDenied),
         remove({"quoter"}, c1("announcements/a1"), kMatrixDenied),
         remove(kMatrixDeciders, c1("announcements/a1"), kMatrixDenied),
-        get(kMatrixMembers, p1("order_revisions/rev1"), kMatrixDenied),
-        list(kMatrixMembers, inP1("order_revisions"), kMatrixDenied),
-        merge({"quoter"}, p1("order_revisions/rev1"), {{"revisionNumber", 2}}, kMatrixDenied),
-        create({"manager"}, p1("order_revisions/rev2"), {{"orderId", "pendingOrder"}, {"revisionNumber", 1}}, kMatrixDenied),
         get(kMatrixMembers, p1("report_rollups/2024-05"), kMatrixDenied),
         list(kMatrixMembers, inP1("report_rollups"), kMatrixDenied),
         create({"quoter"}, p1("report_rollups/2024-06"), {{"orderCount", 9999}}, kMatrixDenied),
@@ -729,6 +725,25 @@ TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
         get(kMatrixMembers, p1("invented/x"), kMatrixDenied),
         // Outside the company the same holds already.
         create(kMatrixMembers, "invented/x", {{"n", 1}}, kMatrixDenied),
+    });
+}
+
+// Revisions are read by the viewers of their order; the workflow's writes have a table of their
+// own (order_revision_access_rules_test).
+TEST_F(AccessRulesMatrixTest, OrderRevisions)
+{
+    const CloudQuery revisions = inP1("order_revisions");
+    expectCells({
+        get(kMatrixMembers, p1("order_revisions/rev1"), kMatrixAllowed),
+        list({"root", "manager", "approver", "viewer"}, revisions, kMatrixAllowed),
+        list({"quoter", "orderer"}, revisions, kMatrixDenied),
+        list({"quoter", "orderer"}, revisions.where("orderId", "==", "approvedOrder"), kMatrixAllowed),
+        list({"quoter"}, revisions.where("orderId", "in", CloudArray{CloudValue("approvedOrder"), CloudValue("pendingOrder")}), kMatrixDenied),
+        list({"orderer"}, revisions.where("orderId", "in", CloudArray{CloudValue("approvedOrder"), CloudValue("pendingOrder")}), kMatrixAllowed),
+        merge({"quoter"}, p1("order_revisions/rev1"), {{"revisionNumber", 2}}, kMatrixDenied),
+        merge(kMatrixDeciders, p1("order_revisions/rev1"), {{"revisionNumber", 2}}, kMatrixDenied),
+        create({"manager"}, p1("order_revisions/rev2"), {{"orderId", "pendingOrder"}, {"revisionNumber", 1}}, kMatrixDenied),
+        remove(kMatrixMembers, p1("order_revisions/rev1"), kMatrixDenied),
     });
 }
 

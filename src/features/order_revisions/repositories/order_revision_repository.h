@@ -2,6 +2,7 @@
 
 #include "features/order_revisions/models/order_revision.h"
 #include "features/order_revisions/models/order_revision_badge_sets.h"
+#include "features/order_revisions/repositories/order_revision_read_scope.h"
 #include "platform/cloud/cloud_listener_registration.h"
 
 #include <QCoroTask>
@@ -29,10 +30,12 @@ public:
     virtual QCoro::Task<std::vector<OrderRevision>> getRevisionsByOrderId(QString orderId) = 0;
     // The pending revision with the highest number, if any.
     virtual QCoro::Task<std::optional<OrderRevision>> getPendingRevisionByOrderId(QString orderId) = 0;
-    virtual QCoro::Task<QSet<QString>> getPendingRevisionOrderIds() = 0;
-    // Live badge sets until the registration is removed.
-    virtual CloudListenerRegistration watchRevisionBadgeSets(BadgeSetsWatcher onSets, WatchErrorHandler onError) = 0;
-    virtual QCoro::Task<OrderRevisionBadgeSets> getRevisionBadgeSets() = 0;
+    // The orders of the scope with a pending revision.
+    virtual QCoro::Task<QSet<QString>> getPendingRevisionOrderIds(OrderRevisionReadScope scope) = 0;
+    // Live badge sets of the scope's orders until the registration is removed.
+    virtual CloudListenerRegistration watchRevisionBadgeSets(OrderRevisionReadScope scope, BadgeSetsWatcher onSets,
+                                                             WatchErrorHandler onError) = 0;
+    virtual QCoro::Task<OrderRevisionBadgeSets> getRevisionBadgeSets(OrderRevisionReadScope scope) = 0;
     // The highest stored number plus 1; reserves nothing.
     virtual QCoro::Task<int> allocateNextRevisionNumber(QString orderId) = 0;
     // Creates or replaces the revision with that id.

@@ -157,6 +157,7 @@ void OrdersListController::setOrders(std::vector<Order> orders)
         m_snapshot.replace({});
         m_orders = m_snapshot.list();
         m_searchPreparation.stop();
+        followRevisionBadgeScope();
         return;
     }
     if (m_activeOfferIds.isEmpty())
@@ -168,6 +169,7 @@ void OrdersListController::setOrders(std::vector<Order> orders)
             countActiveOfferIds(*arrived, +1);
     });
     m_orders = m_snapshot.list();
+    followRevisionBadgeScope();
     // Made between events now, so that the first search of a long list need not make them all.
     m_searchPreparation.startOverIndices([this] { return m_snapshot.size(); },
                                          [this](std::size_t index) { searchTextsOf(m_snapshot.entry(index)); });
@@ -328,10 +330,42 @@ void OrdersListController::publishDelivery(const std::vector<Order> &orders)
 
 CloudListenerRegistration OrdersListController::watchRevisionBadges(const LiveListWatch::Guard &guard)
 {
+    if (!m_dependencies.orderRevisionRepository())
+        return {};
+    m_revisionBadges = RevisionBadgeFollow{guard, OrderRevisionReadScope(), {}, false};
+    followRevisionBadgeScope();
+    return CloudListenerRegistration([this] { m_revisionBadges.reset(); });
+}
+
+OrderRevisionReadScope OrdersListController::revisionReadScope() const
+{
+    const std::optional<AppUser> viewer = currentUser();
+    if (!viewer || OrderRevisionReadScope::readsWholeCollection(viewer))
+        return OrderRevisionReadScope::forViewer(viewer, {});
+    const std::vector<Order> &orders = *m_orders.value();
+    QStringList ids;
+    ids.reserve(qsizetype(orders.size()));
+    for (const Order &order : orders)
+        ids.append(order.id());
+    return OrderRevisionReadScope::ofOrders(ids);
+}
+
+void OrdersListController::followRevisionBadgeScope()
+{
+    if (!m_revisionBadges)
+        return;
+    OrderRevisionReadScope scope = revisionReadScope();
+    if (m_revisionBadges->started ? scope == m_revisionBadges->scope : !scope.isWholeCollection() && scope.orderIds().isEmpty())
+        return; // unchanged, or no order to ask about yet
     OrderRevisionRepository *revisions = m_dependencies.orderRevisionRepository();
     if (!revisions)
-        return {};
-    return revisions->watchRevisionBadgeSets(
+        return;
+    m_revisionBadges->scope = scope;
+    m_revisionBadges->started = true;
+    m_revisionBadges->registration.remove();
+    const LiveListWatch::Guard guard = m_revisionBadges->guard;
+    m_revisionBadges->registration = revisions->watchRevisionBadgeSets(
+        std::move(scope),
         [this, guard](const OrderRevisionBadgeSets &sets) {
             if (guard.accepts())
                 setRevisionBadgeSets(sets.pendingOrderIds, sets.revisedOrderIds);
@@ -381,7 +415,7 @@ QCoro::Task<void> OrdersListController::reloadOrdersFromStorage(std::optional<Ap
 
     OrderRevisionBadgeSets sets;
     if (OrderRevisionRepository *revisions = m_dependencies.orderRevisionRepository()) {
-        auto reading = revisions->getRevisionBadgeSets();
+        auto reading = revisions->getRevisionBadgeSets(revisionReadScope());
         sets = co_await reading;
     }
     if (!guard.current())
@@ -416,7 +450,7 @@ QCoro::Task<void> OrdersListController::refreshRevisionBadgeOrderIds()
     OrderRevisionRepository *revisions = m_dependencies.orderRevisionRepository();
     if (!revisions)
         co_return;
-    auto reading = attempt(revisions->getRevisionBadgeSets());
+    auto reading = attempt(revisions->getRevisionBadgeSets(revisionReadScope()));
     const Attempt<OrderRevisionBadgeSets> read = co_await reading;
     // A failed read leaves the badges as they are, without a word.
     if (read.failure || !read.value)

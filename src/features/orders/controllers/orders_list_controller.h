@@ -8,6 +8,7 @@
 #include "common/utils/order_list_sort.h"
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
+#include "features/order_revisions/repositories/order_revision_read_scope.h"
 #include "features/orders/controllers/orders_list_row_model.h"
 #include "features/orders/models/financial_record.h"
 #include "features/orders/models/order.h"
@@ -15,6 +16,7 @@
 #include "features/orders/models/orders_desktop_extended_pane.h"
 #include "features/orders/utils/order_list_status_filter_selection.h"
 #include "features/orders/utils/order_search_filter.h"
+#include "platform/cloud/cloud_listener_registration.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -249,6 +251,11 @@ private:
     LiveListWatch::Source watchSource();
     QCoro::Task<void> loadStatusFilterPreference();
     CloudListenerRegistration watchRevisionBadges(const LiveListWatch::Guard &guard);
+    // The revisions the viewer may read: those of the orders held, or every one for a viewer
+    // who sees every order.
+    OrderRevisionReadScope revisionReadScope() const;
+    // Starts the badge watch once there is something to ask about, and again when the scope moves.
+    void followRevisionBadgeScope();
     CloudListenerRegistration watchUsers(const std::optional<AppUser> &user, const LiveListWatch::Guard &guard);
     QCoro::Task<void> reloadOrdersFromStorage(std::optional<AppUser> user, LiveListWatch::Guard guard);
     void publishDelivery(const std::vector<Order> &orders);
@@ -275,6 +282,16 @@ private:
     // Grows with every change of users; entries keep names looked up under an older one.
     quint64 m_usersGeneration = 1;
     IdleSteps m_searchPreparation;
+    // The revision badge watch and the scope it was started with: it runs while the companion
+    // that started it does, and starts again when the orders held move the scope. Declared
+    // before the watch, whose companion registration ends it.
+    struct RevisionBadgeFollow {
+        LiveListWatch::Guard guard;
+        OrderRevisionReadScope scope;
+        CloudListenerRegistration registration;
+        bool started = false;
+    };
+    std::optional<RevisionBadgeFollow> m_revisionBadges;
     LiveListWatch m_watch;
     LiveSelection<Order> m_selection;
 

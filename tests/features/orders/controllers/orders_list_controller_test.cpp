@@ -127,6 +127,44 @@ TEST_F(OrdersListControllerTest, OpeningTheTabTwiceStartsOneWatchAndBothWaitForT
     EXPECT_EQ(users.watchesStarted, 1);
 }
 
+TEST_F(OrdersListControllerTest, TheRevisionBadgeWatchFollowsTheOrdersAViewerSees)
+{
+    orders.orders = {listedOrder(QStringLiteral("a"))};
+    test::run(controller->startWatching());
+    settle();
+    ASSERT_FALSE(revisions.watchScopes.empty());
+    EXPECT_EQ(revisions.watchScopes.back(), OrderRevisionReadScope::ofOrders({QStringLiteral("a")}));
+    const int started = revisions.watchesStarted;
+    // The same orders, in whatever order, start nothing new.
+    orders.deliver({listedOrder(QStringLiteral("a"))});
+    settle();
+    EXPECT_EQ(revisions.watchesStarted, started);
+    orders.deliver({listedOrder(QStringLiteral("b")), listedOrder(QStringLiteral("a"))});
+    settle();
+    EXPECT_EQ(revisions.watchesStarted, started + 1);
+    EXPECT_EQ(revisions.activeWatches(), 1);
+    EXPECT_EQ(revisions.watchScopes.back(), OrderRevisionReadScope::ofOrders({QStringLiteral("a"), QStringLiteral("b")}));
+    revisions.deliver({{QStringLiteral("b")}, {QStringLiteral("b")}});
+    EXPECT_EQ(controller->pendingRevisionOrderIds(), QSet<QString>{QStringLiteral("b")});
+    orders.deliver({listedOrder(QStringLiteral("a")), listedOrder(QStringLiteral("b"))});
+    settle();
+    EXPECT_EQ(revisions.watchesStarted, started + 1);
+    // A one-shot read asks for the same orders.
+    test::run(controller->refreshRevisionBadgeOrderIds());
+    EXPECT_EQ(revisions.readScopes.back(), OrderRevisionReadScope::ofOrders({QStringLiteral("a"), QStringLiteral("b")}));
+
+    // A viewer who sees every order reads the whole collection, whatever is listed.
+    user = listUser(QStringLiteral("u2")).copyWith({.isManager = true});
+    test::run(controller->startWatching());
+    settle();
+    EXPECT_EQ(revisions.watchScopes.back(), OrderRevisionReadScope::wholeCollection());
+    const int wholeStarted = revisions.watchesStarted;
+    orders.deliver({listedOrder(QStringLiteral("c"))});
+    settle();
+    EXPECT_EQ(revisions.watchesStarted, wholeStarted);
+    EXPECT_EQ(revisions.activeWatches(), 1);
+}
+
 TEST_F(OrdersListControllerTest, AnotherScopeRestartsEveryWatchAndKeepsTheOldListUntilTheNewOneArrives)
 {
     orders.orders = {listedOrder(QStringLiteral("a"))};

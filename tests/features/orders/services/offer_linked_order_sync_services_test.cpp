@@ -1,12 +1,17 @@
 #include "features/offers/services/offer_linked_order_sync.h"
+#include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/orders/services/offer_linked_order_contact_sync_service.h"
 #include "features/orders/services/offer_linked_order_pricing_sync_service.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
 #include "platform/cloud/cloud_exception.h"
+#include "platform/errors/state_error.h"
+#include "platform/preferences/memory_preference_backend.h"
+#include "platform/preferences/preference_store.h"
 #include "support/coded_outcome.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
 #include "support/offer_record_samples.h"
+#include "support/order_revision_samples.h"
 #include "support/stub_order_repository.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +195,14 @@ protected:
         };
         given.orderRepository = [orders = orders] { return orders.get(); };
         given.financialRecordRepository = [records = records] { return records.get(); };
+        given.orderRevisionRepository = [revisions = revisions] { return revisions.get(); };
+        // The group's own rule is not the sync's business: the revision and one sibling.
+        given.membersSharingOffer = [resolved = resolvedMembers](OrderRevision revision) -> QCoro::Task<std::vector<OrderRevision>> {
+            resolved->append(revision.id());
+            const std::vector<OrderRevision> members{revision, sampleRevision("sibling", "o9", 1, OrderRevisionStatus::approved,
+                                                                              [](OrderRevision::Fields &f) { f.revisionOfferId = "T-R1"; })};
+            co_return members;
+        };
         return given;
     }
     std::vector<Order> syncContacts(const Offer &offer) { return run(OfferLinkedOrderContactSyncService::syncFromOffer(offer, dependencies())); }
@@ -197,6 +210,10 @@ protected:
 
     std::shared_ptr<SyncOrderStore> orders = std::make_shared<SyncOrderStore>();
     std::shared_ptr<SyncRecordStore> records = std::make_shared<SyncRecordStore>();
+    std::shared_ptr<PreferenceStore> revisionPreferences = std::make_shared<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
+    std::shared_ptr<LocalOrderRevisionRepository> revisions =
+        std::make_shared<LocalOrderRevisionRepository>(revisionPreferences.get(), [] { return std::optional<QString>(QStringLiteral("c1")); });
+    std::shared_ptr<QStringList> resolvedMembers = std::make_shared<QStringList>();
 };
 
 TEST_F(OfferLinkedOrderSyncServicesTest, AnOfferWithoutOrdersWritesNothing)
@@ -364,6 +381,34 @@ TEST_F(OfferLinkedOrderSyncServicesTest, OtherFailuresEndTheRunAndKeepWhatWasWri
         EXPECT_EQ(int(orders->saved.size() + orders->patches.size()), c.ordersWritten);
         EXPECT_EQ(orders->byId("o2").city(), QStringLiteral("İzmir"));
     }
+}
+
+TEST_F(OfferLinkedOrderSyncServicesTest, TheRevisionHooksGoThroughTheRevisionStore)
+{
+    run(revisions->saveRevision(sampleRevision("r2", "o1", 2)));
+    run(revisions->saveRevision(sampleRevision("r1", "o1", 1, OrderRevisionStatus::approved, [](OrderRevision::Fields &f) {
+        f.revisionOfferId = "T-R1";
+        f.operationalCostInclVat = 100;
+    })));
+    OrdersOfferLinkedOrderSync sync(dependencies());
+    EXPECT_EQ(run(sync.revisionsOfOrder(QStringLiteral("o1"))),
+              (std::vector<OfferLinkedRevision>{{"r1", QStringLiteral("T-R1"), 100}, {"r2", std::nullopt, 0}}));
+
+    // The stored revision, not the sketch given, decides the group.
+    EXPECT_EQ(run(sync.membersSharingOffer({"r1", std::nullopt, 0})),
+              (std::vector<OfferLinkedRevision>{{"r1", QStringLiteral("T-R1"), 100}, {"sibling", QStringLiteral("T-R1"), 0}}));
+    EXPECT_EQ(*resolvedMembers, QStringList{"r1"});
+    const OfferLinkedRevision unknown{"unknown", QStringLiteral("T-R5"), 7};
+    EXPECT_EQ(run(sync.membersSharingOffer(unknown)), std::vector<OfferLinkedRevision>{unknown});
+
+    run(sync.updateOperationalCostInclVat(QStringLiteral("r1"), 250));
+    EXPECT_EQ(run(revisions->getRevisionById("r1"))->operationalCostInclVat(), 250.0);
+
+    // Without a revision store the hooks fail instead of answering nothing.
+    OfferLinkedOrderSyncDependencies bare = dependencies();
+    bare.orderRevisionRepository = {};
+    OrdersOfferLinkedOrderSync storeless(bare);
+    EXPECT_THROW(run(storeless.revisionsOfOrder(QStringLiteral("o1"))), StateError);
 }
 
 TEST_F(OfferLinkedOrderSyncServicesTest, TheInstalledOfferSyncRunsTheseServices)

@@ -129,7 +129,10 @@ QCoro::Task<std::optional<QList<Order>>> selectAdditionalRevisionOrders(QQuickIt
     TankConfiguratorRevisionServices &services = TankConfiguratorRevisionServices::current();
     auto loadingOrders = services.ordersBySourceOfferId(order.sourceOfferId());
     const QList<Order> candidates = co_await loadingOrders;
-    auto loadingPending = services.pendingRevisionOrderIds();
+    QStringList candidateIds;
+    for (const Order &candidate : candidates)
+        candidateIds.append(candidate.id());
+    auto loadingPending = services.pendingRevisionOrderIds(candidateIds);
     const QSet<QString> pending = co_await loadingPending;
     const QList<Order> eligible = services.eligibleSiblings(order, pending, candidates, user);
     if (eligible.isEmpty())

@@ -19,7 +19,7 @@ QCoro::Task<QList<Order>> TankConfiguratorRevisionServices::ordersBySourceOfferI
     co_return QList<Order>();
 }
 
-QCoro::Task<QSet<QString>> TankConfiguratorRevisionServices::pendingRevisionOrderIds()
+QCoro::Task<QSet<QString>> TankConfiguratorRevisionServices::pendingRevisionOrderIds(QStringList)
 {
     co_return QSet<QString>();
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <QCoroTask>
 
@@ -28,8 +29,8 @@ public:
 
     // The orders made from the offer, sorted by unit index.
     virtual QCoro::Task<QList<Order>> ordersBySourceOfferId(QString sourceOfferId);
-    // The ids of the orders that have a pending revision.
-    virtual QCoro::Task<QSet<QString>> pendingRevisionOrderIds();
+    // Of the candidate orders, the ids of those that have a pending revision.
+    virtual QCoro::Task<QSet<QString>> pendingRevisionOrderIds(QStringList candidateOrderIds);
     // The other orders of the order's offer that are not excluded and that the user may revise,
     // sorted by unit index.
     virtual QList<Order> eligibleSiblings(const Order &order, const QSet<QString> &excludedOrderIds, const QList<Order> &candidates,
