@@ -41,9 +41,10 @@ public:
         co_return QList<Order>(orders.begin(), orders.end());
     }
 
-    QCoro::Task<QSet<QString>> pendingRevisionOrderIds() override
+    QCoro::Task<QSet<QString>> pendingRevisionOrderIds(QStringList candidateOrderIds) override
     {
-        auto reading = AppRepositoryRegistry::orderRevisionRepository()->getPendingRevisionOrderIds();
+        auto reading = AppRepositoryRegistry::orderRevisionRepository()->getPendingRevisionOrderIds(
+            OrderRevisionReadScope::ofOrders(candidateOrderIds));
         const QSet<QString> ids = co_await reading;
         co_return ids;
     }

@@ -2,8 +2,8 @@
 #include "features/offers/repositories/firestore_offer_repository_mapping.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/order_revisions/controllers/order_revision_controller.h"
-#include "features/order_revisions/repositories/empty_order_revision_repository.h"
 #include "features/order_revisions/repositories/firestore_order_revision_workflow_store.h"
+#include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_cloud_form.h"
 #include "features/orders/models/order_source_offer_pricing_snapshot.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
@@ -136,7 +136,7 @@ struct WorkflowDevice {
     std::unique_ptr<CloudBackendUnderTest> backend;
     std::shared_ptr<CloudDatabase> client;
     std::unique_ptr<PreferenceStore> preferences;
-    std::unique_ptr<EmptyOrderRevisionRepository> revisions;
+    std::unique_ptr<LocalOrderRevisionRepository> revisions;
     std::unique_ptr<LocalOrderRepository> orders;
     std::unique_ptr<LocalOfferRepository> offers;
     std::unique_ptr<LocalFinancialRecordRepository> records;
@@ -188,7 +188,7 @@ protected:
         }
         made.preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
         const auto company = [] { return std::optional<QString>(QStringLiteral("c1")); };
-        made.revisions = std::make_unique<EmptyOrderRevisionRepository>();
+        made.revisions = std::make_unique<LocalOrderRevisionRepository>(made.preferences.get(), company);
         made.orders = std::make_unique<LocalOrderRepository>(made.preferences.get(), company);
         made.offers = std::make_unique<LocalOfferRepository>(made.preferences.get(), company);
         made.records = std::make_unique<LocalFinancialRecordRepository>(made.preferences.get(), company);
