@@ -42,6 +42,7 @@ const std::vector<WorkflowMember> &workflowMembers()
         {"approver", {.approveOrders = true}},
         {"stages", {.enterProductionStages = true}},
         {"sales", {.createOrders = true, .approveOrders = true}},
+        {"quotes", {.createQuotes = true}},
     };
     return members;
 }
@@ -469,4 +470,42 @@ TEST_F(OrderRevisionWorkflowCloudTest, RevisionFieldsChangeOnlyBesideTheirRevisi
             << uid;
     }
     EXPECT_EQ(storedOrder(1).activeRevisionNumber(), 0);
+}
+
+TEST_F(OrderRevisionWorkflowCloudTest, AttachingSharesTheOffersGrantsAcrossEachOrdersChainForQuoteMakers)
+{
+    useServerRules();
+    seedGroup(2, OrderRevisionStatus::pendingOffer);
+    // The revision offer as the price page stored it, shared with one more member.
+    Offer::Fields stored = workflowOffer(kRevisionOfferId, true).fields();
+    stored.createdByUserId = QStringLiteral("quotes");
+    stored.visibleToUserIds.append(QStringLiteral(" guest "));
+    run(admin->set(kWorkflowRoot + "/offers/" + kRevisionOfferId, FirestoreOfferRepositoryMapping::encodeOffer(Offer(stored))));
+    signInAs("quotes");
+    // A grant change of the chain on its own stays refused to a member who makes quotes only.
+    CloudArray alone;
+    alone.emplace_back(QStringLiteral("guest"));
+    EXPECT_EQ(codeOf(first.client->update(kWorkflowRoot + "/offers/" + kBaseOfferId, {{QStringLiteral("visibleToUserIds"), CloudValue(alone)}})),
+              QStringLiteral("permission-denied"));
+
+    OrderRevisionController controller = controllerOn(first, "quotes", workflowOrder(1));
+    RevisionOfferContext context;
+    context.order = workflowOrder(1);
+    context.baseOffer = workflowOffer(kBaseOfferId, false);
+    context.revision = workflowRevision(1, OrderRevisionStatus::pendingOffer, 2);
+    context.operationalCostBearer = OrderRevisionOperationalCostBearer::manufacturer;
+    context.operationalCostInclVat = 500.0;
+    const std::optional<OrderRevision> attached = run(controller.attachRevisionOffer(context.revision, Offer(stored), context));
+    ASSERT_TRUE(attached);
+    QStringList expected = workflowMemberIds();
+    expected.append(QStringLiteral("guest"));
+    for (const QString &offerId : {kBaseOfferId, kRevisionOfferId}) {
+        const Offer offer = FirestoreOfferRepositoryMapping::mapOfferDocument(run(admin->get(kWorkflowRoot + "/offers/" + offerId)));
+        EXPECT_EQ(offer.visibleToUserIds(), expected) << qPrintable(offerId);
+    }
+    for (int unit = 1; unit <= 2; ++unit) {
+        const OrderRevision member = *storedRevision(QStringLiteral("r-%1").arg(unit));
+        EXPECT_EQ(member.status(), OrderRevisionStatus::pendingCustomerApproval);
+        EXPECT_EQ(member.operationalCostInclVat(), 500.0);
+    }
 }
