@@ -16,7 +16,10 @@ namespace {
 
 class LocalWorkflowReads final : public OrderRevisionWorkflowReads {
 public:
-    explicit LocalWorkflowReads(LocalOrderRevisionWorkflowStore::Stores stores) : m_stores(stores) {}
+    LocalWorkflowReads(LocalOrderRevisionWorkflowStore::Stores stores, std::optional<AppUser> viewer)
+        : m_stores(stores), m_viewer(std::move(viewer))
+    {
+    }
 
     QCoro::Task<std::optional<OrderRevision>> revision(QString revisionId) override
     {
@@ -41,8 +44,7 @@ public:
 
     QCoro::Task<std::optional<Order>> order(QString orderId) override
     {
-        // The device's store answers the signed-in user only what that user may see.
-        auto reading = m_stores.orders->getOrderById(orderId, AuthController::instance().currentUser());
+        auto reading = m_stores.orders->getOrderById(orderId, m_viewer);
         const std::optional<Order> found = co_await reading;
         co_return found;
     }
@@ -56,6 +58,7 @@ public:
 
 private:
     LocalOrderRevisionWorkflowStore::Stores m_stores;
+    std::optional<AppUser> m_viewer;
 };
 
 void requireStores(const LocalOrderRevisionWorkflowStore::Stores &stores)
@@ -66,13 +69,16 @@ void requireStores(const LocalOrderRevisionWorkflowStore::Stores &stores)
 
 } // namespace
 
-LocalOrderRevisionWorkflowStore::LocalOrderRevisionWorkflowStore(Stores stores) : m_stores(stores) {}
+LocalOrderRevisionWorkflowStore::LocalOrderRevisionWorkflowStore(Stores stores, Viewer viewer)
+    : m_stores(stores), m_viewer(viewer ? std::move(viewer) : Viewer([] { return AuthController::instance().currentUser(); }))
+{
+}
 
 QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> LocalOrderRevisionWorkflowStore::run(OrderRevisionWorkflowStep step)
 {
     requireStores(m_stores);
     const OrderRevisionWorkflowStep ownStep = step;
-    LocalWorkflowReads reads(m_stores);
+    LocalWorkflowReads reads(m_stores, m_viewer());
     auto stepping = ownStep(reads);
     const std::optional<OrderRevisionWorkflowWrites> writes = co_await stepping;
     if (!writes)

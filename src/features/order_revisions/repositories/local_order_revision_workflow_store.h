@@ -1,6 +1,10 @@
 #pragma once
 
+#include "features/auth/models/app_user.h"
 #include "features/order_revisions/repositories/order_revision_workflow_store.h"
+
+#include <functional>
+#include <optional>
 
 namespace quorvalin {
 
@@ -21,7 +25,11 @@ public:
         FinancialRecordRepository *financialRecords = nullptr;
     };
 
-    explicit LocalOrderRevisionWorkflowStore(Stores stores);
+    // Whom the order store answers: those orders only that this user may see.
+    using Viewer = std::function<std::optional<AppUser>()>;
+
+    // Without a viewer, the signed-in user of AuthController.
+    explicit LocalOrderRevisionWorkflowStore(Stores stores, Viewer viewer = {});
 
     QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> run(OrderRevisionWorkflowStep step) override;
 
@@ -31,6 +39,7 @@ public:
 
 private:
     Stores m_stores;
+    Viewer m_viewer;
 };
 
 } // namespace quorvalin
