@@ -1,7 +1,8 @@
 // The revision badges of the orders list at 10,000 revisions: every document of a snapshot
 // decoded (the four instants back to text, then the stored form), then the two badge sets of a
-// see-all viewer's scope and of a scope of 300 orders; and the same from the local copy's text.
-#include "features/order_revisions/models/order_revision_json.h"
+// see-all viewer's scope and of a scope of 300 orders (the watch decodes a snapshot this large on
+// a worker); and the same from the local copy's text, read on the UI thread.
+#include "core/firebase/cloud_readable_records.h"
 #include "features/order_revisions/repositories/firestore_order_revision_repository.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_cloud_form.h"
@@ -11,8 +12,6 @@
 #include "repository_bench_samples.h"
 
 #include <benchmark/benchmark.h>
-
-#include <nlohmann/json.hpp>
 
 using namespace quorvalin;
 
@@ -78,7 +77,15 @@ void BM_OrderRevisionBadgeSetsFromSnapshot(benchmark::State &state)
     const std::vector<CloudDocumentSnapshot> &documents = badgeBenchDocuments(int(state.range(0)));
     const OrderRevisionReadScope scope = badgeBenchScope(state.range(1) != 0);
     for (auto _ : state) {
-        const OrderRevisionBadgeSets sets = scope.badgeSetsOf(FirestoreOrderRevisionRepository::readableRevisions(documents));
+        // The decode the watch runs on a worker, then the sets on the UI thread.
+        std::vector<OrderRevision> revisions;
+        revisions.reserve(documents.size());
+        for (CloudDecodedDocument<OrderRevision> &decoded :
+             CloudReadableRecords::decodeAll<OrderRevision>(documents, &FirestoreOrderRevisionRepository::decodeDocument)) {
+            if (decoded.record)
+                revisions.push_back(std::move(*decoded.record));
+        }
+        const OrderRevisionBadgeSets sets = scope.badgeSetsOf(revisions);
         benchmark::DoNotOptimize(sets);
     }
 }
@@ -86,14 +93,12 @@ BENCHMARK(BM_OrderRevisionBadgeSetsFromSnapshot)->Args({10000, 1})->Args({10000,
 
 void BM_OrderRevisionBadgeSetsFromLocalCopy(benchmark::State &state)
 {
-    nlohmann::ordered_json stored = nlohmann::ordered_json::object();
-    for (int i = 0; i < int(state.range(0)); ++i) {
-        const OrderRevision revision = badgeBenchRevision(i);
-        stored[revision.id().toStdString()] = OrderRevisionJson::toJson(revision).toJson();
-    }
     PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
-    preferences.setString(LocalOrderRevisionRepository::kPreferenceKey, QString::fromStdString(stored.dump()));
     const LocalOrderRevisionRepository local(&preferences, [] { return std::optional<QString>(QStringLiteral("c1")); });
+    std::vector<OrderRevision> saved;
+    for (int i = 0; i < int(state.range(0)); ++i)
+        saved.push_back(badgeBenchRevision(i));
+    local.storeNow(saved);
     const OrderRevisionReadScope scope = OrderRevisionReadScope::wholeCollection();
     for (auto _ : state) {
         std::vector<OrderRevision> revisions;

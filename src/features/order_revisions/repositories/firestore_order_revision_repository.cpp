@@ -2,6 +2,7 @@
 
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/firebase/firebase_connectivity_guard.h"
+#include "core/firebase/cloud_readable_records.h"
 #include "core/firebase/firestore_scope.h"
 #include "core/utils/detached_task.h"
 #include "features/order_revisions/repositories/order_revision_cloud_form.h"
@@ -15,6 +16,7 @@
 #include <QDebug>
 
 #include <exception>
+#include <optional>
 #include <memory>
 #include <utility>
 
@@ -82,6 +84,9 @@ struct RevisionBadgeWatch {
     std::vector<CloudListenerRegistration> listeners = {};
     // The latest readable revisions of each query; none until it has answered once.
     std::vector<std::optional<std::vector<OrderRevision>>> answers = {};
+    // Per query, the number of the latest snapshot: a decode that ends after a later one began
+    // is dropped.
+    std::vector<quint64> generations = {};
     bool stopped = false;
 };
 
@@ -116,12 +121,17 @@ void deliverRevisionBadgeSets(const std::shared_ptr<RevisionBadgeWatch> &watch)
         onSets(watch->readScope.badgeSetsOf(revisions));
 }
 
-void takeRevisionBadgeSnapshot(const std::weak_ptr<RevisionBadgeWatch> &weak, size_t index, const CloudQuerySnapshot &snapshot)
+QCoro::Task<void> takeRevisionBadgeSnapshot(std::weak_ptr<RevisionBadgeWatch> weak, size_t index, std::vector<CloudDocumentSnapshot> documents)
 {
+    quint64 generation = 0;
+    if (const std::shared_ptr<RevisionBadgeWatch> watch = weak.lock())
+        generation = ++watch->generations[index];
+    auto decoding = FirestoreOrderRevisionRepository::readableRevisions(std::move(documents));
+    const std::vector<OrderRevision> revisions = co_await decoding;
     const std::shared_ptr<RevisionBadgeWatch> watch = weak.lock();
-    if (!watch || watch->stopped)
-        return;
-    watch->answers[index] = FirestoreOrderRevisionRepository::readableRevisions(snapshot.documents);
+    if (!watch || watch->stopped || watch->generations[index] != generation)
+        co_return;
+    watch->answers[index] = revisions;
     deliverRevisionBadgeSets(watch);
 }
 
@@ -144,9 +154,13 @@ QCoro::Task<void> startRevisionBadgeWatch(std::shared_ptr<RevisionBadgeWatch> wa
             co_return;
         }
         watch->answers.assign(queries.size(), std::nullopt);
+        watch->generations.assign(queries.size(), 0);
         for (size_t index = 0; index < queries.size() && !watch->stopped; ++index) {
             watch->listeners.push_back(watch->scope.database()->listen(
-                queries[index], [weak, index](const CloudQuerySnapshot &snapshot) { takeRevisionBadgeSnapshot(weak, index, snapshot); },
+                queries[index],
+                [weak, index](const CloudQuerySnapshot &snapshot) {
+                    DetachedTask::start(takeRevisionBadgeSnapshot(weak, index, snapshot.documents));
+                },
                 [weak](const CloudException &error) {
                     if (const std::shared_ptr<RevisionBadgeWatch> ended = weak.lock())
                         reportRevisionWatchError(ended, std::make_exception_ptr(error));
@@ -177,20 +191,27 @@ QString FirestoreOrderRevisionRepository::documentPath(const FirestorePathResolv
     return scope.orderRevisionsCollection() + QLatin1Char('/') + revisionId;
 }
 
-std::vector<OrderRevision> FirestoreOrderRevisionRepository::readableRevisions(const std::vector<CloudDocumentSnapshot> &documents)
+CloudDecodedDocument<OrderRevision> FirestoreOrderRevisionRepository::decodeDocument(const CloudDocumentSnapshot &document)
 {
-    std::vector<OrderRevision> revisions;
-    revisions.reserve(documents.size());
-    for (const CloudDocumentSnapshot &document : documents) {
-        try {
-            revisions.push_back(OrderRevisionCloudForm::decode(document.id, document.data));
-        } catch (const std::exception &error) {
-            // One damaged revision must not hide the others.
-            qDebug().noquote() << QStringLiteral("Skipped an order revision document that does not read: %1 (%2)")
-                                      .arg(document.id, QString::fromUtf8(error.what()));
-        }
+    CloudDecodedDocument<OrderRevision> decoded{document.id, document.updateTime, std::nullopt, QString()};
+    try {
+        decoded.record = OrderRevisionCloudForm::decode(document.id, document.data);
+    } catch (const std::exception &error) {
+        decoded.failure = QString::fromUtf8(error.what());
     }
-    return revisions;
+    return decoded;
+}
+
+void FirestoreOrderRevisionRepository::reportUnreadable(const CloudDecodedDocument<OrderRevision> &decoded)
+{
+    qDebug().noquote() << QStringLiteral("Skipped an order revision document that does not read: %1 (%2)").arg(decoded.id, decoded.failure);
+}
+
+QCoro::Task<std::vector<OrderRevision>> FirestoreOrderRevisionRepository::readableRevisions(std::vector<CloudDocumentSnapshot> documents)
+{
+    auto reading = CloudReadableRecords::readable<OrderRevision>(std::move(documents), &decodeDocument, &reportUnreadable);
+    const std::vector<OrderRevision> revisions = co_await reading;
+    co_return revisions;
 }
 
 QCoro::Task<std::vector<CloudDocumentSnapshot>> FirestoreOrderRevisionRepository::scopeDocuments(OrderRevisionReadScope scope) const
@@ -235,7 +256,8 @@ QCoro::Task<std::vector<OrderRevision>> FirestoreOrderRevisionRepository::getRev
     if (read.failure) {
         reportRevisionFallback("Firestore order revision list failed: ", read.failure);
     } else {
-        const std::vector<OrderRevision> revisions = readableRevisions(*read.value);
+        auto decoding = readableRevisions(*read.value);
+        const std::vector<OrderRevision> revisions = co_await decoding;
         if (!revisions.empty())
             co_return revisions;
     }
@@ -257,10 +279,13 @@ QCoro::Task<QSet<QString>> FirestoreOrderRevisionRepository::getPendingRevisionO
     co_await passing;
     auto reading = attempt(scopeDocuments(scope));
     const Attempt<std::vector<CloudDocumentSnapshot>> read = co_await reading;
-    if (read.failure)
+    if (read.failure) {
         reportRevisionFallback("Firestore pending revision lookup failed: ", read.failure);
-    else if (!read.value->empty())
-        co_return scope.pendingOrderIdsOf(readableRevisions(*read.value));
+    } else if (!read.value->empty()) {
+        auto decoding = readableRevisions(*read.value);
+        const std::vector<OrderRevision> revisions = co_await decoding;
+        co_return scope.pendingOrderIdsOf(revisions);
+    }
     auto falling = m_local->getPendingRevisionOrderIds(scope);
     const QSet<QString> local = co_await falling;
     co_return local;
@@ -272,10 +297,13 @@ QCoro::Task<OrderRevisionBadgeSets> FirestoreOrderRevisionRepository::getRevisio
     co_await passing;
     auto reading = attempt(scopeDocuments(scope));
     const Attempt<std::vector<CloudDocumentSnapshot>> read = co_await reading;
-    if (read.failure)
+    if (read.failure) {
         reportRevisionFallback("Firestore revision badge sets lookup failed: ", read.failure);
-    else if (!read.value->empty())
-        co_return scope.badgeSetsOf(readableRevisions(*read.value));
+    } else if (!read.value->empty()) {
+        auto decoding = readableRevisions(*read.value);
+        const std::vector<OrderRevision> revisions = co_await decoding;
+        co_return scope.badgeSetsOf(revisions);
+    }
     auto falling = m_local->getRevisionBadgeSets(scope);
     const OrderRevisionBadgeSets local = co_await falling;
     co_return local;

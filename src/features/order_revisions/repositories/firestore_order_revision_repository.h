@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/firebase/cloud_decoded_document.h"
 #include "core/firebase/firestore_path_resolver.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_repository.h"
@@ -17,7 +18,7 @@ namespace quorvalin {
 // always reaches the caller.
 //
 // A document that cannot be read is left out of every list and badge set with one debug line
-// naming it; a failed query answers from the local copy after one debug line. Badge reads of a
+// naming it (large answers are decoded on a worker); a failed query answers from the local copy after one debug line. Badge reads of a
 // scope of orders query "orderId" in runs of at most 30 ids and join the answers.
 class FirestoreOrderRevisionRepository final : public OrderRevisionRepository {
 public:
@@ -45,8 +46,14 @@ public:
 
     // The document path of a revision in the active tenant's root.
     static QString documentPath(const FirestorePathResolver &scope, const QString &revisionId);
-    // The readable revisions of a query's documents; each unreadable one is a debug line.
-    static std::vector<OrderRevision> readableRevisions(const std::vector<CloudDocumentSnapshot> &documents);
+    // Plain work on plain values, on any thread: the revision of a document, or why it does not
+    // read.
+    static CloudDecodedDocument<OrderRevision> decodeDocument(const CloudDocumentSnapshot &document);
+    // The debug line of a document left out; on the UI thread.
+    static void reportUnreadable(const CloudDecodedDocument<OrderRevision> &decoded);
+    // The readable revisions in document order, each unreadable one named in a debug line; many
+    // documents are decoded on a worker.
+    static QCoro::Task<std::vector<OrderRevision>> readableRevisions(std::vector<CloudDocumentSnapshot> documents);
 
 private:
     // Every document of the scope, in runs of order ids as the scope asks.

@@ -14,37 +14,46 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace quorvalin {
 
 namespace {
 
 // The stored object; missing or empty text and JSON of another kind are no revisions. Text that
-// is not JSON fails: overwriting it would lose whatever it holds.
-nlohmann::ordered_json parseLocalRevisions(const QString &text)
+// is not JSON fails: overwriting it would lose whatever it holds. The members go into a sorted
+// map: an ordered one looks every new key up one by one, which at thousands of revisions costs
+// more than all the rest of a read.
+nlohmann::json parseLocalRevisions(const QString &text)
 {
     if (text.isEmpty())
-        return nlohmann::ordered_json::object();
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+        return nlohmann::json::object();
+    nlohmann::json json = nlohmann::json::parse(text.toStdString(), nullptr, false);
     if (json.is_discarded())
         throw FormatError(QStringLiteral("The local order revisions under \"order_revisions_v1\" are not JSON."));
     if (!json.is_object())
-        return nlohmann::ordered_json::object();
+        return nlohmann::json::object();
     return json;
 }
 
-std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, const nlohmann::ordered_json &value)
+std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, const nlohmann::json &value)
 {
     if (!value.is_object())
         return std::nullopt;
     try {
-        return OrderRevisionJson::fromJson(CloudMap::fromJson(value));
+        return OrderRevisionJson::fromJson(CloudMap::fromJson(nlohmann::ordered_json(value)));
     } catch (const std::exception &error) {
         // One damaged member must not hide the others; it stays stored as it is.
         qDebug().noquote() << QStringLiteral("Skipped a local order revision that does not read: %1 (%2)")
                                   .arg(QString::fromStdString(name), QString::fromUtf8(error.what()));
         return std::nullopt;
     }
+}
+
+std::string localRevisionText(const OrderRevision &revision)
+{
+    return OrderRevisionJson::toJson(revision).toJson().dump();
 }
 
 bool localRevisionNumberBefore(const OrderRevision &a, const OrderRevision &b)
@@ -77,7 +86,7 @@ QString LocalOrderRevisionRepository::storedText() const
 
 std::map<QString, OrderRevision> LocalOrderRevisionRepository::readAll() const
 {
-    const nlohmann::ordered_json stored = parseLocalRevisions(storedText());
+    const nlohmann::json stored = parseLocalRevisions(storedText());
     std::map<QString, OrderRevision> revisions;
     for (const auto &[name, value] : stored.items()) {
         if (std::optional<OrderRevision> revision = readLocalRevisionMember(name, value))
@@ -88,10 +97,16 @@ std::map<QString, OrderRevision> LocalOrderRevisionRepository::readAll() const
 
 std::vector<OrderRevision> LocalOrderRevisionRepository::readByOrderId(const QString &orderId) const
 {
+    const nlohmann::json stored = parseLocalRevisions(storedText());
+    const std::string wanted = orderId.toStdString();
     std::vector<OrderRevision> revisions;
-    for (const auto &[id, revision] : readAll()) {
-        if (revision.orderId() == orderId)
-            revisions.push_back(revision);
+    for (const auto &[name, value] : stored.items()) {
+        // Only the order's members are read; a damaged one of another order stays unnamed here.
+        const auto member = value.is_object() ? value.find("orderId") : value.end();
+        if (member == value.end() || !member->is_string() || member->get_ref<const std::string &>() != wanted)
+            continue;
+        if (std::optional<OrderRevision> revision = readLocalRevisionMember(name, value); revision && revision->orderId() == orderId)
+            revisions.push_back(std::move(*revision));
     }
     std::stable_sort(revisions.begin(), revisions.end(), &localRevisionNumberBefore);
     return revisions;
@@ -99,28 +114,40 @@ std::vector<OrderRevision> LocalOrderRevisionRepository::readByOrderId(const QSt
 
 void LocalOrderRevisionRepository::storeNow(const std::vector<OrderRevision> &revisions) const
 {
-    nlohmann::ordered_json stored = parseLocalRevisions(storedText());
-    nlohmann::ordered_json rewritten = nlohmann::ordered_json::object();
-    // Readable members are written afresh in today's form; unreadable ones are kept untouched.
+    const nlohmann::json stored = parseLocalRevisions(storedText());
+    // Each member's text by id. Readable members are written afresh in today's form (each map in
+    // its key order); unreadable ones are kept as they were.
+    std::map<std::string, std::string> members;
     for (const auto &[name, value] : stored.items()) {
-        if (const std::optional<OrderRevision> revision = value.is_object() ? readLocalRevisionMember(name, value) : std::nullopt)
-            rewritten[name] = OrderRevisionJson::toJson(*revision).toJson();
+        if (const std::optional<OrderRevision> revision = readLocalRevisionMember(name, value))
+            members.insert_or_assign(name, localRevisionText(*revision));
         else if (value.is_object())
-            rewritten[name] = value;
+            members.insert_or_assign(name, value.dump());
     }
     for (const OrderRevision &revision : revisions)
-        rewritten[revision.id().toStdString()] = OrderRevisionJson::toJson(revision).toJson();
-    preferences().setString(kPreferenceKey, QString::fromStdString(rewritten.dump()));
+        members.insert_or_assign(revision.id().toStdString(), localRevisionText(revision));
+    std::string text = "{";
+    for (const auto &[name, member] : members) {
+        if (text.size() > 1)
+            text += ',';
+        text += nlohmann::json(name).dump() + ':' + member;
+    }
+    text += '}';
+    preferences().setString(kPreferenceKey, QString::fromStdString(text));
+}
+
+std::optional<OrderRevision> LocalOrderRevisionRepository::readById(const QString &revisionId) const
+{
+    const nlohmann::json stored = parseLocalRevisions(storedText());
+    const auto member = stored.find(revisionId.toStdString());
+    if (member == stored.end())
+        return std::nullopt;
+    return readLocalRevisionMember(member.key(), member.value());
 }
 
 QCoro::Task<std::optional<OrderRevision>> LocalOrderRevisionRepository::getRevisionById(QString revisionId)
 {
-    const std::map<QString, OrderRevision> revisions = readAll();
-    const auto found = revisions.find(revisionId);
-    if (found == revisions.end())
-        co_return std::nullopt;
-    const OrderRevision revision = found->second;
-    co_return revision;
+    co_return readById(revisionId);
 }
 
 QCoro::Task<std::vector<OrderRevision>> LocalOrderRevisionRepository::getRevisionsByOrderId(QString orderId)
@@ -200,10 +227,8 @@ QCoro::Task<void> LocalOrderRevisionRepository::saveRevision(OrderRevision revis
 
 QCoro::Task<void> LocalOrderRevisionRepository::updateOperationalCostInclVat(QString revisionId, double amount)
 {
-    const std::map<QString, OrderRevision> revisions = readAll();
-    const auto found = revisions.find(revisionId);
-    if (found != revisions.end())
-        storeNow({found->second.copyWith({.operationalCostInclVat = amount})});
+    if (const std::optional<OrderRevision> found = readById(revisionId))
+        storeNow({found->copyWith({.operationalCostInclVat = amount})});
     co_return;
 }
 

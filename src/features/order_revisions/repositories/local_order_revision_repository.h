@@ -45,9 +45,10 @@ public:
     // Nothing happens for an unknown id.
     QCoro::Task<void> updateOperationalCostInclVat(QString revisionId, double amount) override;
 
-    // The synchronous forms: every readable revision by id, one order's revisions by number, and
-    // the save of one or more revisions in one rewrite of the entry.
+    // The synchronous forms: every readable revision by id, one revision, one order's revisions
+    // by number, and the save of one or more revisions in one rewrite of the entry.
     std::map<QString, OrderRevision> readAll() const;
+    std::optional<OrderRevision> readById(const QString &revisionId) const;
     std::vector<OrderRevision> readByOrderId(const QString &orderId) const;
     void storeNow(const std::vector<OrderRevision> &revisions) const;
 

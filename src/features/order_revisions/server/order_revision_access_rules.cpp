@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <exception>
+#include <initializer_list>
+#include <optional>
 
 namespace quorvalin {
 

@@ -1,4 +1,6 @@
 #include "core/app/cloud_server_side.h"
+#include "core/firebase/firebase_connectivity_guard.h"
+#include "features/network/controllers/network_controller.h"
 #include "features/order_revisions/repositories/firestore_order_revision_repository.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_cloud_form.h"
@@ -11,6 +13,7 @@
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "support/coded_outcome.h"
+#include "support/connectivity_fixture.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
 #include "support/order_revision_samples.h"
@@ -226,6 +229,28 @@ TEST_F(FirestoreOrderRevisionRepositoryTest, TheBadgeWatchFollowsTheCollection)
     EXPECT_EQ(delivered.size(), seen);
 }
 
+TEST_F(FirestoreOrderRevisionRepositoryTest, ALargeSnapshotIsDecodedAwayFromTheWatchAndStillNamesWhatDoesNotRead)
+{
+    CloudWriteBatch seed;
+    for (int i = 0; i < 40; ++i) {
+        const OrderRevision revision = sampleRevision(QStringLiteral("r%1").arg(i), QStringLiteral("o%1").arg(i), 1);
+        seed.set(kRevisionStoreCollection + '/' + revision.id(), OrderRevisionCloudForm::encode(revision));
+    }
+    CloudMap broken = OrderRevisionCloudForm::encode(sampleRevision("broken", "o-broken", 1));
+    broken.insert("orderId", 5);
+    seed.set(kRevisionStoreCollection + "/broken", broken);
+    run(admin->commit(seed));
+    DebugLogCapture log;
+    std::optional<OrderRevisionBadgeSets> delivered;
+    const CloudListenerRegistration registration = repository->watchRevisionBadgeSets(
+        OrderRevisionReadScope::wholeCollection(), [&](const OrderRevisionBadgeSets &sets) { delivered = sets; },
+        [](std::exception_ptr) { ADD_FAILURE() << "error"; });
+    ASSERT_TRUE(waitUntil([&] { return delivered.has_value(); }));
+    EXPECT_EQ(delivered->revisedOrderIds.size(), 40);
+    EXPECT_EQ(delivered->pendingOrderIds.size(), 40);
+    EXPECT_EQ(log.lines().filter("broken").size(), 1) << log.lines().join('\n').toStdString();
+}
+
 TEST_F(FirestoreOrderRevisionRepositoryTest, AWatchOfNoOrdersAnswersEmptyAtOnce)
 {
     storeInCloud(sampleRevision("r1", "o1", 1));
@@ -317,4 +342,58 @@ TEST_F(ScopedOrderRevisionReadTest, AWholeCollectionReadIsForViewersWhoSeeEveryO
         ASSERT_TRUE(waitUntil([&] { return bool(failure); }));
         EXPECT_EQ(codeOf<CloudException>(failure), QStringLiteral("permission-denied"));
     }
+}
+
+namespace {
+
+// The cloud on, and no device network: every guarded call is refused before it is made.
+class FirestoreOrderRevisionRepositoryBlockedTest : public ConnectivityFixture {
+protected:
+    void SetUp() override
+    {
+        ConnectivityFixture::SetUp();
+        NetworkController::resetInstanceForTests();
+        FirebaseConnectivityGuard::forgetVerifiedAccess();
+        cloudOn();
+        device().report({"none"});
+        local = std::make_shared<LocalOrderRevisionRepository>(&preferences, [] { return std::optional<QString>(QStringLiteral("c1")); });
+        repository = std::make_unique<FirestoreOrderRevisionRepository>(
+            local, [db = database] { return FirestorePathResolver(db, QStringLiteral("c1"), QStringLiteral("modular_tank")); });
+    }
+    void TearDown() override
+    {
+        repository.reset();
+        FirebaseConnectivityGuard::forgetVerifiedAccess();
+        NetworkController::resetInstanceForTests();
+        ConnectivityFixture::TearDown();
+    }
+
+    PreferenceStore preferences{std::make_shared<MemoryPreferenceBackend>()};
+    std::shared_ptr<LocalOrderRevisionRepository> local;
+    std::unique_ptr<FirestoreOrderRevisionRepository> repository;
+};
+
+} // namespace
+
+TEST_F(FirestoreOrderRevisionRepositoryBlockedTest, TheGuardsRefusalReachesTheCallerWithoutAnyLocalFallback)
+{
+    run(local->saveRevision(sampleRevision("r1", "o1", 1)));
+    const OrderRevisionReadScope whole = OrderRevisionReadScope::wholeCollection();
+    EXPECT_THROW(run(repository->getRevisionById("r1")), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->getRevisionsByOrderId("o1")), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->getPendingRevisionByOrderId("o1")), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->allocateNextRevisionNumber("o1")), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->getPendingRevisionOrderIds(whole)), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->getRevisionBadgeSets(whole)), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->saveRevision(sampleRevision("r2", "o1", 2))), FirebaseConnectivityBlockedException);
+    EXPECT_THROW(run(repository->updateOperationalCostInclVat("r1", 10)), FirebaseConnectivityBlockedException);
+    // The local steps after the guard did not run.
+    EXPECT_EQ(local->readAll().size(), 1u);
+    EXPECT_EQ(run(local->getRevisionById("r1"))->operationalCostInclVat(), 0.0);
+
+    std::exception_ptr failure;
+    const CloudListenerRegistration watching = repository->watchRevisionBadgeSets(
+        whole, [](const OrderRevisionBadgeSets &) { ADD_FAILURE() << "sets"; }, [&](std::exception_ptr error) { failure = error; });
+    ASSERT_TRUE(waitUntil([&] { return bool(failure); }));
+    EXPECT_THROW(std::rethrow_exception(failure), FirebaseConnectivityBlockedException);
 }

@@ -9,7 +9,10 @@
 #include "support/order_revision_samples.h"
 #include "support/order_store_samples.h"
 
+#include <QHash>
+
 #include <functional>
+#include <tuple>
 
 using namespace quorvalin;
 using namespace quorvalin::test;
