@@ -2,6 +2,7 @@
 #include "features/offers/repositories/firestore_offer_repository_mapping.h"
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/order_revisions/controllers/order_revision_controller.h"
+#include "features/order_revisions/controllers/order_revision_workflow_steps.h"
 #include "features/order_revisions/repositories/firestore_order_revision_workflow_store.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
 #include "features/order_revisions/repositories/order_revision_cloud_form.h"
@@ -302,6 +303,19 @@ template <typename T> QCoro::Task<void> workflowKeep(std::optional<T> *into, QCo
     *into = co_await task;
 }
 
+// The approval's writes with the order pointed at another offer than the one approved.
+QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> workflowApprovalOntoAnotherOffer(
+    OrderRevisionWorkflowReads &reads, std::shared_ptr<const OrderRevisionWorkflowSteps::ApproveInputs> in)
+{
+    auto approving = OrderRevisionWorkflowSteps::approve(reads, in);
+    std::optional<OrderRevisionWorkflowWrites> writes = co_await approving;
+    if (writes) {
+        for (OrderRevisionWorkflowWrites::OrderPatch &patch : writes->orders)
+            patch.fields.insert(QStringLiteral("activeSourceOfferId"), kBaseOfferId);
+    }
+    co_return writes;
+}
+
 } // namespace
 
 TEST_F(OrderRevisionWorkflowCloudTest, TwoProcessesRequestingOnOneOrderAtOnceLeaveOnePendingRevision)
@@ -508,4 +522,27 @@ TEST_F(OrderRevisionWorkflowCloudTest, AttachingSharesTheOffersGrantsAcrossEachO
         EXPECT_EQ(member.status(), OrderRevisionStatus::pendingCustomerApproval);
         EXPECT_EQ(member.operationalCostInclVat(), 500.0);
     }
+}
+
+TEST_F(OrderRevisionWorkflowCloudTest, AnApprovalMayPutTheOrderOnlyOntoTheApprovedOffer)
+{
+    useServerRules();
+    seedGroup(1, OrderRevisionStatus::pendingCustomerApproval);
+    signInAs("approver");
+    auto inputs = std::make_shared<OrderRevisionWorkflowSteps::ApproveInputs>();
+    inputs->user = workflowAppUser(QStringLiteral("approver"));
+    inputs->revision = workflowRevision(1, OrderRevisionStatus::pendingCustomerApproval, 1);
+    inputs->memberIds = {QStringLiteral("r-1")};
+    inputs->actorId = QStringLiteral("approver");
+    inputs->now = LocalDateTime(2025, 6, 2, 10, 30);
+    inputs->stageLabels = {QStringLiteral("Cutting")};
+    inputs->kdvRate = 20.0;
+    std::shared_ptr<const OrderRevisionWorkflowSteps::ApproveInputs> in = inputs;
+    EXPECT_EQ(codeOf(first.store->run([in](OrderRevisionWorkflowReads &reads) { return workflowApprovalOntoAnotherOffer(reads, in); })),
+              QStringLiteral("permission-denied"));
+    EXPECT_EQ(storedOrder(1).activeRevisionNumber(), 0);
+    // The same approval onto the approved offer passes.
+    EXPECT_EQ(codeOf(first.store->run([in](OrderRevisionWorkflowReads &reads) { return OrderRevisionWorkflowSteps::approve(reads, in); })),
+              QString());
+    EXPECT_EQ(storedOrder(1).activeSourceOfferId(), kRevisionOfferId);
 }
