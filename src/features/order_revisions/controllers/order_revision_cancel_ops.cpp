@@ -10,10 +10,10 @@ namespace quorvalin {
 
 namespace {
 
-namespace CancelSteps = OrderRevisionWorkflowSteps;
+namespace CancelWorkflowSteps = OrderRevisionWorkflowSteps;
 
 // The copy a result shows for a revision that the step did not store.
-OrderRevision cancelledCopy(const OrderRevision &revision)
+OrderRevision unstoredCancelledCopy(const OrderRevision &revision)
 {
     OrderRevisionCopyWith changes;
     changes.status = OrderRevisionStatus::cancelled;
@@ -36,7 +36,7 @@ QCoro::Task<std::optional<OrderRevisionCancelResult>> OrderRevisionController::c
     const bool approved = revision.status() == OrderRevisionStatus::approved;
     auto collecting = approved ? services.membersSharingOffer(revision) : services.pendingMembers(revision);
     const std::vector<OrderRevision> members = co_await collecting;
-    auto inputs = std::make_shared<CancelSteps::CancelInputs>();
+    auto inputs = std::make_shared<CancelWorkflowSteps::CancelInputs>();
     inputs->user = user;
     inputs->orderId = order.id();
     inputs->revision = revision;
@@ -67,12 +67,12 @@ QCoro::Task<std::optional<OrderRevisionCancelResult>> OrderRevisionController::c
             co_return std::nullopt;
         inputs->baselineOfferIds.append(*baselineId);
     }
-    std::shared_ptr<const CancelSteps::CancelInputs> in = inputs;
-    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return CancelSteps::cancel(reads, in); });
+    std::shared_ptr<const CancelWorkflowSteps::CancelInputs> in = inputs;
+    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return CancelWorkflowSteps::cancel(reads, in); });
     const std::optional<OrderRevisionWorkflowWrites> writes = co_await running;
     if (!writes)
         co_return std::nullopt;
-    OrderRevisionCancelResult result{cancelledCopy(revision), std::nullopt};
+    OrderRevisionCancelResult result{unstoredCancelledCopy(revision), std::nullopt};
     for (const OrderRevision &written : writes->revisions) {
         if (written.id() == revision.id())
             result.revision = written;

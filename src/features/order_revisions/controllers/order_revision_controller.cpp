@@ -22,9 +22,9 @@ namespace quorvalin {
 
 namespace {
 
-namespace Steps = OrderRevisionWorkflowSteps;
+namespace WorkflowSteps = OrderRevisionWorkflowSteps;
 
-QStringList revisionIdsOf(const std::vector<OrderRevision> &revisions)
+QStringList controllerRevisionIds(const std::vector<OrderRevision> &revisions)
 {
     QStringList ids;
     for (const OrderRevision &revision : revisions)
@@ -32,7 +32,7 @@ QStringList revisionIdsOf(const std::vector<OrderRevision> &revisions)
     return ids;
 }
 
-std::optional<OrderRevision> writtenRevision(const std::optional<OrderRevisionWorkflowWrites> &writes, const QString &id)
+std::optional<OrderRevision> controllerWrittenRevision(const std::optional<OrderRevisionWorkflowWrites> &writes, const QString &id)
 {
     if (writes) {
         for (const OrderRevision &revision : writes->revisions) {
@@ -43,7 +43,7 @@ std::optional<OrderRevision> writtenRevision(const std::optional<OrderRevisionWo
     return std::nullopt;
 }
 
-std::optional<Order> writtenOrder(const std::optional<OrderRevisionWorkflowWrites> &writes, const QString &id)
+std::optional<Order> controllerWrittenOrder(const std::optional<OrderRevisionWorkflowWrites> &writes, const QString &id)
 {
     if (writes) {
         for (const OrderRevisionWorkflowWrites::OrderPatch &patch : writes->orders) {
@@ -54,7 +54,7 @@ std::optional<Order> writtenOrder(const std::optional<OrderRevisionWorkflowWrite
     return std::nullopt;
 }
 
-OrderRevisionWorkflowServices withDefaults(OrderRevisionWorkflowServices services)
+OrderRevisionWorkflowServices revisionControllerDefaults(OrderRevisionWorkflowServices services)
 {
     if (!services.store) {
         services.store = []() -> OrderRevisionWorkflowStore & {
@@ -102,7 +102,7 @@ OrderRevisionWorkflowServices withDefaults(OrderRevisionWorkflowServices service
 } // namespace
 
 OrderRevisionController::OrderRevisionController(Order order, OrderUpdated onOrderUpdated, OrderRevisionWorkflowServices services)
-    : m_order(std::move(order)), m_onOrderUpdated(std::move(onOrderUpdated)), m_services(withDefaults(std::move(services)))
+    : m_order(std::move(order)), m_onOrderUpdated(std::move(onOrderUpdated)), m_services(revisionControllerDefaults(std::move(services)))
 {
 }
 
@@ -126,7 +126,7 @@ QCoro::Task<std::optional<OrderRevision>> OrderRevisionController::submitRevisio
             co_return std::nullopt;
         siblingIds.append(sibling.id());
     }
-    auto inputs = std::make_shared<Steps::RequestInputs>();
+    auto inputs = std::make_shared<WorkflowSteps::RequestInputs>();
     inputs->user = user;
     inputs->orderIds = QStringList{order.id()} + siblingIds;
     // Made once, so that a step run again writes the same documents.
@@ -139,10 +139,10 @@ QCoro::Task<std::optional<OrderRevision>> OrderRevisionController::submitRevisio
         inputs->groupId = services.uuid();
         inputs->groupedOrderIds = inputs->orderIds;
     }
-    std::shared_ptr<const Steps::RequestInputs> in = inputs;
-    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return Steps::request(reads, in); });
+    std::shared_ptr<const WorkflowSteps::RequestInputs> in = inputs;
+    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return WorkflowSteps::request(reads, in); });
     const std::optional<OrderRevisionWorkflowWrites> writes = co_await running;
-    co_return writtenRevision(writes, in->revisionIds.first());
+    co_return controllerWrittenRevision(writes, in->revisionIds.first());
 }
 
 QCoro::Task<std::optional<OrderRevision>> OrderRevisionController::attachRevisionOffer(OrderRevision revision, Offer revisionOffer,
@@ -154,10 +154,10 @@ QCoro::Task<std::optional<OrderRevision>> OrderRevisionController::attachRevisio
         co_return std::nullopt;
     auto collecting = services.pendingMembers(revision);
     const std::vector<OrderRevision> members = co_await collecting;
-    auto inputs = std::make_shared<Steps::AttachInputs>();
+    auto inputs = std::make_shared<WorkflowSteps::AttachInputs>();
     inputs->user = user;
     inputs->revision = revision;
-    inputs->memberIds = revisionIdsOf(members);
+    inputs->memberIds = controllerRevisionIds(members);
     inputs->offerId = revisionOffer.id();
     inputs->reason = context.reason;
     inputs->reasonNote = context.reasonNote;
@@ -165,10 +165,10 @@ QCoro::Task<std::optional<OrderRevision>> OrderRevisionController::attachRevisio
     inputs->operationalCostInclVat = context.operationalCostInclVat;
     inputs->actorId = services.ownerId(user);
     inputs->now = services.now();
-    std::shared_ptr<const Steps::AttachInputs> in = inputs;
-    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return Steps::attach(reads, in); });
+    std::shared_ptr<const WorkflowSteps::AttachInputs> in = inputs;
+    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return WorkflowSteps::attach(reads, in); });
     const std::optional<OrderRevisionWorkflowWrites> writes = co_await running;
-    co_return writtenRevision(writes, revision.id());
+    co_return controllerWrittenRevision(writes, revision.id());
 }
 
 QCoro::Task<std::optional<Order>> OrderRevisionController::approveRevision(OrderRevision revision)
@@ -181,18 +181,18 @@ QCoro::Task<std::optional<Order>> OrderRevisionController::approveRevision(Order
         co_return std::nullopt;
     auto collecting = services.pendingMembers(revision);
     const std::vector<OrderRevision> members = co_await collecting;
-    auto inputs = std::make_shared<Steps::ApproveInputs>();
+    auto inputs = std::make_shared<WorkflowSteps::ApproveInputs>();
     inputs->user = user;
     inputs->revision = revision;
-    inputs->memberIds = revisionIdsOf(members);
+    inputs->memberIds = controllerRevisionIds(members);
     inputs->actorId = services.ownerId(user);
     inputs->now = services.now();
     inputs->stageLabels = services.productionStages();
     inputs->kdvRate = services.kdvRate();
-    std::shared_ptr<const Steps::ApproveInputs> in = inputs;
-    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return Steps::approve(reads, in); });
+    std::shared_ptr<const WorkflowSteps::ApproveInputs> in = inputs;
+    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return WorkflowSteps::approve(reads, in); });
     const std::optional<OrderRevisionWorkflowWrites> writes = co_await running;
-    const std::optional<Order> changed = writtenOrder(writes, orderId);
+    const std::optional<Order> changed = controllerWrittenOrder(writes, orderId);
     if (changed && onOrderUpdated)
         onOrderUpdated(*changed);
     co_return changed;
@@ -209,17 +209,17 @@ QCoro::Task<std::optional<OrderRevision>> OrderRevisionController::rejectRevisio
         co_return std::nullopt;
     auto collecting = services.pendingMembers(revision);
     const std::vector<OrderRevision> members = co_await collecting;
-    auto inputs = std::make_shared<Steps::RejectInputs>();
+    auto inputs = std::make_shared<WorkflowSteps::RejectInputs>();
     inputs->user = user;
     inputs->revision = revision;
-    inputs->memberIds = revisionIdsOf(members);
+    inputs->memberIds = controllerRevisionIds(members);
     inputs->reason = reason;
     inputs->actorId = services.ownerId(user);
     inputs->now = services.now();
-    std::shared_ptr<const Steps::RejectInputs> in = inputs;
-    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return Steps::reject(reads, in); });
+    std::shared_ptr<const WorkflowSteps::RejectInputs> in = inputs;
+    auto running = services.store().run([in](OrderRevisionWorkflowReads &reads) { return WorkflowSteps::reject(reads, in); });
     const std::optional<OrderRevisionWorkflowWrites> writes = co_await running;
-    co_return writtenRevision(writes, revision.id());
+    co_return controllerWrittenRevision(writes, revision.id());
 }
 
 } // namespace quorvalin

@@ -16,17 +16,17 @@ namespace quorvalin::OrderRevisionWorkflowSteps {
 
 namespace {
 
-using Writes = OrderRevisionWorkflowWrites;
+using WorkflowWrites = OrderRevisionWorkflowWrites;
 
 // The given revision as stored now, and otherwise the member of that id.
-QCoro::Task<std::optional<OrderRevision>> storedMember(OrderRevisionWorkflowReads &reads, QString memberId)
+QCoro::Task<std::optional<OrderRevision>> workflowStoredMember(OrderRevisionWorkflowReads &reads, QString memberId)
 {
     auto reading = reads.revision(memberId);
     const std::optional<OrderRevision> stored = co_await reading;
     co_return stored;
 }
 
-std::optional<QString> actorOr(const std::optional<QString> &actor, const std::optional<QString> &previous)
+std::optional<QString> workflowActorOr(const std::optional<QString> &actor, const std::optional<QString> &previous)
 {
     return actor ? actor : previous;
 }
@@ -55,7 +55,7 @@ void requireWithinWriteLimit(const OrderRevisionWorkflowWrites &writes, int memb
 
 QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> request(OrderRevisionWorkflowReads &reads, std::shared_ptr<const RequestInputs> in)
 {
-    Writes writes;
+    WorkflowWrites writes;
     for (qsizetype i = 0; i < in->orderIds.size(); ++i) {
         const QString orderId = in->orderIds[i];
         auto readingOrder = reads.order(orderId);
@@ -89,15 +89,15 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> attach(OrderRevisionWork
 {
     auto readingOffer = reads.offer(in->offerId);
     const std::optional<Offer> offer = co_await readingOffer;
-    auto readingGiven = storedMember(reads, in->revision.id());
+    auto readingGiven = workflowStoredMember(reads, in->revision.id());
     const std::optional<OrderRevision> given = co_await readingGiven;
     if (!offer || !given || !OrderRevisionPolicy::canCreateRevisionOffer(*given, in->user))
         co_return std::nullopt;
     const QStringList grants = RecordAccessPolicy::normalizedGrantIds(offer->visibleToUserIds());
-    Writes writes;
+    WorkflowWrites writes;
     QSet<QString> granted;
     for (const QString &memberId : in->memberIds) {
-        auto reading = storedMember(reads, memberId);
+        auto reading = workflowStoredMember(reads, memberId);
         const std::optional<OrderRevision> member = co_await reading;
         if (!member || !isPendingRevisionStatus(member->status()) || !sameRequest(*given, *member))
             continue;
@@ -110,7 +110,7 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> attach(OrderRevisionWork
         changes.operationalCostBearer = in->bearer;
         changes.operationalCostInclVat = in->operationalCostInclVat;
         changes.offerCreatedAt = in->now;
-        changes.offerCreatedByUserId = actorOr(in->actorId, member->offerCreatedByUserId());
+        changes.offerCreatedByUserId = workflowActorOr(in->actorId, member->offerCreatedByUserId());
         changes.clearRejection = true;
         writes.revisions.push_back(member->copyWith(changes));
         // Every offer of the member's order chain takes the revision offer's grants.
@@ -133,7 +133,7 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> attach(OrderRevisionWork
 
 QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> approve(OrderRevisionWorkflowReads &reads, std::shared_ptr<const ApproveInputs> in)
 {
-    auto readingGiven = storedMember(reads, in->revision.id());
+    auto readingGiven = workflowStoredMember(reads, in->revision.id());
     const std::optional<OrderRevision> given = co_await readingGiven;
     if (!given || !OrderRevisionPolicy::canApproveRevision(*given, in->user))
         co_return std::nullopt;
@@ -144,9 +144,9 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> approve(OrderRevisionWor
     const std::optional<Offer> offer = co_await readingOffer;
     if (!offer)
         co_return std::nullopt;
-    Writes writes;
+    WorkflowWrites writes;
     for (const QString &memberId : in->memberIds) {
-        auto reading = storedMember(reads, memberId);
+        auto reading = workflowStoredMember(reads, memberId);
         const std::optional<OrderRevision> member = co_await reading;
         if (!member || !sameRequest(*given, *member) || !OrderRevisionPolicy::canApproveRevision(*member, in->user))
             continue;
@@ -157,7 +157,7 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> approve(OrderRevisionWor
         OrderRevisionCopyWith changes;
         changes.status = OrderRevisionStatus::approved;
         changes.customerApprovedAt = in->now;
-        changes.customerApprovedByUserId = actorOr(in->actorId, member->customerApprovedByUserId());
+        changes.customerApprovedByUserId = workflowActorOr(in->actorId, member->customerApprovedByUserId());
         changes.clearRejection = true;
         const OrderRevision approved = member->copyWith(changes);
         // Built from the order as stored now: stages, holds and dates entered meanwhile stay.
@@ -176,20 +176,20 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> approve(OrderRevisionWor
 
 QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> reject(OrderRevisionWorkflowReads &reads, std::shared_ptr<const RejectInputs> in)
 {
-    auto readingGiven = storedMember(reads, in->revision.id());
+    auto readingGiven = workflowStoredMember(reads, in->revision.id());
     const std::optional<OrderRevision> given = co_await readingGiven;
     if (!given || !OrderRevisionPolicy::canRejectRevision(*given, in->user))
         co_return std::nullopt;
-    Writes writes;
+    WorkflowWrites writes;
     for (const QString &memberId : in->memberIds) {
-        auto reading = storedMember(reads, memberId);
+        auto reading = workflowStoredMember(reads, memberId);
         const std::optional<OrderRevision> member = co_await reading;
         if (!member || !sameRequest(*given, *member) || !OrderRevisionPolicy::canRejectRevision(*member, in->user))
             continue;
         OrderRevisionCopyWith changes;
         changes.status = OrderRevisionStatus::rejected;
         changes.rejectedAt = in->now;
-        changes.rejectedByUserId = actorOr(in->actorId, member->rejectedByUserId());
+        changes.rejectedByUserId = workflowActorOr(in->actorId, member->rejectedByUserId());
         changes.rejectionReason = in->reason;
         writes.revisions.push_back(member->copyWith(changes));
     }
@@ -203,17 +203,17 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> cancel(OrderRevisionWork
 {
     auto readingOrder = reads.order(in->orderId);
     const std::optional<Order> order = co_await readingOrder;
-    auto readingGiven = storedMember(reads, in->revision.id());
+    auto readingGiven = workflowStoredMember(reads, in->revision.id());
     const std::optional<OrderRevision> given = co_await readingGiven;
     // What was decided on before the step must still hold: the same state, still allowed.
     if (!order || !given || given->status() != in->revision.status()
         || !OrderRevisionPolicy::canCancelRevision(*order, *given, in->user))
         co_return std::nullopt;
     const bool approved = given->status() == OrderRevisionStatus::approved;
-    Writes writes;
+    WorkflowWrites writes;
     std::vector<OrderRevision> members;
     for (qsizetype i = 0; i < in->memberIds.size(); ++i) {
-        auto reading = storedMember(reads, in->memberIds[i]);
+        auto reading = workflowStoredMember(reads, in->memberIds[i]);
         const std::optional<OrderRevision> member = co_await reading;
         if (!member)
             continue;

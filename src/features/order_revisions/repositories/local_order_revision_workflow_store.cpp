@@ -61,7 +61,7 @@ private:
     std::optional<AppUser> m_viewer;
 };
 
-void requireStores(const LocalOrderRevisionWorkflowStore::Stores &stores)
+void requireWorkflowStores(const LocalOrderRevisionWorkflowStore::Stores &stores)
 {
     if (!stores.revisions || !stores.orders || !stores.offers || !stores.financialRecords)
         throw StateError(QStringLiteral("The revision workflow needs the revision, order, offer and financial record stores."));
@@ -76,7 +76,7 @@ LocalOrderRevisionWorkflowStore::LocalOrderRevisionWorkflowStore(Stores stores, 
 
 QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> LocalOrderRevisionWorkflowStore::run(OrderRevisionWorkflowStep step)
 {
-    requireStores(m_stores);
+    requireWorkflowStores(m_stores);
     const OrderRevisionWorkflowStep ownStep = step;
     LocalWorkflowReads reads(m_stores, m_viewer());
     auto stepping = ownStep(reads);
@@ -90,7 +90,7 @@ QCoro::Task<std::optional<OrderRevisionWorkflowWrites>> LocalOrderRevisionWorkfl
 
 QCoro::Task<void> LocalOrderRevisionWorkflowStore::write(Stores stores, OrderRevisionWorkflowWrites writes)
 {
-    requireStores(stores);
+    requireWorkflowStores(stores);
     for (const OrderRevision &revision : writes.revisions) {
         auto saving = stores.revisions->saveRevision(revision);
         co_await saving;

@@ -15,14 +15,14 @@ namespace {
 
 // The fields of a stored revision that the rule reads, taken as they are: a revision that does
 // not read whole still names its order, number, state and offer.
-struct RuleRevision {
+struct OrderRuleRevisionFields {
     QString orderId;
     int number = 0;
     OrderRevisionStatus status = OrderRevisionStatus::pendingOffer;
     QString offerId;
 };
 
-std::optional<QString> ruleText(const CloudMap &data, const QString &key)
+std::optional<QString> orderRuleRevisionText(const CloudMap &data, const QString &key)
 {
     const CloudValue *value = data.find(key);
     if (!value || !value->isText())
@@ -30,40 +30,40 @@ std::optional<QString> ruleText(const CloudMap &data, const QString &key)
     return value->toText();
 }
 
-std::optional<RuleRevision> ruleRevision(const std::optional<CloudMap> &data)
+std::optional<OrderRuleRevisionFields> orderRuleRevisionFieldsOf(const std::optional<CloudMap> &data)
 {
     if (!data)
         return std::nullopt;
     const CloudValue *number = data->find(QStringLiteral("revisionNumber"));
-    const std::optional<QString> status = ruleText(*data, QStringLiteral("status"));
+    const std::optional<QString> status = orderRuleRevisionText(*data, QStringLiteral("status"));
     if (!number || !number->isInteger() || !status)
         return std::nullopt;
-    return RuleRevision{ruleText(*data, QStringLiteral("orderId")).value_or(QString()), int(number->toInteger()),
+    return OrderRuleRevisionFields{orderRuleRevisionText(*data, QStringLiteral("orderId")).value_or(QString()), int(number->toInteger()),
                         OrderRevisionStatusStorage::fromStorageValue(status),
-                        ruleText(*data, QStringLiteral("revisionOfferId")).value_or(QString())};
+                        orderRuleRevisionText(*data, QStringLiteral("revisionOfferId")).value_or(QString())};
 }
 
 // The revision named by the record of the order's revision N, before and after the batch; none
 // when the record or its revision id is missing, or the id names no single path segment.
-struct NamedRevision {
-    std::optional<RuleRevision> before;
-    std::optional<RuleRevision> after;
+struct OrderRuleNamedRevision {
+    std::optional<OrderRuleRevisionFields> before;
+    std::optional<OrderRuleRevisionFields> after;
 };
 
-std::optional<NamedRevision> revisionOfRecord(CloudRuleContext &context, const QString &productRoot, const QString &orderId, int number)
+std::optional<OrderRuleNamedRevision> orderRuleRevisionOfRecord(CloudRuleContext &context, const QString &productRoot, const QString &orderId, int number)
 {
     if (number < 1)
         return std::nullopt;
     const std::optional<CloudMap> record =
         context.readAfter(productRoot + QStringLiteral("/financial_records/") + FinancialRecord::documentId(orderId, number));
-    const std::optional<QString> revisionId = record ? ruleText(*record, QStringLiteral("orderRevisionId")) : std::nullopt;
+    const std::optional<QString> revisionId = record ? orderRuleRevisionText(*record, QStringLiteral("orderRevisionId")) : std::nullopt;
     if (!revisionId || revisionId->isEmpty() || revisionId->contains(QLatin1Char('/')))
         return std::nullopt;
     const QString path = productRoot + QStringLiteral("/order_revisions/") + *revisionId;
-    return NamedRevision{ruleRevision(context.read(path)), ruleRevision(context.readAfter(path))};
+    return OrderRuleNamedRevision{orderRuleRevisionFieldsOf(context.read(path)), orderRuleRevisionFieldsOf(context.readAfter(path))};
 }
 
-bool ruleMayApprove(const RuleRevision &revision, const AppUser &member, bool managerOrRoot)
+bool orderRuleMayApproveRevision(const OrderRuleRevisionFields &revision, const AppUser &member, bool managerOrRoot)
 {
     OrderRevision::Fields fields;
     fields.status = revision.status;
@@ -71,27 +71,27 @@ bool ruleMayApprove(const RuleRevision &revision, const AppUser &member, bool ma
            && (managerOrRoot || OrderRevisionPolicy::canApproveRevision(OrderRevision(std::move(fields)), member));
 }
 
-bool allowsApproval(CloudRuleContext &context, const QString &productRoot, const AppUser &member, bool managerOrRoot,
+bool orderRuleAllowsRevisionApproval(CloudRuleContext &context, const QString &productRoot, const AppUser &member, bool managerOrRoot,
                     const Order::Fields &changed)
 {
     const int number = changed.activeRevisionNumber;
-    const std::optional<NamedRevision> named = revisionOfRecord(context, productRoot, changed.id, number);
+    const std::optional<OrderRuleNamedRevision> named = orderRuleRevisionOfRecord(context, productRoot, changed.id, number);
     if (!named || !named->before || !named->after)
         return false;
-    const RuleRevision &after = *named->after;
+    const OrderRuleRevisionFields &after = *named->after;
     return after.orderId == changed.id && after.number == number && after.status == OrderRevisionStatus::approved
            && !after.offerId.isEmpty() && changed.activeSourceOfferId == after.offerId
-           && named->before->number == number && ruleMayApprove(*named->before, member, managerOrRoot);
+           && named->before->number == number && orderRuleMayApproveRevision(*named->before, member, managerOrRoot);
 }
 
-bool allowsRevert(CloudRuleContext &context, const QString &productRoot, bool managerOrRoot, const Order::Fields &stored,
+bool orderRuleAllowsRevisionRevert(CloudRuleContext &context, const QString &productRoot, bool managerOrRoot, const Order::Fields &stored,
                   const Order::Fields &changed)
 {
     const int number = stored.activeRevisionNumber;
     if (!managerOrRoot || changed.activeRevisionNumber != number - 1)
         return false;
     // The record of the approval stays; the revision it names is the one this batch cancels.
-    const std::optional<NamedRevision> named = revisionOfRecord(context, productRoot, stored.id, number);
+    const std::optional<OrderRuleNamedRevision> named = orderRuleRevisionOfRecord(context, productRoot, stored.id, number);
     if (!named || !named->before || !named->after)
         return false;
     const bool backToFirstOffer = number == 1 ? !changed.activeSourceOfferId || changed.activeSourceOfferId->isEmpty()
@@ -147,8 +147,8 @@ bool allowsRevisionChange(CloudRuleContext &context, const QString &productRoot,
                           const Order::Fields &stored, const Order::Fields &changed)
 {
     if (changed.activeRevisionNumber > stored.activeRevisionNumber)
-        return allowsApproval(context, productRoot, member, managerOrRoot, changed);
-    return allowsRevert(context, productRoot, managerOrRoot, stored, changed);
+        return orderRuleAllowsRevisionApproval(context, productRoot, member, managerOrRoot, changed);
+    return orderRuleAllowsRevisionRevert(context, productRoot, managerOrRoot, stored, changed);
 }
 
 } // namespace quorvalin::OrderRuleRevision
