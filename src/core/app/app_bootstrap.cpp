@@ -26,6 +26,7 @@
 #include "features/order_revisions/pages/order_document_page_routes.h"
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/repositories/registry_offer_order_lookup.h"
+#include "features/order_revisions/services/order_revision_workflow_installation.h"
 #include "features/orders/services/orders_offer_linked_order_sync.h"
 #include "features/settings/controllers/settings_pane_controller.h"
 #include "features/settings/pages/settings_hub/settings_own_pages.h"
@@ -106,6 +107,9 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     registerRecordAccessSheetRoute();
     // In revision mode the configurator shows prices by the order revision rule.
     OffersConfiguratorRevisionAccess::install();
+    // The offer editor attaches revision offers, and the configurator submits revision requests,
+    // through the revision workflow.
+    OrderRevisionWorkflowInstallation::install();
     // Sign-in wraps the account deletion in its sign-out.
     AccountDeletionController::registerHooks(AuthSessionHooks::instance());
 

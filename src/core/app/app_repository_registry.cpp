@@ -16,7 +16,9 @@
 #include "features/offers/repositories/local_offer_repository.h"
 #include "features/offers/repositories/offer_repository.h"
 #include "features/order_revisions/repositories/firestore_order_revision_repository.h"
+#include "features/order_revisions/repositories/firestore_order_revision_workflow_store.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
+#include "features/order_revisions/repositories/local_order_revision_workflow_store.h"
 #include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/repositories/financial_record_repository.h"
 #include "features/orders/repositories/firestore_financial_record_repository.h"
@@ -36,6 +38,12 @@ struct RepositoryInstances {
     std::unique_ptr<OrderRepository> orders;
     std::unique_ptr<FinancialRecordRepository> financialRecords;
     std::unique_ptr<OrderRevisionRepository> orderRevisions;
+    std::unique_ptr<OrderRevisionWorkflowStore> orderRevisionWorkflow;
+    // Held beside the cloud stores that also hold them.
+    std::shared_ptr<LocalOfferRepository> localOffers;
+    std::shared_ptr<LocalOrderRepository> localOrders;
+    std::shared_ptr<LocalFinancialRecordRepository> localFinancialRecords;
+    std::shared_ptr<LocalOrderRevisionRepository> localOrderRevisions;
     std::unique_ptr<DiscountRequestRepository> discountRequests;
     std::unique_ptr<AssemblyReservationRepository> assemblyReservations;
     std::unique_ptr<SessionRepository> sessions;
@@ -72,26 +80,43 @@ void AppRepositoryRegistry::ensureInitialized()
         made->users = std::make_unique<FirestoreUserRepository>(std::make_shared<LocalUserRepository>());
     else
         made->users = std::make_unique<LocalUserRepository>();
+    // The device copies of offers, orders and financial records: the cloud stores write through
+    // them, and the revision workflow's commits are copied into them.
+    const std::shared_ptr<LocalOfferRepository> localOffers = cloud ? std::make_shared<LocalOfferRepository>() : nullptr;
     if (cloud)
-        made->offers = std::make_unique<FirestoreOfferRepository>(std::make_shared<LocalOfferRepository>());
+        made->offers = std::make_unique<FirestoreOfferRepository>(localOffers);
     else
         made->offers = std::make_unique<LocalOfferRepository>();
     if (cloud)
         made->discountRequests = std::make_unique<FirestoreDiscountRequestRepository>(std::make_shared<LocalDiscountRequestRepository>());
     else
         made->discountRequests = std::make_unique<LocalDiscountRequestRepository>();
+    const std::shared_ptr<LocalOrderRepository> localOrders = cloud ? std::make_shared<LocalOrderRepository>() : nullptr;
     if (cloud)
-        made->orders = std::make_unique<FirestoreOrderRepository>(std::make_shared<LocalOrderRepository>());
+        made->orders = std::make_unique<FirestoreOrderRepository>(localOrders);
     else
         made->orders = std::make_unique<LocalOrderRepository>();
+    const std::shared_ptr<LocalFinancialRecordRepository> localFinancialRecords = cloud ? std::make_shared<LocalFinancialRecordRepository>() : nullptr;
     if (cloud)
-        made->financialRecords = std::make_unique<FirestoreFinancialRecordRepository>(std::make_shared<LocalFinancialRecordRepository>());
+        made->financialRecords = std::make_unique<FirestoreFinancialRecordRepository>(localFinancialRecords);
     else
         made->financialRecords = std::make_unique<LocalFinancialRecordRepository>();
+    const std::shared_ptr<LocalOrderRevisionRepository> localOrderRevisions = cloud ? std::make_shared<LocalOrderRevisionRepository>() : nullptr;
     if (cloud)
-        made->orderRevisions = std::make_unique<FirestoreOrderRevisionRepository>(std::make_shared<LocalOrderRevisionRepository>());
+        made->orderRevisions = std::make_unique<FirestoreOrderRevisionRepository>(localOrderRevisions);
     else
         made->orderRevisions = std::make_unique<LocalOrderRevisionRepository>();
+    if (cloud) {
+        made->localOffers = localOffers;
+        made->localOrders = localOrders;
+        made->localFinancialRecords = localFinancialRecords;
+        made->localOrderRevisions = localOrderRevisions;
+        made->orderRevisionWorkflow = std::make_unique<FirestoreOrderRevisionWorkflowStore>(LocalOrderRevisionWorkflowStore::Stores{
+            localOrderRevisions.get(), localOrders.get(), localOffers.get(), localFinancialRecords.get()});
+    } else {
+        made->orderRevisionWorkflow = std::make_unique<LocalOrderRevisionWorkflowStore>(LocalOrderRevisionWorkflowStore::Stores{
+            made->orderRevisions.get(), made->orders.get(), made->offers.get(), made->financialRecords.get()});
+    }
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();
@@ -132,6 +157,11 @@ FinancialRecordRepository *AppRepositoryRegistry::financialRecordRepository()
 OrderRevisionRepository *AppRepositoryRegistry::orderRevisionRepository()
 {
     return registry().orderRevisions.get();
+}
+
+OrderRevisionWorkflowStore *AppRepositoryRegistry::orderRevisionWorkflowStore()
+{
+    return registry().orderRevisionWorkflow.get();
 }
 
 DiscountRequestRepository *AppRepositoryRegistry::discountRequestRepository()

@@ -12,6 +12,7 @@ class GlobalUserRepository;
 class OfferRepository;
 class OrderRepository;
 class OrderRevisionRepository;
+class OrderRevisionWorkflowStore;
 class OrganizationSettingsPersistenceService;
 class SessionRepository;
 class UserRepository;
@@ -31,6 +32,8 @@ public:
     static OrderRepository *orderRepository();
     static FinancialRecordRepository *financialRecordRepository();
     static OrderRevisionRepository *orderRevisionRepository();
+    // The revision workflow's transactions over the stores above.
+    static OrderRevisionWorkflowStore *orderRevisionWorkflowStore();
     static DiscountRequestRepository *discountRequestRepository();
     static AssemblyReservationRepository *assemblyReservationRepository();
     // Null in local-only mode.

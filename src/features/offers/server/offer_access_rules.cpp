@@ -4,6 +4,9 @@
 #include "features/offers/server/offer_pricing_standing.h"
 #include "features/offers/server/offer_rule_standing.h"
 #include "features/offers/utils/offer_edit_policy.h"
+#include "features/offers/utils/record_access_policy.h"
+#include "features/order_revisions/models/order_revision_status.h"
+#include "platform/cloud/cloud_path.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
@@ -156,6 +159,89 @@ bool offerHasOrderChain(const CloudRuleRequest &request, CloudRuleContext &conte
            || context.anyDocumentWith(orders, QStringLiteral("activeSourceOfferId"), offerId);
 }
 
+std::optional<QString> offerRuleText(const CloudMap &data, const QString &key)
+{
+    const CloudValue *value = data.find(key);
+    if (!value || !value->isText())
+        return std::nullopt;
+    return value->toText();
+}
+
+// The offer's grant list as attaching it writes it.
+CloudValue offerRuleNormalizedGrants(const CloudMap &offer)
+{
+    QStringList ids;
+    const CloudValue *list = offer.find(kOfferSharedWith);
+    if (list && list->isArray()) {
+        for (const CloudValue &value : list->toArray()) {
+            if (value.isText())
+                ids.append(value.toText());
+        }
+    }
+    CloudArray grants;
+    for (const QString &id : RecordAccessPolicy::normalizedGrantIds(ids))
+        grants.emplace_back(id);
+    return CloudValue(grants);
+}
+
+// Whether the offer belongs to the order's chain: the attached offer itself, the order's source
+// or active source offer as the batch leaves the order, or the offer of another revision of it.
+bool offerInOrderChain(CloudRuleContext &context, const QString &root, const QString &offerId, const QString &attachedOfferId,
+                       const QString &orderId)
+{
+    if (offerId == attachedOfferId)
+        return true;
+    if (!OfferStanding::isSegment(orderId))
+        return false;
+    if (const std::optional<CloudMap> order = context.readAfter(root + QStringLiteral("/orders/") + orderId)) {
+        if (offerRuleText(*order, QStringLiteral("sourceOfferId")) == offerId
+            || offerRuleText(*order, QStringLiteral("activeSourceOfferId")) == offerId)
+            return true;
+    }
+    const CloudValue orderValue(orderId);
+    for (const auto &[path, revision] : context.documentsWith(root + QStringLiteral("/order_revisions"), QStringLiteral("revisionOfferId"),
+                                                              CloudValue(offerId))) {
+        if (revision.value(QStringLiteral("orderId")) == orderValue)
+            return true;
+    }
+    return false;
+}
+
+// Attaching a revision offer shares its grants across the offers of each member order's
+// chain: only in the batch that moves a revision from waiting for its offer to waiting for the
+// customer with that offer, with exactly the offer's list, by a member who may create it.
+bool grantsAttachedRevisionOffer(const CloudRuleRequest &request, CloudRuleContext &context, const AppUser &member,
+                                 const QString &rootUserEmail)
+{
+    if (!OfferStanding::isManagerOrRoot(member, rootUserEmail) && !member.createQuotes() && !member.createOrders())
+        return false;
+    const QString root = request.segments.mid(0, kOfferRuleIdSegment - 1).join(QLatin1Char('/'));
+    const QString revisions = root + QStringLiteral("/order_revisions");
+    const QString &offerId = request.segments[kOfferRuleIdSegment];
+    const CloudValue granted = request.incoming->value(kOfferSharedWith);
+    const CloudValue waitingForOffer(OrderRevisionStatusStorage::storageValue(OrderRevisionStatus::pendingOffer));
+    const CloudValue waitingForCustomer(OrderRevisionStatusStorage::storageValue(OrderRevisionStatus::pendingCustomerApproval));
+    const QStringList paths = context.batchDocumentPaths();
+    for (const QString &path : paths) {
+        if (CloudPath::parentOf(path) != revisions)
+            continue;
+        const std::optional<CloudMap> before = context.read(path);
+        const std::optional<CloudMap> after = context.readAfter(path);
+        if (!before || !after || before->value(QStringLiteral("status")) != waitingForOffer
+            || after->value(QStringLiteral("status")) != waitingForCustomer)
+            continue;
+        const QString attached = offerRuleText(*after, QStringLiteral("revisionOfferId")).value_or(QString());
+        if (!OfferStanding::isSegment(attached))
+            continue;
+        const std::optional<CloudMap> attachedOffer = context.readAfter(root + QStringLiteral("/offers/") + attached);
+        if (!attachedOffer || offerRuleNormalizedGrants(*attachedOffer) != granted)
+            continue;
+        if (offerInOrderChain(context, root, offerId, attached, offerRuleText(*after, QStringLiteral("orderId")).value_or(QString())))
+            return true;
+    }
+    return false;
+}
+
 bool allowsOfferUpdate(const CloudRuleRequest &request, CloudRuleContext &context, const OfferRuleCaller &caller,
                        const QString &rootUserEmail)
 {
@@ -174,6 +260,8 @@ bool allowsOfferUpdate(const CloudRuleRequest &request, CloudRuleContext &contex
         return true;
     // Members who create orders carry an order's grants across the offers of its chain.
     if (changed == QSet<QString>{kOfferSharedWith} && OfferStanding::createsOrders(member, rootUserEmail) && offerHasOrderChain(request, context))
+        return true;
+    if (changed == QSet<QString>{kOfferSharedWith} && grantsAttachedRevisionOffer(request, context, member, rootUserEmail))
         return true;
     const bool managerOrRoot = OfferStanding::isManagerOrRoot(member, rootUserEmail);
     const bool fillsContacts = onlyFillsEmptyContacts(changed & offerCustomerFields(), *stored);

@@ -73,4 +73,41 @@ QStringList initialRevisionOfferGrants(const std::optional<QString> &revisionCre
     return grants;
 }
 
+namespace {
+
+void appendChainOfferId(QStringList &chain, const std::optional<QString> &candidate)
+{
+    const QString id = candidate.value_or(QString()).trimmed();
+    if (!id.isEmpty() && !chain.contains(id))
+        chain.append(id);
+}
+
+} // namespace
+
+QStringList normalizedGrantIds(const QStringList &ids)
+{
+    QStringList normalized;
+    for (const QString &id : ids) {
+        const QString trimmed = id.trimmed();
+        if (!trimmed.isEmpty() && !normalized.contains(trimmed))
+            normalized.append(trimmed);
+    }
+    return normalized;
+}
+
+QStringList orderOfferChainIds(const std::optional<QString> &offerId, const std::optional<Order> &order,
+                               const std::vector<OrderRevision> &revisions)
+{
+    QStringList chain;
+    appendChainOfferId(chain, offerId);
+    if (order) {
+        appendChainOfferId(chain, order->sourceOfferId());
+        appendChainOfferId(chain, order->activeSourceOfferId());
+        appendChainOfferId(chain, order->activeSourceOfferId().value_or(order->sourceOfferId()));
+    }
+    for (const OrderRevision &revision : revisions)
+        appendChainOfferId(chain, revision.revisionOfferId());
+    return chain;
+}
+
 } // namespace quorvalin::RecordAccessPolicy

@@ -2,12 +2,14 @@
 
 #include "features/auth/models/app_user.h"
 #include "features/offers/models/offer.h"
+#include "features/order_revisions/models/order_revision.h"
 #include "features/orders/models/order.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace quorvalin {
 
@@ -29,6 +31,14 @@ QStringList initialOrderGrantsFromOffer(const std::optional<QString> &orderCreat
 // The grants of the offer and then of the order, then the creators of both (trimmed), leaving
 // out empty ids and the revision's creator. Entries of the grant lists are taken as they are.
 QStringList initialRevisionOfferGrants(const std::optional<QString> &revisionCreatorId, const Order &order, const Offer &offer);
+
+// A grant list as it is written: trimmed ids without empty ones and repeats, each at its first
+// place.
+QStringList normalizedGrantIds(const QStringList &ids);
+// The offers of an order's chain, each once: the given offer, the order's source offer, its
+// active source offer (else the source offer again) and its revisions' offers.
+QStringList orderOfferChainIds(const std::optional<QString> &offerId, const std::optional<Order> &order,
+                               const std::vector<OrderRevision> &revisions);
 
 } // namespace RecordAccessPolicy
 

@@ -5,6 +5,7 @@
 #include "features/orders/models/order_status.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "features/orders/server/order_rule_batch.h"
+#include "features/orders/server/order_rule_revision.h"
 #include "features/orders/server/order_rule_source_offer.h"
 #include "features/orders/utils/order_production_stage_policy.h"
 #include "platform/cloud/security/cloud_access_rules.h"
@@ -294,8 +295,15 @@ bool allowsOrderFieldGroups(const CloudRuleRequest &request, CloudRuleContext &c
     if (!changed)
         return false;
     const QString root = orderRuleProductRoot(request);
-    const OrderFields &a = stored->fields();
+    OrderFields a = stored->fields();
     const OrderFields &b = changed->fields();
+    // The fields a revision sets change only beside the revision itself; the groups below then
+    // judge what else the write changes.
+    if (OrderRuleRevision::revisionChanges(a, b)) {
+        if (!OrderRuleRevision::allowsRevisionChange(context, root, *caller.member, caller.manager, a, b))
+            return false;
+        a = OrderRuleRevision::withRevisionFieldsOf(a, b);
+    }
     const bool fullyCompleted = OrderProductionStageResolver::isFullyCompleted(*stored);
     const bool approving = a.status == OrderStatus::pendingApproval && b.status == OrderStatus::approved;
     if (approvalFieldsChange(a, b) && !allowsStatusTransition(*stored, *changed, caller, fullyCompleted))

@@ -1,5 +1,6 @@
 #include "features/orders/utils/order_field_patches.h"
 
+#include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "platform/cloud/cloud_timestamp.h"
 
 namespace quorvalin::OrderFieldPatches {
@@ -51,6 +52,38 @@ CloudMap assemblyPlan(const Order &order)
     const std::optional<QString> &assigner = order.plannedAssemblyDateAssignedByUserId();
     patch.insert(QStringLiteral("plannedAssemblyDateAssignedByUserId"), assigner ? CloudValue(*assigner) : CloudValue::deleteField());
     patch.insert(QStringLiteral("assemblyPlanSortAt"), patchInstant(order.assemblyPlanSortAt()));
+    return patch;
+}
+
+const QStringList &revisionKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("activeRevisionNumber"), QStringLiteral("activeSourceOfferId"),
+        QStringLiteral("activeProductionRevisionNumber"), QStringLiteral("productionRuns"),
+        QStringLiteral("productionStageSnapshot"), QStringLiteral("completedProductionStages"),
+        QStringLiteral("completedProductionStageCount"), QStringLiteral("sourceOfferNumber"),
+        QStringLiteral("sourceOfferDate"), QStringLiteral("sourceOfferCurrency"),
+        QStringLiteral("sourceOfferIsVatFree"), QStringLiteral("sourceOfferUnitPriceExclVat"),
+        QStringLiteral("sourceOfferUnitPriceInclVat"), QStringLiteral("sourceOfferIsShippingExcluded"),
+        QStringLiteral("sourceOfferIsAssemblyExcluded"), QStringLiteral("sourceOfferPaymentType"),
+        QStringLiteral("sourceOfferExchangeRate"), QStringLiteral("thicknessSnapshot"),
+        QStringLiteral("aFull"), QStringLiteral("aHalf"), QStringLiteral("bFull"), QStringLiteral("bHalf"),
+        QStringLiteral("hFull"), QStringLiteral("hHalf"), QStringLiteral("isStainless"), QStringLiteral("isOfficial"),
+        QStringLiteral("hasModuleConfiguration"), QStringLiteral("legacyLengthM"), QStringLiteral("legacyWidthM"),
+        QStringLiteral("legacyHeightM"), QStringLiteral("volume"), QStringLiteral("material"),
+    };
+    return keys;
+}
+
+CloudMap revision(const Order &order)
+{
+    // Taken from the whole stored form, so that each field is written exactly as a save would.
+    const CloudMap stored = FirestoreOrderRepositoryMapping::encodeOrder(order);
+    CloudMap patch;
+    for (const QString &key : revisionKeys()) {
+        const CloudValue *value = stored.find(key);
+        patch.insert(key, value ? *value : CloudValue::deleteField());
+    }
     return patch;
 }
 

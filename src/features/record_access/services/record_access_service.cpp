@@ -3,6 +3,7 @@
 #include "core/app/app_repository_registry.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/offers/repositories/offer_repository.h"
+#include "features/offers/utils/record_access_policy.h"
 #include "features/order_revisions/models/order_revision.h"
 #include "features/orders/repositories/order_revision_repository.h"
 #include "features/orders/models/order.h"
@@ -20,25 +21,6 @@ std::unique_ptr<RecordAccessService> &sharedRecordAccessService()
 {
     static std::unique_ptr<RecordAccessService> service;
     return service;
-}
-
-// Trimmed, without empty ids and repeats; the first occurrence keeps its place.
-QStringList normalizedGrantIds(const QStringList &ids)
-{
-    QStringList normalized;
-    for (const QString &id : ids) {
-        const QString trimmed = id.trimmed();
-        if (!trimmed.isEmpty() && !normalized.contains(trimmed))
-            normalized.append(trimmed);
-    }
-    return normalized;
-}
-
-void appendChainOfferId(QStringList &chain, const std::optional<QString> &candidate)
-{
-    const QString id = candidate.value_or(QString()).trimmed();
-    if (!id.isEmpty() && !chain.contains(id))
-        chain.append(id);
 }
 
 } // namespace
@@ -87,7 +69,7 @@ OrderRevisionRepository &RecordAccessService::requireRevisions() const
 QCoro::Task<QStringList> RecordAccessService::saveVisibleToUserIds(std::optional<QString> linkedOfferId, QString recordId,
                                                                    RecordAccessTarget target, QStringList ids)
 {
-    const QStringList normalized = normalizedGrantIds(ids);
+    const QStringList normalized = RecordAccessPolicy::normalizedGrantIds(ids);
     if (target == RecordAccessTarget::Offer) {
         auto updating = requireOffers().updateVisibleToUserIds(recordId, normalized);
         co_await updating;
@@ -106,9 +88,9 @@ QCoro::Task<QStringList> RecordAccessService::saveVisibleToUserIds(std::optional
 
 QCoro::Task<void> RecordAccessService::syncOrderOfferChainAccess(std::optional<QString> offerId, QString orderId, QStringList ids)
 {
-    const QStringList normalized = normalizedGrantIds(ids);
+    const QStringList normalized = RecordAccessPolicy::normalizedGrantIds(ids);
     OfferRepository &offers = requireOffers();
-    auto collecting = chainOfferIds(offerId, orderId);
+    auto collecting = readChainOfferIds(offerId, orderId);
     const QStringList chain = co_await collecting;
     for (const QString &chainOfferId : chain) {
         auto updating = offers.updateVisibleToUserIds(chainOfferId, normalized);
@@ -116,25 +98,16 @@ QCoro::Task<void> RecordAccessService::syncOrderOfferChainAccess(std::optional<Q
     }
 }
 
-QCoro::Task<QStringList> RecordAccessService::chainOfferIds(std::optional<QString> offerId, QString orderId)
+QCoro::Task<QStringList> RecordAccessService::readChainOfferIds(std::optional<QString> offerId, QString orderId)
 {
     OrderRepository &orders = requireOrders();
     OrderRevisionRepository &revisions = requireRevisions();
-    QStringList chain;
-    appendChainOfferId(chain, offerId);
     // The one saving the grants may manage the order, so may see it.
     auto reading = orders.getOrderById(orderId, AuthController::instance().currentUser());
     const std::optional<Order> order = co_await reading;
-    if (order) {
-        appendChainOfferId(chain, order->sourceOfferId());
-        appendChainOfferId(chain, order->activeSourceOfferId());
-        appendChainOfferId(chain, order->activeSourceOfferId().value_or(order->sourceOfferId()));
-    }
     auto listing = revisions.getRevisionsByOrderId(orderId);
     const std::vector<OrderRevision> orderRevisions = co_await listing;
-    for (const OrderRevision &revision : orderRevisions)
-        appendChainOfferId(chain, revision.revisionOfferId());
-    co_return chain;
+    co_return RecordAccessPolicy::orderOfferChainIds(offerId, order, orderRevisions);
 }
 
 } // namespace quorvalin

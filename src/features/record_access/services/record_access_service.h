@@ -45,7 +45,7 @@ private:
     OrderRepository &requireOrders() const;
     OrderRevisionRepository &requireRevisions() const;
     // The chain's offer ids in the order they are written.
-    QCoro::Task<QStringList> chainOfferIds(std::optional<QString> offerId, QString orderId);
+    QCoro::Task<QStringList> readChainOfferIds(std::optional<QString> offerId, QString orderId);
 
     OfferRepository *m_offers;
     OrderRepository *m_orders;
