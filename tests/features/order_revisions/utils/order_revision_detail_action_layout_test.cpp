@@ -68,7 +68,7 @@ TEST(OrderRevisionDetailActionLayoutTest, ThePageOffersWhatTheUserMayDoOnTheRevi
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const OrderRevision revision = detailRevision(c.status, 1);
-        const std::optional<Offer> revisionOffer = c.withRevisionOffer ? std::optional<Offer>(sampleOffer(QStringLiteral("T-1-R1")))
+        const std::optional<Offer> revisionOffer = c.withRevisionOffer ? std::optional<Offer>(test::sampleOffer(QStringLiteral("T-1-R1")))
                                                                        : std::nullopt;
         const auto caps = OrderRevisionDetailCapabilities::resolve(detailOrder(c.activeRevision), revision, revisionOffer, c.user);
         const auto layout = OrderRevisionDetailActionLayout::resolve(caps, revision);
