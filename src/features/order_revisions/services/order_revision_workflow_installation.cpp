@@ -6,6 +6,7 @@
 #include "features/order_revisions/controllers/order_revision_controller.h"
 #include "features/orders/repositories/order_revision_repository.h"
 #include "features/order_revisions/utils/order_revision_sibling_eligibility.h"
+#include "features/order_revisions/widgets/order_revision_siblings_sheet.h"
 #include "features/orders/repositories/order_repository.h"
 
 #include <QDebug>
@@ -53,6 +54,15 @@ public:
                                   const std::optional<AppUser> &user) override
     {
         return OrderRevisionSiblingEligibility::eligibleSiblings(order, excludedOrderIds, candidates, user);
+    }
+
+    QCoro::Task<std::optional<QList<Order>>> showSiblingsSheet(QQuickItem *context, QList<Order> siblings) override
+    {
+        auto asking = showOrderRevisionSiblingsSheet(context, std::move(siblings));
+        const std::optional<OrderRevisionSiblingsSelection> selection = co_await asking;
+        if (!selection)
+            co_return std::nullopt;
+        co_return selection->orders;
     }
 
     QCoro::Task<std::optional<OrderRevision>> submitRevisionRequest(Order order, QList<Order> siblings,
