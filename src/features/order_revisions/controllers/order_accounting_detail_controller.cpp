@@ -1,20 +1,16 @@
 #include "features/order_revisions/controllers/order_accounting_detail_controller.h"
 
 #include "core/stores/app_settings.h"
-#include "core/utils/app_snack_bar.h"
 #include "core/utils/detached_task.h"
-#include "core/utils/label_translation.h"
-#include "core/utils/ui_yield.h"
 #include "features/auth/controllers/auth_controller.h"
+#include "features/order_revisions/controllers/order_pdf_export_steps.h"
 #include "features/order_revisions/utils/accounting_detail_display.h"
 #include "features/order_revisions/utils/accounting_offer_exchange_rates.h"
 #include "features/order_revisions/utils/financial_record_display.h"
 #include "features/order_revisions/utils/order_workshop_pdf_policy.h"
 #include "features/orders/utils/financial_record_visibility_policy.h"
 #include "platform/errors/attempt.h"
-#include "platform/errors/failure_text.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace quorvalin {
@@ -120,23 +116,18 @@ QCoro::Task<std::optional<OrderPdfExport>> OrderAccountingDetailController::expo
     // Set before the first wait: a second tap finds it.
     m_isExportingPdf = true;
     QPointer<OrderAccountingDetailController> self = this;
-    auto yielding = yieldToUi();
-    co_await yielding;
-    if (!self)
-        co_return std::nullopt;
-    const auto exportAccountingPdf = m_services.exportAccountingPdf;
-    auto exporting = attempt(exportAccountingPdf(m_displayCurrency.value(), m_offer.value(), *m_order, *record));
-    const Attempt<std::optional<OrderPdfExport>> exported = co_await exporting;
-    if (!self)
-        co_return std::nullopt;
-    if (exported.failure) {
-        self->m_isExportingPdf = false;
-        std::rethrow_exception(exported.failure);
-    }
-    std::optional<OrderPdfExport> result = *exported.value;
-    if (!result)
-        self->m_isExportingPdf = false;
-    co_return result;
+    OrderPdfExportSteps::Export exportCall = [exportAccountingPdf = m_services.exportAccountingPdf, currency = m_displayCurrency.value(),
+                                              offer = m_offer.value(), order = *m_order, record = *record] {
+        return exportAccountingPdf(currency, offer, order, record);
+    };
+    auto exporting = OrderPdfExportSteps::exportAfterYield(
+        this, [self] {
+            if (self)
+                self->m_isExportingPdf = false;
+        },
+        std::move(exportCall));
+    std::optional<OrderPdfExport> exported = co_await exporting;
+    co_return exported;
 }
 
 void OrderAccountingDetailController::completePdfExport()
@@ -152,29 +143,14 @@ void OrderAccountingDetailController::generatePdf()
 QCoro::Task<void> OrderAccountingDetailController::generatePdfFlow()
 {
     QPointer<OrderAccountingDetailController> self = this;
-    auto exporting = attempt(exportPdf());
-    const Attempt<std::optional<OrderPdfExport>> exported = co_await exporting;
-    if (!self)
-        co_return;
-    if (exported.failure) {
-        self->completePdfExport();
-        qDebug().noquote() << QStringLiteral("Accounting PDF export failed: ") + failureText(exported.failure);
-        if (self->isShown() && self->view())
-            AppSnackBar::instance().show(self->view(), LabelTranslation::translate(QStringLiteral("pdf_viewer_load_error")),
-                                         AppSnackBarType::Alert);
-        co_return;
-    }
-    std::exception_ptr failure;
-    if (*exported.value && self->isShown() && self->view()) {
-        const auto openPdfExport = self->m_services.openPdfExport;
-        auto opening = attempt(openPdfExport(self->view(), **exported.value));
-        const Attempt<void> opened = co_await opening;
-        failure = opened.failure;
-    }
-    if (self)
-        self->completePdfExport();
-    if (failure)
-        std::rethrow_exception(failure);
+    auto flow = OrderPdfExportSteps::exportAndOpen(
+        this, [self]() -> QQuickItem * { return self && self->isShown() ? self->view() : nullptr; },
+        [self] {
+            if (self)
+                self->completePdfExport();
+        },
+        [self] { return self->exportPdf(); }, m_services.openPdfExport, QStringLiteral("Accounting PDF export failed: "));
+    co_await flow;
 }
 
 bool OrderAccountingDetailController::isAccessDenied() const

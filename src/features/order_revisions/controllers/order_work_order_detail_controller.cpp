@@ -1,18 +1,14 @@
 #include "features/order_revisions/controllers/order_work_order_detail_controller.h"
 
 #include "core/stores/app_settings.h"
-#include "core/utils/app_snack_bar.h"
 #include "core/utils/detached_task.h"
-#include "core/utils/label_translation.h"
-#include "core/utils/ui_yield.h"
 #include "features/auth/controllers/auth_controller.h"
+#include "features/order_revisions/controllers/order_pdf_export_steps.h"
 #include "features/order_revisions/utils/order_work_order_detail_display.h"
 #include "features/order_revisions/utils/order_workshop_pdf_policy.h"
 #include "features/orders/utils/order_work_order_display.h"
 #include "platform/errors/attempt.h"
-#include "platform/errors/failure_text.h"
 
-#include <QDebug>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -100,23 +96,17 @@ QCoro::Task<std::optional<OrderPdfExport>> OrderWorkOrderDetailController::expor
     // Set before the first wait: a second tap finds it.
     m_isExportingPdf = true;
     QPointer<OrderWorkOrderDetailController> self = this;
-    auto yielding = yieldToUi();
-    co_await yielding;
-    if (!self)
-        co_return std::nullopt;
-    const auto exportWorkshopPdf = m_services.exportWorkshopPdf;
-    auto exporting = attempt(exportWorkshopPdf(*m_order));
-    const Attempt<std::optional<OrderPdfExport>> exported = co_await exporting;
-    if (!self)
-        co_return std::nullopt;
-    if (exported.failure) {
-        self->m_isExportingPdf = false;
-        std::rethrow_exception(exported.failure);
-    }
-    std::optional<OrderPdfExport> result = *exported.value;
-    if (!result)
-        self->m_isExportingPdf = false;
-    co_return result;
+    OrderPdfExportSteps::Export exportCall = [exportWorkshopPdf = m_services.exportWorkshopPdf, order = *m_order] {
+        return exportWorkshopPdf(order);
+    };
+    auto exporting = OrderPdfExportSteps::exportAfterYield(
+        this, [self] {
+            if (self)
+                self->m_isExportingPdf = false;
+        },
+        std::move(exportCall));
+    std::optional<OrderPdfExport> exported = co_await exporting;
+    co_return exported;
 }
 
 void OrderWorkOrderDetailController::completePdfExport()
@@ -132,29 +122,14 @@ void OrderWorkOrderDetailController::generatePdf()
 QCoro::Task<void> OrderWorkOrderDetailController::generatePdfFlow()
 {
     QPointer<OrderWorkOrderDetailController> self = this;
-    auto exporting = attempt(exportPdf());
-    const Attempt<std::optional<OrderPdfExport>> exported = co_await exporting;
-    if (!self)
-        co_return;
-    if (exported.failure) {
-        self->completePdfExport();
-        qDebug().noquote() << QStringLiteral("Work order PDF export failed: ") + failureText(exported.failure);
-        if (self->isShown() && self->view())
-            AppSnackBar::instance().show(self->view(), LabelTranslation::translate(QStringLiteral("pdf_viewer_load_error")),
-                                         AppSnackBarType::Alert);
-        co_return;
-    }
-    std::exception_ptr failure;
-    if (*exported.value && self->isShown() && self->view()) {
-        const auto openPdfExport = self->m_services.openPdfExport;
-        auto opening = attempt(openPdfExport(self->view(), **exported.value));
-        const Attempt<void> opened = co_await opening;
-        failure = opened.failure;
-    }
-    if (self)
-        self->completePdfExport();
-    if (failure)
-        std::rethrow_exception(failure);
+    auto flow = OrderPdfExportSteps::exportAndOpen(
+        this, [self]() -> QQuickItem * { return self && self->isShown() ? self->view() : nullptr; },
+        [self] {
+            if (self)
+                self->completePdfExport();
+        },
+        [self] { return self->exportPdf(); }, m_services.openPdfExport, QStringLiteral("Work order PDF export failed: "));
+    co_await flow;
 }
 
 bool OrderWorkOrderDetailController::hasContent() const
