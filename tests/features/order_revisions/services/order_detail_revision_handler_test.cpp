@@ -16,7 +16,8 @@
 #include <memory>
 
 namespace quorvalin {
-namespace {
+// Named: a unity batch shares anonymous namespaces between test files.
+namespace order_detail_revision_handler_test {
 
 const QString kOrderId = QStringLiteral("o-1");
 const QString kOfferId = QStringLiteral("18F2A3C4B10");
@@ -244,5 +245,5 @@ TEST_F(OrderDetailRevisionHandlerTest, InstallOffersTheRevisionEntriesAndKeepsTh
     EXPECT_EQ(record->calls, (QStringList{"openDetailPage:o-1/r-1", "pendingRevisionOf:o-1", "loadOrder:o-1", "openConfigurator:o-1"}));
 }
 
-} // namespace
+} // namespace order_detail_revision_handler_test
 } // namespace quorvalin

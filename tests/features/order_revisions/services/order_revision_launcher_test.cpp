@@ -15,7 +15,8 @@
 #include <memory>
 
 namespace quorvalin {
-namespace {
+// Named: a unity batch shares anonymous namespaces between test files.
+namespace order_revision_launcher_test {
 
 const QString kOrderId = QStringLiteral("o-1");
 
@@ -171,5 +172,5 @@ TEST_F(OrderRevisionLauncherTest, AViewDeletedDuringTheSalesSetupEndsTheOfferSil
     EXPECT_EQ(record->calls, (QStringList{"openSalesSetup:o-1/offer-1/r-1"}));
 }
 
-} // namespace
+} // namespace order_revision_launcher_test
 } // namespace quorvalin
