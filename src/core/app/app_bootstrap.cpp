@@ -24,6 +24,7 @@
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
 #include "features/offers/services/offers_configurator_revision_access.h"
 #include "features/order_revisions/pages/order_document_page_routes.h"
+#include "features/order_revisions/services/order_detail_revision_handler.h"
 #include "features/orders/controllers/orders_list_controller.h"
 #include "features/orders/repositories/registry_offer_order_lookup.h"
 #include "features/order_revisions/services/order_revision_workflow_installation.h"
@@ -104,6 +105,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     OrdersOfferPageRoutes::install();
     // The order detail leads to the work order, its PDF and the accounting page.
     OrderDocumentPageRoutes::install();
+    // The order detail requests revisions and opens its pending and earlier ones.
+    OrderDetailRevisionHandler::install();
     registerRecordAccessSheetRoute();
     // In revision mode the configurator shows prices by the order revision rule.
     OffersConfiguratorRevisionAccess::install();

@@ -15,10 +15,10 @@
 
 namespace quorvalin::PriceAdjustmentPageOpener {
 
-QCoro::Task<std::optional<Offer>> openForEdit(QQuickItem *context, EditOfferContext editContext)
+namespace {
+
+QCoro::Task<std::optional<Offer>> openWith(QQuickItem *context, QVariantMap properties)
 {
-    QVariantMap properties;
-    properties.insert(QStringLiteral("editOfferContext"), QVariant::fromValue(editContext));
     QPointer<QObject> page = NavigatorPagePush::push(context, QUrl(kPageUrl), properties);
     if (!page)
         co_return std::nullopt;
@@ -30,6 +30,26 @@ QCoro::Task<std::optional<Offer>> openForEdit(QQuickItem *context, EditOfferCont
         co_await finished;
     }
     const std::optional<Offer> saved = result->offer();
+    co_return saved;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<Offer>> openForEdit(QQuickItem *context, EditOfferContext editContext)
+{
+    QVariantMap properties;
+    properties.insert(QStringLiteral("editOfferContext"), QVariant::fromValue(editContext));
+    auto opening = openWith(context, std::move(properties));
+    const std::optional<Offer> saved = co_await opening;
+    co_return saved;
+}
+
+QCoro::Task<std::optional<Offer>> openForRevision(QQuickItem *context, RevisionOfferContext revisionContext)
+{
+    QVariantMap properties;
+    properties.insert(QStringLiteral("revisionOfferContext"), QVariant::fromValue(revisionContext));
+    auto opening = openWith(context, std::move(properties));
+    const std::optional<Offer> saved = co_await opening;
     co_return saved;
 }
 

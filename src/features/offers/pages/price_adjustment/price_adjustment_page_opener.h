@@ -2,6 +2,7 @@
 
 #include "features/offers/models/edit_offer_context.h"
 #include "features/offers/models/offer.h"
+#include "features/order_revisions/models/revision_offer_context.h"
 
 #include <QString>
 
@@ -22,6 +23,9 @@ inline const QString kPageUrl = QStringLiteral("qrc:/qt/qml/Quorvalin/features/o
 // Re-prices an offer: completes with the saved offer, or with nothing when the page goes away
 // without a save.
 QCoro::Task<std::optional<Offer>> openForEdit(QQuickItem *context, EditOfferContext editContext);
+// Prices an order revision's offer: completes with the saved revision offer, or with nothing when
+// the page goes away without a save.
+QCoro::Task<std::optional<Offer>> openForRevision(QQuickItem *context, RevisionOfferContext revisionContext);
 // Registers the page's URL and the edit opener; called once at start-up.
 void registerRoutes();
 
