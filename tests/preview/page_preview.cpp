@@ -27,6 +27,7 @@
 #include "support/edit_offer_customer_test_driver.h"
 #include "support/create_offer_page_test_driver.h"
 #include "support/create_order_page_test_driver.h"
+#include "support/order_revision_detail_test_driver.h"
 #include "support/order_revision_sales_setup_test_driver.h"
 #include "support/offer_detail_test_driver.h"
 #include "support/order_detail_test_driver.h"
@@ -292,6 +293,9 @@ int main(int argc, char **argv)
     // The revision sales setup page over fake numbering.
     quorvalin::test::OrderRevisionSalesSetupTestDriver salesSetup;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrderRevisionSalesSetupPreview", &salesSetup);
+    // The revision detail page over the fake workflow store.
+    quorvalin::test::OrderRevisionDetailTestDriver revisionDetail;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrderRevisionDetailPreview", &revisionDetail);
     quorvalin::test::OfferDetailTestDriver offerDetailFixtures;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OfferDetailTestDriver", &offerDetailFixtures);
     quorvalin::test::OrderDetailTestDriver orderDetailFixtures;
@@ -347,6 +351,7 @@ int main(int argc, char **argv)
 // The create order page's fixtures.
 #include "support/moc_create_order_page_test_driver.cpp"
 #include "support/moc_order_revision_sales_setup_test_driver.cpp"
+#include "support/moc_order_revision_detail_test_driver.cpp"
 // The company profile page's fixtures.
 #include "support/moc_company_profile_test_driver.cpp"
 // The parameter list pages' driver too.

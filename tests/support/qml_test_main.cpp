@@ -39,6 +39,7 @@
 #include "support/edit_offer_customer_test_driver.h"
 #include "support/create_offer_page_test_driver.h"
 #include "support/create_order_page_test_driver.h"
+#include "support/order_revision_detail_test_driver.h"
 #include "support/order_revision_sales_setup_test_driver.h"
 #include "support/pdf_viewer_screen_test_driver.h"
 #include "support/user_form_test_driver.h"
@@ -551,6 +552,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CreateOrderPageTestDriver", createOrderPage);
         static auto *salesSetup = new quorvalin::test::OrderRevisionSalesSetupTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderRevisionSalesSetupTestDriver", salesSetup);
+        static auto *revisionDetail = new quorvalin::test::OrderRevisionDetailTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderRevisionDetailTestDriver", revisionDetail);
         static auto *offersList = new quorvalin::test::OffersListTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OffersListTestDriver", offersList);
         static auto *ordersList = new quorvalin::test::OrdersListTestDriver();
@@ -604,6 +607,7 @@ int main(int argc, char **argv)
 // The create order page's driver too.
 #include "moc_create_order_page_test_driver.cpp"
 #include "moc_order_revision_sales_setup_test_driver.cpp"
+#include "moc_order_revision_detail_test_driver.cpp"
 #include "moc_pdf_viewer_screen_test_driver.cpp"
 // The company profile page's driver too.
 #include "moc_company_profile_test_driver.cpp"
