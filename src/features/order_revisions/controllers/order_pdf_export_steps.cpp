@@ -7,6 +7,7 @@
 #include "platform/errors/failure_text.h"
 
 #include <QDebug>
+#include <QQuickItem>
 
 #include <exception>
 
