@@ -33,6 +33,7 @@ TEST(WindowTitleTest, buildCarriesTheProjectVersion)
                     .match(QString::fromLatin1(quorvalin::kAppVersion))
                     .hasMatch())
         << quorvalin::kAppVersion;
-    EXPECT_EQ(windowTitle(quorvalin::buildInfoDictionary()).toStdString(),
-              std::string("Quorvalin v") + quorvalin::kAppVersion);
+    // Compared as QStrings: GCC 12 at -O1 reports a false array-bounds overflow for
+    // std::string("...") + const char* in some unity batches.
+    EXPECT_EQ(windowTitle(quorvalin::buildInfoDictionary()), QStringLiteral("Quorvalin v") + QString::fromLatin1(quorvalin::kAppVersion));
 }
