@@ -7,6 +7,7 @@
 #include "features/order_revisions/utils/order_pdf_page.h"
 #include "features/order_revisions/utils/order_workshop_pdf_document.h"
 #include "platform/files/asset_directory.h"
+#include "support/offer_pdf_samples.h"
 #include "support/order_record_samples.h"
 #include "support/poppler_output.h"
 
@@ -34,39 +35,10 @@ inline OrderPdfFonts orderPdfSampleFonts()
     return {read(QStringLiteral("fonts/Inter-Regular.ttf")), read(QStringLiteral("fonts/Inter-Bold.ttf"))};
 }
 
-inline QByteArray orderPdfSamplePng(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// A coloured rounded mark with a letter, wider than tall.
-inline QByteArray orderPdfSampleLogo(const QColor &colour, const QString &letter)
-{
-    QImage image(360, 160, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(8, 8, 344, 144), 36, 36);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(110);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRectF(0, 0, 360, 160), Qt::AlignCenter, letter);
-    painter.end();
-    return orderPdfSamplePng(image);
-}
-
 // The isometric drawing of a tank of these modules, as the services render it.
 inline QByteArray orderPdfSampleDrawing(double height, double length, double width)
 {
-    return orderPdfSamplePng(TankIsometricPngRenderer::renderImage(height, length, width, OrderPdfPage::drawingOptions()));
+    return offerPdfPng(TankIsometricPngRenderer::renderImage(height, length, width, OrderPdfPage::drawingOptions()));
 }
 
 inline OfferPdfBranding orderPdfSampleBranding(bool leftLogo, bool rightLogo)
@@ -74,9 +46,9 @@ inline OfferPdfBranding orderPdfSampleBranding(bool leftLogo, bool rightLogo)
     OfferPdfBranding branding;
     branding.companyName = QStringLiteral("Quorvalin Tank Sistemleri A.Ş.");
     if (leftLogo)
-        branding.leftLogo = orderPdfSampleLogo(QColor(0x1e, 0x3a, 0x8a), QStringLiteral("Q"));
+        branding.leftLogo = offerPdfLogoPng(QColor(0x1e, 0x3a, 0x8a), QStringLiteral("Q"));
     if (rightLogo)
-        branding.rightLogo = orderPdfSampleLogo(QColor(0x99, 0x1b, 0x1b), QStringLiteral("T"));
+        branding.rightLogo = offerPdfLogoPng(QColor(0x99, 0x1b, 0x1b), QStringLiteral("T"));
     return branding;
 }
 

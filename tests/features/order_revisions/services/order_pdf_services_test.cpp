@@ -73,7 +73,7 @@ protected:
             steps->append(QStringLiteral("isometric"));
             *extents = {h, l, w};
             *width = options.renderWidth;
-            co_return test::orderPdfSamplePng(TankIsometricPngRenderer::renderImage(h, l, w, {.renderWidth = 300, .renderHeight = 225}));
+            co_return test::offerPdfPng(TankIsometricPngRenderer::renderImage(h, l, w, {.renderWidth = 300, .renderHeight = 225}));
         };
         s.waitForUi = [steps = steps]() -> QCoro::Task<void> {
             steps->append(QStringLiteral("wait"));
