@@ -1,13 +1,20 @@
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
 
+#include "core/utils/detached_task.h"
 #include "features/order_revisions/models/order_revision_json.h"
 #include "platform/cloud/cloud_map.h"
+#include "platform/errors/attempt.h"
 #include "platform/errors/format_error.h"
 #include "platform/preferences/preference_store.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFuture>
 #include <QMetaObject>
+#include <QStringList>
+#include <QtConcurrent>
+
+#include <QCoroFuture>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace quorvalin {
 
@@ -37,7 +45,8 @@ nlohmann::json parseLocalRevisions(const QString &text)
     return json;
 }
 
-std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, const nlohmann::json &value)
+// A member's revision, or none with the debug line that names why it was left out.
+std::optional<OrderRevision> decodeLocalRevisionMember(const std::string &name, const nlohmann::json &value, QString *skipped)
 {
     if (!value.is_object())
         return std::nullopt;
@@ -45,10 +54,102 @@ std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, co
         return OrderRevisionJson::fromJson(CloudMap::fromJson(nlohmann::ordered_json(value)));
     } catch (const std::exception &error) {
         // One damaged member must not hide the others; it stays stored as it is.
-        qDebug().noquote() << QStringLiteral("Skipped a local order revision that does not read: %1 (%2)")
-                                  .arg(QString::fromStdString(name), QString::fromUtf8(error.what()));
+        *skipped = QStringLiteral("Skipped a local order revision that does not read: %1 (%2)")
+                       .arg(QString::fromStdString(name), QString::fromUtf8(error.what()));
         return std::nullopt;
     }
+}
+
+std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, const nlohmann::json &value)
+{
+    QString skipped;
+    std::optional<OrderRevision> revision = decodeLocalRevisionMember(name, value, &skipped);
+    if (!skipped.isEmpty())
+        qDebug().noquote() << skipped;
+    return revision;
+}
+
+// The whole copy decoded: plain work on plain values, so it runs on any thread. The debug lines
+// of members left out and a failure are carried back for the calling thread.
+struct LocalRevisionCopy {
+    std::map<QString, OrderRevision> revisions;
+    QStringList skipped;
+    std::exception_ptr failure;
+};
+
+LocalRevisionCopy decodeLocalRevisionCopy(const QString &text)
+{
+    LocalRevisionCopy copy;
+    try {
+        const nlohmann::json stored = parseLocalRevisions(text);
+        for (const auto &[name, value] : stored.items()) {
+            QString skipped;
+            if (std::optional<OrderRevision> revision = decodeLocalRevisionMember(name, value, &skipped))
+                copy.revisions.insert_or_assign(QString::fromStdString(name), std::move(*revision));
+            else if (!skipped.isEmpty())
+                copy.skipped.append(skipped);
+        }
+    } catch (...) {
+        // Carried back whole: thrown inside the worker it would arrive as QUnhandledException.
+        copy.failure = std::current_exception();
+    }
+    return copy;
+}
+
+// The debug lines go out, then the failure is thrown or the revisions handed over.
+std::map<QString, OrderRevision> adoptLocalRevisionCopy(LocalRevisionCopy copy)
+{
+    for (const QString &line : std::as_const(copy.skipped))
+        qDebug().noquote() << line;
+    if (copy.failure)
+        std::rethrow_exception(copy.failure);
+    return std::move(copy.revisions);
+}
+
+// Up to this much text a worker costs more than it saves (some thirty revisions).
+constexpr qsizetype kInlineLocalCopyDecodeLimit = 16 * 1024;
+
+QCoro::Task<std::map<QString, OrderRevision>> decodeLocalRevisionCopyOffUiThread(QString text)
+{
+    if (text.size() <= kInlineLocalCopyDecodeLimit)
+        co_return adoptLocalRevisionCopy(decodeLocalRevisionCopy(text));
+    QFuture<LocalRevisionCopy> decoding = QtConcurrent::run([text = std::move(text)] { return decodeLocalRevisionCopy(text); });
+    LocalRevisionCopy decoded = co_await decoding;
+    co_return adoptLocalRevisionCopy(std::move(decoded));
+}
+
+std::vector<OrderRevision> localRevisionValues(const std::map<QString, OrderRevision> &byId)
+{
+    std::vector<OrderRevision> revisions;
+    revisions.reserve(byId.size());
+    for (const auto &[id, revision] : byId)
+        revisions.push_back(revision);
+    return revisions;
+}
+
+// The badge sets of the copy's text once, unless the watch ended before they were ready.
+QCoro::Task<void> deliverLocalBadgeSets(std::shared_ptr<bool> live, QString text, OrderRevisionReadScope scope,
+                                        OrderRevisionRepository::BadgeSetsWatcher onSets,
+                                        OrderRevisionRepository::WatchErrorHandler onError)
+{
+    auto decoding = attempt(decodeLocalRevisionCopyOffUiThread(std::move(text)));
+    const Attempt<std::map<QString, OrderRevision>> decoded = co_await decoding;
+    if (!*live)
+        co_return;
+    *live = false;
+    std::optional<OrderRevisionBadgeSets> sets;
+    std::exception_ptr failure = decoded.failure;
+    if (!failure) {
+        try {
+            sets = scope.badgeSetsOf(localRevisionValues(*decoded.value));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (sets && onSets)
+        onSets(*sets);
+    else if (failure && onError)
+        onError(failure);
 }
 
 std::string localRevisionText(const OrderRevision &revision)
@@ -86,13 +187,15 @@ QString LocalOrderRevisionRepository::storedText() const
 
 std::map<QString, OrderRevision> LocalOrderRevisionRepository::readAll() const
 {
-    const nlohmann::json stored = parseLocalRevisions(storedText());
-    std::map<QString, OrderRevision> revisions;
-    for (const auto &[name, value] : stored.items()) {
-        if (std::optional<OrderRevision> revision = readLocalRevisionMember(name, value))
-            revisions.insert_or_assign(QString::fromStdString(name), std::move(*revision));
-    }
-    return revisions;
+    return adoptLocalRevisionCopy(decodeLocalRevisionCopy(storedText()));
+}
+
+QCoro::Task<std::map<QString, OrderRevision>> LocalOrderRevisionRepository::readAllOffUiThread() const
+{
+    // The text is read here, before the first wait; nothing after it touches this repository.
+    auto decoding = decodeLocalRevisionCopyOffUiThread(storedText());
+    std::map<QString, OrderRevision> revisions = co_await decoding;
+    co_return revisions;
 }
 
 std::vector<OrderRevision> LocalOrderRevisionRepository::readByOrderId(const QString &orderId) const
@@ -169,18 +272,16 @@ QCoro::Task<std::optional<OrderRevision>> LocalOrderRevisionRepository::getPendi
 
 QCoro::Task<QSet<QString>> LocalOrderRevisionRepository::getPendingRevisionOrderIds(OrderRevisionReadScope scope)
 {
-    std::vector<OrderRevision> revisions;
-    for (const auto &[id, revision] : readAll())
-        revisions.push_back(revision);
-    co_return scope.pendingOrderIdsOf(revisions);
+    auto reading = readAllOffUiThread();
+    const std::map<QString, OrderRevision> revisions = co_await reading;
+    co_return scope.pendingOrderIdsOf(localRevisionValues(revisions));
 }
 
 QCoro::Task<OrderRevisionBadgeSets> LocalOrderRevisionRepository::getRevisionBadgeSets(OrderRevisionReadScope scope)
 {
-    std::vector<OrderRevision> revisions;
-    for (const auto &[id, revision] : readAll())
-        revisions.push_back(revision);
-    co_return scope.badgeSetsOf(revisions);
+    auto reading = readAllOffUiThread();
+    const std::map<QString, OrderRevision> revisions = co_await reading;
+    co_return scope.badgeSetsOf(localRevisionValues(revisions));
 }
 
 CloudListenerRegistration LocalOrderRevisionRepository::watchRevisionBadgeSets(OrderRevisionReadScope scope, BadgeSetsWatcher onSets,
@@ -190,24 +291,19 @@ CloudListenerRegistration LocalOrderRevisionRepository::watchRevisionBadgeSets(O
     // Queued, so the sets arrive after the caller holds its registration, as a cloud watch's do.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [this, live, scope = std::move(scope), onSets = std::move(onSets), onError = std::move(onError)] {
+        [this, live, scope = std::move(scope), onSets = std::move(onSets), onError = std::move(onError)]() mutable {
             if (!*live)
                 return;
-            *live = false;
-            std::optional<OrderRevisionBadgeSets> sets;
-            std::exception_ptr failure;
+            QString text;
             try {
-                std::vector<OrderRevision> revisions;
-                for (const auto &[id, revision] : readAll())
-                    revisions.push_back(revision);
-                sets = scope.badgeSetsOf(revisions);
+                text = storedText();
             } catch (...) {
-                failure = std::current_exception();
+                *live = false;
+                if (onError)
+                    onError(std::current_exception());
+                return;
             }
-            if (sets && onSets)
-                onSets(*sets);
-            else if (failure && onError)
-                onError(failure);
+            DetachedTask::start(deliverLocalBadgeSets(live, std::move(text), std::move(scope), std::move(onSets), std::move(onError)));
         },
         Qt::QueuedConnection);
     return CloudListenerRegistration([live] { *live = false; });
