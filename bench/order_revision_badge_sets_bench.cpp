@@ -2,7 +2,7 @@
 // decoded (the four instants back to text, then the stored form), then the two badge sets of a
 // see-all viewer's scope and of a scope of 300 orders (the watch decodes a snapshot this large on
 // a worker); and the same from the local copy's text: decoded on the calling thread, and as the
-// repository reads it, the text on the UI thread and its decode on a worker (Time is the wait,
+// repository reads it, the text on the UI thread and its decode and sets on a worker (Time is the wait,
 // "longest_ui_slice_ms" the longest stretch the UI thread's event loop was held).
 #include "core/firebase/cloud_readable_records.h"
 #include "features/order_revisions/repositories/firestore_order_revision_repository.h"

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -69,62 +70,82 @@ std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, co
     return revision;
 }
 
-// The whole copy decoded: plain work on plain values, so it runs on any thread. The debug lines
-// of members left out and a failure are carried back for the calling thread.
-struct LocalRevisionCopy {
-    std::map<QString, OrderRevision> revisions;
+// The whole copy decoded and put to one use: plain work on plain values, so it runs on any
+// thread. The debug lines of members left out and a failure are carried back for the calling
+// thread. The revisions end where they are used: destroying ten thousand of them takes longer
+// than a UI frame.
+template <typename Result> struct LocalRevisionUse {
+    std::optional<Result> value;
     QStringList skipped;
     std::exception_ptr failure;
 };
 
-LocalRevisionCopy decodeLocalRevisionCopy(const QString &text)
+using LocalRevisionsById = std::map<QString, OrderRevision>;
+template <typename Result> using LocalRevisionsUser = std::function<Result(LocalRevisionsById &&)>;
+
+template <typename Result> LocalRevisionUse<Result> useLocalRevisionCopy(const QString &text, const LocalRevisionsUser<Result> &use)
 {
-    LocalRevisionCopy copy;
+    LocalRevisionUse<Result> used;
     try {
+        LocalRevisionsById revisions;
         const nlohmann::json stored = parseLocalRevisions(text);
         for (const auto &[name, value] : stored.items()) {
             QString skipped;
             if (std::optional<OrderRevision> revision = decodeLocalRevisionMember(name, value, &skipped))
-                copy.revisions.insert_or_assign(QString::fromStdString(name), std::move(*revision));
+                revisions.insert_or_assign(QString::fromStdString(name), std::move(*revision));
             else if (!skipped.isEmpty())
-                copy.skipped.append(skipped);
+                used.skipped.append(skipped);
         }
+        used.value = use(std::move(revisions));
     } catch (...) {
         // Carried back whole: thrown inside the worker it would arrive as QUnhandledException.
-        copy.failure = std::current_exception();
+        used.failure = std::current_exception();
     }
-    return copy;
+    return used;
 }
 
-// The debug lines go out, then the failure is thrown or the revisions handed over.
-std::map<QString, OrderRevision> adoptLocalRevisionCopy(LocalRevisionCopy copy)
+// The debug lines go out, then the failure is thrown or the result handed over.
+template <typename Result> Result adoptLocalRevisionUse(LocalRevisionUse<Result> used)
 {
-    for (const QString &line : std::as_const(copy.skipped))
+    for (const QString &line : std::as_const(used.skipped))
         qDebug().noquote() << line;
-    if (copy.failure)
-        std::rethrow_exception(copy.failure);
-    return std::move(copy.revisions);
+    if (used.failure)
+        std::rethrow_exception(used.failure);
+    return std::move(*used.value);
 }
 
 // Up to this much text a worker costs more than it saves (some thirty revisions).
 constexpr qsizetype kInlineLocalCopyDecodeLimit = 16 * 1024;
 
-QCoro::Task<std::map<QString, OrderRevision>> decodeLocalRevisionCopyOffUiThread(QString text)
+template <typename Result> QCoro::Task<Result> useLocalRevisionsOffUiThread(QString text, LocalRevisionsUser<Result> use)
 {
     if (text.size() <= kInlineLocalCopyDecodeLimit)
-        co_return adoptLocalRevisionCopy(decodeLocalRevisionCopy(text));
-    QFuture<LocalRevisionCopy> decoding = QtConcurrent::run([text = std::move(text)] { return decodeLocalRevisionCopy(text); });
-    LocalRevisionCopy decoded = co_await decoding;
-    co_return adoptLocalRevisionCopy(std::move(decoded));
+        co_return adoptLocalRevisionUse(useLocalRevisionCopy<Result>(text, use));
+    // Held by pointer: a future hands out copies of its result.
+    QFuture<std::shared_ptr<LocalRevisionUse<Result>>> working = QtConcurrent::run([text = std::move(text), use = std::move(use)] {
+        return std::make_shared<LocalRevisionUse<Result>>(useLocalRevisionCopy<Result>(text, use));
+    });
+    const std::shared_ptr<LocalRevisionUse<Result>> used = co_await working;
+    co_return adoptLocalRevisionUse(std::move(*used));
 }
 
-std::vector<OrderRevision> localRevisionValues(const std::map<QString, OrderRevision> &byId)
+LocalRevisionsById allLocalRevisions(LocalRevisionsById &&revisions)
+{
+    return std::move(revisions);
+}
+
+std::vector<OrderRevision> localRevisionsInIdOrder(LocalRevisionsById &&byId)
 {
     std::vector<OrderRevision> revisions;
     revisions.reserve(byId.size());
-    for (const auto &[id, revision] : byId)
-        revisions.push_back(revision);
+    for (auto &[id, revision] : byId)
+        revisions.push_back(std::move(revision));
     return revisions;
+}
+
+LocalRevisionsUser<OrderRevisionBadgeSets> localBadgeSetsIn(OrderRevisionReadScope scope)
+{
+    return [scope = std::move(scope)](LocalRevisionsById &&byId) { return scope.badgeSetsOf(localRevisionsInIdOrder(std::move(byId))); };
 }
 
 // The badge sets of the copy's text once, unless the watch ended before they were ready.
@@ -132,24 +153,15 @@ QCoro::Task<void> deliverLocalBadgeSets(std::shared_ptr<bool> live, QString text
                                         OrderRevisionRepository::BadgeSetsWatcher onSets,
                                         OrderRevisionRepository::WatchErrorHandler onError)
 {
-    auto decoding = attempt(decodeLocalRevisionCopyOffUiThread(std::move(text)));
-    const Attempt<std::map<QString, OrderRevision>> decoded = co_await decoding;
+    auto reading = attempt(useLocalRevisionsOffUiThread(std::move(text), localBadgeSetsIn(std::move(scope))));
+    const Attempt<OrderRevisionBadgeSets> sets = co_await reading;
     if (!*live)
         co_return;
     *live = false;
-    std::optional<OrderRevisionBadgeSets> sets;
-    std::exception_ptr failure = decoded.failure;
-    if (!failure) {
-        try {
-            sets = scope.badgeSetsOf(localRevisionValues(*decoded.value));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    if (sets && onSets)
-        onSets(*sets);
-    else if (failure && onError)
-        onError(failure);
+    if (!sets.failure && onSets)
+        onSets(*sets.value);
+    else if (sets.failure && onError)
+        onError(sets.failure);
 }
 
 std::string localRevisionText(const OrderRevision &revision)
@@ -187,14 +199,14 @@ QString LocalOrderRevisionRepository::storedText() const
 
 std::map<QString, OrderRevision> LocalOrderRevisionRepository::readAll() const
 {
-    return adoptLocalRevisionCopy(decodeLocalRevisionCopy(storedText()));
+    return adoptLocalRevisionUse(useLocalRevisionCopy<LocalRevisionsById>(storedText(), &allLocalRevisions));
 }
 
 QCoro::Task<std::map<QString, OrderRevision>> LocalOrderRevisionRepository::readAllOffUiThread() const
 {
     // The text is read here, before the first wait; nothing after it touches this repository.
-    auto decoding = decodeLocalRevisionCopyOffUiThread(storedText());
-    std::map<QString, OrderRevision> revisions = co_await decoding;
+    auto reading = useLocalRevisionsOffUiThread<LocalRevisionsById>(storedText(), &allLocalRevisions);
+    LocalRevisionsById revisions = co_await reading;
     co_return revisions;
 }
 
@@ -272,16 +284,18 @@ QCoro::Task<std::optional<OrderRevision>> LocalOrderRevisionRepository::getPendi
 
 QCoro::Task<QSet<QString>> LocalOrderRevisionRepository::getPendingRevisionOrderIds(OrderRevisionReadScope scope)
 {
-    auto reading = readAllOffUiThread();
-    const std::map<QString, OrderRevision> revisions = co_await reading;
-    co_return scope.pendingOrderIdsOf(localRevisionValues(revisions));
+    auto reading = useLocalRevisionsOffUiThread<QSet<QString>>(storedText(), [scope = std::move(scope)](LocalRevisionsById &&byId) {
+        return scope.pendingOrderIdsOf(localRevisionsInIdOrder(std::move(byId)));
+    });
+    const QSet<QString> pending = co_await reading;
+    co_return pending;
 }
 
 QCoro::Task<OrderRevisionBadgeSets> LocalOrderRevisionRepository::getRevisionBadgeSets(OrderRevisionReadScope scope)
 {
-    auto reading = readAllOffUiThread();
-    const std::map<QString, OrderRevision> revisions = co_await reading;
-    co_return scope.badgeSetsOf(localRevisionValues(revisions));
+    auto reading = useLocalRevisionsOffUiThread(storedText(), localBadgeSetsIn(std::move(scope)));
+    const OrderRevisionBadgeSets sets = co_await reading;
+    co_return sets;
 }
 
 CloudListenerRegistration LocalOrderRevisionRepository::watchRevisionBadgeSets(OrderRevisionReadScope scope, BadgeSetsWatcher onSets,
