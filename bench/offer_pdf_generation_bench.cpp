@@ -1,4 +1,5 @@
 #include "features/offers/services/pdf_generation_service.h"
+#include "support/ui_slice_meter.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -87,30 +88,6 @@ PdfGenerationService offerBenchService()
     return PdfGenerationService(d);
 }
 
-// The longest stretch the event loop was away, measured by a zero-delay timer.
-class OfferBenchUiSliceMeter {
-public:
-    OfferBenchUiSliceMeter()
-    {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
 // From the call to the bytes: preparation (fonts, branding, thicknesses, drawing, texts), the
 // frame wait and the layout on its worker. "cold_ms" is the first document of the process, with
 // the fonts registered and the drawing's face loaded for the first time.
@@ -130,7 +107,7 @@ void BM_OfferPdfFromCallToBytes(benchmark::State &state)
     const double coldMs = cold.nsecsElapsed() / 1e6;
     double longestSliceMs = 0;
     for (auto _ : state) {
-        OfferBenchUiSliceMeter meter;
+        bench::UiSliceMeter meter;
         benchmark::DoNotOptimize(QCoro::waitFor(service.generatePdfBytes(offer)));
         longestSliceMs = std::max(longestSliceMs, meter.longestMs());
     }

@@ -2,6 +2,7 @@
 #include "features/order_revisions/services/order_workshop_pdf_service.h"
 #include "features/order_revisions/services/order_workshop_sheet_service.h"
 #include "platform/clock/time_limit.h"
+#include "support/ui_slice_meter.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -101,29 +102,6 @@ OrderPdfSources orderBenchSources(std::shared_ptr<std::atomic<bool>> layoutOffUi
     return s;
 }
 
-// The longest stretch the event loop was away, measured by a zero-delay timer.
-class OrderBenchUiSliceMeter {
-public:
-    OrderBenchUiSliceMeter()
-    {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_timer.start();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
 // From the call to the bytes, goal 150 ms, with no UI slice above 16 ms: "cold_ms" is the first
 // call of the process (fonts registered, the drawing's face loaded for the first time);
 // "layout_off_ui" is 1 when the layout ran on a worker.
@@ -150,7 +128,7 @@ template <typename Generate> void orderBenchFromCallToBytes(benchmark::State &st
     QByteArray first;
     double coldSliceMs = 0;
     try {
-        OrderBenchUiSliceMeter meter;
+        bench::UiSliceMeter meter;
         first = orderBenchBytes(generate(sources));
         coldSliceMs = meter.longestMs();
     } catch (const std::exception &error) {
@@ -160,7 +138,7 @@ template <typename Generate> void orderBenchFromCallToBytes(benchmark::State &st
     const double coldMs = cold.nsecsElapsed() / 1e6;
     double longestSliceMs = 0;
     for (auto _ : state) {
-        OrderBenchUiSliceMeter meter;
+        bench::UiSliceMeter meter;
         benchmark::DoNotOptimize(orderBenchBytes(generate(sources)));
         longestSliceMs = std::max(longestSliceMs, meter.longestMs());
     }

@@ -1,7 +1,9 @@
 // The revision badges of the orders list at 10,000 revisions: every document of a snapshot
 // decoded (the four instants back to text, then the stored form), then the two badge sets of a
 // see-all viewer's scope and of a scope of 300 orders (the watch decodes a snapshot this large on
-// a worker); and the same from the local copy's text, read on the UI thread.
+// a worker); and the same from the local copy's text: decoded on the calling thread, and as the
+// repository reads it, the text on the UI thread and its decode and sets on a worker (Time is the wait,
+// "longest_ui_slice_ms" the longest stretch the UI thread's event loop was held).
 #include "core/firebase/cloud_readable_records.h"
 #include "features/order_revisions/repositories/firestore_order_revision_repository.h"
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
@@ -9,9 +11,17 @@
 #include "features/orders/repositories/order_revision_read_scope.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "platform/clock/time_limit.h"
 #include "repository_bench_samples.h"
+#include "support/ui_slice_meter.h"
+
+#include <QCoroTask>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
 
 using namespace quorvalin;
 
@@ -109,5 +119,30 @@ void BM_OrderRevisionBadgeSetsFromLocalCopy(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OrderRevisionBadgeSetsFromLocalCopy)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_OrderRevisionBadgeSetsFromLocalCopyOffUiThread(benchmark::State &state)
+{
+    PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
+    LocalOrderRevisionRepository local(&preferences, [] { return std::optional<QString>(QStringLiteral("c1")); });
+    std::vector<OrderRevision> saved;
+    for (int i = 0; i < int(state.range(0)); ++i)
+        saved.push_back(badgeBenchRevision(i));
+    local.storeNow(saved);
+    const OrderRevisionReadScope scope = OrderRevisionReadScope::wholeCollection();
+    double longestSliceMs = 0;
+    for (auto _ : state) {
+        bench::UiSliceMeter meter;
+        std::optional<OrderRevisionBadgeSets> sets = QCoro::waitFor(withTimeLimit(local.getRevisionBadgeSets(scope), std::chrono::seconds(30)));
+        if (!sets) {
+            state.SkipWithError("the read took longer than 30 s");
+            return;
+        }
+        longestSliceMs = std::max(longestSliceMs, meter.longestMs());
+        benchmark::DoNotOptimize(sets);
+    }
+    // The longest stretch the UI thread's event loop was held.
+    state.counters["longest_ui_slice_ms"] = longestSliceMs;
+}
+BENCHMARK(BM_OrderRevisionBadgeSetsFromLocalCopyOffUiThread)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

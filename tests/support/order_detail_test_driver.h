@@ -10,6 +10,7 @@
 #include "features/orders/models/order_production_stage_entry.h"
 #include "features/orders/pages/order_detail/order_detail_optional_services.h"
 #include "features/orders/pages/order_detail/order_detail_page_services.h"
+#include "support/order_revision_samples.h"
 #include "support/record_access_fakes.h"
 
 #include <QObject>
@@ -27,6 +28,7 @@ public:
     std::optional<AppUser> user;
     std::vector<AppUser> users;
     std::optional<Offer> linkedOffer;
+    std::vector<OrderRevision> revisions;
     QStringList calls;
     // Closed: every workflow step waits here until the test opens it.
     std::shared_ptr<RecordAccessGate> gate = std::make_shared<RecordAccessGate>();
@@ -39,7 +41,11 @@ public:
         co_return answer;
     }
     QCoro::Task<std::optional<FinancialRecord>> getFinancialRecord(QString, int) override { co_return std::nullopt; }
-    QCoro::Task<std::vector<OrderRevision>> getRevisions(QString) override { co_return std::vector<OrderRevision>{}; }
+    QCoro::Task<std::vector<OrderRevision>> getRevisions(QString) override
+    {
+        const std::vector<OrderRevision> answer = revisions;
+        co_return answer;
+    }
     QCoro::Task<std::optional<Order>> getOrder(QString) override { co_return std::nullopt; }
     QCoro::Task<void> loadLinkedOffer(OrderDetailController *controller) override;
     QCoro::Task<bool> approve(QQuickItem *, OrderDetailController *, std::optional<Offer>) override
@@ -92,8 +98,9 @@ public:
     // enterProductionStages, enterAssemblyAndDelivery, createQuotes; id "boss" unless given),
     // state: "pending" | "approved" | "onHold" | "cancelled" | "rejected", legacy: no module data,
     // stages: completed count of a five-stage pipeline (none without), revision: active revision
-    // number, phone, screens: fake document and revision screens, hold: steps wait until
-    // release() }. Installs the fixture and answers the order as the page takes it.
+    // number, phone, screens: fake document and revision screens, revisions: the order's revisions
+    // by their stored status texts, numbered from 1, hold: steps wait until release() }.
+    // Installs the fixture and answers the order as the page takes it.
     Q_INVOKABLE QVariant install(const QVariantMap &scenario);
     Q_INVOKABLE void reset();
     Q_INVOKABLE void release();
@@ -191,6 +198,16 @@ inline QVariant OrderDetailTestDriver::install(const QVariantMap &scenario)
             fields.cancellationReason = QStringLiteral("Customer chose a smaller tank.");
     }
     fields.activeRevisionNumber = scenario.value(QStringLiteral("revision")).toInt();
+    const QStringList revisionStatuses = scenario.value(QStringLiteral("revisions")).toStringList();
+    for (int index = 0; index < revisionStatuses.size(); ++index) {
+        const int number = index + 1;
+        const OrderRevisionStatus status = OrderRevisionStatusStorage::fromStorageValue(revisionStatuses.at(index));
+        m_services->revisions.push_back(sampleRevision(QStringLiteral("revision-%1").arg(number), fields.id, number, status,
+                                                       [number, status](OrderRevision::Fields &revision) {
+                                                           if (status != OrderRevisionStatus::pendingOffer)
+                                                               revision.revisionOfferNumber = QStringLiteral("18C2F0A11B2-R%1").arg(number);
+                                                       }));
+    }
     const QVariant stages = scenario.value(QStringLiteral("stages"));
     if (stages.isValid()) {
         const QStringList pipeline{QStringLiteral("Cutting"), QStringLiteral("Welding"), QStringLiteral("Galvanising"),
@@ -224,6 +241,16 @@ inline QVariant OrderDetailTestDriver::install(const QVariantMap &scenario)
         screens->openAccountingPage = [](QQuickItem *, Order, FinancialRecord) -> QCoro::Task<void> { co_return; };
         screens->launchRevisionRequest = [record](QQuickItem *, Order) -> QCoro::Task<void> {
             record(QStringLiteral("requestRevision"));
+            co_return;
+        };
+        screens->openPendingRevision = [record](QQuickItem *, OrderDetailController *, OrderDetailOptionalServices::OrderReplaced,
+                                                OrderRevision) -> QCoro::Task<void> {
+            record(QStringLiteral("openPendingRevision"));
+            co_return;
+        };
+        screens->openRevisionFromHistory = [record](QQuickItem *, OrderDetailController *, std::optional<Offer>,
+                                                    OrderDetailOptionalServices::OrderReplaced, Order, OrderRevision) -> QCoro::Task<void> {
+            record(QStringLiteral("openRevisionFromHistory"));
             co_return;
         };
         OrderDetailOptionalServices::install(screens);

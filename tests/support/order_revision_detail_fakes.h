@@ -155,15 +155,25 @@ public:
         calls.append(QStringLiteral("open:") + offer.id());
         co_return;
     }
-    QCoro::Task<std::optional<QString>> askRejectReason(QQuickItem *) override
+    QCoro::Task<std::optional<QString>> askRejectReason(QQuickItem *context) override
     {
         calls.append(QStringLiteral("askReject"));
+        if (showRealSheets) {
+            auto asking = OrderRevisionDetailHandler::askRejectReason(context);
+            const std::optional<QString> asked = co_await asking;
+            co_return asked;
+        }
         const std::optional<QString> reason = rejectReason;
         co_return reason;
     }
-    QCoro::Task<bool> confirmCancel(QQuickItem *, bool, OrderRevisionStatus) override
+    QCoro::Task<bool> confirmCancel(QQuickItem *context, bool isGrouped, OrderRevisionStatus status) override
     {
         calls.append(QStringLiteral("askCancel"));
+        if (showRealSheets) {
+            auto asking = OrderRevisionDetailHandler::confirmCancel(context, isGrouped, status);
+            const bool asked = co_await asking;
+            co_return asked;
+        }
         co_return cancelConfirmed;
     }
     void showApproveFailed(QQuickItem *context) override
@@ -173,6 +183,8 @@ public:
             OrderRevisionDetailHandler::showApproveFailed(context);
     }
     bool showRealAlert = false;
+    // The application's reason sheet and cancel confirmation instead of the set answers (previews).
+    bool showRealSheets = false;
 };
 
 } // namespace quorvalin::test

@@ -52,6 +52,7 @@ public:
         m_handler->user = user;
         AuthController::instance().bindableCurrentUser().setValue(user ? std::make_shared<const AppUser>(*user) : nullptr);
     }
+    Q_INVOKABLE void showRealSheets() { m_handler->showRealSheets = true; }
     Q_INVOKABLE void holdApproval() { m_handler->approvalGate.arm(); }
     Q_INVOKABLE void releaseApproval() { m_handler->approvalGate.open(); }
     Q_INVOKABLE void holdBaseline() { m_handler->baselineGate.arm(); }

@@ -5,7 +5,9 @@ import QuorvalinPreview
 
 // Review page for the revision detail page over the fake workflow store, signed in as a manager.
 // `variant`: placeholder, pendingOffer, pendingCustomerApproval, approved, rejected, cancelled,
-// group (three orders awaiting approval), sheet (the more-actions sheet open), noBaseline. At
+// group (three orders awaiting approval), sheet (the more-actions sheet open), rejectSheet (the
+// reason sheet open), cancelSheet (the cancel confirmation of a lone pending revision),
+// cancelGroupSheet (that of an approved group of three), noBaseline. At
 // phone size it fills the window; from 900 wide it sits as the detail pane beside a placeholder
 // list and shell strip.
 //   scripts/screenshot --page tests/preview/order_revisions/RevisionDetailPagePreview.qml --size 390x844 -- variant=approved
@@ -71,7 +73,8 @@ Rectangle {
         AppSettings.themeMode = dark ? AppSettings.Dark : AppSettings.Light
         OrderRevisionDetailPreview.reset()
         const statuses = { placeholder: "pendingCustomerApproval", group: "pendingCustomerApproval", sheet: "pendingCustomerApproval",
-                           noBaseline: "pendingCustomerApproval" }
+                           rejectSheet: "pendingCustomerApproval", cancelSheet: "pendingCustomerApproval",
+                           cancelGroupSheet: "approved", noBaseline: "pendingCustomerApproval" }
         const status = statuses[variant] || variant
         if (variant === "placeholder")
             OrderRevisionDetailPreview.holdBaseline()
@@ -80,11 +83,14 @@ Rectangle {
         const page = stack.push(pageComponent, {
             order: OrderRevisionDetailPreview.order(status === "approved" ? 2 : 1),
             revision: OrderRevisionDetailPreview.revision({ status: status, offer: status !== "pendingOffer", number: 2,
-                                                            grouped: variant === "group" ? 3 : 1 }),
+                                                            grouped: variant === "group" || variant === "cancelGroupSheet" ? 3 : 1 }),
             callbacks: OrderRevisionDetailPreview.callbacks()
         }, StackView.Immediate)
-        if (variant === "sheet") {
+        const sheetActions = { sheet: "", rejectSheet: "reject", cancelSheet: "cancel", cancelGroupSheet: "cancel" }
+        if (sheetActions[variant] !== undefined) {
+            OrderRevisionDetailPreview.showRealSheets()
             openSheet.page = page
+            openSheet.action = sheetActions[variant]
             openSheet.start()
         }
     }
@@ -92,7 +98,9 @@ Rectangle {
     Timer {
         id: openSheet
         property var page: null
+        // Empty: the more-actions sheet; else the page's action that asks first.
+        property string action: ""
         interval: 200
-        onTriggered: page.pageState.showMoreActions()
+        onTriggered: action ? page.pageState.runAction(action) : page.pageState.showMoreActions()
     }
 }

@@ -7,7 +7,9 @@ import QuorvalinPreview
 //   "" a pending order seen by an approver; "Production" an approved order in production seen
 //   by a manager, with the document and revision screens present; "Hold" an order on hold;
 //   "Cancelled" an order rejected during approval; "Legacy" an order without module data;
-//   "More" the manager's more-actions sheet over the order in production.
+//   "More" the manager's more-actions sheet over the order in production; "Revisions" the order in
+//   production with three revisions, the last awaiting the customer; "RevisionsSettled" the same
+//   with every revision settled, so that a new one may be requested.
 // `scroll` moves the page's list down that far; below 0 to its end.
 Item {
     id: gallery
@@ -30,6 +32,10 @@ Item {
         switch (form) {
         case "Production":
         case "More": return { member: manager, state: "approved", stages: 2, screens: true }
+        case "Revisions": return { member: manager, state: "approved", stages: 2, screens: true, revision: 1,
+                                   revisions: ["approved", "rejected", "pendingCustomerApproval"] }
+        case "RevisionsSettled": return { member: manager, state: "approved", stages: 2, screens: true, revision: 1,
+                                          revisions: ["approved", "rejected", "cancelled"] }
         case "Hold": return { member: manager, state: "onHold", stages: 1 }
         case "Cancelled": return { member: manager, state: "rejected" }
         case "Legacy": return { member: manager, state: "approved", legacy: true, stages: 0, revision: 1 }

@@ -1,21 +1,30 @@
 #include "features/order_revisions/repositories/local_order_revision_repository.h"
 
+#include "core/utils/detached_task.h"
 #include "features/order_revisions/models/order_revision_json.h"
 #include "platform/cloud/cloud_map.h"
+#include "platform/errors/attempt.h"
 #include "platform/errors/format_error.h"
 #include "platform/preferences/preference_store.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFuture>
 #include <QMetaObject>
+#include <QStringList>
+#include <QtConcurrent>
+
+#include <QCoroFuture>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace quorvalin {
 
@@ -37,7 +46,8 @@ nlohmann::json parseLocalRevisions(const QString &text)
     return json;
 }
 
-std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, const nlohmann::json &value)
+// A member's revision, or none with the debug line that names why it was left out.
+std::optional<OrderRevision> decodeLocalRevisionMember(const std::string &name, const nlohmann::json &value, QString *skipped)
 {
     if (!value.is_object())
         return std::nullopt;
@@ -45,10 +55,113 @@ std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, co
         return OrderRevisionJson::fromJson(CloudMap::fromJson(nlohmann::ordered_json(value)));
     } catch (const std::exception &error) {
         // One damaged member must not hide the others; it stays stored as it is.
-        qDebug().noquote() << QStringLiteral("Skipped a local order revision that does not read: %1 (%2)")
-                                  .arg(QString::fromStdString(name), QString::fromUtf8(error.what()));
+        *skipped = QStringLiteral("Skipped a local order revision that does not read: %1 (%2)")
+                       .arg(QString::fromStdString(name), QString::fromUtf8(error.what()));
         return std::nullopt;
     }
+}
+
+std::optional<OrderRevision> readLocalRevisionMember(const std::string &name, const nlohmann::json &value)
+{
+    QString skipped;
+    std::optional<OrderRevision> revision = decodeLocalRevisionMember(name, value, &skipped);
+    if (!skipped.isEmpty())
+        qDebug().noquote() << skipped;
+    return revision;
+}
+
+// The whole copy decoded and put to one use: plain work on plain values, so it runs on any
+// thread. The debug lines of members left out and a failure are carried back for the calling
+// thread. The revisions end where they are used: destroying ten thousand of them takes longer
+// than a UI frame.
+template <typename Result> struct LocalRevisionUse {
+    std::optional<Result> value;
+    QStringList skipped;
+    std::exception_ptr failure;
+};
+
+using LocalRevisionsById = std::map<QString, OrderRevision>;
+template <typename Result> using LocalRevisionsUser = std::function<Result(LocalRevisionsById &&)>;
+
+template <typename Result> LocalRevisionUse<Result> useLocalRevisionCopy(const QString &text, const LocalRevisionsUser<Result> &use)
+{
+    LocalRevisionUse<Result> used;
+    try {
+        LocalRevisionsById revisions;
+        const nlohmann::json stored = parseLocalRevisions(text);
+        for (const auto &[name, value] : stored.items()) {
+            QString skipped;
+            if (std::optional<OrderRevision> revision = decodeLocalRevisionMember(name, value, &skipped))
+                revisions.insert_or_assign(QString::fromStdString(name), std::move(*revision));
+            else if (!skipped.isEmpty())
+                used.skipped.append(skipped);
+        }
+        used.value = use(std::move(revisions));
+    } catch (...) {
+        // Carried back whole: thrown inside the worker it would arrive as QUnhandledException.
+        used.failure = std::current_exception();
+    }
+    return used;
+}
+
+// The debug lines go out, then the failure is thrown or the result handed over.
+template <typename Result> Result adoptLocalRevisionUse(LocalRevisionUse<Result> used)
+{
+    for (const QString &line : std::as_const(used.skipped))
+        qDebug().noquote() << line;
+    if (used.failure)
+        std::rethrow_exception(used.failure);
+    return std::move(*used.value);
+}
+
+// Up to this much text a worker costs more than it saves (some thirty revisions).
+constexpr qsizetype kInlineLocalCopyDecodeLimit = 16 * 1024;
+
+template <typename Result> QCoro::Task<Result> useLocalRevisionsOffUiThread(QString text, LocalRevisionsUser<Result> use)
+{
+    if (text.size() <= kInlineLocalCopyDecodeLimit)
+        co_return adoptLocalRevisionUse(useLocalRevisionCopy<Result>(text, use));
+    // Held by pointer: a future hands out copies of its result.
+    QFuture<std::shared_ptr<LocalRevisionUse<Result>>> working = QtConcurrent::run([text = std::move(text), use = std::move(use)] {
+        return std::make_shared<LocalRevisionUse<Result>>(useLocalRevisionCopy<Result>(text, use));
+    });
+    const std::shared_ptr<LocalRevisionUse<Result>> used = co_await working;
+    co_return adoptLocalRevisionUse(std::move(*used));
+}
+
+LocalRevisionsById allLocalRevisions(LocalRevisionsById &&revisions)
+{
+    return std::move(revisions);
+}
+
+std::vector<OrderRevision> localRevisionsInIdOrder(LocalRevisionsById &&byId)
+{
+    std::vector<OrderRevision> revisions;
+    revisions.reserve(byId.size());
+    for (auto &[id, revision] : byId)
+        revisions.push_back(std::move(revision));
+    return revisions;
+}
+
+LocalRevisionsUser<OrderRevisionBadgeSets> localBadgeSetsIn(OrderRevisionReadScope scope)
+{
+    return [scope = std::move(scope)](LocalRevisionsById &&byId) { return scope.badgeSetsOf(localRevisionsInIdOrder(std::move(byId))); };
+}
+
+// The badge sets of the copy's text once, unless the watch ended before they were ready.
+QCoro::Task<void> deliverLocalBadgeSets(std::shared_ptr<bool> live, QString text, OrderRevisionReadScope scope,
+                                        OrderRevisionRepository::BadgeSetsWatcher onSets,
+                                        OrderRevisionRepository::WatchErrorHandler onError)
+{
+    auto reading = attempt(useLocalRevisionsOffUiThread(std::move(text), localBadgeSetsIn(std::move(scope))));
+    const Attempt<OrderRevisionBadgeSets> sets = co_await reading;
+    if (!*live)
+        co_return;
+    *live = false;
+    if (!sets.failure && onSets)
+        onSets(*sets.value);
+    else if (sets.failure && onError)
+        onError(sets.failure);
 }
 
 std::string localRevisionText(const OrderRevision &revision)
@@ -86,13 +199,15 @@ QString LocalOrderRevisionRepository::storedText() const
 
 std::map<QString, OrderRevision> LocalOrderRevisionRepository::readAll() const
 {
-    const nlohmann::json stored = parseLocalRevisions(storedText());
-    std::map<QString, OrderRevision> revisions;
-    for (const auto &[name, value] : stored.items()) {
-        if (std::optional<OrderRevision> revision = readLocalRevisionMember(name, value))
-            revisions.insert_or_assign(QString::fromStdString(name), std::move(*revision));
-    }
-    return revisions;
+    return adoptLocalRevisionUse(useLocalRevisionCopy<LocalRevisionsById>(storedText(), &allLocalRevisions));
+}
+
+QCoro::Task<std::map<QString, OrderRevision>> LocalOrderRevisionRepository::readAllOffUiThread() const
+{
+    // The text is read here, before the first wait; nothing after it touches this repository.
+    auto reading = useLocalRevisionsOffUiThread<LocalRevisionsById>(storedText(), &allLocalRevisions);
+    LocalRevisionsById revisions = co_await reading;
+    co_return revisions;
 }
 
 std::vector<OrderRevision> LocalOrderRevisionRepository::readByOrderId(const QString &orderId) const
@@ -169,18 +284,18 @@ QCoro::Task<std::optional<OrderRevision>> LocalOrderRevisionRepository::getPendi
 
 QCoro::Task<QSet<QString>> LocalOrderRevisionRepository::getPendingRevisionOrderIds(OrderRevisionReadScope scope)
 {
-    std::vector<OrderRevision> revisions;
-    for (const auto &[id, revision] : readAll())
-        revisions.push_back(revision);
-    co_return scope.pendingOrderIdsOf(revisions);
+    auto reading = useLocalRevisionsOffUiThread<QSet<QString>>(storedText(), [scope = std::move(scope)](LocalRevisionsById &&byId) {
+        return scope.pendingOrderIdsOf(localRevisionsInIdOrder(std::move(byId)));
+    });
+    const QSet<QString> pending = co_await reading;
+    co_return pending;
 }
 
 QCoro::Task<OrderRevisionBadgeSets> LocalOrderRevisionRepository::getRevisionBadgeSets(OrderRevisionReadScope scope)
 {
-    std::vector<OrderRevision> revisions;
-    for (const auto &[id, revision] : readAll())
-        revisions.push_back(revision);
-    co_return scope.badgeSetsOf(revisions);
+    auto reading = useLocalRevisionsOffUiThread(storedText(), localBadgeSetsIn(std::move(scope)));
+    const OrderRevisionBadgeSets sets = co_await reading;
+    co_return sets;
 }
 
 CloudListenerRegistration LocalOrderRevisionRepository::watchRevisionBadgeSets(OrderRevisionReadScope scope, BadgeSetsWatcher onSets,
@@ -190,24 +305,19 @@ CloudListenerRegistration LocalOrderRevisionRepository::watchRevisionBadgeSets(O
     // Queued, so the sets arrive after the caller holds its registration, as a cloud watch's do.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [this, live, scope = std::move(scope), onSets = std::move(onSets), onError = std::move(onError)] {
+        [this, live, scope = std::move(scope), onSets = std::move(onSets), onError = std::move(onError)]() mutable {
             if (!*live)
                 return;
-            *live = false;
-            std::optional<OrderRevisionBadgeSets> sets;
-            std::exception_ptr failure;
+            QString text;
             try {
-                std::vector<OrderRevision> revisions;
-                for (const auto &[id, revision] : readAll())
-                    revisions.push_back(revision);
-                sets = scope.badgeSetsOf(revisions);
+                text = storedText();
             } catch (...) {
-                failure = std::current_exception();
+                *live = false;
+                if (onError)
+                    onError(std::current_exception());
+                return;
             }
-            if (sets && onSets)
-                onSets(*sets);
-            else if (failure && onError)
-                onError(failure);
+            DetachedTask::start(deliverLocalBadgeSets(live, std::move(text), std::move(scope), std::move(onSets), std::move(onError)));
         },
         Qt::QueuedConnection);
     return CloudListenerRegistration([live] { *live = false; });

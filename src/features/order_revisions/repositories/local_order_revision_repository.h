@@ -48,6 +48,10 @@ public:
     // The synchronous forms: every readable revision by id, one revision, one order's revisions
     // by number, and the save of one or more revisions in one rewrite of the entry.
     std::map<QString, OrderRevision> readAll() const;
+    // The same as readAll, with the text read here and, when it is large, decoded on a worker;
+    // members left out are named on this thread afterwards. The badge reads and the watch read
+    // the same way and make their sets on the worker too.
+    QCoro::Task<std::map<QString, OrderRevision>> readAllOffUiThread() const;
     std::optional<OrderRevision> readById(const QString &revisionId) const;
     std::vector<OrderRevision> readByOrderId(const QString &orderId) const;
     void storeNow(const std::vector<OrderRevision> &revisions) const;

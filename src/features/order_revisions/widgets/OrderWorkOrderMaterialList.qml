@@ -18,6 +18,7 @@ Column {
     readonly property color tint: colors.surfaceMuted
     readonly property real columnGap: 8
     readonly property real sidePadding: 16
+    readonly property real cardRadius: 18
     readonly property real columnUnit: (width - 2 * sidePadding - 3 * columnGap) / 9
 
     component Cell: MosaroSingleLineText {
@@ -37,6 +38,16 @@ Column {
         font.weight: Font.Medium
         font.letterSpacing: 0.2
         color: root.colors.textMuted
+    }
+    // A clip does not follow a radius: the tinted header and footer round their own outer corners
+    // like the card's, over a square strip on their inner side.
+    component InnerCorners: Rectangle {
+        property bool atTop: false
+        z: -1
+        y: atTop ? 0 : parent.height - height
+        width: parent.width
+        height: Math.min(parent.radius, parent.height)
+        color: parent.color
     }
     component Hairline: Rectangle {
         width: parent ? parent.width : 0
@@ -58,7 +69,7 @@ Column {
         objectName: "materialListCard"
         width: root.width
         height: table.implicitHeight
-        radius: 18
+        radius: root.cardRadius
         color: root.colors.card
         clip: true
 
@@ -70,7 +81,10 @@ Column {
                 objectName: "materialListHeader"
                 width: table.width
                 height: headerRow.height + 16
+                radius: root.cardRadius
                 color: root.tint
+
+                InnerCorners {}
 
                 Row {
                     id: headerRow
@@ -165,7 +179,10 @@ Column {
                 objectName: "materialListFooter"
                 width: table.width
                 height: footerRow.height + 24
+                radius: root.cardRadius
                 color: root.tint
+
+                InnerCorners { atTop: true }
 
                 Item {
                     id: footerRow

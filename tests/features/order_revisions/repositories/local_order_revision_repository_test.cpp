@@ -9,8 +9,15 @@
 #include "support/virtual_time_test.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace quorvalin;
 using namespace quorvalin::test;
@@ -180,6 +187,70 @@ TEST_F(LocalOrderRevisionRepositoryTest, AMemberThatDoesNotReadIsLeftOutNamedAnd
     const nlohmann::ordered_json after = nlohmann::ordered_json::parse(stored().toStdString());
     EXPECT_EQ(after.at("broken"), json.at("broken"));
     EXPECT_EQ(localRevisionIds(run(repository->getRevisionsByOrderId("o3"))), QStringList{"r2"});
+}
+
+// A copy of this size is decoded on a worker: the answers, their order, the member left out and
+// the failure of text that is not JSON must be those of the read on this thread.
+TEST_F(LocalOrderRevisionRepositoryTest, ALargeCopyReadsTheSameOffTheUiThread)
+{
+    constexpr OrderRevisionStatus statuses[] = {OrderRevisionStatus::pendingOffer, OrderRevisionStatus::approved,
+                                                OrderRevisionStatus::pendingCustomerApproval, OrderRevisionStatus::rejected,
+                                                OrderRevisionStatus::cancelled};
+    std::vector<OrderRevision> saved;
+    for (int i = 0; i < 150; ++i)
+        saved.push_back(sampleRevision(QStringLiteral("r%1").arg(149 - i), QStringLiteral("o%1").arg(i / 3), i % 3 + 1, statuses[i % 5]));
+    repository->storeNow(saved);
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(stored().toStdString());
+    json["broken"] = {{"id", "broken"}, {"orderId", "o2"}, {"revisionNumber", "one"}};
+    store(json.dump());
+    ASSERT_GT(stored().size(), 16 * 1024) << "small enough to be decoded inline";
+
+    DebugLogCapture log;
+    const std::map<QString, OrderRevision> here = repository->readAll();
+    ASSERT_EQ(here.size(), saved.size());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("broken")).size(), 1);
+    log.clear();
+    const std::map<QString, OrderRevision> offThread = run(repository->readAllOffUiThread());
+    EXPECT_TRUE(std::equal(here.begin(), here.end(), offThread.begin(), offThread.end()));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("broken")).size(), 1) << log.lines().join('\n').toStdString();
+
+    std::vector<OrderRevision> values;
+    for (const auto &[id, revision] : here)
+        values.push_back(revision);
+    for (const OrderRevisionReadScope &scope : {OrderRevisionReadScope::wholeCollection(), OrderRevisionReadScope::ofOrders({"o0", "o7", "o40"})}) {
+        const OrderRevisionBadgeSets expected = scope.badgeSetsOf(values);
+        EXPECT_EQ(run(repository->getRevisionBadgeSets(scope)), expected);
+        EXPECT_EQ(run(repository->getPendingRevisionOrderIds(scope)), expected.pendingOrderIds);
+        std::optional<OrderRevisionBadgeSets> delivered;
+        const CloudListenerRegistration registration =
+            repository->watchRevisionBadgeSets(scope, [&](const OrderRevisionBadgeSets &sets) { delivered = sets; }, {});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return delivered.has_value(); }, 5000));
+        EXPECT_EQ(delivered, std::optional<OrderRevisionBadgeSets>(expected));
+    }
+    EXPECT_FALSE(run(repository->getPendingRevisionOrderIds(OrderRevisionReadScope::wholeCollection())).isEmpty());
+
+    // A watch ended while its copy is being decoded hands out nothing.
+    bool called = false;
+    {
+        const CloudListenerRegistration ended = repository->watchRevisionBadgeSets(
+            OrderRevisionReadScope::wholeCollection(), [&](const OrderRevisionBadgeSets &) { called = true; },
+            [&](std::exception_ptr) { called = true; });
+        // Only the queued start: the worker's answer cannot arrive before the watch ends.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    }
+    QTest::qWait(50);
+    EXPECT_FALSE(called);
+
+    // The decoding failure keeps its own type across the worker.
+    store("{" + std::string(20 * 1024, ' ') + "not json");
+    EXPECT_THROW(run(repository->readAllOffUiThread()), FormatError);
+    EXPECT_THROW(run(repository->getRevisionBadgeSets(OrderRevisionReadScope::wholeCollection())), FormatError);
+    std::exception_ptr failure;
+    const CloudListenerRegistration failing = repository->watchRevisionBadgeSets(
+        OrderRevisionReadScope::wholeCollection(), [](const OrderRevisionBadgeSets &) { ADD_FAILURE() << "sets"; },
+        [&](std::exception_ptr error) { failure = error; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(failure); }, 5000));
+    EXPECT_THROW(std::rethrow_exception(failure), FormatError);
 }
 
 TEST_F(LocalOrderRevisionRepositoryTest, RetiredFormsAreWrittenBackInTodaysForm)

@@ -190,8 +190,6 @@ private:
     std::optional<AppUser> user() const;
     void rebuild();
     void setBusy(bool OfferDetailPageState::*flag, bool value);
-    // A refused pricing edit's warning, naming why.
-    QString pricingRefusalKey(bool hasActiveLinkedOrder, const std::optional<DiscountRequest> &request) const;
     QCoro::Task<std::optional<Offer>> navigateToEditPricing(bool hasActiveLinkedOrder, Offer offer, std::optional<DiscountRequest> request);
     QCoro::Task<std::optional<Offer>> navigateToEditCustomer(bool hasActiveLinkedOrder, Offer offer);
     QCoro::Task<void> cancelDiscountRequestLifecycle(DiscountRequest request, AppUser current);

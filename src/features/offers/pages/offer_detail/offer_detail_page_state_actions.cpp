@@ -5,8 +5,8 @@
 #include "core/stores/app_settings.h"
 #include "core/utils/detached_task.h"
 #include "features/offers/models/offer_copy_with.h"
+#include "features/offers/pages/offer_detail/offer_detail_navigation_handler.h"
 #include "features/offers/pages/offer_detail/offer_detail_page_services.h"
-#include "features/offers/utils/discount_request_policy.h"
 #include "features/offers/utils/offer_detail_capabilities.h"
 #include "features/offers/utils/offer_edit_policy.h"
 #include "features/record_access/models/record_access_sheet_config.h"
@@ -133,52 +133,18 @@ QCoro::Task<void> OfferDetailPageState::openPdfFlow()
         std::rethrow_exception(opened.failure);
 }
 
-QString OfferDetailPageState::pricingRefusalKey(bool hasActiveLinkedOrder, const std::optional<DiscountRequest> &request) const
-{
-    if (!m_offer.hasModuleConfiguration())
-        return QStringLiteral("offer_edit_legacy_blocked");
-    if (request && request->status() != DiscountRequestStatus::pending)
-        return QStringLiteral("discount_request_stale_state");
-    if (!request && m_pendingRequest)
-        return QStringLiteral("discount_request_pending_title");
-    if (!request && hasActiveLinkedOrder)
-        return QStringLiteral("offer_edit_linked_order_warning");
-    return QStringLiteral("offer_edit_legacy_blocked");
-}
-
 QCoro::Task<std::optional<Offer>> OfferDetailPageState::navigateToEditPricing(bool hasActiveLinkedOrder, Offer offer,
                                                                               std::optional<DiscountRequest> request)
 {
     QPointer<OfferDetailPageState> self = this;
-    QPointer<QQuickItem> view = m_presence.view();
-    OfferDetailPageServices &detailServices = services();
-    const std::optional<AppUser> current = user();
-    // A stale screen may still offer the action: the rule is asked again, and a pending request
-    // blocks a plain pricing edit as it blocks the button.
-    const bool allowed = request ? DiscountRequestPolicy::canFulfillDiscountRequest(*request, current)
-                                 : OfferEditPolicy::canEditOfferPricing(offer, current, hasActiveLinkedOrder) && !m_pendingRequest;
-    if (!allowed) {
-        if (isShown())
-            warn(pricingRefusalKey(hasActiveLinkedOrder, request));
-        co_return std::nullopt;
-    }
-    auto preparing = detailServices.prepareEditSession(offer);
-    co_await preparing;
-    if (!self || !self->isShown())
-        co_return std::nullopt;
-    auto opening = detailServices.openPricingPage(view, offer, request ? std::optional<QString>(request->id()) : std::nullopt,
-                                                  request ? std::optional<QString>(request->reason()) : std::nullopt);
-    const std::optional<Offer> saved = co_await opening;
-    if (!saved || !self || !self->isShown())
-        co_return std::nullopt;
-    if (!request) {
-        inform(QStringLiteral("offer_edit_save_success"));
-        co_return saved;
-    }
-    inform(QStringLiteral("discount_request_completed_success"));
-    auto archiving = detailServices.generatePdfAndArchive(view, *saved);
-    const Offer archived = co_await archiving;
-    co_return archived;
+    OfferEditPricingOptions options;
+    options.discountRequest = std::move(request);
+    options.hasPendingRequest = m_pendingRequest.has_value();
+    options.isShown = [self] { return self && self->isShown(); };
+    auto editing = OfferDetailNavigationHandler::openEditPricing(m_presence.view(), std::move(offer), hasActiveLinkedOrder,
+                                                                 std::move(options));
+    const std::optional<Offer> saved = co_await editing;
+    co_return saved;
 }
 
 QCoro::Task<void> OfferDetailPageState::openEditPricingFlow(std::optional<DiscountRequest> request)

@@ -1,11 +1,13 @@
 #include "features/offers/pages/offer_detail/offer_detail_page_state.h"
 
 #include "core/utils/label_translation.h"
+#include "features/offers/pages/offer_detail/offer_detail_navigation_handler.h"
 #include "features/offers/pages/offer_detail/offer_detail_page_services.h"
 #include "platform/errors/state_error.h"
 #include "support/coroutines.h"
 #include "support/record_access_fakes.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -409,6 +411,47 @@ TEST_F(OfferDetailPageStateTest, completingARequestArchivesTheSavedOfferWithoutT
     EXPECT_TRUE(state->offer().archiveEmailSentAt());
     EXPECT_FALSE(state->pendingDiscountRequest());
     EXPECT_EQ(fake->snackBars.back().first, detailText("discount_request_completed_success"));
+}
+
+// Screens other than the offer detail (the revision detail) take the same flow with only an item.
+TEST_F(OfferDetailPageStateTest, thePricingEditOfAnotherScreenFollowsTheRuleAndItsItem)
+{
+    const Offer linked = detailOffer();
+    {
+        QQuickItem context;
+        auto refusing = OfferDetailNavigationHandler::openEditPricing(&context, linked, true);
+        EXPECT_FALSE(test::run(std::move(refusing)));
+        EXPECT_TRUE(fake->pricingRequestIds.empty());
+        ASSERT_EQ(fake->snackBars.size(), 1u);
+        EXPECT_EQ(fake->snackBars[0].first, detailText("offer_edit_linked_order_warning"));
+        EXPECT_EQ(fake->snackBars[0].second, AppSnackBarType::Warning);
+    }
+
+    fake->user = detailMember(QStringLiteral("boss"), {.isManager = true});
+    const Offer saved = detailOffer([](Offer::Fields &f) { f.priceInclVat = 1234; });
+    fake->pricingPage.answers = {saved};
+    fake->snackBars.clear();
+    {
+        QQuickItem context;
+        auto editing = OfferDetailNavigationHandler::openEditPricing(&context, linked, true);
+        EXPECT_EQ(test::run(std::move(editing)), std::optional<Offer>(saved));
+        ASSERT_EQ(fake->pricingRequestIds.size(), 1u);
+        EXPECT_FALSE(fake->pricingRequestIds[0]);
+        ASSERT_EQ(fake->snackBars.size(), 1u);
+        EXPECT_EQ(fake->snackBars[0].first, detailText("offer_edit_save_success"));
+        EXPECT_TRUE(fake->archived.empty());
+    }
+
+    // The screen goes while the price page is open: nothing is handed back or confirmed.
+    fake->snackBars.clear();
+    fake->pricingPage.gates[1] = closedDetailGate();
+    auto context = std::make_unique<QQuickItem>();
+    auto editing = OfferDetailNavigationHandler::openEditPricing(context.get(), linked, true);
+    ASSERT_EQ(fake->pricingRequestIds.size(), 2u);
+    context.reset();
+    fake->pricingPage.gates[1]->open();
+    EXPECT_FALSE(test::run(std::move(editing)));
+    EXPECT_TRUE(fake->snackBars.empty());
 }
 
 TEST_F(OfferDetailPageStateTest, customerEditsNeedAManagerAndReloadTheLinkedOrders)

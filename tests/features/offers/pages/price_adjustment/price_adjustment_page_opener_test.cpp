@@ -5,11 +5,12 @@
 #include "features/offers/controllers/price_adjustment_controller.h"
 #include "features/offers/services/edit_offer_pricing_route.h"
 #include "support/edit_offer_fixtures.h"
+#include "support/navigator_host.h"
+#include "support/order_revision_samples.h"
+#include "support/order_store_samples.h"
 #include "support/price_adjustment_fixture.h"
 
-#include <QJSValue>
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include <QMetaObject>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrl>
@@ -52,47 +53,27 @@ protected:
     {
         test::PriceAdjustmentTest::SetUp();
         PriceAdjustmentPageOpener::registerRoutes();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\n"
-                          "Window { width: 1280; height: 800; visible: true\n"
-                          "    StackView { objectName: \"stack\"; anchors.fill: parent\n"
-                          "        initialItem: Item { objectName: \"home\" } } }",
-                          QUrl(QStringLiteral("file:///views/PriceRoutesHost.qml")));
-        window.reset(component.create());
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
-        home = window->findChild<QQuickItem *>(QStringLiteral("home"));
-        ASSERT_TRUE(stack && home);
+        ASSERT_TRUE(host.open());
+        home = host.home;
     }
     void TearDown() override
     {
-        window.reset();
-        QCoreApplication::processEvents();
+        host.close();
         forgetPriceRoutes();
         test::PriceAdjustmentTest::TearDown();
     }
 
-    QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
-    int depth() const { return stack->property("depth").toInt(); }
-    void popPage()
-    {
-        QJSValue view = engine.toScriptValue(static_cast<QObject *>(stack));
-        view.property(QStringLiteral("pop")).callWithInstance(view);
-    }
-    bool pageShown() const
-    {
-        return QTest::qWaitFor([&] { return depth() == 2 && current()->objectName() == QLatin1String("priceAdjustmentPage"); }, 5000);
-    }
+    QQuickItem *current() const { return host.current(); }
+    void popPage() { host.pop(); }
+    bool pageShown() const { return host.shows(QStringLiteral("priceAdjustmentPage")); }
+    PriceAdjustmentController *shownController() const { return current()->property("controller").value<PriceAdjustmentController *>(); }
     int modeOfShownPage() const
     {
-        auto *pageController = current()->property("controller").value<PriceAdjustmentController *>();
+        auto *pageController = shownController();
         return pageController ? int(pageController->mode()) : -1;
     }
 
-    QQmlEngine engine;
-    std::unique_ptr<QObject> window;
-    QQuickItem *stack = nullptr;
+    test::NavigatorHost host;
     QQuickItem *home = nullptr;
 };
 
@@ -123,6 +104,57 @@ TEST_F(PriceAdjustmentPageRoutingTest, PriceAndQuoteOpensThePageForANewOfferUnti
 
     popPage();
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+}
+
+RevisionOfferContext routedRevisionContext()
+{
+    RevisionOfferContext context;
+    context.order = test::storeSampleOrder(QStringLiteral("order-7"), [](Order::Fields &f) { f.status = OrderStatus::approved; });
+    context.baseOffer = test::editableOffer();
+    context.revision = test::sampleRevision(QStringLiteral("revision-7"), QStringLiteral("order-7"), 2);
+    context.offerRevisionNumber = 2;
+    context.rootOfferNumber = QStringLiteral("18F2A3C4B10");
+    context.reasonNote = QStringLiteral("The gate is narrower.");
+    return context;
+}
+
+QCoro::Task<void> openForRevisionRecording(QQuickItem *home, RevisionOfferContext context, std::optional<std::optional<Offer>> *result)
+{
+    auto opening = PriceAdjustmentPageOpener::openForRevision(home, std::move(context));
+    const std::optional<Offer> saved = co_await opening;
+    *result = saved;
+}
+
+TEST_F(PriceAdjustmentPageRoutingTest, ARevisionOpensThePageInRevisionModeOnItsContextUntilItCloses)
+{
+    for (const bool saves : {true, false}) {
+        SCOPED_TRACE(saves ? "saved" : "gone back");
+        std::optional<std::optional<Offer>> result;
+        QCoro::Task<void> opening = openForRevisionRecording(home, routedRevisionContext(), &result);
+        ASSERT_TRUE(pageShown());
+        EXPECT_EQ(modeOfShownPage(), int(PriceAdjustmentController::Mode::Revision));
+        const QVariant handed = shownController()->revisionOfferContext();
+        ASSERT_EQ(handed.metaType(), QMetaType::fromType<RevisionOfferContext>());
+        const RevisionOfferContext context = handed.value<RevisionOfferContext>();
+        EXPECT_EQ(context.revision.id(), QStringLiteral("revision-7"));
+        EXPECT_EQ(context.order.id(), QStringLiteral("order-7"));
+        EXPECT_EQ(context.reasonNote, QStringLiteral("The gate is narrower."));
+        EXPECT_FALSE(result.has_value());
+
+        if (saves) {
+            // The page closes with the saved revision offer as its controller makes it close.
+            const Offer saved = test::editableOffer();
+            QMetaObject::invokeMethod(current(), "close", Q_ARG(QVariant, QVariant::fromValue(saved)));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+            ASSERT_TRUE(result->has_value());
+            EXPECT_EQ(**result, saved);
+        } else {
+            popPage();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+            EXPECT_FALSE(result->has_value());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.depth() == 1 && !host.stack->property("busy").toBool(); }, 5000));
+    }
 }
 
 TEST_F(PriceAdjustmentPageRoutingTest, AnOfferEditOpensThePageInEditModeAndGoingBackGivesNothing)
