@@ -142,11 +142,16 @@ Item {
             var page = openEditor(quadrantsPpm(600, 400), false)
             framed(page)
             var button = findChild(page, "imageCropConfirm")
+            // The export runs on a worker and may end before the click returns on a busy
+            // machine: record what the button showed while it ran instead of looking afterwards.
+            var shown = []
+            var record = function() { shown.push({ exporting: page.controller.exporting, text: button.text, enabled: button.enabled }) }
+            button.textChanged.connect(record)
+            button.enabledChanged.connect(record)
             mouseClick(button)
-            verify(page.controller.exporting)
-            compare(button.text, "Please wait...")
-            verify(!button.enabled)
             finishedSpy.wait(10000)
+            verify(shown.some(function(s) { return s.exporting && s.text === "Please wait..." && !s.enabled }),
+                   JSON.stringify(shown))
             var bytes = new Uint8Array(finishedSpy.signalArguments[0][0])
             verify(bytes.length > 100)
             compare(bytes[0], 0xFF)

@@ -191,7 +191,9 @@ Item {
 
         function test_closingThePageDuringASaveChangesNothing() {
             const page = open()
-            setFixed(page, "post", 2.5)
+            // A slot no other test reads: on a busy machine the save can still land after the
+            // pop, and the stored value then outlives this test.
+            setFixed(page, "tension", 2.5)
             page.pageState.startSave()
             stack.pop(null, StackView.Immediate)
             wait(100)
