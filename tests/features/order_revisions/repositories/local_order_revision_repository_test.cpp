@@ -229,14 +229,14 @@ TEST_F(LocalOrderRevisionRepositoryTest, ALargeCopyReadsTheSameOffTheUiThread)
     }
     EXPECT_FALSE(run(repository->getPendingRevisionOrderIds(OrderRevisionReadScope::wholeCollection())).isEmpty());
 
-    // A watch ended while its copy is being decoded hands out nothing.
+    // A watch ended before its copy is read hands out nothing. (Ending it while the worker
+    // decodes cannot be timed from here: a worker that has already finished when the read
+    // awaits it delivers at once.)
     bool called = false;
     {
         const CloudListenerRegistration ended = repository->watchRevisionBadgeSets(
             OrderRevisionReadScope::wholeCollection(), [&](const OrderRevisionBadgeSets &) { called = true; },
             [&](std::exception_ptr) { called = true; });
-        // Only the queued start: the worker's answer cannot arrive before the watch ends.
-        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     }
     QTest::qWait(50);
     EXPECT_FALSE(called);
