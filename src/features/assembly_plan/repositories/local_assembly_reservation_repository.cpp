@@ -47,8 +47,8 @@ std::vector<LocalReservationMember> parseLocalReservations(const QString &text)
     for (const auto &[name, value] : stored.items()) {
         LocalReservationMember member;
         member.id = name;
-        member.text = value.dump();
         if (!value.is_object()) {
+            member.text = value.dump();
             member.failure = QStringLiteral("not a JSON map");
             members.push_back(std::move(member));
             continue;
@@ -60,13 +60,15 @@ std::vector<LocalReservationMember> parseLocalReservations(const QString &text)
             members.push_back(std::move(member));
             continue;
         }
-        CloudMap map = CloudMap::fromJson(nlohmann::ordered_json(value));
+        const nlohmann::ordered_json ordered(value);
+        CloudMap map = CloudMap::fromJson(ordered);
         map.insert(QStringLiteral("id"), QString::fromStdString(name));
         try {
             member.reservation = AssemblyReservation::fromJson(map);
         } catch (const std::exception &error) {
-            // One damaged member must not hide the others; it stays stored as it is.
+            // One damaged member must not hide the others; it stays stored with its contents.
             member.failure = QString::fromUtf8(error.what());
+            member.text = ordered.dump();
         }
         members.push_back(std::move(member));
     }
@@ -201,6 +203,10 @@ void LocalAssemblyReservationRepository::write(const std::vector<AssemblyReserva
 {
     std::vector<LocalReservationMember> members = parseLocalReservations(storedText());
     const std::string removed = removedId.toStdString();
+    // Removing what is not stored changes nothing.
+    if (reservations.empty() && !answered
+        && std::none_of(members.begin(), members.end(), [&removed](const LocalReservationMember &m) { return m.id == removed; }))
+        return;
     std::unordered_map<std::string, std::size_t> positions;
     positions.reserve(members.size() + reservations.size());
     std::vector<bool> dropped(members.size(), false);
@@ -236,7 +242,9 @@ void LocalAssemblyReservationRepository::write(const std::vector<AssemblyReserva
             continue;
         if (text.size() > 1)
             text += ',';
-        text += nlohmann::json(members[i].id).dump() + ':' + members[i].text;
+        // Readable members in their own key order (parsing sorted their keys).
+        text += nlohmann::json(members[i].id).dump() + ':';
+        text += members[i].text.empty() ? localReservationText(*members[i].reservation) : members[i].text;
     }
     text += '}';
     preferences().setString(kPreferenceKey, QString::fromStdString(text));

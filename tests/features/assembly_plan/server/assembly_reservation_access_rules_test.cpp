@@ -92,7 +92,7 @@ TEST_F(AssemblyReservationAccessRulesTest, EveryMemberReadsTheWholePlanAndNobody
     EXPECT_EQ(codeOf(database->get(path("r1"))), QString::fromLatin1(kReservationRulesDenied));
     EXPECT_EQ(codeOf(database->query(range)), QString::fromLatin1(kReservationRulesDenied));
     signInAs("");
-    EXPECT_EQ(codeOf(database->get(path("r1"))), QStringLiteral("unauthenticated"));
+    EXPECT_EQ(codeOf(database->get(path("r1"))), QString::fromLatin1(kReservationRulesDenied));
 }
 
 TEST_F(AssemblyReservationAccessRulesTest, WritesTakeAPlannerAndAWellFormedReservation)
