@@ -1,6 +1,7 @@
 #include "features/assembly_plan/server/assembly_reservation_access_rules.h"
 
 #include "features/assembly_plan/models/assembly_reservation_type.h"
+#include "features/assembly_plan/utils/assembly_plan_policy.h"
 #include "features/offers/server/offer_rule_standing.h"
 #include "platform/cloud/security/cloud_access_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
@@ -87,13 +88,15 @@ bool allowsReservationRequest(const CloudRuleRequest &request, CloudRuleContext 
     if (request.operation == ReservationRuleOperation::List ? !collection : request.segments.size() != kReservationRuleIdSegment + 1)
         return false; // nothing lives below a reservation
     const QString &uid = *request.caller.uid;
-    const std::optional<AppUser> member = OfferRuleStanding::member(context, request.segments[kReservationRuleCompanySegment], uid);
+    std::optional<AppUser> member = OfferRuleStanding::member(context, request.segments[kReservationRuleCompanySegment], uid);
     if (!member)
         return false;
     if (request.isRead())
         return true;
-    // AssemblyPlanPolicy::canWriteReservations on the server's standing.
-    if (!OfferRuleStanding::isManagerOrRoot(*member, rootUserEmail) && !member->approveOrders())
+    // Marked root when the deployment's root address is its e-mail, so that the policy sees it.
+    if (OfferRuleStanding::isRoot(*member, rootUserEmail))
+        member = member->copyWith({.isRoot = true});
+    if (!AssemblyPlanPolicy::canWriteReservations(member))
         return false;
     switch (request.operation) {
     case ReservationRuleOperation::Create:
