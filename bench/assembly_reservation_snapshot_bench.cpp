@@ -68,4 +68,21 @@ void BM_AssemblyReservationSnapshotMappedAndCopied(benchmark::State &state)
 }
 BENCHMARK(BM_AssemblyReservationSnapshotMappedAndCopied)->Arg(600)->Unit(benchmark::kMillisecond);
 
+// The local write alone, the part that runs on the UI thread.
+void BM_AssemblyReservationAnswerWrittenLocally(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    std::vector<AssemblyReservation> reservations;
+    QSet<QString> present;
+    for (int i = 0; i < count; ++i) {
+        reservations.push_back(reservationBenchSample(i));
+        present.insert(reservations.back().id());
+    }
+    PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
+    const LocalAssemblyReservationRepository local(&preferences, [] { return std::optional<QString>(QStringLiteral("c1")); });
+    for (auto _ : state)
+        local.storeAnswer(reservations, QStringLiteral("2025-02-16"), QStringLiteral("2025-03-31"), present);
+}
+BENCHMARK(BM_AssemblyReservationAnswerWrittenLocally)->Arg(600)->Unit(benchmark::kMillisecond);
+
 } // namespace

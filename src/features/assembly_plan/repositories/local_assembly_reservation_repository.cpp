@@ -22,17 +22,26 @@ namespace quorvalin {
 
 namespace {
 
-// One member of the stored object: its text as stored, and its reservation when it reads.
+// The keys of a stored reservation in the order the writer puts them.
+constexpr const char *kLocalReservationKeyOrder[] = {"id",           "reservationDate", "reservationDateKeys", "type", "orderId",
+                                                     "customerName", "note",            "tankInfoText",        "sortAt", "isDelivered",
+                                                     "createdByUserId", "createdAt",    "updatedAt"};
+
+// One member of the stored object as parsed, and once decoded its reservation or why it does
+// not read. Retired members are no reservation and are dropped by writes.
 struct LocalReservationMember {
     std::string id;
-    std::string text;
+    nlohmann::json value;
+    bool retired = false;
+    bool decoded = false;
     std::optional<AssemblyReservation> reservation;
     QString failure;
-    bool retired = false;
+    // What a write puts in its place.
+    std::optional<std::string> replacement;
 };
 
-// The members in id order. A missing or empty text is no reservation; a text that is not a
-// JSON object fails, since writing over it would lose whatever it holds.
+// The members in id order, not yet decoded. A missing or empty text is no reservation; a text
+// that is not a JSON object fails, since writing over it would lose whatever it holds.
 std::vector<LocalReservationMember> parseLocalReservations(const QString &text)
 {
     std::vector<LocalReservationMember> members;
@@ -40,45 +49,67 @@ std::vector<LocalReservationMember> parseLocalReservations(const QString &text)
         return members;
     // A sorted map: an ordered one looks every key up one by one while parsing, which at
     // thousands of reservations costs more than the rest of a read.
-    const nlohmann::json stored = nlohmann::json::parse(text.toStdString(), nullptr, false);
+    nlohmann::json stored = nlohmann::json::parse(text.toStdString(), nullptr, false);
     if (stored.is_discarded() || !stored.is_object())
         throw FormatError(QStringLiteral("The local assembly reservations under \"assembly_reservations_v1\" are not a JSON object."));
     members.reserve(stored.size());
-    for (const auto &[name, value] : stored.items()) {
+    for (auto &[name, value] : stored.items()) {
         LocalReservationMember member;
         member.id = name;
-        if (!value.is_object()) {
-            member.text = value.dump();
-            member.failure = QStringLiteral("not a JSON map");
-            members.push_back(std::move(member));
-            continue;
-        }
-        const auto type = value.find("type");
-        if (type != value.end() && type->is_string()
-            && AssemblyReservationTypeStorage::isRetiredStorageValue(QString::fromStdString(type->get<std::string>()))) {
-            member.retired = true;
-            members.push_back(std::move(member));
-            continue;
-        }
-        const nlohmann::ordered_json ordered(value);
-        CloudMap map = CloudMap::fromJson(ordered);
-        map.insert(QStringLiteral("id"), QString::fromStdString(name));
-        try {
-            member.reservation = AssemblyReservation::fromJson(map);
-        } catch (const std::exception &error) {
-            // One damaged member must not hide the others; it stays stored with its contents.
-            member.failure = QString::fromUtf8(error.what());
-            member.text = ordered.dump();
-        }
+        const auto type = value.is_object() ? value.find("type") : value.end();
+        member.retired = type != value.end() && type->is_string()
+                         && AssemblyReservationTypeStorage::isRetiredStorageValue(QString::fromStdString(type->get<std::string>()));
+        member.value = std::move(value);
         members.push_back(std::move(member));
     }
     return members;
 }
 
+// Reads the member's reservation under its key, once.
+void decodeLocalReservation(LocalReservationMember &member)
+{
+    if (member.decoded || member.retired)
+        return;
+    member.decoded = true;
+    if (!member.value.is_object()) {
+        member.failure = QStringLiteral("not a JSON map");
+        return;
+    }
+    CloudMap map = CloudMap::fromJson(nlohmann::ordered_json(member.value));
+    map.insert(QStringLiteral("id"), QString::fromStdString(member.id));
+    try {
+        member.reservation = AssemblyReservation::fromJson(map);
+    } catch (const std::exception &error) {
+        // One damaged member must not hide the others; it stays stored with its contents.
+        member.failure = QString::fromUtf8(error.what());
+    }
+}
+
+// The member's text as stored, in the writer's key order again (parsing sorted the keys), any
+// other key after those; no value is read or changed.
+std::string localReservationMemberText(const LocalReservationMember &member)
+{
+    if (member.replacement)
+        return *member.replacement;
+    if (!member.value.is_object())
+        return member.value.dump();
+    nlohmann::ordered_json ordered = nlohmann::ordered_json::object();
+    for (const char *key : kLocalReservationKeyOrder) {
+        const auto found = member.value.find(key);
+        if (found != member.value.end())
+            ordered.push_back({key, nlohmann::ordered_json(*found)});
+    }
+    for (const auto &[key, value] : member.value.items()) {
+        if (!ordered.contains(key))
+            ordered.push_back({key, nlohmann::ordered_json(value)});
+    }
+    return ordered.dump();
+}
+
 void reportUnreadableLocalReservations(const std::vector<LocalReservationMember> &members)
 {
     for (const LocalReservationMember &member : members) {
-        if (!member.reservation && !member.retired)
+        if (member.decoded && !member.reservation)
             qDebug().noquote() << QStringLiteral("Skipped a locally saved assembly reservation that cannot be read: %1 (%2)")
                                       .arg(QString::fromStdString(member.id), member.failure);
     }
@@ -171,7 +202,9 @@ QString LocalAssemblyReservationRepository::storedText() const
 
 std::vector<AssemblyReservation> LocalAssemblyReservationRepository::readAll() const
 {
-    const std::vector<LocalReservationMember> members = parseLocalReservations(storedText());
+    std::vector<LocalReservationMember> members = parseLocalReservations(storedText());
+    for (LocalReservationMember &member : members)
+        decodeLocalReservation(member);
     reportUnreadableLocalReservations(members);
     std::vector<AssemblyReservation> reservations;
     reservations.reserve(members.size());
@@ -209,32 +242,41 @@ void LocalAssemblyReservationRepository::write(const std::vector<AssemblyReserva
         return;
     std::unordered_map<std::string, std::size_t> positions;
     positions.reserve(members.size() + reservations.size());
+    for (std::size_t i = 0; i < members.size(); ++i)
+        positions.emplace(members[i].id, i);
     std::vector<bool> dropped(members.size(), false);
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const LocalReservationMember &member = members[i];
-        positions.emplace(member.id, i);
-        if (member.retired || (!removed.empty() && member.id == removed)) {
-            dropped[i] = true;
-            continue;
-        }
-        // Only readable reservations are judged, by the query's own test: the anchor between the keys.
-        if (!answered || !member.reservation)
-            continue;
-        const QString &anchor = member.reservation->reservationDate();
-        dropped[i] = anchor >= answered->startKey && anchor <= answered->endKey
-                     && !answered->presentIds->contains(QString::fromStdString(member.id));
-    }
     for (const AssemblyReservation &reservation : reservations) {
         const std::string id = reservation.id().toStdString();
         const auto found = positions.find(id);
         if (found != positions.end()) {
-            members[found->second].text = localReservationText(reservation);
-            dropped[found->second] = false;
+            members[found->second].replacement = localReservationText(reservation);
+            members[found->second].retired = false;
         } else {
             positions.emplace(id, members.size());
-            members.push_back(LocalReservationMember{id, localReservationText(reservation), std::nullopt, QString(), false});
+            LocalReservationMember added;
+            added.id = id;
+            added.replacement = localReservationText(reservation);
+            members.push_back(std::move(added));
             dropped.push_back(false);
         }
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        LocalReservationMember &member = members[i];
+        if (member.replacement)
+            continue;
+        if (member.retired || (!removed.empty() && member.id == removed)) {
+            dropped[i] = true;
+            continue;
+        }
+        // Only readable reservations the answer lacks are judged, by the query's own test: the
+        // anchor between the keys. Only those that may go are read.
+        if (!answered || answered->presentIds->contains(QString::fromStdString(member.id)))
+            continue;
+        decodeLocalReservation(member);
+        if (!member.reservation)
+            continue;
+        const QString &anchor = member.reservation->reservationDate();
+        dropped[i] = anchor >= answered->startKey && anchor <= answered->endKey;
     }
     std::string text = "{";
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -242,9 +284,7 @@ void LocalAssemblyReservationRepository::write(const std::vector<AssemblyReserva
             continue;
         if (text.size() > 1)
             text += ',';
-        // Readable members in their own key order (parsing sorted their keys).
-        text += nlohmann::json(members[i].id).dump() + ':';
-        text += members[i].text.empty() ? localReservationText(*members[i].reservation) : members[i].text;
+        text += nlohmann::json(members[i].id).dump() + ':' + localReservationMemberText(members[i]);
     }
     text += '}';
     preferences().setString(kPreferenceKey, QString::fromStdString(text));
