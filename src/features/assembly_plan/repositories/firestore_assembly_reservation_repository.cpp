@@ -86,7 +86,8 @@ struct ReservationStoreDelivery {
         const std::shared_ptr<LocalAssemblyReservationRepository> copy = local;
         const QString start = startKey;
         const QString end = endKey;
-        watcher(reservations);
+        if (watcher)
+            watcher(reservations);
         try {
             copy->storeAnswer(reservations, start, end, present);
         } catch (const std::exception &error) {
