@@ -4,6 +4,8 @@
 #include "core/services/app_config_persistence_service.h"
 #include "core/services/organization_settings_persistence_service.h"
 #include "features/assembly_plan/repositories/assembly_reservation_repository.h"
+#include "features/assembly_plan/repositories/firestore_assembly_reservation_repository.h"
+#include "features/assembly_plan/repositories/local_assembly_reservation_repository.h"
 #include "features/auth/repositories/firestore_global_user_repository.h"
 #include "features/auth/repositories/firestore_session_repository.h"
 #include "features/auth/repositories/firestore_user_repository.h"
@@ -117,6 +119,10 @@ void AppRepositoryRegistry::ensureInitialized()
         made->orderRevisionWorkflow = std::make_unique<LocalOrderRevisionWorkflowStore>(LocalOrderRevisionWorkflowStore::Stores{
             made->orderRevisions.get(), made->orders.get(), made->offers.get(), made->financialRecords.get()});
     }
+    if (cloud)
+        made->assemblyReservations = std::make_unique<FirestoreAssemblyReservationRepository>(std::make_shared<LocalAssemblyReservationRepository>());
+    else
+        made->assemblyReservations = std::make_unique<LocalAssemblyReservationRepository>();
     if (cloud)
         made->sessions = std::make_unique<FirestoreSessionRepository>();
     made->organizationSettings = std::make_unique<OrganizationSettingsPersistenceService>();

@@ -2,6 +2,7 @@
 
 #include "core/services/firestore_legacy_migration_presence_function.h"
 #include "features/account_deletion/server/account_deletion_server_function.h"
+#include "features/assembly_plan/server/assembly_reservation_access_rules.h"
 #include "features/auth/server/auth_access_rules.h"
 #include "features/auth/server/member_active_states_function.h"
 #include "features/auth/server/tenant_server_functions.h"
@@ -35,6 +36,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     // After the offer number counter: the order units counters' rule takes every other counter.
     OrderServerSide::registerIn(*module, rootUserEmail);
     OrderRevisionAccessRules::registerIn(*module, rootUserEmail);
+    AssemblyReservationAccessRules::registerIn(*module, rootUserEmail);
     return module;
 }
 

@@ -125,7 +125,7 @@ protected:
         seed.set(p1("organization_settings/global"), OrganizationSettings::defaults().toFirestore())
             .set(p1("configs/current_tank"), {{"aFull", 4}, {"bFull", 3}, {"hFull", 2}})
             .set(p1("order_revisions/rev1"), {{"orderId", "approvedOrder"}, {"revisionNumber", 1}})
-            .set(p1("assembly_reservations/r1"), {{"orderId", "approvedOrder"}, {"dateKey", "2024-06-03"}})
+            .set(p1("assembly_reservations/r1"), reservation("r1", "approver"))
             .set(p1("report_rollups/2024-05"), {{"orderCount", 1}})
             .set(p1("configurator_templates/a5_0_b2_0_h2_0"), templateFields("manager", 5));
         for (const char *id : {"managerOffer", "quoterOffer", "soldOffer", "hiddenOffer"})
@@ -170,6 +170,18 @@ protected:
     static CloudMap globalEntry(const QString &companyId, const QString &email)
     {
         return {{"companyId", companyId}, {"email", email}, {"productId", GlobalUser::kDefaultProductId}, {"isActive", true}};
+    }
+
+    // A placeholder on 2024-06-03 as the plan stores it.
+    static CloudMap reservation(const char *id, const char *creator)
+    {
+        return {{"id", id},
+                {"reservationDate", "2024-06-03"},
+                {"type", "placeholder"},
+                {"orderId", "approvedOrder"},
+                {"createdByUserId", creator},
+                {"createdAt", CloudTimestamp(1'717'000'000'000'000)},
+                {"updatedAt", CloudTimestamp(1'717'000'000'000'000)}};
     }
 
     static CloudMap sessionEvent(const char *type)
@@ -510,6 +522,10 @@ TEST_F(AccessRulesMatrixTest, OutsidersReachNothingOfTheCompany)
         get({}, p1("discount_requests/req1"), kMatrixDenied),
         list({}, inP1("discount_requests"), kMatrixDenied),
         get({}, p1("counters/offer_number"), kMatrixDenied),
+        get({}, p1("assembly_reservations/r1"), kMatrixDenied),
+        list({}, inP1("assembly_reservations"), kMatrixDenied),
+        create({}, p1("assembly_reservations/r2"), reservation("r2", "intruder"), kMatrixDenied),
+        remove({}, p1("assembly_reservations/r1"), kMatrixDenied),
         list({}, inP1("configurator_templates"), kMatrixDenied),
         get({}, p1("configs/current_tank"), kMatrixDenied),
         merge({}, kMatrixCompany, {{"name", "Taken Over Ltd"}}, kMatrixDenied),
@@ -712,11 +728,6 @@ TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
         list(kMatrixMembers, inP1("report_rollups"), kMatrixDenied),
         create({"quoter"}, p1("report_rollups/2024-06"), {{"orderCount", 9999}}, kMatrixDenied),
         merge({"manager"}, p1("report_rollups/2024-05"), {{"orderCount", 0}}, kMatrixDenied),
-        get(kMatrixMembers, p1("assembly_reservations/r1"), kMatrixDenied),
-        list(kMatrixMembers, inP1("assembly_reservations"), kMatrixDenied),
-        create({"approver", "manager"}, p1("assembly_reservations/r2"), {{"orderId", "pendingOrder"}, {"dateKey", "2024-06-04"}},
-               kMatrixDenied),
-        remove({"manager"}, p1("assembly_reservations/r1"), kMatrixDenied),
         // Hole: a made-up collection is open today, to the root user as to anyone.
         create(kMatrixMembers, c1("invented/x"), {{"n", 1}}, kMatrixDenied),
         get(kMatrixMembers, c1("invented/x"), kMatrixDenied),
@@ -745,6 +756,34 @@ TEST_F(AccessRulesMatrixTest, OrderRevisions)
         create({"manager"}, p1("order_revisions/rev2"), {{"orderId", "pendingOrder"}, {"revisionNumber", 1}}, kMatrixDenied),
         remove(kMatrixMembers, p1("order_revisions/rev1"), kMatrixDenied),
     });
+}
+
+// The plan is company-wide: every member reads it, and the planners (the root user, managers and
+// approvers) write it; the form's own checks have a table of their own
+// (assembly_reservation_access_rules_test).
+TEST_F(AccessRulesMatrixTest, AssemblyReservations)
+{
+    const CloudQuery reservations = inP1("assembly_reservations");
+    const QStringList planners = {"root", "manager", "approver"};
+    const QStringList others = {"quoter", "orderer", "viewer"};
+    std::vector<Row> rows = {
+        get(kMatrixMembers, p1("assembly_reservations/r1"), kMatrixAllowed),
+        list(kMatrixMembers, reservations, kMatrixAllowed),
+        listen(kMatrixMembers,
+               reservations.where("reservationDate", ">=", "2024-05-20").where("reservationDate", "<=", "2024-06-30").orderBy("reservationDate"),
+               kMatrixAllowed),
+        merge(planners, p1("assembly_reservations/r1"), {{"note", "Crane booked"}}, kMatrixAllowed),
+        merge(others, p1("assembly_reservations/r1"), {{"note", "Crane booked"}}, kMatrixDenied),
+        merge({"manager"}, p1("assembly_reservations/r1"), {{"createdByUserId", "manager"}}, kMatrixDenied),
+        create({"approver"}, p1("assembly_reservations/r2"), reservation("r2", "manager"), kMatrixDenied),
+        remove(planners, p1("assembly_reservations/r1"), kMatrixAllowed),
+        remove(others, p1("assembly_reservations/r1"), kMatrixDenied),
+    };
+    for (const QString &uid : planners)
+        rows.push_back(create({uid}, p1("assembly_reservations/r2"), reservation("r2", uid.toLatin1().constData()), kMatrixAllowed));
+    for (const QString &uid : others)
+        rows.push_back(create({uid}, p1("assembly_reservations/r2"), reservation("r2", uid.toLatin1().constData()), kMatrixDenied));
+    expectCells(rows);
 }
 
 TEST_F(AccessRulesMatrixTest, Offers)

@@ -145,6 +145,22 @@ bool assemblyFieldsChange(const OrderFields &a, const OrderFields &b)
            || a.assemblyPlanSortAt != b.assemblyPlanSortAt;
 }
 
+// The plan's days of an approved order that is still to be assembled, by managers and
+// approvers. Its place within the day alone (the days as stored) the same members may set on any
+// planned order that is not cancelled, completed ones included: reordering a day re-stamps every
+// order on it.
+bool allowsAssemblyChange(const OrderFields &a, const OrderFields &b, bool fullyCompleted, const OrderRuleCaller &caller)
+{
+    if (!caller.approver)
+        return false;
+    const bool sortOnly = a.plannedAssemblyDate == b.plannedAssemblyDate && a.plannedAssemblyDateKeys == b.plannedAssemblyDateKeys
+                          && a.plannedAssemblyDateAssignedAt == b.plannedAssemblyDateAssignedAt
+                          && a.plannedAssemblyDateAssignedByUserId == b.plannedAssemblyDateAssignedByUserId;
+    if (sortOnly && a.plannedAssemblyDate && a.status != OrderStatus::cancelled && b.status != OrderStatus::cancelled)
+        return true;
+    return a.status == OrderStatus::approved && !fullyCompleted;
+}
+
 // What the contact synchronisation writes (the customer and the contact), with the offer's
 // number and date; the offer's pricing is a group of its own (OrderRuleSourceOffer).
 bool customerSyncFieldsChange(const OrderFields &a, const OrderFields &b)
@@ -327,7 +343,7 @@ bool allowsOrderFieldGroups(const CloudRuleRequest &request, CloudRuleContext &c
                                              == OrderProductionStageResolver::completedCount(*changed);
     if (stageFieldsChange(a, b) && !onlyApprovalSnapshot && !allowsStageChange(*stored, *changed, caller))
         return false;
-    if (assemblyFieldsChange(a, b) && (a.status != OrderStatus::approved || fullyCompleted || !caller.approver))
+    if (assemblyFieldsChange(a, b) && !allowsAssemblyChange(a, b, fullyCompleted, caller))
         return false;
     if (customerSyncFieldsChange(a, b) && !caller.manager && !caller.member->createQuotes())
         return false;

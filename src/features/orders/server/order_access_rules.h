@@ -24,7 +24,8 @@ class CloudServerModule;
 //   and reactivate (managers; not a fully completed order), hold (managers and approvers; not
 //   cancelled or fully completed; set only once numbered), production stages (the next stage or
 //   taking back the last one per the stage rule; anything else managers and approvers), the
-//   assembly plan (managers and approvers; an approved order not fully completed), customer and
+//   assembly plan (managers and approvers; an approved order not fully completed, except that the
+//   sort time alone moves on any planned order that is not cancelled), customer and
 //   contact (the offer editors: managers and createQuotes), the offer's pricing (only to the
 //   per-unit pricing of the governing offer as the batch leaves it, by a member who may edit
 //   that offer's pricing), grants (managers and the creator); any other field managers only;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 
 using namespace quorvalin;
@@ -83,7 +84,8 @@ private:
 };
 
 // Company c1 under the application's server side: a manager, an approver, a member with
-// createOrders ("maker"), one with createQuotes only ("quoter") and one without any flag; c2
+// createOrders ("maker"), one with createQuotes only ("quoter"), one with
+// enterAssemblyAndDelivery only ("assembler") and one without any flag; c2
 // with a manager. The offers of orderRulesOffer. Orders of "offer" in their stored form: "mine"
 // of maker (pending), "shared" of the manager granted to quoter (pending), "foreign" of the
 // manager, "byApprover" of the approver (pending); "approvedQuoted" of the manager, granted to
@@ -107,6 +109,7 @@ protected:
         member("maker", "c1", {{"createOrders", true}});
         member("quoter", "c1", {{"createQuotes", true}});
         member("plain", "c1", {});
+        member("assembler", "c1", {{"enterAssemblyAndDelivery", true}});
         member("outsider", "c2", {{"isManager", true}});
         for (const char *id : {"offer", "triple", "hidden", "quoted"})
             seed.set(offerPath(id), FirestoreOfferRepositoryMapping::encodeOffer(orderRulesOffer(id)));
@@ -483,4 +486,90 @@ TEST_F(OrderAccessRulesTest, TheApprovalPassesThroughTheRepositoryForThoseAllowe
     signInAs("manager");
     EXPECT_THROW(run(store->changeOrder("shared", true, approveAs("manager"))), FormatError);
     EXPECT_TRUE(valueOf(admin->get(orderPath("shared"))).get("workOrderNumber").isNull());
+}
+
+// The plan's days need an approved order still to be assembled; its place within the day alone
+// may be re-stamped on any planned order that is not cancelled, by those who plan.
+TEST_F(OrderAccessRulesTest, ASortTimeAloneMovesOnEveryPlannedOrderThatIsNotCancelled)
+{
+    const LocalDateTime stamped(2025, 3, 1, 10, 0, 0, 0, 0, true);
+    const auto planned = [&](const QString &id, const std::function<void(Order::Fields &)> &state) {
+        return orderRulesOrder(id, "manager", "offer", [&](Order::Fields &f) {
+            f.visibleToUserIds = QStringList{"assembler"};
+            f.status = OrderStatus::approved;
+            f.workOrderNumber = 1300 + id.size();
+            f.approvedByUserId = QStringLiteral("manager");
+            f.productionStageSnapshot = QStringList{"Cutting"};
+            f.plannedAssemblyDate = LocalDateTime(2025, 3, 2, 21, 0, 0, 0, 0, true);
+            f.plannedAssemblyDateKeys = QStringList{"2025-03-03", "2025-03-04"};
+            f.plannedAssemblyDateAssignedAt = stamped;
+            f.plannedAssemblyDateAssignedByUserId = QStringLiteral("manager");
+            f.assemblyPlanSortAt = stamped;
+            if (state)
+                state(f);
+        });
+    };
+    const auto completed = [](Order::Fields &f) {
+        OrderProductionStageEntry::Fields cut;
+        cut.stageLabel = QStringLiteral("Cutting");
+        f.completedProductionStages = {OrderProductionStageEntry(cut)};
+    };
+    const std::map<QString, Order> orders = {
+        {"open", planned("open", {})},
+        {"completed", planned("completed", completed)},
+        {"cancelled", planned("cancelled", [](Order::Fields &f) {
+             f.status = OrderStatus::cancelled;
+             f.cancelledByUserId = QStringLiteral("manager");
+         })},
+        {"unplannedCompleted", planned("unplannedCompleted", [&](Order::Fields &f) {
+             completed(f);
+             f.plannedAssemblyDate.reset();
+             f.plannedAssemblyDateKeys.clear();
+             f.plannedAssemblyDateAssignedAt.reset();
+             f.plannedAssemblyDateAssignedByUserId.reset();
+             f.assemblyPlanSortAt.reset();
+         })},
+    };
+    CloudWriteBatch seed;
+    for (const auto &[id, order] : orders)
+        seed.set(orderPath(id), orderRulesStored(order));
+    ASSERT_EQ(codeOf(admin->commit(seed)), QString());
+
+    const LocalDateTime later(2025, 3, 5, 8, 0, 0, 0, 1, true);
+    const auto sortOnly = [&](Order::Fields &f) { f.assemblyPlanSortAt = later; };
+    const auto moveDays = [&](Order::Fields &f) {
+        f.plannedAssemblyDate = LocalDateTime(2025, 3, 9, 21, 0, 0, 0, 0, true);
+        f.plannedAssemblyDateKeys = QStringList{"2025-03-10", "2025-03-11"};
+        f.plannedAssemblyDateAssignedAt = later;
+        f.assemblyPlanSortAt = later;
+    };
+    const auto sortAndAssigner = [&](Order::Fields &f) {
+        f.assemblyPlanSortAt = later;
+        f.plannedAssemblyDateAssignedByUserId = QStringLiteral("approver");
+    };
+    const struct {
+        const char *name;
+        const char *uid;
+        const char *order;
+        std::function<void(Order::Fields &)> change;
+        const char *expected;
+    } cases[] = {
+        {"an approver re-stamps a completed order's sort time", "approver", "completed", sortOnly, ""},
+        {"a manager re-stamps an open order's sort time", "manager", "open", sortOnly, ""},
+        {"an approver moves an open order's days", "approver", "open", moveDays, ""},
+        {"an approver moves a completed order's days", "approver", "completed", moveDays, kOrderDenied},
+        {"a sort time with another assigner on a completed order", "approver", "completed", sortAndAssigner, kOrderDenied},
+        {"an assembling member sets a sort time", "assembler", "open", sortOnly, kOrderDenied},
+        {"an assembling member re-stamps a completed order", "assembler", "completed", sortOnly, kOrderDenied},
+        {"a cancelled order's sort time", "manager", "cancelled", sortOnly, kOrderDenied},
+        {"a sort time on a completed order without a date", "approver", "unplannedCompleted", sortOnly, kOrderDenied},
+    };
+    for (const auto &sortCase : cases) {
+        SCOPED_TRACE(sortCase.name);
+        Order::Fields fields = orders.at(QString::fromLatin1(sortCase.order)).fields();
+        sortCase.change(fields);
+        EXPECT_EQ(setAs(sortCase.uid, orderPath(QString::fromLatin1(sortCase.order)), orderRulesStored(Order(fields))), sortCase.expected);
+        ASSERT_EQ(codeOf(admin->set(orderPath(QString::fromLatin1(sortCase.order)), orderRulesStored(orders.at(QString::fromLatin1(sortCase.order))))),
+                  QString());
+    }
 }
