@@ -153,8 +153,12 @@ CloudListenerRegistration AssemblyPlanController::watchOrders(const std::optiona
     };
     CloudListenerRegistration registration;
     try {
-        registration = orderRepository().watchOrdersForAssemblyPlan(
-            user, feed.deliveries<std::vector<Order>>([this](const std::vector<Order> &orders) { onOrdersDelivered(orders); }), onFailure);
+        auto onOrders = [this, generation](const std::vector<Order> &orders) {
+            // A failed subscription that still sends is over all the same.
+            if (generation == m_ordersGeneration)
+                onOrdersDelivered(orders);
+        };
+        registration = orderRepository().watchOrdersForAssemblyPlan(user, feed.deliveries<std::vector<Order>>(onOrders), onFailure);
     } catch (...) {
         // A watch that cannot start fails like one that broke off: the same restart rules.
         onFailure(std::current_exception());

@@ -133,8 +133,10 @@ QCoro::Task<bool> AssemblyPlanController::placePlanItem(AssemblyPlanOrderDrag re
         if (self)
             self->endSaving();
     });
-    std::vector<Order> orders = m_orders;
-    std::vector<AssemblyReservation> reservations = m_reservations;
+    // What was written goes onto the lists as they stand after the writes: the watches may have
+    // delivered newer lists meanwhile.
+    std::vector<Order> writtenOrders;
+    std::vector<AssemblyReservation> writtenReservations;
     // Written one after another, each a millisecond after the one before.
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const AssemblyPlanItem &item = placed[i];
@@ -146,7 +148,7 @@ QCoro::Task<bool> AssemblyPlanController::placePlanItem(AssemblyPlanOrderDrag re
             const AssemblyReservation restamped = item.reservation().copyWith(stamp);
             auto saving = reservationRepository().saveReservation(restamped);
             co_await saving;
-            replaceReservation(reservations, restamped);
+            writtenReservations.push_back(restamped);
             continue;
         }
         const bool isMoved = !sameDay && item.id() == order.id();
@@ -157,12 +159,18 @@ QCoro::Task<bool> AssemblyPlanController::placePlanItem(AssemblyPlanOrderDrag re
         if (!self)
             co_return false;
         if (written)
-            putOrder(orders, *written);
+            writtenOrders.push_back(*written);
         else if (isMoved)
             co_return false; // the stored order may no longer be planned; the watch shows what is stored
     }
     if (!self)
         co_return false;
+    std::vector<Order> orders = m_orders;
+    for (const Order &written : writtenOrders)
+        putOrder(orders, written);
+    std::vector<AssemblyReservation> reservations = m_reservations;
+    for (const AssemblyReservation &written : writtenReservations)
+        replaceReservation(reservations, written);
     publishOrders(std::move(orders));
     publishReservations(std::move(reservations));
     rebuildGroups();

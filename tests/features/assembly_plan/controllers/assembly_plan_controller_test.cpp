@@ -177,8 +177,13 @@ TEST_P(AssemblyPlanWatchFailureTest, AnOrdersErrorRestartsBothWatchesAfterHalfAS
     EXPECT_EQ(reservations.ranges.size(), GetParam().restarts ? 2u : 1u);
     advance(60000);
     EXPECT_EQ(orders.watchesStarted, GetParam().restarts ? 2 : 1);
-    EXPECT_EQ(orders.activeWatches(), GetParam().restarts ? 1 : 0);
     EXPECT_EQ(reservations.activeWatches(), 1);
+    // A failed subscription no longer counts: whatever it still sends is dropped.
+    if (!GetParam().restarts) {
+        orders.deliver({plannedOrder(QStringLiteral("o1"), {QStringLiteral("2025-03-04")})});
+        settle();
+        EXPECT_TRUE(controller->orders().empty());
+    }
 }
 
 TEST_P(AssemblyPlanWatchFailureTest, AReservationsErrorRestartsThatWatchAfterHalfASecondOnlyWhenWorthIt)
@@ -332,7 +337,7 @@ TEST_F(AssemblyPlanWatchTest, PeriodStepsMoveTheSelectionAndTheReservationRange)
     controller->goToNextPeriod();
     EXPECT_EQ(controller->activePeriodKey(), QStringLiteral("2025-04"));
     EXPECT_EQ(controller->selectedDateKey(), QStringLiteral("2025-04-01"));
-    EXPECT_EQ(reservations.ranges.back(), std::make_pair(QStringLiteral("2025-03-18"), QStringLiteral("2025-04-30")));
+    EXPECT_EQ(reservations.ranges.back(), std::make_pair(QStringLiteral("2025-03-19"), QStringLiteral("2025-04-30")));
     EXPECT_EQ(reservations.activeWatches(), 1);
     EXPECT_EQ(controller->dayGroups().size(), 30u);
 

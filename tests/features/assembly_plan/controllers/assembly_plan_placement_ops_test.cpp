@@ -336,3 +336,20 @@ TEST_F(AssemblyPlanPlacementTest, SettingAReservationsDaysKeepsItsPlace)
     EXPECT_EQ(reservations.saved.size(), 2u);
     EXPECT_FALSE(controller->isSaving());
 }
+
+TEST_F(AssemblyPlanPlacementTest, ListsDeliveredWhileAPlacementWritesStay)
+{
+    orders.writeGate.close();
+    auto placing = controller->placePlanItem(AssemblyPlanOrderDrag{o2, QStringLiteral("2025-03-04")}, QStringLiteral("2025-03-04"), 0);
+    settle();
+    const Order arrived = plannedOrder(QStringLiteral("o9"), {QStringLiteral("2025-03-20")}, placementAt(7));
+    orders.deliver({o1, o2, arrived});
+    const AssemblyReservation block = planReservation(QStringLiteral("r9"), {QStringLiteral("2025-03-21")}, AssemblyReservationType::DayBlock);
+    reservations.deliver({r1, block});
+    settle();
+    orders.writeGate.open();
+    EXPECT_TRUE(run(std::move(placing)));
+    EXPECT_EQ(dayIds(QStringLiteral("2025-03-20")), QStringList{QStringLiteral("o9")});
+    EXPECT_EQ(dayIds(QStringLiteral("2025-03-21")), QStringList{QStringLiteral("r9")});
+    EXPECT_EQ(dayIds(QStringLiteral("2025-03-04")), (QStringList{QStringLiteral("o2"), QStringLiteral("o1"), QStringLiteral("r1")}));
+}

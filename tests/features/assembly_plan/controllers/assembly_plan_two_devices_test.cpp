@@ -129,14 +129,18 @@ TEST_F(AssemblyPlanTwoDevicesTest, ADayRestampedOnOneDeviceKeepsAnOrderTheOtherM
 
     const Order moved = storedOrder(QStringLiteral("o1"));
     EXPECT_EQ(OrderAssemblyOccupancy::dateKeys(moved), QStringList{QStringLiteral("2025-03-06")});
-    EXPECT_EQ(moved.plannedAssemblyDateAssignedAt(), LocalDateTime::now());
+    ASSERT_TRUE(moved.plannedAssemblyDateAssignedAt());
+    EXPECT_EQ(moved.plannedAssemblyDateAssignedAt()->microsecondsSinceEpoch(), LocalDateTime::now().microsecondsSinceEpoch());
     const Order restamped = storedOrder(QStringLiteral("o2"));
     EXPECT_EQ(OrderAssemblyOccupancy::dateKeys(restamped), QStringList{QStringLiteral("2025-03-04")});
-    EXPECT_EQ(restamped.assemblyPlanSortAt(), LocalDateTime::now());
-    EXPECT_EQ(restamped.plannedAssemblyDateAssignedAt(), LocalDateTime(2025, 3, 1, 10, 0, 0, 0, 0, true));
+    ASSERT_TRUE(restamped.assemblyPlanSortAt() && restamped.plannedAssemblyDateAssignedAt());
+    EXPECT_EQ(restamped.assemblyPlanSortAt()->microsecondsSinceEpoch(), LocalDateTime::now().microsecondsSinceEpoch());
+    EXPECT_EQ(restamped.plannedAssemblyDateAssignedAt()->microsecondsSinceEpoch(),
+              LocalDateTime(2025, 3, 1, 10, 0, 0, 0, 0, true).microsecondsSinceEpoch());
 
     // Once the first device hears of the move, it shows o1 on its new day.
-    first.backend ? first.backend->checkForExternalChanges() : backend->checkForExternalChanges();
+    backend->checkForExternalChanges();
+    clock->advance(std::chrono::seconds(2));
     ASSERT_TRUE(waitUntil([&] { return first.dayIds(QStringLiteral("2025-03-06")) == QStringList{QStringLiteral("o1")}; }));
     EXPECT_EQ(first.dayIds(QStringLiteral("2025-03-04")), QStringList{QStringLiteral("o2")});
 }
