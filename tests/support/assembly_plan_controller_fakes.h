@@ -39,6 +39,8 @@ public:
     std::map<QString, Order> stored;
     std::vector<Change> changes;
     int watchesStarted = 0;
+    // Thrown by the next watch start instead of starting it.
+    std::exception_ptr watchStartFailure;
     // The first list each new watch delivers on the next event-loop turn; none delivers nothing.
     std::optional<std::vector<Order>> firstList = std::vector<Order>{};
     // getOrders answers these, or fails with readFailure.
@@ -60,6 +62,8 @@ public:
     CloudListenerRegistration watchOrdersForAssemblyPlan(std::optional<AppUser>, OrdersWatcher onOrders, WatchErrorHandler onError) override
     {
         ++watchesStarted;
+        if (watchStartFailure)
+            std::rethrow_exception(std::exchange(watchStartFailure, nullptr));
         return m_watches.start(std::move(onOrders), std::move(onError), firstList);
     }
     void deliver(const std::vector<Order> &orders) { m_watches.deliver(orders); }
@@ -110,11 +114,15 @@ public:
     std::vector<QString> deleted;
     std::optional<std::vector<AssemblyReservation>> firstList = std::vector<AssemblyReservation>{};
     std::exception_ptr saveFailure;
+    // Thrown by the next watch start instead of starting it.
+    std::exception_ptr watchStartFailure;
 
     CloudListenerRegistration watchReservationsInRange(QString startKey, QString endKey, ReservationsWatcher onReservations,
                                                        WatchErrorHandler onError) override
     {
         ranges.emplace_back(startKey, endKey);
+        if (watchStartFailure)
+            std::rethrow_exception(std::exchange(watchStartFailure, nullptr));
         return m_watches.start(std::move(onReservations), std::move(onError), firstList);
     }
     QCoro::Task<void> saveReservation(AssemblyReservation reservation) override

@@ -404,3 +404,33 @@ TEST_F(AssemblyPlanWatchTest, OpeningAnOrderReplacesItWithWhatTheDetailSaved)
     run(controller->openOrderDetail(nullptr, planned));
     EXPECT_EQ(opened.size(), 1u);
 }
+
+TEST_F(AssemblyPlanWatchTest, AWatchThatCannotStartFollowsTheSameRestartRules)
+{
+    orders.watchStartFailure = std::make_exception_ptr(CloudException::unavailable());
+    reservations.watchStartFailure = std::make_exception_ptr(std::runtime_error("no store"));
+    startWatching();
+    EXPECT_FALSE(controller->isLoading());
+    EXPECT_EQ(orders.watchesStarted, 1);
+    // Both start again with the orders watch; the reservations watch fails then, and once more
+    // half a second later it starts.
+    EXPECT_TRUE(reservations.ranges.empty());
+    advance(500);
+    EXPECT_EQ(orders.watchesStarted, 2);
+    EXPECT_EQ(orders.activeWatches(), 1);
+    EXPECT_EQ(reservations.ranges.size(), 1u);
+    EXPECT_EQ(reservations.activeWatches(), 0);
+    advance(500);
+    EXPECT_EQ(reservations.ranges.size(), 2u);
+    EXPECT_EQ(reservations.activeWatches(), 1);
+
+    // Refused: no retry until the next start.
+    orders.watchStartFailure = std::make_exception_ptr(CloudException::permissionDenied());
+    run(controller->reset());
+    startWatching();
+    advance(60000);
+    EXPECT_EQ(orders.watchesStarted, 3);
+    startWatching();
+    EXPECT_EQ(orders.watchesStarted, 4);
+    EXPECT_EQ(orders.activeWatches(), 1);
+}
