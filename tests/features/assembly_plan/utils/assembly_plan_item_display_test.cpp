@@ -59,6 +59,7 @@ TEST_F(AssemblyPlanItemDisplayTest, WeekdaysAndDaysOfTheMonthInEveryLanguage)
     EXPECT_EQ(AssemblyPlanItemDisplay::dayOfMonthLabel(QStringLiteral("2026-03-07")), QStringLiteral("7"));
     EXPECT_EQ(AssemblyPlanItemDisplay::dayOfMonthLabel(QStringLiteral("2026-03-21")), QStringLiteral("21"));
     // The weekday is the key's own date on every device.
+    useLanguage(QLocale::German);
     for (const char *zoneName : {"Europe/Berlin", "America/New_York", "Asia/Tokyo"}) {
         const test::ScopedLocalTimeZone zone(zoneName);
         EXPECT_EQ(AssemblyPlanItemDisplay::shortWeekdayLabel(QStringLiteral("2026-03-29")), QStringLiteral("So")) << zoneName;
