@@ -147,6 +147,8 @@ Item {
             tryVerify(() => (sheet = findChild(root.Window.window.contentItem, "orderRevisionDetailMoreActionsSheet")) !== null, 3000)
             const cancel = findChild(sheet, "moreAction_cancel")
             verify(cancel.enabled)
+            // A tap during the opening transition is lost on a slow machine.
+            tryCompare(AppPopupRoute.presentationOf(sheet).popup, "opened", true)
             tryVerify(() => !polishPending(sheet))
             mouseClick(cancel)
             tryCompare(test, "finishedCount", 1)

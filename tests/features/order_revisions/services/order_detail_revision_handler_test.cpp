@@ -52,6 +52,9 @@ protected:
     }
     void TearDown() override
     {
+        // The page's callbacks hold the steps, and the steps hold the record: break the loop.
+        record->detailOrderUpdated = {};
+        record->detailCreateOffer = {};
         OrderRevisionLaunchSteps::install(nullptr);
         OrderDetailOptionalServices::install(nullptr);
     }
