@@ -15,6 +15,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QProperty>
 #include <QString>
 #include <QStringList>
@@ -171,6 +172,21 @@ private:
     // until the outermost one ends.
     void beginSaving();
     void endSaving();
+    // Saving from its making to the end of the operation, on every way out of it.
+    class SavingScope {
+    public:
+        explicit SavingScope(AssemblyPlanController *controller) : m_controller(controller) { controller->beginSaving(); }
+        ~SavingScope()
+        {
+            if (m_controller)
+                m_controller->endSaving();
+        }
+        SavingScope(const SavingScope &) = delete;
+        SavingScope &operator=(const SavingScope &) = delete;
+
+    private:
+        QPointer<AssemblyPlanController> m_controller;
+    };
     void publishOrders(std::vector<Order> orders);
     void publishReservations(std::vector<AssemblyReservation> reservations);
     // The first order of the same id is replaced; an order the plan lacks is ignored.

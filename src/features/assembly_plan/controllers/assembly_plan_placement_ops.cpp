@@ -13,7 +13,6 @@
 #include "features/orders/utils/order_logistics_policy.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -128,11 +127,7 @@ QCoro::Task<bool> AssemblyPlanController::placePlanItem(AssemblyPlanOrderDrag re
         OrderAssemblyOccupancy::applyDateKeys(order, movedDateKeys(order, request.sourceDateKey, targetDateKey), base, owner, base);
 
     QPointer<AssemblyPlanController> self = this;
-    beginSaving();
-    const auto saved = qScopeGuard([self] {
-        if (self)
-            self->endSaving();
-    });
+    const SavingScope savingScope(this);
     // What was written goes onto the lists as they stand after the writes: the watches may have
     // delivered newer lists meanwhile.
     std::vector<Order> writtenOrders;
@@ -207,11 +202,7 @@ QCoro::Task<bool> AssemblyPlanController::persistCrossPeriodMove(AssemblyPlanOrd
                                           sortAt);
 
     QPointer<AssemblyPlanController> self = this;
-    beginSaving();
-    const auto saved = qScopeGuard([self] {
-        if (self)
-            self->endSaving();
-    });
+    const SavingScope savingScope(this);
     auto changing = orderRepository().changeOrder(request.order.id(), false,
                                                   moveBuilder(user, request.sourceDateKey, targetDateKey, base, owner, sortAt));
     const std::optional<Order> written = co_await changing;
@@ -238,11 +229,7 @@ QCoro::Task<bool> AssemblyPlanController::setOrderAssemblyOccupancy(QStringList 
     OrderAssemblyOccupancy::applyDateKeys(order, days, now, owner, order.assemblyPlanSortAt().value_or(now));
 
     QPointer<AssemblyPlanController> self = this;
-    beginSaving();
-    const auto saved = qScopeGuard([self] {
-        if (self)
-            self->endSaving();
-    });
+    const SavingScope savingScope(this);
     // The picked days apply to the order as stored: its place within the day stays.
     OrderChangeBuilder build = [user, owner, now, pickedDateKeys](const Order &stored,
                                                                   std::optional<std::int64_t>) -> std::optional<OrderChange> {

@@ -11,7 +11,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -64,12 +63,7 @@ QCoro::Task<std::optional<AssemblyReservation>> AssemblyPlanController::createRe
     fields.sortAt = now;
     const AssemblyReservation created = ReservationAssemblyOccupancy::applyDateKeys(AssemblyReservation(std::move(fields)), days, now, now);
 
-    QPointer<AssemblyPlanController> self = this;
-    beginSaving();
-    const auto saved = qScopeGuard([self] {
-        if (self)
-            self->endSaving();
-    });
+    const SavingScope savingScope(this);
     auto saving = reservationRepository().saveReservation(created);
     co_await saving;
     co_return created;
@@ -83,12 +77,7 @@ QCoro::Task<std::optional<AssemblyReservation>> AssemblyPlanController::updateRe
     stamp.updatedAt = LocalDateTime::now();
     const AssemblyReservation updated = reservation.copyWith(stamp);
 
-    QPointer<AssemblyPlanController> self = this;
-    beginSaving();
-    const auto saved = qScopeGuard([self] {
-        if (self)
-            self->endSaving();
-    });
+    const SavingScope savingScope(this);
     auto saving = reservationRepository().saveReservation(updated);
     co_await saving;
     co_return updated;
@@ -98,12 +87,7 @@ QCoro::Task<bool> AssemblyPlanController::deleteReservation(QString reservationI
 {
     if (!AssemblyPlanPolicy::canWriteReservations(currentUser()))
         co_return false;
-    QPointer<AssemblyPlanController> self = this;
-    beginSaving();
-    const auto saved = qScopeGuard([self] {
-        if (self)
-            self->endSaving();
-    });
+    const SavingScope savingScope(this);
     auto deleting = reservationRepository().deleteReservation(std::move(reservationId));
     co_await deleting;
     co_return true;
@@ -126,11 +110,7 @@ QCoro::Task<bool> AssemblyPlanController::linkOrderToReservation(Order order, As
         co_return false;
     // One span over both writes: the screen stays busy between the order and the reservation.
     QPointer<AssemblyPlanController> self = this;
-    beginSaving();
-    const auto saved = qScopeGuard([self] {
-        if (self)
-            self->endSaving();
-    });
+    const SavingScope savingScope(this);
     const QString orderId = order.id();
     auto planning = setOrderAssemblyOccupancy(ReservationAssemblyOccupancy::dateKeys(reservation), std::move(order));
     const bool planned = co_await planning;
@@ -153,11 +133,7 @@ QCoro::Task<bool> AssemblyPlanController::clearOrderAssemblyDate(Order order)
     if (!OrderLogisticsPolicy::canClearAssemblyDate(order, currentUser()))
         co_return false;
     QPointer<AssemblyPlanController> self = this;
-    beginSaving();
-    const auto saved = qScopeGuard([self] {
-        if (self)
-            self->endSaving();
-    });
+    const SavingScope savingScope(this);
     // A copy: a test may replace the seam while the write runs.
     const auto clearPlannedAssemblyDate = m_dependencies.clearPlannedAssemblyDate;
     auto clearing = clearPlannedAssemblyDate(std::move(order));
