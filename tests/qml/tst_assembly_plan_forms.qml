@@ -177,7 +177,7 @@ Item {
             track(AssemblyPlanReservationForm.showForm(page, "2026-03-10", false, AssemblyPlanFormsTestDriver.sampleOrders(2), undefined))
             none("assemblyPlanReservationFormSave")
             one("assemblyPlanReservationFormCancel")
-            one("assemblyPlanUnscheduledOrdersList")
+            one("assemblyPlanReservationFormOrders")
             none("assemblyPlanReservationFormPlaceholderFields")
             // A tap on an order gives it the form's days.
             mouseClick(one("assemblyPlanUnscheduledOrder_order-2"))

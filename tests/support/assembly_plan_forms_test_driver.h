@@ -67,6 +67,8 @@ public:
         f.activeRevisionNumber = 2;
         f.workOrderNumber = 1042;
         f.customerTitle = QStringLiteral("Ege Su Yapı A.Ş.");
+        f.plannedAssemblyDate = std::nullopt;
+        f.plannedAssemblyDateKeys = {};
         if (!plannedKeys.isEmpty()) {
             f.plannedAssemblyDate = LocalDateTime(2026, 3, 9, 21, 0, 0, 0, 0, true);
             f.plannedAssemblyDateKeys = plannedKeys.size() > 1 ? plannedKeys : QStringList();

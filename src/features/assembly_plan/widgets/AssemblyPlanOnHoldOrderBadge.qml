@@ -9,15 +9,23 @@ Rectangle {
     readonly property var colors: OrderListBadges.onHoldColors(isDark)
 
     objectName: "assemblyPlanOnHoldOrderBadge"
-    implicitWidth: Math.ceil(label.naturalWidth) + 12
+    // From the text's own width: the label takes the badge's width, never the other way round.
+    implicitWidth: Math.ceil(metrics.advanceWidth(label.text)) + 12
     implicitHeight: 20
     radius: 6
     color: colors.fill
 
+    FontMetrics {
+        id: metrics
+        font.family: label.font.family
+        font.pixelSize: label.font.pixelSize
+        font.weight: label.font.weight
+    }
     Text {
         id: label
         anchors.centerIn: parent
-        width: Math.min(Math.ceil(naturalWidth), Math.max(0, badge.width - 12))
+        width: Math.max(0, badge.width - 12)
+        horizontalAlignment: Text.AlignHCenter
         text: LabelTranslation.translate("assembly_plan_on_hold_label")
         textFormat: Text.PlainText
         maximumLineCount: 1
