@@ -145,13 +145,13 @@ ColumnLayout {
             Text {
                 anchors.centerIn: parent
                 text: cell.day
-                visible: cell.inMonth
+                // Days of the neighbouring months fill the weeks, faint and inert.
                 font.family: calendar.kit.typography.sm.family
                 font.pixelSize: 14
                 font.weight: cell.selected ? Font.DemiBold : Font.Normal
                 color: cell.selected ? calendar.kit.colors.primaryForeground
                                      : cell.selectable ? calendar.kit.colors.foreground : calendar.kit.colors.mutedForeground
-                opacity: cell.selectable ? 1 : 0.4
+                opacity: cell.selectable ? 1 : cell.inMonth ? 0.4 : 0.25
             }
             TapHandler {
                 enabled: cell.tappable

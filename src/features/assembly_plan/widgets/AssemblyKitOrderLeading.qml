@@ -11,7 +11,7 @@ Column {
     property var order: ({})
 
     objectName: "assemblyKitOrderLeading"
-    width: 58
+    width: 66
     spacing: 4
 
     OrderListWorkOrderBadge {
@@ -24,6 +24,7 @@ Column {
         revisionLine: leading.order.revisionLine
     }
     OrderListVolumeBadge {
+        anchors.horizontalCenter: parent.horizontalCenter
         isDark: leading.isDark
         volumeText: leading.order.volumeText
     }
@@ -34,7 +35,8 @@ Column {
         text: leading.order.materialLabel
         textFormat: Text.PlainText
         maximumLineCount: 1
-        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         font.family: AppUiTypographyConstants.platformFontFamily
         font.pixelSize: 10
         font.weight: Font.DemiBold

@@ -47,7 +47,7 @@ AssemblyKitSheetScaffold {
         AppKitItemGroup {
             objectName: "assemblyPlanLinkOrderList"
             isDark: sheet.isDark
-            framed: true
+            framed: false
 
             Repeater {
                 model: sheet.rows

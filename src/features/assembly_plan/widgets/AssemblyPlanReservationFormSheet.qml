@@ -55,7 +55,7 @@ AssemblyKitSheetScaffold {
         Layout.fillWidth: true
         Layout.topMargin: 6
         isDark: sheet.isDark
-        framed: true
+        framed: false
 
         Repeater {
             model: sheet.form ? sheet.form.entryTypeChoices : []

@@ -34,7 +34,7 @@ Item {
         width: parent.width
         visible: list.orders.length > 0
         isDark: list.isDark
-        framed: true
+        framed: false
 
         Repeater {
             model: list.orders
