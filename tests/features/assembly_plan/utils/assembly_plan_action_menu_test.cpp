@@ -150,6 +150,32 @@ TEST(AssemblyPlanActionMenuTest, TheOrderRightsFollowTheUserAndTheOrderState)
     }
 }
 
+TEST(AssemblyPlanActionMenuTest, TheDialogOfAnOrderEntryFollowsWhatTheUserMayDo)
+{
+    const AppUser outsider(QStringLiteral("u1"), QStringLiteral("Ayşe"), QStringLiteral("a@x.com"));
+    const AppUser reader = outsider.copyWith({.viewAllRecords = true});
+    const AppUser manager = outsider.copyWith({.isManager = true});
+    using D = AssemblyPlanActionMenu::OrderDialog;
+    struct Case {
+        const char *name;
+        std::optional<AppUser> user;
+        Order order;
+        D expected;
+    };
+    const Order planned = menuOrder(OrderStatus::approved, {QStringLiteral("2026-03-10")});
+    const Case cases[] = {
+        {"manager plans", manager, planned, D::OrderActions},
+        {"reader may only open it", reader, planned, D::LinkedOrder},
+        {"outsider gets nothing", outsider, planned, D::None},
+        {"signed out gets nothing", std::nullopt, planned, D::None},
+        {"manager, cancelled order: only the detail", manager, menuOrder(OrderStatus::cancelled, {QStringLiteral("2026-03-10")}),
+         D::LinkedOrder},
+        {"manager, pending order: only the detail", manager, menuOrder(OrderStatus::pendingApproval, {}), D::LinkedOrder},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AssemblyPlanActionMenu::orderDialog(AssemblyPlanActionMenu::orderRights(c.order, c.user)), c.expected) << c.name;
+}
+
 TEST(AssemblyPlanActionMenuTest, ALinkedOrderWinsOverTheReservationsOwnActions)
 {
     struct Case {
