@@ -151,7 +151,8 @@ ColumnLayout {
                 font.weight: cell.selected ? Font.DemiBold : Font.Normal
                 color: cell.selected ? calendar.kit.colors.primaryForeground
                                      : cell.selectable ? calendar.kit.colors.foreground : calendar.kit.colors.mutedForeground
-                opacity: cell.selectable ? 1 : cell.inMonth ? 0.4 : 0.25
+                // A day that a tap would not change (a 15th, say) looks inert too.
+                opacity: !cell.inMonth ? 0.25 : !cell.selectable || (!cell.tappable && !cell.selected) ? 0.4 : 1
             }
             TapHandler {
                 enabled: cell.tappable
