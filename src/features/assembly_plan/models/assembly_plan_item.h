@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+#include <utility>
 #include <variant>
 
 namespace quorvalin {
@@ -13,8 +15,16 @@ struct AssemblyPlanOrderItem {
     Order order;
 };
 
+// Shares its record: one reservation shows on up to 14 days, and the plan copies a day's entries
+// whenever it is rebuilt or reordered.
 struct AssemblyPlanReservationItem {
-    AssemblyReservation reservation;
+    explicit AssemblyPlanReservationItem(AssemblyReservation record)
+        : reservation(std::make_shared<const AssemblyReservation>(std::move(record)))
+    {
+    }
+    explicit AssemblyPlanReservationItem(std::shared_ptr<const AssemblyReservation> shared) : reservation(std::move(shared)) {}
+
+    std::shared_ptr<const AssemblyReservation> reservation;
 };
 
 // One entry of a day on the plan: an order or a reservation. Its id is the id of what it holds.
@@ -32,7 +42,7 @@ public:
     // Only for an order entry.
     const Order &order() const { return std::get<AssemblyPlanOrderItem>(m_item).order; }
     // Only for a reservation entry.
-    const AssemblyReservation &reservation() const { return std::get<AssemblyPlanReservationItem>(m_item).reservation; }
+    const AssemblyReservation &reservation() const { return *std::get<AssemblyPlanReservationItem>(m_item).reservation; }
     bool isDayBlock() const { return isReservation() && reservation().isDayBlock(); }
 
 private:

@@ -42,6 +42,20 @@ QDate dateOfKey(const QString &key)
 
 QString keyOf(const QDate &date)
 {
+    // Written digit by digit for the years of four digits: the plan makes keys for every entry
+    // of every shown day.
+    const int year = date.year();
+    if (year >= 0 && year <= 9999) {
+        const int month = date.month();
+        const int day = date.day();
+        const char16_t digits[10] = {
+            char16_t(u'0' + year / 1000),     char16_t(u'0' + year / 100 % 10), char16_t(u'0' + year / 10 % 10),
+            char16_t(u'0' + year % 10),       u'-',                             char16_t(u'0' + month / 10),
+            char16_t(u'0' + month % 10),      u'-',                             char16_t(u'0' + day / 10),
+            char16_t(u'0' + day % 10),
+        };
+        return QString(reinterpret_cast<const QChar *>(digits), 10);
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))

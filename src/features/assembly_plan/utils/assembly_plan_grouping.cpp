@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <memory>
 
 namespace quorvalin::AssemblyPlanGrouping {
 
@@ -40,7 +41,7 @@ struct GroupingEntry {
     LocalDateTime sortTime;
     const QString *id = nullptr;
     const Order *order = nullptr;
-    const AssemblyReservation *reservation = nullptr;
+    const std::shared_ptr<const AssemblyReservation> *reservation = nullptr;
 };
 
 // Open before finished, then earlier sort time, then id as text.
@@ -114,7 +115,10 @@ std::vector<AssemblyPlanDayGroup> buildWeekGroups(const ReportingPeriod &period,
         }
     }
 
-    for (const AssemblyReservation &reservation : reservations) {
+    // Made once per reservation that shows; its days share it.
+    std::vector<std::shared_ptr<const AssemblyReservation>> sharedReservations(reservations.size());
+    for (std::size_t index = 0; index < reservations.size(); ++index) {
+        const AssemblyReservation &reservation = reservations[index];
         const QStringList keys = ReservationAssemblyOccupancy::dateKeys(reservation);
         for (const QString &key : keys) {
             const auto found = dayIndex.constFind(key);
@@ -130,8 +134,10 @@ std::vector<AssemblyPlanDayGroup> buildWeekGroups(const ReportingPeriod &period,
                 if (linkedShows)
                     continue;
             }
-            day.entries.push_back(
-                {isFinishedReservation(reservation), inUtcFields(reservationSortTime(reservation)), &reservation.id(), nullptr, &reservation});
+            if (!sharedReservations[index])
+                sharedReservations[index] = std::make_shared<const AssemblyReservation>(reservation);
+            day.entries.push_back({isFinishedReservation(reservation), inUtcFields(reservationSortTime(reservation)), &reservation.id(),
+                                   nullptr, &sharedReservations[index]});
             day.hasDayBlock = day.hasDayBlock || reservation.isDayBlock();
         }
     }
@@ -149,7 +155,7 @@ std::vector<AssemblyPlanDayGroup> buildWeekGroups(const ReportingPeriod &period,
             if (entry.order)
                 group.items.emplace_back(AssemblyPlanOrderItem{*entry.order});
             else
-                group.items.emplace_back(AssemblyPlanReservationItem{*entry.reservation});
+                group.items.emplace_back(AssemblyPlanReservationItem(*entry.reservation));
         }
         groups.push_back(std::move(group));
     }
