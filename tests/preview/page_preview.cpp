@@ -16,6 +16,7 @@
 #include "support/live_list_fakes.h"
 #include "features/calculator/widgets/templates/configurator_templates_flow.h"
 #include "preview/preview_page.h"
+#include "support/assembly_plan_forms_test_driver.h"
 #include "support/configurator_template_fakes.h"
 #include "support/offers_list_test_driver.h"
 #include "support/orders_list_test_driver.h"
@@ -315,6 +316,9 @@ int main(int argc, char **argv)
     // The stored lists of the parameter list pages.
     quorvalin::test::ParametersListsTestDriver parametersLists;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "ParametersListsPreviewFixtures", &parametersLists);
+    // The assembly plan's dialogs, form and sheets over sample orders.
+    quorvalin::test::AssemblyPlanFormsTestDriver assemblyPlanForms;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "AssemblyPlanFormsPreview", &assemblyPlanForms);
     QQuickView view;
     view.setInitialProperties(properties);
     view.setColor(Qt::white);
@@ -338,6 +342,7 @@ int main(int argc, char **argv)
 
 #include "page_preview.moc"
 #include "support/moc_edit_offer_customer_test_driver.cpp"
+#include "support/moc_assembly_plan_forms_test_driver.cpp"
 // The offer detail's fixture is a header of its own.
 #include "support/moc_offer_detail_test_driver.cpp"
 #include "support/moc_order_detail_test_driver.cpp"

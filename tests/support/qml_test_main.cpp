@@ -21,6 +21,7 @@
 #include "support/offer_detail_test_driver.h"
 #include "support/order_detail_test_driver.h"
 #include "support/order_documents_test_driver.h"
+#include "support/assembly_plan_forms_test_driver.h"
 #include "support/auth_screen_test_driver.h"
 #include "support/configurator_template_fakes.h"
 #include "support/bom_page_test_driver.h"
@@ -566,6 +567,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ParametersListsTestDriver", parametersLists);
         static auto *orderDocuments = new quorvalin::test::OrderDocumentsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderDocumentsTestDriver", orderDocuments);
+        static auto *assemblyPlanForms = new quorvalin::test::AssemblyPlanFormsTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AssemblyPlanFormsTestDriver", assemblyPlanForms);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -586,6 +589,8 @@ int main(int argc, char **argv)
 #include "qml_test_main.moc"
 // The sign-in screens' driver is a header of its own.
 #include "moc_auth_screen_test_driver.cpp"
+// The assembly plan forms' driver too.
+#include "moc_assembly_plan_forms_test_driver.cpp"
 // The bill-of-materials page's driver too.
 #include "moc_bom_page_test_driver.cpp"
 // The configurator controls' driver is a header of its own.
