@@ -17,6 +17,7 @@
 #include "features/calculator/widgets/templates/configurator_templates_flow.h"
 #include "preview/preview_page.h"
 #include "support/configurator_template_fakes.h"
+#include "support/assembly_plan_page_test_driver.h"
 #include "support/offers_list_test_driver.h"
 #include "support/orders_list_test_driver.h"
 #include "support/record_access_fakes.h"
@@ -304,6 +305,9 @@ int main(int argc, char **argv)
     quorvalin::test::OrderDocumentsTestDriver orderDocuments;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrderDocumentsTestDriver", &orderDocuments);
     // The offers list over fake stores.
+    // The assembly plan page over fixture months and weeks.
+    quorvalin::test::AssemblyPlanPageTestDriver assemblyPlanPage;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "AssemblyPlanPagePreview", &assemblyPlanPage);
     quorvalin::test::OffersListTestDriver offersList;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
     // The orders list over fake stores.

@@ -18,6 +18,7 @@
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
+#include "support/assembly_plan_page_test_driver.h"
 #include "support/offer_detail_test_driver.h"
 #include "support/order_detail_test_driver.h"
 #include "support/order_documents_test_driver.h"
@@ -566,6 +567,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ParametersListsTestDriver", parametersLists);
         static auto *orderDocuments = new quorvalin::test::OrderDocumentsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderDocumentsTestDriver", orderDocuments);
+        static auto *assemblyPlanPage = new quorvalin::test::AssemblyPlanPageTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AssemblyPlanPageTestDriver", assemblyPlanPage);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };

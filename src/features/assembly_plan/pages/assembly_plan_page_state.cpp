@@ -49,7 +49,8 @@ AssemblyPlanPageState::AssemblyPlanPageState(QObject *parent)
 AssemblyPlanPageState::AssemblyPlanPageState(AssemblyPlanController *controller, QObject *parent)
     : QObject(parent), m_controller(controller)
 {
-    const auto rebuildNow = [this] { rebuild(); };
+    // A period step changes several controller values at once: one rebuild after them all.
+    const auto rebuildNow = [this] { scheduleRebuild(); };
     connect(m_controller, &AssemblyPlanController::periodTypeChanged, this, rebuildNow);
     connect(m_controller, &AssemblyPlanController::activePeriodChanged, this, rebuildNow);
     connect(m_controller, &AssemblyPlanController::selectedDateKeyChanged, this, rebuildNow);
@@ -137,7 +138,8 @@ QVariantMap AssemblyPlanPageState::orderCard(const Order &order) const
     };
 }
 
-QVariantMap AssemblyPlanPageState::reservationCard(const AssemblyReservation &reservation) const
+QVariantMap AssemblyPlanPageState::reservationCard(const AssemblyReservation &reservation,
+                                                   const std::optional<Order> &linkedOrder) const
 {
     QStringList lines;
     if (reservation.isDayBlock())
@@ -145,7 +147,7 @@ QVariantMap AssemblyPlanPageState::reservationCard(const AssemblyReservation &re
     if (const std::optional<QString> days = ReservationAssemblyOccupancy::dayCountLabel(reservation))
         lines << *days;
     const QStringList details =
-        AssemblyPlanItemDisplay::reservationDetailLines(m_controller->orderById(reservation.orderId()), reservation);
+        AssemblyPlanItemDisplay::reservationDetailLines(linkedOrder, reservation);
     return {
         {QStringLiteral("kind"), QStringLiteral("reservation")},
         {QStringLiteral("id"), reservation.id()},
@@ -156,12 +158,16 @@ QVariantMap AssemblyPlanPageState::reservationCard(const AssemblyReservation &re
     };
 }
 
-QVariantMap AssemblyPlanPageState::agendaOf(const AssemblyPlanDayGroup &group) const
+QVariantMap AssemblyPlanPageState::agendaOf(
+    const AssemblyPlanDayGroup &group,
+    const std::function<std::optional<Order>(const std::optional<QString> &)> &orderById) const
 {
     QVariantList entries;
     const auto scheduled = AssemblyPlanDaySchedule::scheduleEntries(group.items);
     for (const auto &[position, item] : scheduled)
-        entries << (item->isOrder() ? orderCard(item->order()) : reservationCard(item->reservation()));
+        entries << (item->isOrder() ? orderCard(item->order())
+                                    : reservationCard(item->reservation(), orderById ? orderById(item->reservation().orderId())
+                                                                                     : std::nullopt));
     QString countText;
     if (!entries.isEmpty())
         countText = LabelTranslation::toTitleCaseLocale(
@@ -207,23 +213,45 @@ QVariantMap AssemblyPlanPageState::cellOf(const AssemblyPlanMonthGridCell &cell,
     };
 }
 
+void AssemblyPlanPageState::scheduleRebuild()
+{
+    if (m_rebuildQueued)
+        return;
+    m_rebuildQueued = true;
+    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+}
+
 void AssemblyPlanPageState::rebuild()
 {
-    const ReportingPeriod &period = m_controller->activePeriod();
-    const std::vector<AssemblyPlanDayGroup> &groups = m_controller->dayGroups();
+    m_rebuildQueued = false;
+    AssemblyPlanPageInputs inputs;
+    inputs.periodType = m_controller->periodType();
+    inputs.period = m_controller->activePeriod();
+    inputs.groups = m_controller->dayGroups();
+    inputs.selectedDateKey = m_controller->selectedDateKey();
+    inputs.isLoading = m_controller->isLoading();
+    AssemblyPlanController *controller = m_controller;
+    inputs.orderById = [controller](const std::optional<QString> &id) { return controller->orderById(id); };
+    present(inputs);
+}
+
+void AssemblyPlanPageState::present(const AssemblyPlanPageInputs &inputs)
+{
+    const ReportingPeriod &period = inputs.period;
+    const std::vector<AssemblyPlanDayGroup> &groups = inputs.groups;
     const LocalDateTime instant = now();
 
-    m_isMonth = m_controller->periodType() == ReportingPeriodType::Month;
-    m_isLoading = m_controller->isLoading();
+    m_isMonth = inputs.periodType == ReportingPeriodType::Month;
+    m_isLoading = inputs.isLoading;
     m_canWrite = AssemblyPlanPolicy::canWriteReservations(AuthController::instance().currentUser());
     m_numberLanguage = AppSettings::instance().numberLangCode();
     m_periodTitle = ReportingPeriodLabel::primary(period);
     m_periodSubtitle = m_isMonth ? QString() : ReportingPeriodLabel::secondary(period).value_or(QString());
-    m_atCurrentPeriod = ReportingPeriodResolver::resolve(instant, m_controller->periodType()).key() == period.key();
+    m_atCurrentPeriod = ReportingPeriodResolver::resolve(instant, inputs.periodType).key() == period.key();
     m_currentPeriodLabel = LabelTranslation::translate(m_isMonth ? QStringLiteral("assembly_plan_go_to_this_month")
                                                                  : QStringLiteral("assembly_plan_go_to_this_week"));
     m_periodCountText = textOr(AssemblyPlanMosaroDisplay::headerCountLabel(AssemblyPlanMosaroDisplay::periodScheduledCount(groups)));
-    m_selectedDateKey = m_controller->selectedDateKey();
+    m_selectedDateKey = inputs.selectedDateKey;
 
     // Monday 5 January 2026 onwards: one key per weekday.
     m_weekdayLabels.clear();
@@ -258,7 +286,7 @@ void AssemblyPlanPageState::rebuild()
             m_selectedIndex = int(m_agendas.size());
             selectedCount = count;
         }
-        m_agendas << agendaOf(group);
+        m_agendas << agendaOf(group, inputs.orderById);
         m_weekRows << QVariantMap{{QStringLiteral("dateKey"), group.dateKey},
                                   {QStringLiteral("title"), AssemblyPlanMosaroDisplay::selectedDaySectionTitle(group.dateKey)},
                                   {QStringLiteral("count"), count},

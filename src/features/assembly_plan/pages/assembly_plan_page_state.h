@@ -2,6 +2,9 @@
 
 #include "features/assembly_plan/models/assembly_plan_day_group.h"
 #include "features/assembly_plan/models/assembly_plan_month_grid_cell.h"
+#include "features/orders/models/order.h"
+#include "features/reporting/models/reporting_period.h"
+#include "features/reporting/models/reporting_period_type.h"
 
 #include <QObject>
 #include <QString>
@@ -10,11 +13,24 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace quorvalin {
 
 class AssemblyPlanController;
+
+// The plan values one page build reads.
+struct AssemblyPlanPageInputs {
+    ReportingPeriodType periodType = ReportingPeriodType::Month;
+    ReportingPeriod period;
+    std::vector<AssemblyPlanDayGroup> groups;
+    QString selectedDateKey;
+    bool isLoading = false;
+    // A loaded order by id; none when the plan lacks it.
+    std::function<std::optional<Order>(const std::optional<QString> &)> orderById;
+};
 
 // What the plan page shows, made from the process-wide controller's period, day groups and
 // selection: the month grid's cells, the week rows, the day agendas with their card data and the
@@ -89,19 +105,24 @@ public:
     Q_INVOKABLE void goToCurrentPeriod();
     Q_INVOKABLE void selectDateKey(const QString &dateKey);
 
+    // Shows the given values until the controller next changes (previews and tests).
+    void present(const AssemblyPlanPageInputs &inputs);
+
     // One day: {dateKey, title, countText, hasDayBlock, dayBlockId, dayBlockBanner, dayBlockTappable,
     // entries: [{kind "order" | "reservation", id, card data}]}.
-    QVariantMap agendaOf(const AssemblyPlanDayGroup &group) const;
+    QVariantMap agendaOf(const AssemblyPlanDayGroup &group,
+                         const std::function<std::optional<Order>(const std::optional<QString> &)> &orderById) const;
 
 signals:
     void changed();
     void savingChanged();
 
 private:
+    void scheduleRebuild();
     void rebuild();
     bool acceptsInput() const;
     QVariantMap orderCard(const Order &order) const;
-    QVariantMap reservationCard(const AssemblyReservation &reservation) const;
+    QVariantMap reservationCard(const AssemblyReservation &reservation, const std::optional<Order> &linkedOrder) const;
     QVariantMap cellOf(const AssemblyPlanMonthGridCell &cell, const AssemblyPlanDayGroup *group, const QString &todayKey) const;
 
     AssemblyPlanController *m_controller = nullptr;
