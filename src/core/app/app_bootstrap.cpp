@@ -13,6 +13,7 @@
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
 #include "features/account_deletion/controllers/account_deletion_controller.h"
+#include "features/assembly_plan/controllers/assembly_plan_controller.h"
 #include "features/assembly_plan/pages/assembly_plan_page_route.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/session_controller.h"
@@ -86,6 +87,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     OffersListController::registerHooks(AuthSessionHooks::instance());
     // Sign-out resets the orders list; the orders tab and connectivity's return start its watch.
     OrdersListController::registerHooks(AuthSessionHooks::instance());
+    // Sign-out stops the assembly plan's watches and empties it.
+    AssemblyPlanController::registerHooks(AuthSessionHooks::instance());
     UsersController::registerHooks(AuthSessionHooks::instance());
     UsersController::registerUserDetailBack(MosaroCompositionBack::instance());
     SettingsPaneController::registerHooks();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lists/list_controller_instance.h"
+#include "common/lists/live_list_watch.h"
 #include "features/assembly_plan/models/assembly_plan_day_group.h"
 #include "features/assembly_plan/models/assembly_plan_order_drag.h"
 #include "features/assembly_plan/models/assembly_reservation.h"
@@ -44,7 +46,7 @@ class OrderRepository;
 //
 // The placement operations (assembly_plan_placement_ops.cpp) and the reservation operations
 // (assembly_plan_reservation_ops.cpp) are further operations of this controller.
-class AssemblyPlanController : public QObject {
+class AssemblyPlanController : public QObject, public ListControllerInstance<AssemblyPlanController> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -76,12 +78,8 @@ public:
         std::function<QCoro::Task<std::optional<Order>>(Order)> clearPlannedAssemblyDate;
     };
 
-    static AssemblyPlanController &instance();
-    // The engine never owns the controller.
-    static AssemblyPlanController *create(QQmlEngine *, QJSEngine *);
-    // nullptr: the next instance() makes a new one.
-    static void replaceInstanceForTests(std::unique_ptr<AssemblyPlanController> controller);
-    // Sign-out resets the plan.
+    // instance(), create() (the QML singleton) and replaceInstanceForTests() come from
+    // ListControllerInstance. Sign-out resets the plan.
     static void registerHooks(AuthSessionHooks &hooks);
 
     // No default constructor: QML would make its own plan with it instead of calling create().
@@ -169,7 +167,10 @@ private:
     std::optional<AppUser> currentUser() const;
     OrderRepository &orderRepository() const;
     AssemblyReservationRepository &reservationRepository() const;
-    void setIsSaving(bool saving);
+    // Saving spans nest (a link writes the order and then the reservation): isSaving holds
+    // until the outermost one ends.
+    void beginSaving();
+    void endSaving();
     void publishOrders(std::vector<Order> orders);
     void publishReservations(std::vector<AssemblyReservation> reservations);
     // The first order of the same id is replaced; an order the plan lacks is ignored.
@@ -180,8 +181,20 @@ private:
     void setActivePeriod(ReportingPeriod period);
     void restartReservationWatch();
     std::optional<QString> scopeKey() const;
+    LiveListWatch::Source ordersWatchSource();
+    CloudListenerRegistration watchOrders(const std::optional<AppUser> &user, const LiveListWatch::Feed &feed);
+    void onOrdersDelivered(const std::vector<Order> &orders);
+    void onOrdersWatchFailed(const std::exception_ptr &failure);
+    void scheduleOrdersWatchRestart();
+    void onReservationsWatchFailed(const std::exception_ptr &failure);
+    bool shouldRestartWatch(const std::exception_ptr &failure) const;
+    // Placement helpers (assembly_plan_placement_ops.cpp).
+    QCoro::Task<bool> persistCrossPeriodMove(AssemblyPlanOrderDrag request, QString targetDateKey);
+    std::optional<LocalDateTime> appendSortAtForDate(const QString &dateKey) const;
 
     Dependencies m_dependencies;
+    // The orders watch: its scope, its first list and the loading state.
+    LiveListWatch m_ordersWatch;
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AssemblyPlanController, ReportingPeriodType, m_periodType, ReportingPeriodType::Month,
                                          &AssemblyPlanController::periodTypeChanged)
     ReportingPeriod m_activePeriod;
@@ -192,11 +205,14 @@ private:
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AssemblyPlanController, bool, m_isLoading, false, &AssemblyPlanController::isLoadingChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AssemblyPlanController, bool, m_isSaving, false, &AssemblyPlanController::isSavingChanged)
 
-    // Watch state; the controller's own file owns it.
-    std::optional<CloudListenerRegistration> m_ordersSubscription;
+    // Watch state; the controller's own file owns it. The orders subscription lives in
+    // m_ordersWatch; m_scopeKey names the company and user the watches serve, none while not
+    // watching (also while an orders restart waits).
     std::optional<CloudListenerRegistration> m_reservationsSubscription;
     std::optional<QString> m_scopeKey;
     bool m_ordersRestartScheduled = false;
+    quint64 m_ordersGeneration = 0;
+    int m_savingDepth = 0;
     TimerHandle m_ordersRestartTimer;
     TimerHandle m_reservationsRestartTimer;
     std::chrono::milliseconds m_ordersRestartDelay{500};

@@ -55,6 +55,13 @@ CloudMap assemblyPlan(const Order &order)
     return patch;
 }
 
+CloudMap assemblyPlanSortAt(const Order &order)
+{
+    CloudMap patch;
+    patch.insert(QStringLiteral("assemblyPlanSortAt"), patchInstant(order.assemblyPlanSortAt()));
+    return patch;
+}
+
 const QStringList &revisionKeys()
 {
     static const QStringList keys = {

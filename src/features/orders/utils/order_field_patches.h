@@ -16,6 +16,8 @@ CloudMap productionStages(const Order &order);
 // The five assembly-plan keys in order; instants as cloud timestamps, a missing value as the
 // delete-field marker (the key list is never deleted).
 CloudMap assemblyPlan(const Order &order);
+// "assemblyPlanSortAt" alone: a new place within the day that leaves the planned days as stored.
+CloudMap assemblyPlanSortAt(const Order &order);
 // What applying or reverting an order revision changes: the revision in force, the production
 // stages and runs, the offer's number and date, the tank configuration and the per-unit pricing;
 // in the stored form, a field the order leaves out as the delete-field marker.
