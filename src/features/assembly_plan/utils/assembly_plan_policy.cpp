@@ -1,20 +1,24 @@
 #include "features/assembly_plan/utils/assembly_plan_policy.h"
 
+#include "features/offers/utils/order_visibility.h"
+#include "features/orders/utils/order_workflow_roles.h"
+
 namespace quorvalin::AssemblyPlanPolicy {
 
-bool canWriteReservations(const std::optional<AppUser> &)
+bool canWriteReservations(const std::optional<AppUser> &user)
 {
-    return false;
+    // The workflow roles count the root user as a manager.
+    return user && OrderWorkflowRoles::isManagerOrApprover(*user);
 }
 
-bool canMarkReservationDelivered(const AssemblyReservation &, const std::optional<AppUser> &)
+bool canMarkReservationDelivered(const AssemblyReservation &reservation, const std::optional<AppUser> &user)
 {
-    return false;
+    return canWriteReservations(user) && reservation.isPlaceholder();
 }
 
-bool canOpenOrderDetail(const Order &, const std::optional<AppUser> &)
+bool canOpenOrderDetail(const Order &order, const std::optional<AppUser> &user)
 {
-    return false;
+    return user && OrderVisibility::canViewOrder(order, *user);
 }
 
 } // namespace quorvalin::AssemblyPlanPolicy
