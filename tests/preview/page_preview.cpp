@@ -341,6 +341,8 @@ int main(int argc, char **argv)
 }
 
 #include "page_preview.moc"
+// The assembly plan page's fixtures.
+#include "support/moc_assembly_plan_page_test_driver.cpp"
 #include "support/moc_edit_offer_customer_test_driver.cpp"
 // The offer detail's fixture is a header of its own.
 #include "support/moc_offer_detail_test_driver.cpp"

@@ -616,3 +616,5 @@ int main(int argc, char **argv)
 #include "moc_company_profile_test_driver.cpp"
 // The parameter list pages' driver too.
 #include "moc_parameters_lists_test_driver.cpp"
+// The assembly plan page's driver too.
+#include "moc_assembly_plan_page_test_driver.cpp"

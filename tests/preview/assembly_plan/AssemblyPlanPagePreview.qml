@@ -19,6 +19,10 @@ Rectangle {
     property string selected: ""
     property string variant: "full"
     property bool reader: false
+    // For scripts/frame-timing: steps through twelve months, then switches week and month, one
+    // step every 100 ms.
+    property bool stepping: false
+    property int step: 0
 
     color: MosaroColorTokens.resolve(dark).scaffold
 
@@ -57,6 +61,28 @@ Rectangle {
         id: presenter
         property var page: null
         interval: 50
-        onTriggered: root.fill(page)
+        onTriggered: {
+            root.fill(page)
+            if (root.stepping)
+                stepper.start()
+        }
+    }
+
+    Timer {
+        id: stepper
+        interval: 100
+        repeat: true
+        onTriggered: {
+            root.step += 1
+            const month = root.step % 24
+            if (month < 12) {
+                const date = new Date(Date.UTC(2026, 3 + month, 1, 9))
+                AssemblyPlanPagePreview.present(presenter.page.pageState,
+                                                { type: "month", variant: root.variant, day: date.toISOString().slice(0, 10) })
+            } else {
+                AssemblyPlanPagePreview.present(presenter.page.pageState,
+                                                { type: month % 2 === 0 ? "week" : "month", variant: root.variant })
+            }
+        }
     }
 }

@@ -36,10 +36,11 @@ TEST(AssemblyPlanWeekHatchTest, linesRiseToTheRightEverySevenPixels)
     for (int y = 4; y < 38; y += 5) {
         for (int x = 4; x < 136; ++x) {
             const int phase = (x + y) % 7;
-            if (phase == 0)
+            if (phase == 0) {
                 EXPECT_GT(alphaAt(image, x, y), 100) << x << "," << y;
-            else if (phase == 3 || phase == 4)
+            } else if (phase == 3 || phase == 4) {
                 EXPECT_EQ(alphaAt(image, x, y), 0) << x << "," << y;
+            }
         }
     }
 }
