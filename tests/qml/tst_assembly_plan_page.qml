@@ -66,6 +66,24 @@ Item {
             return page
         }
 
+        // Every item under the root with the object name, in tree order.
+        function findChildren(item, name) {
+            const found = []
+            const visit = node => {
+                if (!node)
+                    return
+                if (node.objectName === name)
+                    found.push(node)
+                const kids = node.children
+                for (let i = 0; i < kids.length; ++i)
+                    visit(kids[i])
+                if (node.contentItem && node.contentItem !== node && node.contentItem.parent !== node)
+                    visit(node.contentItem)
+            }
+            visit(item)
+            return found
+        }
+
         function settled(item) {
             tryVerify(() => !stack.busy)
             waitForRendering(item)

@@ -62,15 +62,15 @@ Item {
             backAction: () => page.goBack()
             trailingAction: AssemblyPlanCurrentPeriodAction {
                 isDark: page.isDark
-                atCurrent: pageState.atCurrentPeriod
-                label: pageState.currentPeriodLabel
-                goAction: () => pageState.goToCurrentPeriod()
+                atCurrent: page.pageState.atCurrentPeriod
+                label: page.pageState.currentPeriodLabel
+                goAction: () => page.pageState.goToCurrentPeriod()
             }
 
             AssemblyPlanMosaroPageBody {
                 id: phoneBody
                 anchors.fill: parent
-                pageState: pageState
+                pageState: page.pageState
                 column: "combined"
                 topInset: host.contentTopInset
                 bottomInset: host.paddingOf("bottom")
@@ -84,7 +84,7 @@ Item {
             isDark: page.isDark
             title: page.title
             metrics: page.metrics
-            pageState: pageState
+            pageState: page.pageState
             backAction: () => page.goBack()
         }
     }

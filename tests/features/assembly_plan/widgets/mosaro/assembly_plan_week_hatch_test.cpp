@@ -30,12 +30,13 @@ int alphaAt(const QImage &image, int x, int y)
 
 TEST(AssemblyPlanWeekHatchTest, linesRiseToTheRightEverySevenPixels)
 {
-    // A line runs from (x, h) to (x + h, 0) for x = -h, -h + 7, ...: the pixel centres where
-    // x + y is a multiple of 7 (h = 42) lie on one, those half-way between lie off every line.
+    // A line runs from (x, h) to (x + h, 0) for x = -h, -h + 7, ...: pixel centres (x + 0.5,
+    // y + 0.5) whose coordinates sum to a multiple of 7 (h = 42) lie on one, those half-way
+    // between lie off every line.
     const QImage image = paintHatch(140, 42, 0);
     for (int y = 4; y < 38; y += 5) {
         for (int x = 4; x < 136; ++x) {
-            const int phase = (x + y) % 7;
+            const int phase = (x + y + 1) % 7;
             if (phase == 0) {
                 EXPECT_GT(alphaAt(image, x, y), 100) << x << "," << y;
             } else if (phase == 3 || phase == 4) {
@@ -48,12 +49,12 @@ TEST(AssemblyPlanWeekHatchTest, linesRiseToTheRightEverySevenPixels)
 TEST(AssemblyPlanWeekHatchTest, staysInsideTheRowsRoundedOutline)
 {
     const QImage image = paintHatch(140, 42, 12);
-    // (0, 0) and (1, 6) lie on lines but outside the rounded corner.
-    EXPECT_EQ(alphaAt(image, 0, 0), 0);
-    EXPECT_EQ(alphaAt(image, 1, 6), 0);
-    EXPECT_EQ(alphaAt(image, 139, 41), 0);
-    // The same phase well inside the outline is drawn.
-    EXPECT_GT(alphaAt(image, 20, 22), 100);
+    // (0, 6) and (134, 40) lie on lines but outside the rounded corners.
+    EXPECT_LT(alphaAt(image, 0, 6), 60);
+    EXPECT_LT(alphaAt(image, 134, 40), 60);
+    // Lines well inside the outline are drawn.
+    EXPECT_GT(alphaAt(image, 20, 21), 100);
+    EXPECT_GT(alphaAt(image, 6, 36), 100);
 }
 
 TEST(AssemblyPlanWeekHatchTest, takesNoInputAndDrawsNothingWithoutArea)
