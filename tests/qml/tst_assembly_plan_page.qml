@@ -210,14 +210,20 @@ Item {
             settled(page)
             mouseClick(findChild(findChild(page, "assemblyPlanMonthGrid"), "periodNavNext"))
             tryCompare(AssemblyPlanController, "activePeriodKey", "2026-04")
-            mouseClick(findChild(page, "assemblyPlanCurrentPeriod_" + LabelTranslation.translate("assembly_plan_go_to_this_month")))
+            const thisMonth = findChild(page, "assemblyPlanCurrentPeriod_" + LabelTranslation.translate("assembly_plan_go_to_this_month"))
+            tryVerify(() => thisMonth.enabled && thisMonth.opacity === 1)
+            mouseClick(thisMonth)
             tryCompare(AssemblyPlanController, "activePeriodKey", "2026-03")
+            // At the current period the button stays in the bar, invisible and inert.
+            tryVerify(() => !thisMonth.enabled && thisMonth.opacity === 0)
         }
 
         function test_savingBlocksEveryTap() {
             openPage()
             settled(page)
             tryCompare(AssemblyPlanController, "activePeriodKey", "2026-03")
+            tryVerify(() => findChild(page, "assemblyMonthCell_2026-03-10") !== null)
+            settled(page)
             const selected = AssemblyPlanController.selectedDateKey
             AssemblyPlanPageTestDriver.setSaving(true)
             tryVerify(() => findChild(page, "assemblyPlanSavingShield").visible)
