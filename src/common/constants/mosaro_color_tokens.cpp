@@ -35,13 +35,6 @@ constexpr MosaroColorTokens kMosaroLightTokens(MosaroColorTokens::Values{
     .dialogSurface = 0xF5FFFFFF,
     .outline = 0xFFE2E4EC,
     .divider = 0xFFE8EAEF,
-    .softFill = 0xFFF3F4F9,
-    .weekendFill = 0xFFECEEF3,
-    .todayFill = 0xFFDCE7FB,
-    .todayText = 0xFF0858E6,
-    .closedDayFill = 0xFFFDECEC,
-    .closedDay = 0xFFDC2626,
-    .hatch = 0xFF2E4568,
 });
 
 constexpr MosaroColorTokens kMosaroDarkTokens(MosaroColorTokens::Values{
@@ -75,13 +68,6 @@ constexpr MosaroColorTokens kMosaroDarkTokens(MosaroColorTokens::Values{
     .dialogSurface = 0xF5161B2E,
     .outline = 0xFF2E3550,
     .divider = 0x14F1F5F9,
-    .softFill = 0xFF1F2538,
-    .weekendFill = 0xFF12172A,
-    .todayFill = 0xFF12284F,
-    .todayText = 0xFF7DA8F5,
-    .closedDayFill = 0xFF3A1518,
-    .closedDay = 0xFFF87171,
-    .hatch = 0xFF7DA8F5,
 });
 
 } // namespace
