@@ -35,6 +35,13 @@ constexpr MosaroColorTokens kMosaroLightTokens(MosaroColorTokens::Values{
     .dialogSurface = 0xF5FFFFFF,
     .outline = 0xFFE2E4EC,
     .divider = 0xFFE8EAEF,
+    .onAccent = 0xFFFFFFFF,
+    .weekendFill = 0xFFE9ECF3,
+    .todayFill = 0xFFDCE5F3,
+    .todayText = 0xFF1E3A5F,
+    .closedDayFill = 0xFFFDECEC,
+    .closedDay = 0xFFC62828,
+    .hatch = 0xFF2E4568,
 });
 
 constexpr MosaroColorTokens kMosaroDarkTokens(MosaroColorTokens::Values{
@@ -68,6 +75,13 @@ constexpr MosaroColorTokens kMosaroDarkTokens(MosaroColorTokens::Values{
     .dialogSurface = 0xF5161B2E,
     .outline = 0xFF2E3550,
     .divider = 0x14F1F5F9,
+    .onAccent = 0xFFFFFFFF,
+    .weekendFill = 0xFF121728,
+    .todayFill = 0xFF17305C,
+    .todayText = 0xFF9DBCFF,
+    .closedDayFill = 0xFF3A1518,
+    .closedDay = 0xFFF87171,
+    .hatch = 0xFF5B8DEF,
 });
 
 } // namespace

@@ -41,6 +41,13 @@ class MosaroColorTokens {
     Q_PROPERTY(QColor dialogSurface READ dialogSurface CONSTANT)
     Q_PROPERTY(QColor outline READ outline CONSTANT)
     Q_PROPERTY(QColor divider READ divider CONSTANT)
+    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
+    Q_PROPERTY(QColor weekendFill READ weekendFill CONSTANT)
+    Q_PROPERTY(QColor todayFill READ todayFill CONSTANT)
+    Q_PROPERTY(QColor todayText READ todayText CONSTANT)
+    Q_PROPERTY(QColor closedDayFill READ closedDayFill CONSTANT)
+    Q_PROPERTY(QColor closedDay READ closedDay CONSTANT)
+    Q_PROPERTY(QColor hatch READ hatch CONSTANT)
 
 public:
     // The colours as ARGB words, so that both sets are compile-time constants.
@@ -75,6 +82,16 @@ public:
         QRgb dialogSurface;
         QRgb outline;
         QRgb divider;
+        // Text and marks on an accent fill.
+        QRgb onAccent;
+        // The calendar's days: weekend and today fills, today's text, closed days (fill and
+        // mark) and the hatch of the current week.
+        QRgb weekendFill;
+        QRgb todayFill;
+        QRgb todayText;
+        QRgb closedDayFill;
+        QRgb closedDay;
+        QRgb hatch;
     };
 
     // An all-transparent set: only for QML's value-type storage; code uses resolve().
@@ -116,6 +133,13 @@ public:
     QColor dialogSurface() const { return QColor::fromRgba(m_values.dialogSurface); }
     QColor outline() const { return QColor::fromRgba(m_values.outline); }
     QColor divider() const { return QColor::fromRgba(m_values.divider); }
+    QColor onAccent() const { return QColor::fromRgba(m_values.onAccent); }
+    QColor weekendFill() const { return QColor::fromRgba(m_values.weekendFill); }
+    QColor todayFill() const { return QColor::fromRgba(m_values.todayFill); }
+    QColor todayText() const { return QColor::fromRgba(m_values.todayText); }
+    QColor closedDayFill() const { return QColor::fromRgba(m_values.closedDayFill); }
+    QColor closedDay() const { return QColor::fromRgba(m_values.closedDay); }
+    QColor hatch() const { return QColor::fromRgba(m_values.hatch); }
 
     const Values &values() const { return m_values; }
 

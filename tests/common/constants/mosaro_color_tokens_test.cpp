@@ -34,6 +34,13 @@ TEST(MosaroColorTokensTest, tokensCarryTheirArgbValues)
         {"dialogSurface", &MosaroColorTokens::dialogSurface, 0xF5FFFFFF, 0xF5161B2E},
         {"divider", &MosaroColorTokens::divider, 0xFFE8EAEF, 0x14F1F5F9},
         {"switchTrackOn", &MosaroColorTokens::switchTrackOn, 0xFF34C759, 0xFF1F9D55},
+        {"onAccent", &MosaroColorTokens::onAccent, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"weekendFill", &MosaroColorTokens::weekendFill, 0xFFE9ECF3, 0xFF121728},
+        {"todayFill", &MosaroColorTokens::todayFill, 0xFFDCE5F3, 0xFF17305C},
+        {"todayText", &MosaroColorTokens::todayText, 0xFF1E3A5F, 0xFF9DBCFF},
+        {"closedDayFill", &MosaroColorTokens::closedDayFill, 0xFFFDECEC, 0xFF3A1518},
+        {"closedDay", &MosaroColorTokens::closedDay, 0xFFC62828, 0xFFF87171},
+        {"hatch", &MosaroColorTokens::hatch, 0xFF2E4568, 0xFF5B8DEF},
     };
     for (const Case &c : cases) {
         EXPECT_EQ((MosaroColorTokens::light().*c.read)().rgba(), c.light) << c.token;

@@ -18,6 +18,8 @@ namespace AssemblyPlanItemDisplay {
 std::optional<QString> orderAddressLine(const Order &order);
 // "Mon" ... "Sun".
 QString shortWeekdayLabel(const QString &dateKey);
+// The same by weekday number, Monday 1 to Sunday 7 (the month grid's header); "" otherwise.
+QString shortWeekdayName(int weekday);
 // "7", "21".
 QString dayOfMonthLabel(const QString &dateKey);
 // "1042 (Rev.2) - ABC Ltd.", the label alone without a customer, "Reservation" without a number.

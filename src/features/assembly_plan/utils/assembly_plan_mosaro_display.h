@@ -21,6 +21,8 @@ int periodScheduledCount(const std::vector<AssemblyPlanDayGroup> &groups);
 // "Day Closed", or "Day Closed · <note>" when the first day block has a note that does not
 // repeat the closed-day wording.
 QString closedDayBanner(const AssemblyPlanDayGroup &group);
+// The same for the note of a day's first day block (blank for none).
+QString closedDayBannerForNote(const QString &note);
 
 } // namespace AssemblyPlanMosaroDisplay
 
