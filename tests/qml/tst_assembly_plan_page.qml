@@ -121,15 +121,15 @@ Item {
         function test_cellShowsItsDayCountAndRolesAndReportsTaps() {
             let taps = 0
             const cell = createTemporaryObject(cellComponent, root, {
-                cellData: { dateKey: "2026-04-02", inMonth: true, dayLabel: "2", count: 2, fillRole: "accent", dayRole: "white",
-                            countRole: "white", borderRole: "" }, tapAction: () => ++taps })
+                cellData: { dateKey: "2026-04-02", inMonth: true, dayLabel: "2", count: 2, fillRole: "accent", dayRole: "onAccent",
+                            countRole: "onAccent", borderRole: "" }, tapAction: () => ++taps })
             waitForRendering(cell)
             const face = findChild(cell, "cellFace")
             verify(face.visible)
             compare(face.color, MosaroColorTokens.resolve(false).accent)
             compare(face.border.width, 0)
             compare(findChild(cell, "cellDay").text, "2")
-            compare(findChild(cell, "cellDay").color, Qt.color("#FFFFFF"))
+            compare(findChild(cell, "cellDay").color, MosaroColorTokens.resolve(false).onAccent)
             compare(findChild(cell, "cellCount").text, "2")
             mouseClick(cell)
             compare(taps, 1)

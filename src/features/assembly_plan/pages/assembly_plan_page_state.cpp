@@ -6,10 +6,10 @@
 #include "core/utils/label_translation.h"
 #include "core/utils/locale_number_helper.h"
 #include "features/assembly_plan/controllers/assembly_plan_controller.h"
-#include "features/assembly_plan/pages/assembly_plan_month_cell_style.h"
 #include "features/assembly_plan/utils/assembly_plan_date_codec.h"
 #include "features/assembly_plan/utils/assembly_plan_day_schedule.h"
 #include "features/assembly_plan/utils/assembly_plan_item_display.h"
+#include "features/assembly_plan/utils/assembly_plan_month_cell_style.h"
 #include "features/assembly_plan/utils/assembly_plan_month_grid_builder.h"
 #include "features/assembly_plan/utils/assembly_plan_mosaro_display.h"
 #include "features/assembly_plan/utils/assembly_plan_policy.h"
@@ -189,7 +189,7 @@ QVariantMap AssemblyPlanPageState::agendaOf(
 QVariantMap AssemblyPlanPageState::cellOf(const AssemblyPlanMonthGridCell &cell, const AssemblyPlanDayGroup *group,
                                           const QString &todayKey) const
 {
-    AssemblyPlanMonthCellStyle::Inputs inputs;
+    AssemblyPlanMonthCellState inputs;
     inputs.selected = cell.dateKey == m_selectedDateKey;
     inputs.closed = group && group->hasDayBlock;
     inputs.today = cell.dateKey == todayKey;
@@ -198,7 +198,7 @@ QVariantMap AssemblyPlanPageState::cellOf(const AssemblyPlanMonthGridCell &cell,
     const int count = AssemblyPlanDaySchedule::scheduleCount(items);
     inputs.hasEntries = count > 0;
     inputs.delivered = AssemblyPlanDaySchedule::isFullyDelivered(items);
-    const AssemblyPlanMonthCellStyle::Roles roles = AssemblyPlanMonthCellStyle::rolesFor(inputs);
+    const AssemblyPlanMonthCellRoles roles = AssemblyPlanMonthCellStyle::roles(inputs);
     return {
         {QStringLiteral("dateKey"), cell.dateKey},
         {QStringLiteral("inMonth"), cell.inMonth},
@@ -207,8 +207,8 @@ QVariantMap AssemblyPlanPageState::cellOf(const AssemblyPlanMonthGridCell &cell,
         {QStringLiteral("isToday"), inputs.today},
         {QStringLiteral("isSelected"), inputs.selected},
         {QStringLiteral("fillRole"), roles.fill},
-        {QStringLiteral("dayRole"), roles.dayText},
-        {QStringLiteral("countRole"), roles.countText},
+        {QStringLiteral("dayRole"), roles.dayNumber},
+        {QStringLiteral("countRole"), roles.count},
         {QStringLiteral("borderRole"), roles.border},
     };
 }

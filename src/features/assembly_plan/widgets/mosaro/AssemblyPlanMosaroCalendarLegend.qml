@@ -9,7 +9,7 @@ Flow {
     property bool isDark: false
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
     readonly property var items: [
-        { key: "assembly_plan_week_overview_scheduled", fill: "softFill", border: "accent" },
+        { key: "assembly_plan_week_overview_scheduled", fill: "surfaceMuted", border: "accent" },
         { key: "assembly_plan_delivered_badge", fill: "successSoft", border: "success" },
         { key: "assembly_plan_week_overview_closed", fill: "closedDayFill", border: "closedDay" },
         { key: "assembly_plan_mosaro_legend_selected", fill: "accent", border: "" }

@@ -17,8 +17,6 @@ Item {
     readonly property int count: cellData.count || 0
 
     function colorOf(role) {
-        if (role === "white")
-            return "#FFFFFF"
         const value = role ? tokens[role] : undefined
         return value !== undefined ? value : "transparent"
     }

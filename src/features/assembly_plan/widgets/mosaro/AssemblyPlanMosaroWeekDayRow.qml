@@ -14,7 +14,7 @@ MosaroListTile {
     cornerRadius: 14
     topPadding: 12
     bottomPadding: 12
-    color: day.selected === true ? tokens.softFill : tokens.card
+    color: day.selected === true ? tokens.surfaceMuted : tokens.card
 
     Item {
         width: parent ? parent.width : 0
