@@ -220,8 +220,8 @@ Item {
 
         function test_savingBlocksEveryTap() {
             openPage()
-            settled(page)
             tryCompare(AssemblyPlanController, "activePeriodKey", "2026-03")
+            AssemblyPlanPageTestDriver.present(page.pageState, { type: "month" })
             tryVerify(() => findChild(page, "assemblyMonthCell_2026-03-10") !== null)
             settled(page)
             const selected = AssemblyPlanController.selectedDateKey
@@ -230,18 +230,20 @@ Item {
             mouseClick(findChild(page, "assemblyMonthCell_2026-03-10"))
             mouseClick(findChildren(page, "choiceSegment")[0])
             mouseClick(findChild(findChild(page, "assemblyPlanMonthGrid"), "periodNavNext"))
-            const add = findChild(page, "agendaAddButton")
-            if (add)
-                mouseClick(add)
+            mouseClick(findChild(page, "agendaAddButton"))
+            const card = findChild(page, "assemblyOrderCard_o-3")
+            verify(card !== null)
+            mouseClick(card)
             wait(50)
             compare(AssemblyPlanController.selectedDateKey, selected)
             compare(AssemblyPlanController.periodType, 1)
             compare(AssemblyPlanController.activePeriodKey, "2026-03")
-            // The same taps work once the save ends.
+            // Taps work again once the save ends.
             AssemblyPlanPageTestDriver.setSaving(false)
             tryVerify(() => !findChild(page, "assemblyPlanSavingShield").visible)
-            mouseClick(findChild(page, "assemblyMonthCell_2026-03-10"))
-            tryCompare(AssemblyPlanController, "selectedDateKey", "2026-03-10")
+            mouseClick(findChildren(page, "choiceSegment")[0])
+            tryCompare(AssemblyPlanController, "periodType", 0)
+            AssemblyPlanController.setPeriodTypeValue(1)
         }
     }
 }
