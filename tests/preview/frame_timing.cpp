@@ -4,11 +4,13 @@
 // "work" is the time from the start of a frame (animations advanced) to its swap: what one frame
 // costs. "interval" is the time between two swaps, which the display's refresh may stretch.
 #include "preview/preview_page.h"
+#include "support/assembly_plan_page_test_driver.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QtQml/qqml.h>
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -84,6 +86,10 @@ int main(int argc, char **argv)
     const QSize size(args.at(2).toInt(), args.at(3).toInt());
     const int frames = args.size() == 5 ? args.at(4).toInt() : 300;
 
+    // Pages that step through fixture data.
+    quorvalin::test::AssemblyPlanPageTestDriver assemblyPlanPage;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "AssemblyPlanPagePreview", &assemblyPlanPage);
+
     QQuickView view;
     if (!loadPreviewPage(view, args.at(1)))
         return 1;
@@ -128,3 +134,6 @@ int main(int argc, char **argv)
     printLine("interval", times.intervalMs);
     return 0;
 }
+
+// The assembly plan page's fixtures.
+#include "support/moc_assembly_plan_page_test_driver.cpp"

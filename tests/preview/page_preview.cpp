@@ -18,6 +18,7 @@
 #include "preview/preview_page.h"
 #include "support/assembly_plan_forms_test_driver.h"
 #include "support/configurator_template_fakes.h"
+#include "support/assembly_plan_page_test_driver.h"
 #include "support/offers_list_test_driver.h"
 #include "support/orders_list_test_driver.h"
 #include "support/record_access_fakes.h"
@@ -305,6 +306,9 @@ int main(int argc, char **argv)
     quorvalin::test::OrderDocumentsTestDriver orderDocuments;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OrderDocumentsTestDriver", &orderDocuments);
     // The offers list over fake stores.
+    // The assembly plan page over fixture months and weeks.
+    quorvalin::test::AssemblyPlanPageTestDriver assemblyPlanPage;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "AssemblyPlanPagePreview", &assemblyPlanPage);
     quorvalin::test::OffersListTestDriver offersList;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
     // The orders list over fake stores.
@@ -341,6 +345,8 @@ int main(int argc, char **argv)
 }
 
 #include "page_preview.moc"
+// The assembly plan page's fixtures.
+#include "support/moc_assembly_plan_page_test_driver.cpp"
 #include "support/moc_edit_offer_customer_test_driver.cpp"
 #include "support/moc_assembly_plan_forms_test_driver.cpp"
 // The offer detail's fixture is a header of its own.

@@ -18,6 +18,7 @@
 #include "platform/cloud/auth/auth_exception.h"
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
+#include "support/assembly_plan_page_test_driver.h"
 #include "support/offer_detail_test_driver.h"
 #include "support/order_detail_test_driver.h"
 #include "support/order_documents_test_driver.h"
@@ -569,6 +570,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "OrderDocumentsTestDriver", orderDocuments);
         static auto *assemblyPlanForms = new quorvalin::test::AssemblyPlanFormsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AssemblyPlanFormsTestDriver", assemblyPlanForms);
+        static auto *assemblyPlanPage = new quorvalin::test::AssemblyPlanPageTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AssemblyPlanPageTestDriver", assemblyPlanPage);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
@@ -618,3 +621,5 @@ int main(int argc, char **argv)
 #include "moc_company_profile_test_driver.cpp"
 // The parameter list pages' driver too.
 #include "moc_parameters_lists_test_driver.cpp"
+// The assembly plan page's driver too.
+#include "moc_assembly_plan_page_test_driver.cpp"

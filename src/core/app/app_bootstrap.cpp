@@ -14,6 +14,7 @@
 #include "core/utils/app_error_handler.h"
 #include "features/account_deletion/controllers/account_deletion_controller.h"
 #include "features/assembly_plan/controllers/assembly_plan_controller.h"
+#include "features/assembly_plan/pages/assembly_plan_page_route.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/auth/controllers/session_controller.h"
 #include "features/auth/pages/login/login_page_route.h"
@@ -108,6 +109,8 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     OrdersOfferPageRoutes::install();
     // The order detail leads to the work order, its PDF and the accounting page.
     OrderDocumentPageRoutes::install();
+    // The orders list opens the assembly plan.
+    AssemblyPlanPageRoute::install();
     // The order detail requests revisions and opens its pending and earlier ones.
     OrderDetailRevisionHandler::install();
     registerRecordAccessSheetRoute();

@@ -9,7 +9,7 @@ MosaroPhoneTabScaffold {
 
     property bool inComposition: false
     // The assembly plan card shows once its page can open.
-    property bool showsAssemblyPlanCard: false
+    property bool showsAssemblyPlanCard: OrdersAssemblyPlanEntry.isShown
     readonly property bool showsCount: !OrdersListController.isLoading && OrdersListController.orderCount > 0
 
     objectName: "ordersMosaroPhonePage"
@@ -64,6 +64,7 @@ MosaroPhoneTabScaffold {
                 height: filter.height
                 visible: phone.showsAssemblyPlanCard
                 isDark: phone.isDark
+                openAction: () => OrdersAssemblyPlanEntry.open(planCard)
             }
         }
     }
