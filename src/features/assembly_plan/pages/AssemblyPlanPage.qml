@@ -24,8 +24,13 @@ Item {
         MosaroCompositionBack.popEmbeddedPaneOrRoute(page.StackView.view, { width: page.Window.width, height: page.Window.height })
     }
 
+    // False once the navigator has removed the page: a tap's flow that is still waiting (for
+    // the candidate orders, a sheet) stops at its next step.
+    property bool isShown: true
+
     objectName: "assemblyPlanPage"
     Component.onCompleted: pageState.open()
+    StackView.onRemoved: isShown = false
 
     AssemblyPlanPageState {
         id: pageState
