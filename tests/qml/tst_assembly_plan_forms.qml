@@ -208,6 +208,25 @@ Item {
             verify(!("customerName" in test.endedWith))
         }
 
+        function test_aTapBesideTheFieldsEndsTyping() {
+            track(AssemblyPlanReservationForm.showForm(page, "2026-03-10", false, [], undefined))
+            mouseClick(one("assemblyPlanFormType_1"))
+            settled(presentation)
+            const company = one("assemblyPlanReservationFormCompany")
+            type(company, "Ege")
+            const inside = () => {
+                let item = company.Window.activeFocusItem
+                while (item && item !== company)
+                    item = item.parent
+                return item === company
+            }
+            verify(inside())
+            // The sheet takes the focus back when a tap lands on none of its controls.
+            mouseClick(one("assemblyPlanReservationFormTypeLabel"))
+            tryVerify(() => !inside())
+            compare(company.text, "Ege")
+        }
+
         function test_editingAPlaceholderShowsItsTextsAndDays() {
             const reservation = AssemblyPlanFormsTestDriver.reservation("placeholder", ["2026-03-10", "2026-03-11", "2026-03-12"], "Ege Su", "Crane")
             track(AssemblyPlanReservationForm.showForm(page, "2026-03-10", false, [], reservation))

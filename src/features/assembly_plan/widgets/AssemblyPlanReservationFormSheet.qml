@@ -42,6 +42,7 @@ AssemblyKitSheetScaffold {
     ]
 
     Text {
+        objectName: "assemblyPlanReservationFormTypeLabel"
         Layout.fillWidth: true
         text: LabelTranslation.translateTitleCase("assembly_plan_reservation_type_label")
         font.family: sheet.kit.typography.sm.family
