@@ -93,7 +93,7 @@ ColumnLayout {
         objectName: calendar.controlPrefix + "Weekdays"
         Layout.fillWidth: true
         Layout.topMargin: 8
-        locale: AppSettings.locale
+        locale: AssemblyKitDatePicker.calendarLocale(AppSettings.locale)
         delegate: Text {
             required property string shortName
             text: shortName
@@ -110,7 +110,7 @@ ColumnLayout {
         implicitHeight: 6 * 40
         month: calendar.shownMonth
         year: calendar.shownYear
-        locale: AppSettings.locale
+        locale: AssemblyKitDatePicker.calendarLocale(AppSettings.locale)
         spacing: 0
 
         delegate: Item {

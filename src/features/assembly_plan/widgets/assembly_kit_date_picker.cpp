@@ -81,6 +81,14 @@ QString AssemblyKitDatePicker::addMonthsToKey(const QString &key, int months)
     return date.addMonths(months).toString(kPickerKeyFormat);
 }
 
+QLocale AssemblyKitDatePicker::calendarLocale(const QLocale &locale)
+{
+    // English names from a country whose weeks start on Monday; Turkish and German ones already do.
+    if (locale.firstDayOfWeek() != Qt::Monday && locale.language() == QLocale::English)
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return locale;
+}
+
 QString AssemblyKitDatePicker::monthTitle(const QString &key, const QLocale &locale)
 {
     const QDate date = pickerDateOfKey(key);

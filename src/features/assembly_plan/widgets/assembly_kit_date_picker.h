@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE static QString addMonthsToKey(const QString &key, int months);
     // "March 2025" in the interface language.
     Q_INVOKABLE static QString monthTitle(const QString &key, const QLocale &locale);
+    // The interface language's locale for the calendar, with weeks from Monday as on the plan
+    // (English would start them on Sunday).
+    Q_INVOKABLE static QLocale calendarLocale(const QLocale &locale);
 };
 
 // Opens the picker on the business day of initialDate; the picked day, or none when dismissed.

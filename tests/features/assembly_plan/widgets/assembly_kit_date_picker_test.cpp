@@ -52,4 +52,14 @@ TEST(AssemblyKitDatePickerTest, MonthsPageByWholeMonthsAndAreNamedInTheLanguage)
     EXPECT_EQ(AssemblyKitDatePicker::monthTitle(QStringLiteral("2025-03-01"), QLocale(QStringLiteral("de"))), QStringLiteral("März 2025"));
 }
 
+TEST(AssemblyKitDatePickerTest, TheCalendarWeekStartsOnMondayInEveryLanguage)
+{
+    for (const char *name : {"en", "en_US", "tr", "de"}) {
+        const QLocale calendar = AssemblyKitDatePicker::calendarLocale(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Monday) << name;
+        EXPECT_EQ(calendar.language(), QLocale(QString::fromLatin1(name)).language()) << name;
+    }
+    EXPECT_EQ(AssemblyKitDatePicker::calendarLocale(QLocale(QStringLiteral("en"))).dayName(1, QLocale::ShortFormat), QStringLiteral("Mon"));
+}
+
 } // namespace
