@@ -3,6 +3,10 @@
 //   quorvalin_frame_timing PAGE.qml WIDTH HEIGHT [FRAMES]
 // "work" is the time from the start of a frame (animations advanced) to its swap: what one frame
 // costs. "interval" is the time between two swaps, which the display's refresh may stretch.
+// "ui" is what the UI thread spent handling events between two swaps (the page's own steps, the
+// frame's polish, sync and draw calls) without the swap itself: with Mesa's software rasteriser
+// the swap is where the pixels are drawn, on threads of its own, and it takes what the machine's
+// other load leaves it.
 #include "preview/preview_page.h"
 #include "support/assembly_plan_page_test_driver.h"
 
@@ -27,6 +31,51 @@ constexpr double kScrollStep = 6;
 struct FrameTimes {
     std::vector<double> workMs;
     std::vector<double> intervalMs;
+    std::vector<double> uiMs;
+};
+
+// Adds up the time the UI thread spends in top-level event handling.
+class TimedApplication : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth++ > 0) {
+            const bool handled = QGuiApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        m_eventStart = m_clock.nsecsElapsed();
+        const bool handled = QGuiApplication::notify(receiver, event);
+        m_busyNs += m_clock.nsecsElapsed() - m_eventStart;
+        --m_depth;
+        return handled;
+    }
+
+    // The busy time since the last call, the running event's share so far included, less the
+    // given time that was not the UI thread's own; the rest of the running event counts next time.
+    qint64 takeBusyNs(qint64 excludedNs)
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        qint64 busy = m_busyNs;
+        if (m_depth > 0) {
+            busy += now - m_eventStart;
+            m_eventStart = now;
+        }
+        m_busyNs = 0;
+        return busy - excludedNs;
+    }
+
+private:
+    QElapsedTimer m_clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    int m_depth = 0;
+    qint64 m_eventStart = 0;
+    qint64 m_busyNs = 0;
 };
 
 double percentileOf(std::vector<double> values, double fraction)
@@ -77,7 +126,7 @@ void scrollOneStep(const QList<QPointer<QQuickItem>> &views)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
+    TimedApplication application(argc, argv);
     const QStringList args = application.arguments();
     if (args.size() != 4 && args.size() != 5) {
         std::fprintf(stderr, "usage: quorvalin_frame_timing PAGE.qml WIDTH HEIGHT [FRAMES]\n");
@@ -110,13 +159,17 @@ int main(int argc, char **argv)
     clock.start();
     qint64 frameStart = -1;
     qint64 lastSwap = -1;
+    qint64 rendered = -1;
     int frame = 0;
     QObject::connect(&view, &QQuickWindow::afterAnimating, &view, [&] { frameStart = clock.nsecsElapsed(); });
+    QObject::connect(&view, &QQuickWindow::afterRendering, &view, [&] { rendered = clock.nsecsElapsed(); });
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
         const qint64 now = clock.nsecsElapsed();
+        const qint64 uiNs = application.takeBusyNs(rendered >= 0 ? now - rendered : 0);
         if (frame >= kWarmUpFrames && frameStart >= 0 && lastSwap >= 0) {
             times.workMs.push_back(double(now - frameStart) / 1e6);
             times.intervalMs.push_back(double(now - lastSwap) / 1e6);
+            times.uiMs.push_back(double(uiNs) / 1e6);
         }
         lastSwap = now;
         if (++frame >= kWarmUpFrames + frames) {
@@ -132,6 +185,7 @@ int main(int argc, char **argv)
 
     printLine("work", times.workMs);
     printLine("interval", times.intervalMs);
+    printLine("ui", times.uiMs);
     return 0;
 }
 

@@ -174,7 +174,7 @@ Item {
             compare(state.monthCells[34].dateKey, "2026-05-03")
             compare(state.currentWeekRow, 0)
             settled(page)
-            const hatches = findChildren(page, "weekHatch")
+            const hatches = findChildren(page, "weekHatch").filter(hatch => hatch.parent.visible)
             compare(hatches.length, 5)
             for (let i = 0; i < hatches.length; ++i)
                 compare(hatches[i].visible, i === 0, "row " + i)
@@ -186,10 +186,30 @@ Item {
             openPage({ type: "month", day: "2026-05-01" })
             tryCompare(page.pageState, "currentWeekRow", -1)
             settled(page)
-            const hatches = findChildren(page, "weekHatch")
+            const hatches = findChildren(page, "weekHatch").filter(hatch => hatch.parent.visible)
             verify(hatches.length >= 5)
             for (let i = 0; i < hatches.length; ++i)
                 verify(!hatches[i].visible)
+        }
+
+        // Going back to the same week keeps its day sections and cards: a step makes nothing
+        // it already has, and the month's hidden week places never show.
+        function test_weekShownAgainAfterAMonthKeepsItsSections() {
+            openPage({ type: "week" })
+            settled(page)
+            const agenda = findChild(page, "assemblyDayAgenda_2026-03-31")
+            verify(agenda !== null && agenda.visible)
+            const card = findChild(agenda, "assemblyOrderCard_o-3")
+            verify(card !== null)
+            AssemblyPlanPageTestDriver.present(page.pageState, { type: "month" })
+            settled(page)
+            verify(!agenda.visible || !agenda.parent.parent.visible)
+            compare(findChildren(page, "assemblyDayAgenda_2026-03-30").length, 0)
+            AssemblyPlanPageTestDriver.present(page.pageState, { type: "week" })
+            settled(page)
+            compare(findChild(page, "assemblyDayAgenda_2026-03-31"), agenda)
+            compare(findChild(agenda, "assemblyOrderCard_o-3"), card)
+            verify(agenda.parent.parent.visible)
         }
 
         function test_toggleAndNavigationGoToTheController() {

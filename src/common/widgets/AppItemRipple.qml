@@ -57,6 +57,8 @@ Item {
         id: ink
         objectName: "rippleInk"
         anchors.fill: parent
+        // An idle ink draws nothing: hidden, it takes no texture when its item is made.
+        visible: hoverOpacity > 0 || rippleOpacity > 0
         groupPosition: root.groupPosition
         cornerRadius: root.cornerRadius
         hoverColor: AppItemRippleConstants.hoverColor(root.foreground, root.isDark)

@@ -17,33 +17,58 @@ AppScrollToTopOverlay {
     property Component calendarFooter: null
     readonly property ListView listView: _scrollController
     readonly property bool acceptsInput: pageState !== null && !pageState.isSaving
+    // Read once per change: each read of a state list converts the whole list to script.
+    readonly property var weekAgendas: pageState ? pageState.weekAgendas : []
+    readonly property var weekRows: pageState ? pageState.weekRows : []
+    readonly property var selectedAgenda: pageState ? pageState.selectedAgenda : ({})
 
-    // Section names in display order; "day:N" is the agenda of day group N, "row:N" its week row.
+    // Section names in display order. "period" holds the month grid with its count and the week
+    // navigator; "agenda:selected" is the selected day's agenda, shown in a month and in the day
+    // column; "agenda:N" and "row:N" are the places of the week's day agendas and rows, hidden in
+    // a month. Switching between week and month shows and hides sections instead of making them.
+    readonly property int dayPlaces: 7
     readonly property var sections: {
         const s = body.pageState
         if (!s)
             return []
         if (column === "day")
-            return [s.selectedIndex >= 0 ? "selectedAgenda" : "empty"]
+            return [s.selectedIndex >= 0 ? "agenda:selected" : "empty"]
         const list = ["toggle"]
         if (!s.hasGroups) {
             list.push(s.isLoading ? "loading" : "empty")
-        } else if (s.isMonth) {
-            list.push("grid")
-            if (column === "combined") {
-                if (s.periodCountText !== "")
-                    list.push("periodCount")
-                if (s.selectedIndex >= 0)
-                    list.push("selectedAgenda")
-            }
         } else {
-            list.push("weekNav")
-            for (let i = 0; i < s.agendas.length; ++i)
-                list.push((column === "calendar" ? "row:" : "day:") + i)
+            list.push("period")
+            if (column === "combined")
+                list.push("agenda:selected")
+            const places = Math.max(body.dayPlaces, s.isMonth ? 0 : body.weekAgendas.length)
+            for (let i = 0; i < places; ++i)
+                list.push((column === "calendar" ? "row:" : "agenda:") + i)
         }
         if (column === "calendar" && calendarFooter !== null)
             list.push("footer")
         return list
+    }
+
+    // The list's model follows the sections by name, so that a period step only renames the
+    // sections that differ: the grid, the navigator and the agendas stay made and rebind, where a
+    // new model would make every section again within the step.
+    function syncSections() {
+        const names = body.sections
+        let i = 0
+        for (; i < names.length && i < sectionModel.count; ++i) {
+            if (sectionModel.get(i).name !== names[i])
+                sectionModel.setProperty(i, "name", names[i])
+        }
+        if (sectionModel.count > names.length)
+            sectionModel.remove(names.length, sectionModel.count - names.length)
+        for (; i < names.length; ++i)
+            sectionModel.append({ name: names[i] })
+    }
+    onSectionsChanged: syncSections()
+    Component.onCompleted: syncSections()
+
+    ListModel {
+        id: sectionModel
     }
 
     objectName: "assemblyPlanBody_" + column
@@ -57,36 +82,60 @@ AppScrollToTopOverlay {
             topMargin: body.topInset + 12
             bottomMargin: body.bottomInset + 32
             leftMargin: 0
-            spacing: 12
+            // Each shown section brings its own gap: hidden places take no room.
+            spacing: 0
             cacheBuffer: 800
             boundsBehavior: Flickable.DragAndOvershootBounds
             flickableDirection: Flickable.VerticalFlick
             // Stays draggable when the content is shorter than the view.
             interactive: true
-            model: body.sections.length
-            delegate: Loader {
+            model: sectionModel
+            delegate: Item {
                 id: section
+                required property string name
                 required property int index
-                readonly property string name: body.sections[index] || ""
-                readonly property int dayIndex: name.indexOf(":") > 0 ? parseInt(name.slice(name.indexOf(":") + 1)) : -1
+                readonly property string kind: name.indexOf(":") > 0 ? name.slice(0, name.indexOf(":")) : name
+                // The day place, -1 for the selected day's agenda.
+                readonly property int place: {
+                    const tail = name.slice(name.indexOf(":") + 1)
+                    return tail === "selected" ? -1 : parseInt(tail)
+                }
+                readonly property bool shown: {
+                    const s = body.pageState
+                    if (!s)
+                        return false
+                    if (kind === "agenda" && place < 0)
+                        return s.selectedIndex >= 0 && (body.column === "day" || s.isMonth)
+                    if (kind === "agenda")
+                        return !s.isMonth && place < body.weekAgendas.length
+                    if (kind === "row")
+                        return !s.isMonth && place < body.weekRows.length
+                    return true
+                }
+                readonly property real gap: index > 0 ? 12 : 0
                 x: 16
                 width: list.width - 32
-                sourceComponent: {
-                    if (name.startsWith("day:"))
-                        return dayComponent
-                    if (name.startsWith("row:"))
-                        return rowComponent
-                    switch (name) {
-                    case "toggle": return toggleComponent
-                    case "loading": return loadingComponent
-                    case "empty": return emptyComponent
-                    case "grid": return gridComponent
-                    case "periodCount": return periodCountComponent
-                    case "selectedAgenda": return selectedAgendaComponent
-                    case "weekNav": return weekNavComponent
-                    case "footer": return body.calendarFooter
+                height: shown ? content.height + gap : 0
+                visible: shown
+
+                Loader {
+                    id: content
+                    readonly property bool shown: section.shown
+                    readonly property int place: section.place
+                    y: section.gap
+                    width: parent.width
+                    sourceComponent: {
+                        switch (section.kind) {
+                        case "toggle": return toggleComponent
+                        case "loading": return loadingComponent
+                        case "empty": return emptyComponent
+                        case "period": return periodComponent
+                        case "agenda": return agendaComponent
+                        case "row": return rowComponent
+                        case "footer": return body.calendarFooter
+                        }
+                        return null
                     }
-                    return null
                 }
             }
         }
@@ -132,74 +181,71 @@ AppScrollToTopOverlay {
         }
     }
     Component {
-        id: gridComponent
-        AssemblyPlanMosaroMonthGrid {
-            isDark: body.isDark
-            pageState: body.pageState
-            selectAction: key => body.pageState.selectDateKey(key)
-            previousAction: () => body.pageState.goToPreviousPeriod()
-            nextAction: () => body.pageState.goToNextPeriod()
-        }
-    }
-    Component {
-        id: periodCountComponent
-        Text {
-            objectName: "assemblyPlanPeriodCount"
-            leftPadding: 4
-            text: body.pageState.periodCountText
-            color: MosaroColorTokens.resolve(body.isDark).accent
-            font.family: AppUiTypographyConstants.platformFontFamily
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-        }
-    }
-    Component {
-        id: selectedAgendaComponent
+        id: agendaComponent
         AssemblyPlanMosaroDayAgenda {
+            readonly property bool placeShown: parent ? parent.shown : false
+            readonly property int place: parent ? parent.place : -1
+            agendaData: place < 0 ? body.selectedAgenda : place < body.weekAgendas.length ? body.weekAgendas[place] : ({})
+            objectName: placeShown ? "assemblyDayAgenda_" + (agendaData.dateKey || "") : ""
             isDark: body.isDark
-            agendaData: body.pageState.selectedIndex >= 0 ? body.pageState.agendas[body.pageState.selectedIndex] : ({})
             canWrite: body.pageState.canWrite
             showHeader: body.column !== "day"
             acceptsInput: body.acceptsInput
         }
     }
     Component {
-        id: dayComponent
-        AssemblyPlanMosaroDayAgenda {
-            readonly property int dayIndex: parent ? parent.dayIndex : -1
-            isDark: body.isDark
-            agendaData: dayIndex >= 0 && dayIndex < body.pageState.agendas.length ? body.pageState.agendas[dayIndex] : ({})
-            canWrite: body.pageState.canWrite
-            showHeader: true
-            acceptsInput: body.acceptsInput
-        }
-    }
-    Component {
         id: rowComponent
         AssemblyPlanMosaroWeekDayRow {
-            readonly property int dayIndex: parent ? parent.dayIndex : -1
+            readonly property int place: parent ? parent.place : -1
             isDark: body.isDark
-            day: dayIndex >= 0 && dayIndex < body.pageState.weekRows.length ? body.pageState.weekRows[dayIndex] : ({})
+            day: place >= 0 && place < body.weekRows.length ? body.weekRows[place] : ({})
             tapAction: () => body.pageState.selectDateKey(day.dateKey)
         }
     }
+    // Both calendars in one section, so that switching between week and month shows one and hides
+    // the other instead of making a calendar within the step.
     Component {
-        id: weekNavComponent
-        Rectangle {
-            objectName: "assemblyPlanWeekNavCard"
-            color: MosaroColorTokens.resolve(body.isDark).card
-            radius: 18
-            implicitHeight: nav.implicitHeight + 20
-            AssemblyPlanMosaroPeriodNav {
-                id: nav
-                x: 12
-                y: 10
-                width: parent.width - 24
+        id: periodComponent
+        Column {
+            spacing: 12
+            AssemblyPlanMosaroMonthGrid {
+                visible: body.pageState.isMonth
+                width: parent.width
                 isDark: body.isDark
-                title: body.pageState.periodTitle
-                subtitle: body.pageState.periodSubtitle
+                pageState: body.pageState
+                selectAction: key => body.pageState.selectDateKey(key)
                 previousAction: () => body.pageState.goToPreviousPeriod()
                 nextAction: () => body.pageState.goToNextPeriod()
+            }
+            Text {
+                objectName: "assemblyPlanPeriodCount"
+                visible: body.pageState.isMonth && body.column === "combined" && text !== ""
+                leftPadding: 4
+                text: body.pageState.periodCountText
+                color: MosaroColorTokens.resolve(body.isDark).accent
+                font.family: AppUiTypographyConstants.platformFontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+            Rectangle {
+                objectName: "assemblyPlanWeekNavCard"
+                visible: !body.pageState.isMonth
+                width: parent.width
+                color: MosaroColorTokens.resolve(body.isDark).card
+                radius: 18
+                implicitHeight: nav.implicitHeight + 20
+                height: implicitHeight
+                AssemblyPlanMosaroPeriodNav {
+                    id: nav
+                    x: 12
+                    y: 10
+                    width: parent.width - 24
+                    isDark: body.isDark
+                    title: body.pageState.periodTitle
+                    subtitle: body.pageState.periodSubtitle
+                    previousAction: () => body.pageState.goToPreviousPeriod()
+                    nextAction: () => body.pageState.goToNextPeriod()
+                }
             }
         }
     }

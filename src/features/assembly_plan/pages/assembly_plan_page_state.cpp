@@ -266,17 +266,20 @@ void AssemblyPlanPageState::present(const AssemblyPlanPageInputs &inputs)
             byKey.insert(group.dateKey, &group);
 
     const QString todayKey = AssemblyPlanDateCodec::dateKeyFromUtc(instant);
-    m_monthCells.clear();
-    m_currentWeekRow = -1;
+    bool monthCellsDiffer = false;
     if (m_isMonth) {
+        QVariantList monthCells;
         const std::vector<AssemblyPlanMonthGridCell> cells = AssemblyPlanMonthGridBuilder::buildCells(period);
         for (const AssemblyPlanMonthGridCell &cell : cells)
-            m_monthCells << cellOf(cell, byKey.value(cell.dateKey, nullptr), todayKey);
-        m_currentWeekRow = AssemblyPlanMonthGridBuilder::currentWeekRowIndex(cells, todayKey).value_or(-1);
+            monthCells << cellOf(cell, byKey.value(cell.dateKey, nullptr), todayKey);
+        const int currentWeekRow = AssemblyPlanMonthGridBuilder::currentWeekRowIndex(cells, todayKey).value_or(-1);
+        monthCellsDiffer = monthCells != m_monthCells || currentWeekRow != m_currentWeekRow;
+        m_monthCells = monthCells;
+        m_currentWeekRow = currentWeekRow;
     }
 
     m_agendas.clear();
-    m_weekRows.clear();
+    QVariantList rows;
     m_selectedIndex = -1;
     int selectedCount = 0;
     for (const AssemblyPlanDayGroup &group : groups) {
@@ -287,14 +290,34 @@ void AssemblyPlanPageState::present(const AssemblyPlanPageInputs &inputs)
             selectedCount = count;
         }
         m_agendas << agendaOf(group, inputs.orderById);
-        m_weekRows << QVariantMap{{QStringLiteral("dateKey"), group.dateKey},
-                                  {QStringLiteral("title"), AssemblyPlanMosaroDisplay::selectedDaySectionTitle(group.dateKey)},
-                                  {QStringLiteral("count"), count},
-                                  {QStringLiteral("selected"), selected}};
+        if (!m_isMonth)
+            rows << QVariantMap{{QStringLiteral("dateKey"), group.dateKey},
+                                {QStringLiteral("title"), AssemblyPlanMosaroDisplay::selectedDaySectionTitle(group.dateKey)},
+                                {QStringLiteral("count"), count},
+                                {QStringLiteral("selected"), selected}};
     }
     m_selectedDayTitle = m_selectedDateKey.isEmpty() ? QString() : AssemblyPlanMosaroDisplay::selectedDaySectionTitle(m_selectedDateKey);
     m_selectedDayCountText = textOr(AssemblyPlanMosaroDisplay::headerCountLabel(selectedCount));
+
+    // Every value is in place before the first signal: a binding woken by one reads the others new.
+    const QVariantMap selectedAgenda = m_selectedIndex >= 0 ? m_agendas.at(m_selectedIndex).toMap() : QVariantMap();
+    const bool selectedAgendaDiffers = selectedAgenda != m_selectedAgenda;
+    m_selectedAgenda = selectedAgenda;
+    const bool weekAgendasDiffer = !m_isMonth && m_agendas != m_weekAgendas;
+    if (weekAgendasDiffer)
+        m_weekAgendas = m_agendas;
+    const bool weekRowsDiffer = !m_isMonth && rows != m_weekRows;
+    if (weekRowsDiffer)
+        m_weekRows = rows;
     emit changed();
+    if (monthCellsDiffer)
+        emit monthCellsChanged();
+    if (selectedAgendaDiffers)
+        emit selectedAgendaChanged();
+    if (weekAgendasDiffer)
+        emit weekAgendasChanged();
+    if (weekRowsDiffer)
+        emit weekRowsChanged();
 }
 
 } // namespace quorvalin

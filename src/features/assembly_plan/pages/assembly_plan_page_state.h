@@ -53,15 +53,21 @@ class AssemblyPlanPageState : public QObject {
     Q_PROPERTY(QString periodCountText READ periodCountText NOTIFY changed)
     Q_PROPERTY(QStringList weekdayLabels READ weekdayLabels NOTIFY changed)
     // Every cell of the month grid, row by row: {dateKey, inMonth, dayLabel, count, isToday,
-    // isSelected, fillRole, dayRole, countRole, borderRole ("" for none)}.
-    Q_PROPERTY(QVariantList monthCells READ monthCells NOTIFY changed)
-    Q_PROPERTY(int monthRowCount READ monthRowCount NOTIFY changed)
+    // isSelected, fillRole, dayRole, countRole, borderRole ("" for none)}. Of the month last
+    // shown: kept while a week is shown, and notified only when they differ.
+    Q_PROPERTY(QVariantList monthCells READ monthCells NOTIFY monthCellsChanged)
+    Q_PROPERTY(int monthRowCount READ monthRowCount NOTIFY monthCellsChanged)
     // -1: no row holds today.
-    Q_PROPERTY(int currentWeekRow READ currentWeekRow NOTIFY changed)
+    Q_PROPERTY(int currentWeekRow READ currentWeekRow NOTIFY monthCellsChanged)
     // One agenda per day group (see agendaOf).
     Q_PROPERTY(QVariantList agendas READ agendas NOTIFY changed)
-    // One {dateKey, title, count, selected} per day group.
-    Q_PROPERTY(QVariantList weekRows READ weekRows NOTIFY changed)
+    // The agendas and the {dateKey, title, count, selected} rows of the week last shown: kept
+    // while a month is shown, and notified only when they differ, so that the page's week
+    // sections have nothing to redo when the user goes back to the same week.
+    Q_PROPERTY(QVariantList weekAgendas READ weekAgendas NOTIFY weekAgendasChanged)
+    Q_PROPERTY(QVariantList weekRows READ weekRows NOTIFY weekRowsChanged)
+    // The selected day's agenda; empty when no group holds the selected day.
+    Q_PROPERTY(QVariantMap selectedAgenda READ selectedAgenda NOTIFY selectedAgendaChanged)
     Q_PROPERTY(QString selectedDateKey READ selectedDateKey NOTIFY changed)
     // -1: no group holds the selected day.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
@@ -90,7 +96,9 @@ public:
     int monthRowCount() const { return int(m_monthCells.size()) / 7; }
     int currentWeekRow() const { return m_currentWeekRow; }
     const QVariantList &agendas() const { return m_agendas; }
+    const QVariantList &weekAgendas() const { return m_weekAgendas; }
     const QVariantList &weekRows() const { return m_weekRows; }
+    const QVariantMap &selectedAgenda() const { return m_selectedAgenda; }
     const QString &selectedDateKey() const { return m_selectedDateKey; }
     int selectedIndex() const { return m_selectedIndex; }
     const QString &selectedDayTitle() const { return m_selectedDayTitle; }
@@ -116,6 +124,10 @@ public:
 signals:
     void changed();
     void savingChanged();
+    void monthCellsChanged();
+    void weekAgendasChanged();
+    void weekRowsChanged();
+    void selectedAgendaChanged();
 
 private:
     void scheduleRebuild();
@@ -140,7 +152,9 @@ private:
     QVariantList m_monthCells;
     int m_currentWeekRow = -1;
     QVariantList m_agendas;
+    QVariantList m_weekAgendas;
     QVariantList m_weekRows;
+    QVariantMap m_selectedAgenda;
     QString m_selectedDateKey;
     int m_selectedIndex = -1;
     QString m_selectedDayTitle;

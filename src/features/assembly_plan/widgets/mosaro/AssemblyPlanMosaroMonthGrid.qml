@@ -13,6 +13,9 @@ Rectangle {
     property var nextAction: null
 
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
+    // Read once per page change: each read of a state list converts the whole list to script.
+    readonly property var cells: pageState ? pageState.monthCells : []
+    readonly property var weekdayLabels: pageState ? pageState.weekdayLabels : []
     readonly property real columnWidth: Math.max(0, (content.width) / 7)
 
     objectName: "assemblyPlanMonthGrid"
@@ -42,7 +45,7 @@ Rectangle {
                     required property int index
                     width: grid.columnWidth
                     horizontalAlignment: Text.AlignHCenter
-                    text: grid.pageState ? grid.pageState.weekdayLabels[index] || "" : ""
+                    text: grid.weekdayLabels[index] || ""
                     color: grid.tokens.textMuted
                     font.family: AppUiTypographyConstants.platformFontFamily
                     font.pixelSize: 12
@@ -52,13 +55,18 @@ Rectangle {
         }
         Column {
             width: parent.width
+            // Six rows always, the unused ones hidden: a month of another row count rebinds the
+            // cells instead of making them again.
             Repeater {
-                model: grid.pageState ? grid.pageState.monthRowCount : 0
+                model: 6
                 Item {
                     id: weekRow
                     required property int index
                     objectName: "assemblyMonthRow_" + index
                     readonly property bool isCurrentWeek: grid.pageState !== null && grid.pageState.currentWeekRow === index
+                    visible: grid.pageState !== null && index < grid.pageState.monthRowCount
+                    // A hidden row keeps its size (the column skips it): a hatch resized is a
+                    // hatch painted again.
                     width: content.width
                     height: 48
 
@@ -79,7 +87,7 @@ Rectangle {
                                 width: grid.columnWidth
                                 height: weekRow.height
                                 isDark: grid.isDark
-                                cellData: grid.pageState && cellIndex < grid.pageState.monthCells.length ? grid.pageState.monthCells[cellIndex] : ({})
+                                cellData: cellIndex < grid.cells.length ? grid.cells[cellIndex] : ({})
                                 tapAction: () => {
                                     if (typeof grid.selectAction === "function")
                                         grid.selectAction(cellData.dateKey)
