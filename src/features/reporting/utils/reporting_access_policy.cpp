@@ -13,3 +13,14 @@ bool canAccessReporting(const std::optional<AppUser> &user)
 }
 
 } // namespace quorvalin::ReportingAccessPolicy
+
+// Stubs until the source rules are written.
+namespace quorvalin::ReportingAccessPolicy {
+
+bool usesCompanyRollups(const std::optional<AppUser> &) { return false; }
+bool usesOpsClientAggregation(const std::optional<AppUser> &) { return false; }
+bool usesScopedAggregation(const std::optional<AppUser> &) { return false; }
+bool canViewProfitability(const std::optional<AppUser> &) { return false; }
+bool canViewCommercialCards(const std::optional<AppUser> &) { return false; }
+
+} // namespace quorvalin::ReportingAccessPolicy
