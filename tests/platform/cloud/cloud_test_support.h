@@ -3,6 +3,7 @@
 #include "platform/cloud/auth/auth_account_store.h"
 #include "platform/cloud/auth/auth_secrets.h"
 #include "platform/cloud/cloud_database.h"
+#include "platform/cloud/cloud_write_batch.h"
 #include "platform/cloud/embedded/cloud_fault_injector.h"
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
 #include "platform/cloud/embedded/embedded_cloud_database.h"
@@ -201,6 +202,21 @@ protected:
             .set("companies/c1", {{"companyId", "c1"}})
             .set("companies/c2", {{"companyId", "c2"}})
             .set("companies/c1/users/u1", {{"name", "Ayşe"}, {"companyId", "c1"}, {"isActive", true}});
+    }
+    // u1, the one member of company c1 that most store tests need, signed in.
+    void seedAndSignInOneMember()
+    {
+        CloudWriteBatch seed;
+        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}).set("companies/c1", {{"companyId", "c1"}});
+        run(admin->commit(seed));
+        signInAs("u1");
+    }
+    // A client of another backend on the same database file (another process, as far as the
+    // database can tell) with the test's credentials; the backend goes into `holder`.
+    std::shared_ptr<CloudDatabase> connectOtherProcess(std::unique_ptr<CloudBackendUnderTest> &holder)
+    {
+        holder = chosenCloudBackendFactory()->open(directory.path(), openCompanyCollectionsModule());
+        return holder->connect([this] { return credentials; });
     }
     // Requests of the client handle come from that account from now on (nobody for an empty uid).
     void signInAs(const QString &uid) { credentials = uid.isEmpty() ? CloudCredentials{} : signedIn(uid); }

@@ -11,6 +11,7 @@
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
 #include "support/assembly_plan_controller_fakes.h"
+#include "support/cloud_order_store.h"
 #include "support/coroutines.h"
 #include "support/order_store_samples.h"
 
@@ -59,13 +60,12 @@ protected:
     {
         CloudDatabaseTest::SetUp();
         clock->setNow(QDateTime(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC));
+        seedAndSignInOneMember();
         CloudWriteBatch seed;
-        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}).set("companies/c1", {{"companyId", "c1"}});
         for (const Order &order : {twoDevicesOrder(QStringLiteral("o1"), QStringLiteral("2025-03-04"), 8),
                                    twoDevicesOrder(QStringLiteral("o2"), QStringLiteral("2025-03-04"), 10)})
             seed.set(kTwoDevicesRoot + "/orders/" + order.id(), FirestoreOrderRepositoryMapping::encodeOrder(order));
         run(admin->commit(seed));
-        signInAs("u1");
         first = device(false);
         second = device(true);
     }
@@ -79,16 +79,9 @@ protected:
     AssemblyPlanDevice device(bool ownBackend)
     {
         AssemblyPlanDevice made;
-        std::shared_ptr<CloudDatabase> client = database;
-        if (ownBackend) {
-            made.backend = chosenCloudBackendFactory()->open(directory.path(), openCompanyCollectionsModule());
-            client = made.backend->connect([this] { return credentials; });
-        }
+        const std::shared_ptr<CloudDatabase> client = ownBackend ? connectOtherProcess(made.backend) : database;
         made.preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
-        auto local = std::make_shared<LocalOrderRepository>(made.preferences.get(), [] { return std::optional<QString>(QStringLiteral("c1")); });
-        const auto noRecordCopy = [](FinancialRecord) -> QCoro::Task<void> { co_return; };
-        made.orders = std::make_unique<FirestoreOrderRepository>(
-            local, [client] { return FirestorePathResolver(client, QStringLiteral("c1"), QStringLiteral("modular_tank")); }, noRecordCopy);
+        made.orders = cloudOrderStoreOfC1(made.preferences.get(), client);
         made.reservations = std::make_unique<PlanReservationStore>();
         AssemblyPlanController::Dependencies d;
         d.orderRepository = [repository = made.orders.get()] { return repository; };

@@ -10,6 +10,7 @@
 #include "platform/preferences/preference_store.h"
 #include "support/assembly_reservation_store_samples.h"
 #include "support/coded_outcome.h"
+#include "support/blocked_cloud_store_fixture.h"
 #include "support/connectivity_fixture.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
@@ -58,10 +59,7 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        CloudWriteBatch seed;
-        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}).set("companies/c1", {{"companyId", "c1"}});
-        run(admin->commit(seed));
-        signInAs("u1");
+        seedAndSignInOneMember();
         first = device(false);
     }
     void TearDown() override
@@ -74,11 +72,7 @@ protected:
     ReservationStoreDevice device(bool ownBackend)
     {
         ReservationStoreDevice made;
-        std::shared_ptr<CloudDatabase> client = database;
-        if (ownBackend) {
-            made.backend = chosenCloudBackendFactory()->open(directory.path(), openCompanyCollectionsModule());
-            client = made.backend->connect([this] { return credentials; });
-        }
+        const std::shared_ptr<CloudDatabase> client = ownBackend ? connectOtherProcess(made.backend) : database;
         made.preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
         made.local =
             std::make_shared<LocalAssemblyReservationRepository>(made.preferences.get(), [] { return std::optional<QString>(QStringLiteral("c1")); });
@@ -250,32 +244,8 @@ TEST_F(FirestoreAssemblyReservationRepositoryTest, ASnapshotOfTwoThousandReserva
 
 namespace {
 
-// The cloud on, and no device network: every guarded call is refused before it is made.
-class FirestoreAssemblyReservationRepositoryBlockedTest : public ConnectivityFixture {
-protected:
-    void SetUp() override
-    {
-        ConnectivityFixture::SetUp();
-        NetworkController::resetInstanceForTests();
-        FirebaseConnectivityGuard::forgetVerifiedAccess();
-        cloudOn();
-        device().report({"none"});
-        local = std::make_shared<LocalAssemblyReservationRepository>(&preferences, [] { return std::optional<QString>(QStringLiteral("c1")); });
-        repository = std::make_unique<FirestoreAssemblyReservationRepository>(
-            local, [db = database] { return FirestorePathResolver(db, QStringLiteral("c1"), QStringLiteral("modular_tank")); });
-    }
-    void TearDown() override
-    {
-        repository.reset();
-        FirebaseConnectivityGuard::forgetVerifiedAccess();
-        NetworkController::resetInstanceForTests();
-        ConnectivityFixture::TearDown();
-    }
-
-    PreferenceStore preferences{std::make_shared<MemoryPreferenceBackend>()};
-    std::shared_ptr<LocalAssemblyReservationRepository> local;
-    std::unique_ptr<FirestoreAssemblyReservationRepository> repository;
-};
+using FirestoreAssemblyReservationRepositoryBlockedTest =
+    BlockedCloudStoreFixture<LocalAssemblyReservationRepository, FirestoreAssemblyReservationRepository>;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "support/blocked_cloud_store_fixture.h"
 #include "support/coded_outcome.h"
 #include "support/connectivity_fixture.h"
 #include "support/coroutines.h"
@@ -416,33 +417,13 @@ TEST_F(FirestoreOfferRepositoryTest, AnotherCompanysOffersAreRefusedAndTheRefusa
 
 namespace {
 
-// The cloud on, and no device network: every guarded call is refused before it is made.
-class FirestoreOfferRepositoryBlockedTest : public ConnectivityFixture {
+class FirestoreOfferRepositoryBlockedTest : public BlockedCloudStoreFixture<LocalOfferRepository, FirestoreOfferRepository> {
 protected:
-    void SetUp() override
+    std::unique_ptr<FirestoreOfferRepository> makeStore(std::shared_ptr<LocalOfferRepository> localCopy,
+                                                        std::function<FirestorePathResolver()> scope) override
     {
-        ConnectivityFixture::SetUp();
-        NetworkController::resetInstanceForTests();
-        FirebaseConnectivityGuard::forgetVerifiedAccess();
-        cloudOn();
-        device().report({"none"});
-        preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
-        local = std::make_shared<LocalOfferRepository>(preferences.get(), [] { return std::optional<QString>(QStringLiteral("c1")); });
-        repository = std::make_unique<FirestoreOfferRepository>(
-            local, [db = database] { return FirestorePathResolver(db, QStringLiteral("c1"), QStringLiteral("modular_tank")); },
-            [] { return true; });
+        return std::make_unique<FirestoreOfferRepository>(std::move(localCopy), std::move(scope), [] { return true; });
     }
-    void TearDown() override
-    {
-        repository.reset();
-        FirebaseConnectivityGuard::forgetVerifiedAccess();
-        NetworkController::resetInstanceForTests();
-        ConnectivityFixture::TearDown();
-    }
-
-    std::unique_ptr<PreferenceStore> preferences;
-    std::shared_ptr<LocalOfferRepository> local;
-    std::unique_ptr<FirestoreOfferRepository> repository;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/errors/coded_exception.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "support/blocked_cloud_store_fixture.h"
 #include "support/coded_outcome.h"
 #include "support/connectivity_fixture.h"
 #include "support/coroutines.h"
@@ -43,10 +44,7 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        CloudWriteBatch seed;
-        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}).set("companies/c1", {{"companyId", "c1"}});
-        run(admin->commit(seed));
-        signInAs("u1");
+        seedAndSignInOneMember();
         makeRepository();
     }
     void TearDown() override
@@ -346,32 +344,7 @@ TEST_F(ScopedOrderRevisionReadTest, AWholeCollectionReadIsForViewersWhoSeeEveryO
 
 namespace {
 
-// The cloud on, and no device network: every guarded call is refused before it is made.
-class FirestoreOrderRevisionRepositoryBlockedTest : public ConnectivityFixture {
-protected:
-    void SetUp() override
-    {
-        ConnectivityFixture::SetUp();
-        NetworkController::resetInstanceForTests();
-        FirebaseConnectivityGuard::forgetVerifiedAccess();
-        cloudOn();
-        device().report({"none"});
-        local = std::make_shared<LocalOrderRevisionRepository>(&preferences, [] { return std::optional<QString>(QStringLiteral("c1")); });
-        repository = std::make_unique<FirestoreOrderRevisionRepository>(
-            local, [db = database] { return FirestorePathResolver(db, QStringLiteral("c1"), QStringLiteral("modular_tank")); });
-    }
-    void TearDown() override
-    {
-        repository.reset();
-        FirebaseConnectivityGuard::forgetVerifiedAccess();
-        NetworkController::resetInstanceForTests();
-        ConnectivityFixture::TearDown();
-    }
-
-    PreferenceStore preferences{std::make_shared<MemoryPreferenceBackend>()};
-    std::shared_ptr<LocalOrderRevisionRepository> local;
-    std::unique_ptr<FirestoreOrderRevisionRepository> repository;
-};
+using FirestoreOrderRevisionRepositoryBlockedTest = BlockedCloudStoreFixture<LocalOrderRevisionRepository, FirestoreOrderRevisionRepository>;
 
 } // namespace
 

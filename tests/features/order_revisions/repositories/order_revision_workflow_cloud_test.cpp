@@ -183,11 +183,7 @@ protected:
     WorkflowDevice device(bool ownBackend)
     {
         WorkflowDevice made;
-        made.client = database;
-        if (ownBackend) {
-            made.backend = chosenCloudBackendFactory()->open(directory.path(), openCompanyCollectionsModule());
-            made.client = made.backend->connect([this] { return credentials; });
-        }
+        made.client = ownBackend ? connectOtherProcess(made.backend) : database;
         made.preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
         const auto company = [] { return std::optional<QString>(QStringLiteral("c1")); };
         made.revisions = std::make_unique<LocalOrderRevisionRepository>(made.preferences.get(), company);

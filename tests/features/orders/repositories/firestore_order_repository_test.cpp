@@ -55,10 +55,7 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        CloudWriteBatch seed;
-        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}).set("companies/c1", {{"companyId", "c1"}});
-        run(admin->commit(seed));
-        signInAs("u1");
+        seedAndSignInOneMember();
         preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
         local = std::make_shared<LocalOrderRepository>(
             preferences.get(), [] { return std::optional<QString>(QStringLiteral("c1")); },

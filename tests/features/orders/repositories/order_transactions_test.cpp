@@ -6,6 +6,7 @@
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/preferences/memory_preference_backend.h"
 #include "platform/preferences/preference_store.h"
+#include "support/cloud_order_store.h"
 #include "support/coroutines.h"
 #include "support/order_store_samples.h"
 
@@ -71,10 +72,7 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        CloudWriteBatch seed;
-        seed.set("global_users/u1", {{"companyId", "c1"}, {"email", "a@x.com"}, {"isActive", true}}).set("companies/c1", {{"companyId", "c1"}});
-        run(admin->commit(seed));
-        signInAs("u1");
+        seedAndSignInOneMember();
         first = device(false);
         second = device(true);
     }
@@ -88,16 +86,9 @@ protected:
     OrderTransactionsDevice device(bool ownBackend)
     {
         OrderTransactionsDevice made;
-        std::shared_ptr<CloudDatabase> client = database;
-        if (ownBackend) {
-            made.backend = chosenCloudBackendFactory()->open(directory.path(), openCompanyCollectionsModule());
-            client = made.backend->connect([this] { return credentials; });
-        }
+        const std::shared_ptr<CloudDatabase> client = ownBackend ? connectOtherProcess(made.backend) : database;
         made.preferences = std::make_unique<PreferenceStore>(std::make_shared<MemoryPreferenceBackend>());
-        auto local = std::make_shared<LocalOrderRepository>(made.preferences.get(), [] { return std::optional<QString>(QStringLiteral("c1")); });
-        const auto noRecordCopy = [](FinancialRecord) -> QCoro::Task<void> { co_return; };
-        made.repository = std::make_unique<FirestoreOrderRepository>(
-            local, [client] { return FirestorePathResolver(client, QStringLiteral("c1"), QStringLiteral("modular_tank")); }, noRecordCopy);
+        made.repository = cloudOrderStoreOfC1(made.preferences.get(), client);
         return made;
     }
 
