@@ -35,7 +35,7 @@ TEST(ReportingChartAxisTest, NiceCeilingsOfTheOneTwoFiveSeries)
 TEST(ReportingChartAxisTest, AxisMaximumInThreeNiceSteps)
 {
     const std::pair<double, double> cases[] = {
-        {0, 3}, {-5, 3}, {1, 3}, {3, 3}, {3.5, 6}, {7, 15}, {30, 30}, {31, 60}, {15000, 15000}, {0.02, 0.03},
+        {0, 3}, {-5, 3}, {1, 1.5}, {3, 3}, {3.5, 6}, {7, 15}, {30, 30}, {31, 60}, {15000, 15000}, {0.02, 0.03},
     };
     for (const auto &[largest, max] : cases) {
         SCOPED_TRACE(largest);

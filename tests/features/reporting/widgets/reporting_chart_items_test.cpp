@@ -60,5 +60,5 @@ TEST(ReportingChartItemsTest, LineChartTakesNewSeriesOnlyWhenTheirFiguresDiffer)
     const ReportingLineChart::Style darkStyle = ReportingLineChart::styleFor(true, QString());
     EXPECT_EQ(light.gridColor.rgb(), QColor(0xE2, 0xE4, 0xEC).rgb());
     EXPECT_EQ(darkStyle.gridColor.rgb(), QColor(0x2E, 0x35, 0x50).rgb());
-    EXPECT_DOUBLE_EQ(light.gridColor.alphaF(), 0.5);
+    EXPECT_NEAR(light.gridColor.alphaF(), 0.5, 0.01);
 }

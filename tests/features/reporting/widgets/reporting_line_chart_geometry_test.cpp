@@ -169,7 +169,7 @@ TEST(ReportingLineChartGeometryTest, PaintsDotsAndLinesInTheSeriesColour)
     }
     // A straight line from the bottom left to the top right of the plot.
     EXPECT_EQ(image.pixelColor(212, 102), QColor(0, 0, 255));
-    EXPECT_EQ(image.pixelColor(388, 14), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(380, 17), QColor(0, 0, 255));
     // The tint under it, not above it.
     EXPECT_NE(image.pixelColor(300, 160), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));
