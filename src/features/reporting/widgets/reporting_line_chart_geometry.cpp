@@ -133,10 +133,15 @@ std::optional<Layout> layout(const QStringList &labels, const std::vector<Report
         const QString &label = labels[j];
         if (label.isEmpty() || label == QLatin1String("-"))
             continue;
-        result.xLabels.push_back({label,
-                                  QRectF(xs[static_cast<std::size_t>(j)] - kXLabelWidth / 2, bottom + kXLabelGap,
-                                         kXLabelWidth, kTextBoxHeight),
-                                  Qt::AlignHCenter | Qt::AlignTop});
+        QRectF box(xs[static_cast<std::size_t>(j)] - kXLabelWidth / 2, bottom + kXLabelGap, kXLabelWidth, kTextBoxHeight);
+        Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop;
+        // The last label's box would reach past the chart's right edge, where the texture ends:
+        // keep it inside and end the text at the edge.
+        if (box.right() > width && width >= kXLabelWidth) {
+            box.moveRight(width);
+            alignment = Qt::AlignRight | Qt::AlignTop;
+        }
+        result.xLabels.push_back({label, box, alignment});
     }
     return result;
 }

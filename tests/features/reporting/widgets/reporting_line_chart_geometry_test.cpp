@@ -143,7 +143,10 @@ TEST(ReportingLineChartGeometryTest, PointsAxisTextsAndLabelBoxes)
     EXPECT_EQ(layout->xLabels[0].text, "Mar");
     EXPECT_EQ(layout->xLabels[0].box, QRectF(18, 198, 32, 14));
     EXPECT_EQ(layout->xLabels[1].text, "May");
-    EXPECT_EQ(layout->xLabels[1].box, QRectF(1264, 198, 32, 14));
+    // The last box stays inside the chart, its text ending at the edge.
+    EXPECT_EQ(layout->xLabels[1].box, QRectF(1248, 198, 32, 14));
+    EXPECT_TRUE(layout->xLabels[1].alignment & Qt::AlignRight);
+    EXPECT_TRUE(layout->xLabels[0].alignment & Qt::AlignHCenter);
 }
 
 TEST(ReportingLineChartGeometryTest, OneLabelPutsEachPointInTheMiddle)
