@@ -112,3 +112,73 @@ TEST(ReportingChartValuesTest, ReadsQmlValues)
     EXPECT_TRUE(series[1].values.empty());
     EXPECT_FALSE(series[1].filled);
 }
+
+TEST(ReportingChartsDisplayTest, ProfitabilityBarsInTheDisplayCurrency)
+{
+    struct Bar {
+        const char *labelKey;
+        const char *valueText;
+        QColor color;
+        double fraction;
+    };
+    struct Case {
+        const char *name;
+        QVariantMap profitability;
+        int currency;
+        const char *language;
+        std::vector<Bar> bars;
+    };
+    const Case cases[] = {
+        {"profit in TL",
+         {{"revenueTry", 1000}, {"revenueWithCostTry", 900}, {"totalCostTry", 400}},
+         2,
+         "en",
+         {{"reporting_total_revenue", "1,000.00 TL", QColor("#2563EB"), 1},
+          {"reporting_total_cost", "400.00 TL", QColor("#F97316"), 0.4},
+          {"reporting_gross_profit", "500.00 TL", QColor("#16A34A"), 0.5}}},
+        {"loss in USD at 40, scaled by its size",
+         {{"revenueTry", 2000}, {"revenueWithCostTry", 1000}, {"totalCostTry", 4000}},
+         0,
+         "de",
+         {{"reporting_total_revenue", "50,00 USD", QColor("#2563EB"), 0.5},
+          {"reporting_total_cost", "100,00 USD", QColor("#F97316"), 1},
+          {"reporting_chart_loss", "-75,00 USD", QColor("#DC2626"), 0.75}}},
+        {"nothing at all: no fill",
+         {},
+         1,
+         "en",
+         {{"reporting_total_revenue", "0.00 EUR", QColor("#2563EB"), 0},
+          {"reporting_total_cost", "0.00 EUR", QColor("#F97316"), 0},
+          {"reporting_gross_profit", "0.00 EUR", QColor("#16A34A"), 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariantList bars = ReportingChartsDisplay::profitabilityBars(c.profitability, c.language, c.currency, 40, 50);
+        ASSERT_EQ(bars.size(), static_cast<qsizetype>(c.bars.size()));
+        for (std::size_t i = 0; i < c.bars.size(); ++i) {
+            const QVariantMap bar = bars[static_cast<qsizetype>(i)].toMap();
+            EXPECT_EQ(bar.value("labelKey").toString(), c.bars[i].labelKey);
+            EXPECT_EQ(bar.value("valueText").toString(), QString::fromUtf8(c.bars[i].valueText));
+            EXPECT_EQ(ReportingChartValues::colorOf(bar.value("color")), c.bars[i].color);
+            EXPECT_DOUBLE_EQ(bar.value("fraction").toDouble(), c.bars[i].fraction);
+        }
+    }
+}
+
+TEST(ReportingChartsDisplayTest, ProfitabilityTrendSeriesInTheDisplayCurrency)
+{
+    const QVariantList points = {
+        QVariantMap{{"label", "Jan"}, {"revenueExclVatTry", 500}, {"totalCostTry", 300}, {"revenueWithCostExclVatTry", 200}},
+        QVariantMap{{"label", "Feb"}, {"revenueExclVatTry", 1000}, {"totalCostTry", 250}, {"revenueWithCostExclVatTry", 750}},
+    };
+    const QVariantMap trend = ReportingChartsDisplay::profitabilityTrend(points, 1, 40, 50);
+    EXPECT_TRUE(trend.value("hasValues").toBool());
+    EXPECT_EQ(trend.value("labels").toStringList(), (QStringList{"Jan", "Feb"}));
+    const std::vector<ReportingLineSeries> series = ReportingChartValues::seriesFrom(trend.value("series").toList());
+    // The loss of January stays in the series; the line chart draws it at 0.
+    EXPECT_EQ(series, (std::vector<ReportingLineSeries>{{{10, 20}, QColor("#2563EB"), false},
+                                                        {{6, 5}, QColor("#F97316"), false},
+                                                        {{-2, 10}, QColor("#16A34A"), false}}));
+    const QVariantList zero = {QVariantMap{{"label", "Jan"}}, QVariantMap{{"label", "Feb"}, {"totalCostTry", 0}}};
+    EXPECT_FALSE(ReportingChartsDisplay::profitabilityTrend(zero, 2, 40, 50).value("hasValues").toBool());
+}

@@ -112,6 +112,11 @@ Item {
             chart.currency = 1
             chart.eurRate = Number.NaN
             verify(!chart.visible)
+
+            chart.currency = 2
+            verify(chart.visible)
+            tryVerify(() => chart.implicitHeight > 3 * 20)
+            tryVerify(() => countNamed(chart, "profitabilityBar") === 3)
         }
 
         function test_profitabilityTrendHidesWhenEveryValueIsZero() {
@@ -123,6 +128,13 @@ Item {
             compare(chart.implicitHeight, 0)
             chart.points = []
             verify(!chart.visible)
+
+            chart.points = [{ label: "Jan", revenueExclVatTry: 100, totalCostTry: 40, revenueWithCostExclVatTry: 90 }]
+            verify(chart.visible)
+            const line = findNamed(chart, "profitabilityTrendLine")
+            compare(line.height, 220)
+            compare(line.labels, ["Jan"])
+            tryVerify(() => chart.implicitHeight >= 230)
         }
 
         function test_volumeCardRowsAndEmptyTrack() {
