@@ -3,21 +3,24 @@ import Quorvalin
 
 // Review page for the report charts over sample figures: the conversion ring, the cost donut
 // with its legend, the period trend, the money bars (a gross loss with loss=true), the money
-// trend and the volume card.
+// trend and the volume card. `lang` sets the interface and number language (en, tr, de).
 //   scripts/screenshot --page tests/preview/reporting/ReportingChartsPreview.qml --size 390x844
-//   scripts/screenshot --page tests/preview/reporting/ReportingChartsPreview.qml --size 1280x800 -- dark=true loss=true
+//   scripts/screenshot --page tests/preview/reporting/ReportingChartsPreview.qml --size 1280x800 -- dark=true loss=true lang=tr
 Rectangle {
     id: root
 
     property bool dark: false
     property bool loss: false
     property int currency: 0
+    property string lang: "en"
     readonly property var tokens: MosaroColorTokens.resolve(dark)
-    readonly property string numberLanguage: AppSettings.numberLangCode
+    readonly property string numberLanguage: lang
     readonly property var breakdown: ({ materialCostTry: 182400, productionLaborCostTry: 64200,
                                         assemblyLaborCostTry: 38900, shippingCostTry: 12500, totalCostTry: 298000 })
 
     color: tokens.scaffold
+
+    Component.onCompleted: AppSettings.locale = Qt.locale(lang)
 
     component PreviewCard: Rectangle {
         default property alias content: body.data
