@@ -33,6 +33,7 @@ public:
     static void paintSlices(QPainter &painter, const std::vector<ReportingPieSlice> &slices, QSizeF size);
 
 signals:
+    // The drawn figures changed: a list with the same values and colours is taken silently.
     void slicesChanged();
     void hasSlicesChanged();
 

@@ -56,6 +56,7 @@ public:
 
 signals:
     void labelsChanged();
+    // The drawn figures changed: a list with the same values and colours is taken silently.
     void seriesChanged();
     void isDarkChanged();
     void fontFamilyChanged();
