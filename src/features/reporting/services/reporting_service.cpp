@@ -25,13 +25,13 @@ namespace quorvalin {
 
 namespace {
 
-constexpr int kTrendLength = 6;
+constexpr int kReportingTrendLength = 6;
 
 // The period and the five before it, oldest first.
 std::vector<ReportingPeriod> reportingTrendPeriods(const ReportingPeriod &period)
 {
     std::vector<ReportingPeriod> periods{period};
-    while (int(periods.size()) < kTrendLength)
+    while (int(periods.size()) < kReportingTrendLength)
         periods.push_back(ReportingPeriodResolver::previous(periods.back()));
     std::reverse(periods.begin(), periods.end());
     return periods;

@@ -37,9 +37,9 @@ const QString kReportingRollups = QStringLiteral("companies/c1/modular_tank/root
 // Roll-up documents in memory. Every read is written to the shared log when it starts and
 // answers after kReportingReadDelay of virtual time, so a test sees which reads were issued
 // before any of them ended.
-class ReportingRollupDatabase final : public CloudDatabase {
+class ReportingServiceRollupStore final : public CloudDatabase {
 public:
-    explicit ReportingRollupDatabase(QStringList &log) : m_log(log) {}
+    explicit ReportingServiceRollupStore(QStringList &log) : m_log(log) {}
 
     QMap<QString, CloudMap> documents; // by id, in report_rollups
 
@@ -94,9 +94,9 @@ private:
     QStringList &m_log;
 };
 
-class ReportingLoggedOffers final : public InMemoryOfferRepository {
+class ReportingServiceLoggedOffers final : public InMemoryOfferRepository {
 public:
-    explicit ReportingLoggedOffers(QStringList &log) : m_log(log) {}
+    explicit ReportingServiceLoggedOffers(QStringList &log) : m_log(log) {}
     QCoro::Task<std::vector<Offer>> getOffers(std::optional<AppUser> viewer) override
     {
         m_log.append(QStringLiteral("getOffers ") + (viewer ? viewer->id() : QStringLiteral("-")));
@@ -109,9 +109,9 @@ private:
     QStringList &m_log;
 };
 
-class ReportingLoggedOrders final : public StubOrderRepository {
+class ReportingServiceLoggedOrders final : public StubOrderRepository {
 public:
-    explicit ReportingLoggedOrders(QStringList &log) : m_log(log) {}
+    explicit ReportingServiceLoggedOrders(QStringList &log) : m_log(log) {}
     QCoro::Task<std::vector<Order>> getOrders(std::optional<AppUser> user) override
     {
         m_log.append(QStringLiteral("getOrders ") + (user ? user->id() : QStringLiteral("-")));
@@ -140,9 +140,9 @@ protected:
     void SetUp() override
     {
         VirtualTimeTest::SetUp();
-        database = std::make_shared<ReportingRollupDatabase>(log);
-        offers = std::make_unique<ReportingLoggedOffers>(log);
-        orders = std::make_unique<ReportingLoggedOrders>(log);
+        database = std::make_shared<ReportingServiceRollupStore>(log);
+        offers = std::make_unique<ReportingServiceLoggedOffers>(log);
+        orders = std::make_unique<ReportingServiceLoggedOrders>(log);
     }
 
     ReportingService::Dependencies dependencies()
@@ -195,12 +195,12 @@ protected:
     QStringList log;
     std::optional<AppUser> user;
     bool connectivityBlocked = false;
-    std::shared_ptr<ReportingRollupDatabase> database;
-    std::unique_ptr<ReportingLoggedOffers> offers;
-    std::unique_ptr<ReportingLoggedOrders> orders;
+    std::shared_ptr<ReportingServiceRollupStore> database;
+    std::unique_ptr<ReportingServiceLoggedOffers> offers;
+    std::unique_ptr<ReportingServiceLoggedOrders> orders;
 };
 
-struct ReportingSourceCase {
+struct ReportingServiceSourceCase {
     const char *name;
     std::optional<AppUserChanges> flags; // nothing: signed out
     QStringList summaryReads;
@@ -218,7 +218,7 @@ TEST_F(ReportingServiceTest, TheUsersFlagsAloneChooseWhatIsRead)
     const QStringList rollupSummary = {QStringLiteral("requireAccess"), QStringLiteral("get month_2026-03")};
     const QStringList deviceOrders = {QStringLiteral("getOrders u1")};
     const QStringList deviceQuotesThenOrders = {QStringLiteral("getOffers u1"), QStringLiteral("getOrders u1")};
-    const std::vector<ReportingSourceCase> cases = {
+    const std::vector<ReportingServiceSourceCase> cases = {
         {"manager", AppUserChanges{.isManager = true}, rollupSummary, rollupTrend},
         {"root", AppUserChanges{.isRoot = true}, rollupSummary, rollupTrend},
         {"view all and financial", AppUserChanges{.viewAllRecords = true, .viewFinancialRecords = true}, rollupSummary, rollupTrend},
@@ -232,7 +232,7 @@ TEST_F(ReportingServiceTest, TheUsersFlagsAloneChooseWhatIsRead)
     };
     database->documents.insert(QStringLiteral("month_2026-03"), reportingRollup(4, 2));
     const ReportingPeriod march = periodAt(ReportingPeriodType::Month, 2026, 3, 10);
-    for (const ReportingSourceCase &row : cases) {
+    for (const ReportingServiceSourceCase &row : cases) {
         SCOPED_TRACE(row.name);
         user = row.flags ? std::optional<AppUser>(reportingMember(*row.flags)) : std::nullopt;
         log.clear();
