@@ -9,6 +9,8 @@
 #include "platform/cloud/auth/auth_secrets.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
+#include "platform/cloud/server/cloud_server_module.h"
+#include "platform/errors/attempt.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -44,8 +46,11 @@ struct ReportingBenchCloud {
 
     ReportingBenchCloud()
     {
+        // Members read the roll-ups; what the access rules decide is not measured here.
+        auto module = std::make_shared<CloudServerModule>();
+        module->addRule(QStringLiteral("companies/*/*/root/report_rollups/**"), [](const CloudRuleRequest &, CloudRuleContext &) { return true; });
         backend = QCoro::waitFor(EmbeddedCloudBackend::open(directory.filePath(QStringLiteral("cloud.sqlite")),
-                                                            directory.filePath(QStringLiteral("cloud-secret.key"))));
+                                                            directory.filePath(QStringLiteral("cloud-secret.key")), module));
         auto admin = backend->administrator();
         accounts = std::make_unique<AuthAccountStore>(directory.filePath(QStringLiteral("cloud.sqlite")), PasswordHasher::minimumLimits());
         const QString token = QStringLiteral("reporting bench session token");
@@ -77,9 +82,17 @@ struct ReportingBenchCloud {
 QCoro::Task<void> reportingBenchLoads(benchmark::State &state, const ReportingService &service, ReportingPeriod range)
 {
     for (auto _ : state) {
-        auto loading = service.loadSummary(range);
-        const ReportingSummary summary = co_await loading;
-        if (summary.offers.count == 0)
+        auto loading = attempt(service.loadSummary(range));
+        const Attempt<ReportingSummary> summary = co_await loading;
+        if (summary.failure) {
+            try {
+                std::rethrow_exception(summary.failure);
+            } catch (const std::exception &error) {
+                state.SkipWithError(error.what());
+            }
+            break;
+        }
+        if (summary.value->offers.count == 0)
             state.SkipWithError("no months were read");
         benchmark::DoNotOptimize(summary);
     }
