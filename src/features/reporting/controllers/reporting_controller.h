@@ -86,6 +86,7 @@ public:
     // load runs on and still publishes), other failures to the error dialog. The reports go to
     // the root navigator, so the page that asks need not be given.
     Q_INVOKABLE void loadForTab(QQuickItem *page = nullptr);
+    // The same load for a caller that waits for it; completes at the end or at the limit.
     QCoro::Task<void> runTabLoad();
     void setPeriodType(ReportingPeriodType type);
     Q_INVOKABLE void setPeriodTypeValue(int type) { setPeriodType(static_cast<ReportingPeriodType>(type)); }
@@ -118,7 +119,7 @@ private:
     void clearFigures();
 
     Dependencies m_dependencies;
-    // Who the figures were loaded for, as the source rules and the money rules see the member.
+    // The member as last seen: who it is and every flag the report rules read.
     QString m_memberIdentity;
     QString m_summaryPeriodKey;
     QString m_trendPeriodKey;
