@@ -9,18 +9,9 @@ namespace quorvalin::ReportingProductionDeliveryAggregator {
 
 namespace {
 
-std::vector<ReportingInstantWindow> windowsOf(const std::vector<ReportingPeriod> &periods)
-{
-    std::vector<ReportingInstantWindow> windows;
-    windows.reserve(periods.size());
-    for (const ReportingPeriod &period : periods)
-        windows.emplace_back(period);
-    return windows;
-}
-
 // The contribution of one order to each window. The position of an entry in the active run
 // decides, not the stage it names: the last pipeline position and beyond are deliveries.
-void addContributions(const Order &order, const std::vector<ReportingInstantWindow> &windows,
+void addContributions(const Order &order, const ReportingInstantWindow::Set &windows,
                       QVarLengthArray<Contribution, 8> &contributions)
 {
     const OrderProductionStageResolver::ActiveRunProgress progress = OrderProductionStageResolver::activeRunProgress(order);
@@ -33,8 +24,10 @@ void addContributions(const Order &order, const std::vector<ReportingInstantWind
         if (!enteredAt)
             continue;
         const ReportingInstantWindow::Instant instant(*enteredAt);
-        for (std::size_t index = 0; index < windows.size(); ++index) {
-            if (!windows[index].contains(instant))
+        if (!windows.spans(instant))
+            continue;
+        for (std::size_t index = 0; index < windows.each.size(); ++index) {
+            if (!windows.each[index].contains(instant))
                 continue;
             if (position < stages - 1)
                 contributions[qsizetype(index)].produced = true;
@@ -54,7 +47,7 @@ ReportingProductionDeliveryStats aggregate(const std::vector<Order> &orders, con
 std::vector<ReportingProductionDeliveryStats> aggregateEach(const std::vector<Order> &orders,
                                                             const std::vector<ReportingPeriod> &periods)
 {
-    const std::vector<ReportingInstantWindow> windows = windowsOf(periods);
+    const ReportingInstantWindow::Set windows(periods);
     std::vector<ReportingProductionDeliveryStats> stats(periods.size());
     for (const Order &order : orders)
         addOrder(stats, order, windows);
@@ -62,14 +55,14 @@ std::vector<ReportingProductionDeliveryStats> aggregateEach(const std::vector<Or
 }
 
 void addOrder(std::vector<ReportingProductionDeliveryStats> &stats, const Order &order,
-              const std::vector<ReportingInstantWindow> &windows)
+              const ReportingInstantWindow::Set &windows)
 {
     if (order.status() == OrderStatus::cancelled)
         return;
     // Few windows (a trend's six): on the stack.
-    QVarLengthArray<Contribution, 8> contributions(qsizetype(windows.size()));
+    QVarLengthArray<Contribution, 8> contributions(qsizetype(windows.each.size()));
     addContributions(order, windows, contributions);
-    for (std::size_t index = 0; index < windows.size(); ++index) {
+    for (std::size_t index = 0; index < windows.each.size(); ++index) {
         const Contribution &contribution = contributions[qsizetype(index)];
         if (contribution.produced) {
             ++stats[index].ordersProducedCount;
@@ -85,7 +78,7 @@ void addOrder(std::vector<ReportingProductionDeliveryStats> &stats, const Order 
 Contribution contributionForOrder(const Order &order, const ReportingPeriod &period)
 {
     QVarLengthArray<Contribution, 8> contributions(1);
-    addContributions(order, windowsOf({period}), contributions);
+    addContributions(order, ReportingInstantWindow::Set({period}), contributions);
     return contributions.front();
 }
 

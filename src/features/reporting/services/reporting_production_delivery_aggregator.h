@@ -24,9 +24,10 @@ ReportingProductionDeliveryStats aggregate(const std::vector<Order> &orders, con
 std::vector<ReportingProductionDeliveryStats> aggregateEach(const std::vector<Order> &orders,
                                                             const std::vector<ReportingPeriod> &periods);
 // Adds one order's contribution to the figures of each window (for a caller that walks the
-// orders for other figures in the same pass); cancelled orders add nothing.
+// orders for other figures in the same pass): stats holds one entry per window. Cancelled orders
+// add nothing.
 void addOrder(std::vector<ReportingProductionDeliveryStats> &stats, const Order &order,
-              const std::vector<ReportingInstantWindow> &windows);
+              const ReportingInstantWindow::Set &windows);
 // An entry at a position before the pipeline's last counts as produced, at the last position or
 // beyond as delivered; entries without a time or outside the period count for nothing.
 Contribution contributionForOrder(const Order &order, const ReportingPeriod &period);

@@ -49,7 +49,7 @@ struct QuotePass {
 };
 
 QuotePass addQuoteFigures(std::vector<ReportingSummary> &summaries, const std::vector<Offer> &quotes,
-                          const std::vector<ReportingInstantWindow> &windows)
+                          const ReportingInstantWindow::Set &windows)
 {
     QuotePass pass;
     for (const Offer &quote : quotes) {
@@ -59,10 +59,12 @@ QuotePass addQuoteFigures(std::vector<ReportingSummary> &summaries, const std::v
         if (quote.isRevision())
             continue;
         const ReportingInstantWindow::Instant date(quote.date());
+        if (!windows.spans(date))
+            continue;
         const std::int64_t units = quote.quantity() > 0 ? quote.quantity() : 1;
         const std::optional<QString> &linked = quote.linkedOrderId();
-        for (std::size_t index = 0; index < windows.size(); ++index) {
-            if (!windows[index].contains(date))
+        for (std::size_t index = 0; index < windows.each.size(); ++index) {
+            if (!windows.each[index].contains(date))
                 continue;
             ReportingSummary &summary = summaries[index];
             addToSide(summary.offers, quote.isStainless(), quote.volume() * double(units));
@@ -75,40 +77,60 @@ QuotePass addQuoteFigures(std::vector<ReportingSummary> &summaries, const std::v
     return pass;
 }
 
-// A waiting quote that the order was made from, directly or through a revision, converts in each
-// of its periods (once, however many orders name it); a source not among the quotes stands for
-// itself.
-void convertThroughOrder(std::vector<ReportingSummary> &summaries, QuotePass &pass, const Order &order)
+// The waiting quote each source id stands for, only for ids that stand for one: a quote whose
+// root is a waiting quote, and a waiting quote that is its own root. Any other source (a quote
+// not in the list included) stands for itself, which is then not waiting. One lookup per order.
+QHash<QString, QString> waitingQuoteOfSource(const QuotePass &pass)
 {
-    if (pass.waiting.isEmpty())
+    QHash<QString, QString> targets;
+    for (auto root = pass.rootOf.constBegin(); root != pass.rootOf.constEnd(); ++root) {
+        if (pass.waiting.contains(root.value()))
+            targets.insert(root.key(), root.value());
+    }
+    for (auto waiting = pass.waiting.constBegin(); waiting != pass.waiting.constEnd(); ++waiting) {
+        if (!pass.rootOf.contains(waiting.key()))
+            targets.insert(waiting.key(), waiting.key());
+    }
+    return targets;
+}
+
+// A waiting quote that the order was made from, directly or through a revision, converts in each
+// of its periods, once however many orders name it.
+void convertThroughOrder(std::vector<ReportingSummary> &summaries, WaitingQuotes &waiting,
+                         const QHash<QString, QString> &targets, const Order &order)
+{
+    const auto target = targets.constFind(sourceQuoteIdOf(order));
+    if (target == targets.constEnd())
         return;
-    const QString &source = sourceQuoteIdOf(order);
-    const auto root = pass.rootOf.constFind(source);
-    const auto found = pass.waiting.constFind(root != pass.rootOf.constEnd() ? *root : source);
-    if (found == pass.waiting.constEnd())
+    const auto found = waiting.constFind(*target);
+    if (found == waiting.constEnd())
         return;
     for (const int index : *found)
         ++summaries[std::size_t(index)].offersConverted;
-    pass.waiting.erase(found);
+    waiting.erase(found);
 }
 
 // One pass over the quotes and one over the orders for every window: walking the records costs
 // more than the figures.
 void addFigures(std::vector<ReportingSummary> &summaries, const std::vector<Offer> &quotes, const std::vector<Order> &orders,
-                const std::vector<ReportingInstantWindow> &windows, bool includeCommercial)
+                const ReportingInstantWindow::Set &windows, bool includeCommercial)
 {
     QuotePass pass;
     if (includeCommercial)
         pass = addQuoteFigures(summaries, quotes, windows);
-    std::vector<ReportingProductionDeliveryStats> production(windows.size());
+    const QHash<QString, QString> targets = waitingQuoteOfSource(pass);
+    std::vector<ReportingProductionDeliveryStats> production(windows.each.size());
     for (const Order &order : orders) {
         ReportingProductionDeliveryAggregator::addOrder(production, order, windows);
         if (!includeCommercial || isCancelled(order))
             continue;
-        convertThroughOrder(summaries, pass, order);
+        if (!pass.waiting.isEmpty())
+            convertThroughOrder(summaries, pass.waiting, targets, order);
         const ReportingInstantWindow::Instant createdAt(order.createdAt());
-        for (std::size_t index = 0; index < windows.size(); ++index) {
-            if (windows[index].contains(createdAt))
+        if (!windows.spans(createdAt))
+            continue;
+        for (std::size_t index = 0; index < windows.each.size(); ++index) {
+            if (windows.each[index].contains(createdAt))
                 addToSide(summaries[index].orders, order.isStainless(), order.volume());
         }
     }
@@ -123,11 +145,7 @@ std::vector<ReportingSummary> aggregateEach(const std::vector<Offer> &quotes, co
                                             std::optional<LocalDateTime> now)
 {
     std::vector<ReportingSummary> summaries(periods.size(), ReportingSummary::empty());
-    std::vector<ReportingInstantWindow> windows;
-    windows.reserve(periods.size());
-    for (const ReportingPeriod &period : periods)
-        windows.emplace_back(period);
-    addFigures(summaries, quotes, orders, windows, includeCommercial);
+    addFigures(summaries, quotes, orders, ReportingInstantWindow::Set(periods), includeCommercial);
     const LocalDateTime stamp =
         now ? now->toUtc() : LocalDateTime::fromMicrosecondsSinceEpoch(Clock::instance().nowMicrosecondsSinceEpoch(), true);
     for (ReportingSummary &summary : summaries) {

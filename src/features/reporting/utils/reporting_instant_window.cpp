@@ -57,8 +57,31 @@ qint64 ReportingInstantWindow::Instant::exactMicroseconds() const
 }
 
 ReportingInstantWindow::ReportingInstantWindow(const ReportingPeriod &period)
-    : m_start(boundOf(period.start().toUtc())), m_end(boundOf(period.end().toUtc()))
+    : ReportingInstantWindow(period.start(), period.end())
 {
+}
+
+ReportingInstantWindow::ReportingInstantWindow(const LocalDateTime &start, const LocalDateTime &end)
+    : m_start(boundOf(start.toUtc())), m_end(boundOf(end.toUtc()))
+{
+}
+
+ReportingInstantWindow::Set::Set(const std::vector<ReportingPeriod> &periods)
+{
+    each.reserve(periods.size());
+    for (const ReportingPeriod &period : periods)
+        each.emplace_back(period);
+    if (periods.empty())
+        return;
+    LocalDateTime start = periods.front().start();
+    LocalDateTime end = periods.front().end();
+    for (const ReportingPeriod &period : periods) {
+        if (period.start().isBefore(start))
+            start = period.start();
+        if (period.end().isAfter(end))
+            end = period.end();
+    }
+    span.push_back(ReportingInstantWindow(start, end));
 }
 
 ReportingInstantWindow::Bound ReportingInstantWindow::boundOf(const LocalDateTime &utc)

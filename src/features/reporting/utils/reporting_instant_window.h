@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <optional>
+#include <vector>
 
 namespace quorvalin {
 
@@ -40,6 +41,16 @@ public:
         const QDateTime *m_dateTime = nullptr;
     };
 
+    // The windows of several periods, in their order, and one from the earliest start to the
+    // latest end: a record outside that needs no test against each period.
+    struct Set {
+        std::vector<ReportingInstantWindow> each;
+        std::vector<ReportingInstantWindow> span; // none without periods
+
+        explicit Set(const std::vector<ReportingPeriod> &periods);
+        bool spans(const Instant &instant) const { return !span.empty() && span.front().contains(instant); }
+    };
+
     explicit ReportingInstantWindow(const ReportingPeriod &period);
 
     bool contains(const Instant &instant) const;
@@ -47,6 +58,8 @@ public:
     bool contains(const QDateTime &instant) const { return contains(Instant(instant)); }
 
 private:
+    ReportingInstantWindow(const LocalDateTime &start, const LocalDateTime &end);
+
     struct Bound {
         qint64 utcMicroseconds = 0;
         QDate localDate;
