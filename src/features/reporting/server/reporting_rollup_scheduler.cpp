@@ -54,19 +54,20 @@ QCoro::Task<std::vector<CloudDocumentSnapshot>> allOf(std::shared_ptr<CloudDatab
     co_return std::move(snapshot.documents);
 }
 
+// A transaction reads everything before it writes: the stored roll-ups first, then the writes.
 QCoro::Task<void> writeKeepingLater(CloudTransaction &transaction, QString collection, Outputs outputs)
 {
+    std::vector<const ReportingRollupComputation::Output *> newer;
     for (const ReportingRollupComputation::Output &output : outputs) {
-        const QString path = collection + QLatin1Char('/') + output.documentId;
-        auto reading = transaction.get(path);
+        auto reading = transaction.get(collection + QLatin1Char('/') + output.documentId);
         const CloudDocumentSnapshot stored = co_await reading;
-        if (stored.exists) {
-            const std::optional<CloudTimestamp> storedAt = ReportingRollupDocument::storedUpdatedAt(stored.data);
-            if (storedAt && storedAt->microsecondsSinceEpoch() > output.updatedAt.microsecondsSinceEpoch())
-                continue;
-        }
-        transaction.set(path, output.data);
+        const std::optional<CloudTimestamp> storedAt =
+            stored.exists ? ReportingRollupDocument::storedUpdatedAt(stored.data) : std::nullopt;
+        if (!storedAt || storedAt->microsecondsSinceEpoch() <= output.updatedAt.microsecondsSinceEpoch())
+            newer.push_back(&output);
     }
+    for (const ReportingRollupComputation::Output *output : newer)
+        transaction.set(collection + QLatin1Char('/') + output->documentId, output->data);
 }
 
 } // namespace
