@@ -1,5 +1,6 @@
 #include "features/reporting/server/reporting_rollup_document.h"
 
+#include "features/reporting/models/reporting_rollup_fields.h"
 #include "platform/errors/state_error.h"
 
 namespace quorvalin::ReportingRollupDocument {
@@ -66,14 +67,10 @@ CloudMap encode(const ReportingSummary &summary, const ReportingPeriod &period, 
 
 std::optional<CloudTimestamp> storedUpdatedAt(const CloudMap &data)
 {
-    const CloudValue *value = data.find(QStringLiteral("updatedAt"));
-    if (!value)
+    const std::optional<LocalDateTime> at = ReportingRollupFields::readInstant(data, QStringLiteral("updatedAt"));
+    if (!at)
         return std::nullopt;
-    if (value->isTimestamp())
-        return value->toTimestamp();
-    if (value->isText())
-        return CloudTimestamp::fromIso8601(value->toText());
-    return std::nullopt;
+    return CloudTimestamp(at->microsecondsSinceEpoch());
 }
 
 } // namespace quorvalin::ReportingRollupDocument

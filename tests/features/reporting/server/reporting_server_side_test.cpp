@@ -329,3 +329,34 @@ TEST_F(ReportingServerSideTest, AStoredRollupStampedLaterIsKept)
     // The week had no later roll-up: written.
     EXPECT_TRUE(rollup(ReportingRollupDocument::documentId(ReportingPeriodResolver::resolve(utc(3, 10), ReportingPeriodType::Week))).exists);
 }
+
+TEST(ReportingRollupDocumentTest, TheWrittenDocumentReadsBackAsItsSummary)
+{
+    ReportingSummary summary = ReportingSummary::empty();
+    summary.offers = {7, 87.5, 2, 16.0, 5, 71.5};
+    summary.orders = {3, 30.0, 1, 8.0, 2, 22.0};
+    summary.offersConverted = 2;
+    summary.costBreakdown = {50000, 10000, 5000, 5000, 70000};
+    summary.revenueExclVatTry = 184000.5;
+    summary.revenueWithCostExclVatTry = 114000;
+    summary.ordersApproved = 2;
+    summary.ordersApprovedWithCost = 1;
+    summary.productionDelivery = {1, 13.0, 1, 13.0};
+    const CloudTimestamp at(1'773'000'000'123'456);
+    summary.updatedAt = LocalDateTime::fromMicrosecondsSinceEpoch(at.microsecondsSinceEpoch(), true);
+    summary.hasData = true;
+    const ReportingPeriod month = ReportingPeriodResolver::resolve(utc(3, 10), ReportingPeriodType::Month);
+    const CloudMap data = ReportingRollupDocument::encode(summary, month, at);
+    EXPECT_EQ(ReportingSummary::fromFirestore(data), summary);
+    EXPECT_EQ(ReportingRollupDocument::storedUpdatedAt(data)->microsecondsSinceEpoch(), at.microsecondsSinceEpoch());
+    EXPECT_EQ(ReportingRollupDocument::documentId(month), QStringLiteral("month_2026-03"));
+    EXPECT_EQ(data.value(QStringLiteral("periodType")).toText(), QStringLiteral("month"));
+    // Counts are stored as integers, amounts as reals, as other writers' documents may differ.
+    EXPECT_TRUE(data.value(QStringLiteral("offersCount")).isInteger());
+    EXPECT_TRUE(data.value(QStringLiteral("offersTotalVolumeM3")).isDouble());
+    // Another writer's ISO-8601 text reads as the same stamp; anything else as none.
+    EXPECT_EQ(ReportingRollupDocument::storedUpdatedAt({{"updatedAt", "2026-03-10T09:00:00Z"}})->microsecondsSinceEpoch(),
+              utc(3, 10).microsecondsSinceEpoch());
+    EXPECT_FALSE(ReportingRollupDocument::storedUpdatedAt({{"updatedAt", "soon"}}));
+    EXPECT_FALSE(ReportingRollupDocument::storedUpdatedAt({}));
+}
