@@ -360,3 +360,36 @@ TEST(ReportingRollupDocumentTest, TheWrittenDocumentReadsBackAsItsSummary)
     EXPECT_FALSE(ReportingRollupDocument::storedUpdatedAt({{"updatedAt", "soon"}}));
     EXPECT_FALSE(ReportingRollupDocument::storedUpdatedAt({}));
 }
+
+TEST_F(ReportingServerSideTest, TwoProcessesWritingOnOneFileLeaveRollupsOfEveryCommit)
+{
+    // A second backend on the same file, with its own server side: another process as far as the
+    // database can tell. Each runs the events of its own commits.
+    std::unique_ptr<CloudBackendUnderTest> other = chosenCloudBackendFactory()->open(directory.path(), cloudServerSide(QStringLiteral("root@example.com")));
+    ASSERT_TRUE(other);
+    const std::shared_ptr<CloudDatabase> otherAdmin = other->administrator();
+    const LocalDateTime day = utc(3, 10);
+    for (int i = 0; i < 20; ++i) {
+        const Offer offer = quote(QStringLiteral("shared%1").arg(i), day, 1.0 + i, 1, i % 3 == 0);
+        const std::shared_ptr<CloudDatabase> &writer = i % 2 == 0 ? admin : otherAdmin;
+        ASSERT_EQ(codeOf(writer->set(inRoot("offers/") + offer.id(), FirestoreOfferRepositoryMapping::encodeOffer(offer))), QString());
+        offers.push_back(offer);
+        if (i % 5 == 4)
+            clock->advance(1s); // partly quiet: some recomputes start while others still gather
+    }
+    const CloudTimestamp lastCommit = valueOf(admin->get(inRoot("offers/shared19"))).updateTime;
+    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] {
+        if (nothingPending() && !backend->embedded()->isTriggerWorkUnderWay() && !other->embedded()->isTriggerWorkUnderWay())
+            return true;
+        clock->advance(250ms);
+        return false;
+    }));
+    for (const ReportingPeriodType type : {ReportingPeriodType::Week, ReportingPeriodType::Month}) {
+        const ReportingPeriod period = ReportingPeriodResolver::resolve(day, type);
+        const CloudDocumentSnapshot stored = rollup(ReportingRollupDocument::documentId(period));
+        ASSERT_TRUE(stored.exists) << period.key().toStdString();
+        EXPECT_EQ(stored.get("updatedAt").toTimestamp().microsecondsSinceEpoch(), lastCommit.microsecondsSinceEpoch());
+        expectClientFigures(stored.data, ReportingScopedAggregator::aggregate(offers, {}, period, true, day), period.key().toStdString());
+    }
+}
