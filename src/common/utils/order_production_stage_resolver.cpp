@@ -4,16 +4,27 @@
 
 namespace quorvalin::OrderProductionStageResolver {
 
-OrderProductionPipelineRun activeRun(const Order &order)
+namespace {
+
+// The stored run of the active production revision, else the last; none without stored runs.
+const OrderProductionPipelineRun *storedActiveRun(const Order &order)
 {
     const std::vector<OrderProductionPipelineRun> &runs = order.productionRuns();
-    if (!runs.empty()) {
-        for (const OrderProductionPipelineRun &run : runs) {
-            if (run.revisionNumber() == order.activeProductionRevisionNumber())
-                return run;
-        }
-        return runs.back();
+    if (runs.empty())
+        return nullptr;
+    for (const OrderProductionPipelineRun &run : runs) {
+        if (run.revisionNumber() == order.activeProductionRevisionNumber())
+            return &run;
     }
+    return &runs.back();
+}
+
+} // namespace
+
+OrderProductionPipelineRun activeRun(const Order &order)
+{
+    if (const OrderProductionPipelineRun *stored = storedActiveRun(order))
+        return *stored;
     OrderProductionPipelineRun::Fields fields;
     fields.revisionNumber = order.activeProductionRevisionNumber();
     fields.stageSnapshot = order.productionStageSnapshot();
@@ -35,6 +46,15 @@ QStringList stageListOf(const OrderProductionPipelineRun &run)
 }
 
 } // namespace
+
+ActiveRunProgress activeRunProgress(const Order &order)
+{
+    const OrderProductionPipelineRun *stored = storedActiveRun(order);
+    const QStringList &stages = stored ? stored->stageSnapshot() : order.productionStageSnapshot();
+    const std::vector<OrderProductionStageEntry> &completed = stored ? stored->completedStages() : order.completedProductionStages();
+    // As stageListOf: without a snapshot the labels done so far are the stage list.
+    return {stages.isEmpty() ? qsizetype(completed.size()) : stages.size(), &completed};
+}
 
 QStringList pipeline(const Order &order)
 {

@@ -15,6 +15,13 @@ namespace OrderProductionStageResolver {
 // The first run of the active production revision, else the last run; an order without runs
 // gets one made from its mirror fields (stored only when written back).
 OrderProductionPipelineRun activeRun(const Order &order);
+// The active run's stage count and completed entries read in place, without a copy of the run,
+// for passes over every order; the entries live as long as the order.
+struct ActiveRunProgress {
+    qsizetype stageCount = 0;
+    const std::vector<OrderProductionStageEntry> *completedStages = nullptr;
+};
+ActiveRunProgress activeRunProgress(const Order &order);
 QStringList pipeline(const Order &order);
 int completedCount(const Order &order);
 bool isFullyCompleted(const Order &order);

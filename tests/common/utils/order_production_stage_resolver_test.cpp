@@ -80,6 +80,9 @@ TEST(OrderProductionStageResolverTest, ProgressFlagsFollowTheActiveRun)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(OrderProductionStageResolver::pipeline(c.order), c.pipeline);
         EXPECT_EQ(OrderProductionStageResolver::completedCount(c.order), c.completed);
+        const OrderProductionStageResolver::ActiveRunProgress progress = OrderProductionStageResolver::activeRunProgress(c.order);
+        EXPECT_EQ(progress.stageCount, c.pipeline.size());
+        EXPECT_EQ(*progress.completedStages, OrderProductionStageResolver::activeRun(c.order).completedStages());
         EXPECT_EQ(OrderProductionStageResolver::isFullyCompleted(c.order), c.fullyCompleted);
         EXPECT_EQ(OrderProductionStageResolver::hasRemainingStages(c.order), c.remaining);
         EXPECT_EQ(OrderProductionStageResolver::nextStageLabel(c.order), c.next);
@@ -106,6 +109,9 @@ TEST(OrderProductionStageResolverTest, TheActiveRunIsTheActiveRevisionsElseTheLa
                         stageResolverRun(1, {"duplicate"}, 0)};
     f.activeProductionRevisionNumber = 1;
     EXPECT_EQ(OrderProductionStageResolver::activeRun(Order(f)), f.productionRuns.at(1));
+    const Order active(f);
+    EXPECT_EQ(OrderProductionStageResolver::activeRunProgress(active).stageCount, 3);
+    EXPECT_EQ(OrderProductionStageResolver::activeRunProgress(active).completedStages, &active.productionRuns().at(1).completedStages());
     EXPECT_EQ(OrderProductionStageResolver::nextStageLabel(Order(f)), QStringLiteral("D"));
     f.activeProductionRevisionNumber = 2;
     EXPECT_EQ(OrderProductionStageResolver::activeRun(Order(f)), f.productionRuns.at(2));

@@ -20,6 +20,11 @@ namespace ReportingScopedAggregator {
 ReportingSummary aggregate(const std::vector<Offer> &quotes, const std::vector<Order> &orders, const ReportingPeriod &period,
                            bool includeCommercial = true, std::optional<LocalDateTime> now = std::nullopt);
 ReportingSummary aggregateProductionDeliveryOnly(const std::vector<Order> &orders, const ReportingPeriod &period);
+// The summary of each period, in the order given, each as aggregate gives it, from one pass over
+// the records: a trend's six periods cost little more than one.
+std::vector<ReportingSummary> aggregateEach(const std::vector<Offer> &quotes, const std::vector<Order> &orders,
+                                            const std::vector<ReportingPeriod> &periods, bool includeCommercial = true,
+                                            std::optional<LocalDateTime> now = std::nullopt);
 
 } // namespace ReportingScopedAggregator
 
