@@ -102,13 +102,17 @@ void addMoney(ReportingSummary &summary, const std::vector<Approval> &approvals,
     }
 }
 
-ReportingSummary summaryWith(const Records &records, const std::vector<Approval> &approvals, const ReportingPeriod &period,
-                             CloudTimestamp updatedAt)
+LocalDateTime stampOf(CloudTimestamp updatedAt)
 {
-    const LocalDateTime stamp = LocalDateTime::fromMicrosecondsSinceEpoch(updatedAt.microsecondsSinceEpoch(), true);
-    ReportingSummary summary = ReportingScopedAggregator::aggregate(records.offers, records.orders, period, true, stamp);
+    return LocalDateTime::fromMicrosecondsSinceEpoch(updatedAt.microsecondsSinceEpoch(), true);
+}
+
+// The client figures of a period with the money added, stamped with the events' latest commit.
+ReportingSummary withMoney(ReportingSummary summary, const std::vector<Approval> &approvals, const ReportingPeriod &period,
+                           CloudTimestamp updatedAt)
+{
     addMoney(summary, approvals, period);
-    summary.updatedAt = stamp;
+    summary.updatedAt = stampOf(updatedAt);
     summary.hasData = ReportingSummary::computeHasData(summary);
     return summary;
 }
@@ -128,17 +132,28 @@ Records decode(const Documents &documents)
 
 ReportingSummary summaryOf(const Records &records, const ReportingPeriod &period, CloudTimestamp updatedAt)
 {
-    return summaryWith(records, approvalsOf(records), period, updatedAt);
+    const ReportingSummary counted = ReportingScopedAggregator::aggregate(records.offers, records.orders, period, true, stampOf(updatedAt));
+    return withMoney(counted, approvalsOf(records), period, updatedAt);
 }
 
 std::vector<Output> compute(const Documents &documents, const std::vector<Target> &targets)
 {
+    if (targets.empty())
+        return {};
     const Records records = decode(documents);
     const std::vector<Approval> approvals = approvalsOf(records);
+    std::vector<ReportingPeriod> periods;
+    periods.reserve(targets.size());
+    for (const Target &target : targets)
+        periods.push_back(target.period);
+    // One pass over the records for every period; each is stamped on its own below.
+    const std::vector<ReportingSummary> counted =
+        ReportingScopedAggregator::aggregateEach(records.offers, records.orders, periods, true, stampOf(targets.front().updatedAt));
     std::vector<Output> outputs;
     outputs.reserve(targets.size());
-    for (const Target &target : targets) {
-        const ReportingSummary summary = summaryWith(records, approvals, target.period, target.updatedAt);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const Target &target = targets[i];
+        const ReportingSummary summary = withMoney(counted[i], approvals, target.period, target.updatedAt);
         outputs.push_back(Output{ReportingRollupDocument::documentId(target.period),
                                  ReportingRollupDocument::encode(summary, target.period, target.updatedAt), target.updatedAt});
     }

@@ -226,6 +226,10 @@ TEST_F(ReportingServerSideTest, RollupsCountAsTheClientAggregationAndAddTheMoney
         const char *name;
         ReportingPeriodType type;
         LocalDateTime at;
+        // The client figures' own expectations, so that the comparison above cannot pass empty.
+        std::int64_t quotes;
+        std::int64_t converted;
+        std::int64_t made; // produced and delivered
         std::int64_t approved;
         double revenue;
         double revenueWithCost;
@@ -237,10 +241,10 @@ TEST_F(ReportingServerSideTest, RollupsCountAsTheClientAggregationAndAddTheMoney
     // orderB's (USD 2000 × 35, no cost; its cancelled revision's record counts nothing); orderD
     // is cancelled. April: orderC's USD approval without a rate, which adds no revenue.
     const std::vector<Case> cases = {
-        {"March", ReportingPeriodType::Month, utc(3, 15), 2, 184000, 114000, 1, 50000, 70000},
-        {"April", ReportingPeriodType::Month, utc(4, 15), 1, 0, 0, 0, 0, 0},
-        {"week of orderA's approval", ReportingPeriodType::Week, utc(3, 12), 1, 114000, 114000, 1, 50000, 70000},
-        {"week of the April stage entry", ReportingPeriodType::Week, utc(4, 5), 0, 0, 0, 0, 0, 0},
+        {"March", ReportingPeriodType::Month, utc(3, 15), 3, 2, 1, 2, 184000, 114000, 1, 50000, 70000},
+        {"April", ReportingPeriodType::Month, utc(4, 15), 1, 1, 2, 1, 0, 0, 0, 0, 0},
+        {"week of orderA's approval", ReportingPeriodType::Week, utc(3, 12), 1, 1, 1, 1, 114000, 114000, 1, 50000, 70000},
+        {"week of the April stage entry", ReportingPeriodType::Week, utc(4, 5), 0, 0, 1, 0, 0, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         const ReportingPeriod period = ReportingPeriodResolver::resolve(c.at, c.type);
@@ -248,6 +252,9 @@ TEST_F(ReportingServerSideTest, RollupsCountAsTheClientAggregationAndAddTheMoney
         ASSERT_TRUE(stored.exists) << c.name;
         const ReportingSummary expected = ReportingScopedAggregator::aggregate(offers, orders, period, true, utc(1, 1));
         expectClientFigures(stored.data, expected, c.name);
+        EXPECT_EQ(stored.get("offersCount").toInteger(), c.quotes) << c.name;
+        EXPECT_EQ(stored.get("offersConverted").toInteger(), c.converted) << c.name;
+        EXPECT_EQ(stored.get("ordersProducedCount").toInteger() + stored.get("ordersDeliveredCount").toInteger(), c.made) << c.name;
         EXPECT_EQ(stored.get("ordersApproved").toInteger(), c.approved) << c.name;
         EXPECT_DOUBLE_EQ(stored.get("revenueExclVatTry").toDouble(), c.revenue) << c.name;
         EXPECT_DOUBLE_EQ(stored.get("revenueWithCostExclVatTry").toDouble(), c.revenueWithCost) << c.name;
