@@ -12,6 +12,7 @@
 #include "features/order_revisions/server/order_revision_access_rules.h"
 #include "features/orders/server/financial_record_access_rules.h"
 #include "features/orders/server/order_server_side.h"
+#include "features/reporting/server/reporting_server_side.h"
 #include "platform/cloud/security/company_settings_rules.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
@@ -37,6 +38,7 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     OrderServerSide::registerIn(*module, rootUserEmail);
     OrderRevisionAccessRules::registerIn(*module, rootUserEmail);
     AssemblyReservationAccessRules::registerIn(*module, rootUserEmail);
+    ReportingServerSide::registerIn(*module, rootUserEmail);
     return module;
 }
 

@@ -525,6 +525,8 @@ TEST_F(AccessRulesMatrixTest, OutsidersReachNothingOfTheCompany)
         get({}, p1("assembly_reservations/r1"), kMatrixDenied),
         list({}, inP1("assembly_reservations"), kMatrixDenied),
         create({}, p1("assembly_reservations/r2"), reservation("r2", "intruder"), kMatrixDenied),
+        get({}, p1("report_rollups/2024-05"), kMatrixDenied),
+        list({}, inP1("report_rollups"), kMatrixDenied),
         remove({}, p1("assembly_reservations/r1"), kMatrixDenied),
         list({}, inP1("configurator_templates"), kMatrixDenied),
         get({}, p1("configs/current_tank"), kMatrixDenied),
@@ -724,10 +726,6 @@ TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
         create(kMatrixDeciders, c1("announcements/a2"), {{"title", "Holiday"}, {"createdByUserId", "manager"}}, kMatrixDenied),
         remove({"quoter"}, c1("announcements/a1"), kMatrixDenied),
         remove(kMatrixDeciders, c1("announcements/a1"), kMatrixDenied),
-        get(kMatrixMembers, p1("report_rollups/2024-05"), kMatrixDenied),
-        list(kMatrixMembers, inP1("report_rollups"), kMatrixDenied),
-        create({"quoter"}, p1("report_rollups/2024-06"), {{"orderCount", 9999}}, kMatrixDenied),
-        merge({"manager"}, p1("report_rollups/2024-05"), {{"orderCount", 0}}, kMatrixDenied),
         // Hole: a made-up collection is open today, to the root user as to anyone.
         create(kMatrixMembers, c1("invented/x"), {{"n", 1}}, kMatrixDenied),
         get(kMatrixMembers, c1("invented/x"), kMatrixDenied),
@@ -736,6 +734,26 @@ TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
         get(kMatrixMembers, p1("invented/x"), kMatrixDenied),
         // Outside the company the same holds already.
         create(kMatrixMembers, "invented/x", {{"n", 1}}, kMatrixDenied),
+    });
+}
+
+// Roll-ups are read by the members whose reports come from them (the root user, managers and
+// viewAllRecords); the server side alone writes them.
+TEST_F(AccessRulesMatrixTest, ReportRollups)
+{
+    const QStringList readers = {"root", "manager", "viewer"};
+    const QStringList others = {"quoter", "orderer", "approver"};
+    expectCells({
+        get(readers, p1("report_rollups/2024-05"), kMatrixAllowed),
+        list(readers, inP1("report_rollups"), kMatrixAllowed),
+        list(readers, inP1("report_rollups").where("periodType", "==", "month").where("periodKey", ">=", "2024-01"), kMatrixAllowed),
+        get(others, p1("report_rollups/2024-05"), kMatrixDenied),
+        list(others, inP1("report_rollups"), kMatrixDenied),
+        listen(others, inP1("report_rollups"), kMatrixDenied),
+        create(kMatrixMembers, p1("report_rollups/2024-06"), {{"orderCount", 9999}}, kMatrixDenied),
+        merge(kMatrixMembers, p1("report_rollups/2024-05"), {{"orderCount", 0}}, kMatrixDenied),
+        remove(kMatrixMembers, p1("report_rollups/2024-05"), kMatrixDenied),
+        get(kMatrixMembers, p1("report_rollups/2024-05/below/x"), kMatrixDenied),
     });
 }
 

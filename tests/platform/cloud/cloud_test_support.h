@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -174,11 +175,18 @@ protected:
     QString filePath() const { return directory.filePath(QStringLiteral("cloud.sqlite")); }
 
     // Lets the trigger work of the current backend end (a handler that never does is left after
-    // the wait), so that no engine outlives the test.
+    // the wait), so that no engine outlives the test. Virtual time runs on while it waits, so
+    // that handlers waiting on the clock (the report roll-ups' quiet spell) end too.
     void settleTriggers()
     {
-        if (backend && backend->embedded())
-            waitUntil([this] { return !backend->embedded()->isTriggerWorkUnderWay(); });
+        if (backend && backend->embedded()) {
+            waitUntil([this] {
+                if (!backend->embedded()->isTriggerWorkUnderWay())
+                    return true;
+                clock->advance(std::chrono::milliseconds(500));
+                return false;
+            });
+        }
     }
 
     AuthAccountStore &accounts()
