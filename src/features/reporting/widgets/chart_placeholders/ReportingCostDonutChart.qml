@@ -1,0 +1,14 @@
+import QtQuick
+import Quorvalin
+
+// Stands in for the chart of this name until the charts land: the same inputs, a plain frame.
+Rectangle {
+    property var breakdown: ({})
+    property real textScale: 1
+    implicitWidth: 180
+    implicitHeight: 180
+    color: "transparent"
+    border.width: 1
+    border.color: "#9094A3B8"
+    radius: 8
+}
