@@ -6,6 +6,7 @@
 #include "features/assembly_plan/widgets/assembly_kit_date_picker.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/offers/utils/format_offer_date.h"
+#include "features/reporting/constants/reporting_chart_colors.h"
 #include "features/order_revisions/utils/order_work_order_tension_sheet_display.h"
 #include "features/reporting/controllers/reporting_controller.h"
 #include "features/reporting/models/reporting_period_resolver.h"
@@ -17,22 +18,13 @@
 #include "features/reporting/utils/reporting_period_label.h"
 #include "platform/clock/clock.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 
 namespace quorvalin {
 
 namespace {
-
-// The fixed series colours of the report charts, the same in light and dark mode.
-const QString kReportingConvertedColor = QStringLiteral("#10B981");
-const QString kReportingNotConvertedColor = QStringLiteral("#94A3B8");
-const QString kReportingTrendQuotesColor = QStringLiteral("#3B82F6");
-const QString kReportingTrendOrdersColor = QStringLiteral("#10B981");
-const QString kReportingMaterialCostColor = QStringLiteral("#F97316");
-const QString kReportingProductionLaborColor = QStringLiteral("#8B5CF6");
-const QString kReportingAssemblyLaborColor = QStringLiteral("#EC4899");
-const QString kReportingShippingColor = QStringLiteral("#06B6D4");
 
 LocalDateTime reportingNow()
 {
@@ -72,7 +64,7 @@ QVariantMap statCard(const QString &labelKey, const QString &value)
     return {{QStringLiteral("labelKey"), labelKey}, {QStringLiteral("value"), value}};
 }
 
-QVariantMap legendEntry(const QString &color, const QString &label)
+QVariantMap legendEntry(const QColor &color, const QString &label)
 {
     return {{QStringLiteral("color"), color}, {QStringLiteral("label"), label}};
 }
@@ -313,6 +305,7 @@ void ReportingPageState::present(const ReportingPageInputs &inputs)
     m_toolbarSection = showProfitability ? QStringLiteral("profitability") : moneyMatters ? QStringLiteral("cost") : QString();
 
     m_currencyCode = priceCurrencyDisplayCode(inputs.currency);
+    m_currency = inputs.currency;
     const std::optional<double> rate = ReportingCurrencyConverter::rateForCurrency(inputs.currency, inputs.eurRate, inputs.usdRate);
     m_currencyRate = rate ? QVariant(*rate) : QVariant();
     m_usdRate = inputs.usdRate;
@@ -336,14 +329,14 @@ void ReportingPageState::present(const ReportingPageInputs &inputs)
         {QStringLiteral("slices"),
          QVariantList{
              QVariantMap{{QStringLiteral("value"), double(summary.convertedOffersForDisplay())},
-                         {QStringLiteral("color"), kReportingConvertedColor}},
+                         {QStringLiteral("color"), ReportingChartColors::convertedQuotes()}},
              QVariantMap{{QStringLiteral("value"), double(summary.unconvertedOffers())},
-                         {QStringLiteral("color"), kReportingNotConvertedColor}},
+                         {QStringLiteral("color"), ReportingChartColors::notConvertedQuotes()}},
          }},
         {QStringLiteral("legend"),
          QVariantList{
-             legendEntry(kReportingConvertedColor, LabelTranslation::translate(QStringLiteral("reporting_chart_converted"))),
-             legendEntry(kReportingNotConvertedColor, LabelTranslation::translate(QStringLiteral("reporting_chart_not_converted"))),
+             legendEntry(ReportingChartColors::convertedQuotes(), LabelTranslation::translate(QStringLiteral("reporting_chart_converted"))),
+             legendEntry(ReportingChartColors::notConvertedQuotes(), LabelTranslation::translate(QStringLiteral("reporting_chart_not_converted"))),
          }},
     };
 
@@ -366,17 +359,17 @@ void ReportingPageState::present(const ReportingPageInputs &inputs)
     m_quoteOrderTrend = {
         {QStringLiteral("legend"),
          QVariantList{
-             legendEntry(kReportingTrendQuotesColor, LabelTranslation::translate(QStringLiteral("reporting_offers_section"))),
-             legendEntry(kReportingTrendOrdersColor, LabelTranslation::translate(QStringLiteral("reporting_orders_section"))),
+             legendEntry(ReportingChartColors::trendQuotes(), LabelTranslation::translate(QStringLiteral("reporting_offers_section"))),
+             legendEntry(ReportingChartColors::trendOrders(), LabelTranslation::translate(QStringLiteral("reporting_orders_section"))),
          }},
         {QStringLiteral("labels"), trendLabels},
         {QStringLiteral("series"),
          QVariantList{
              QVariantMap{{QStringLiteral("values"), quoteCounts},
-                         {QStringLiteral("color"), kReportingTrendQuotesColor},
+                         {QStringLiteral("color"), ReportingChartColors::trendQuotes()},
                          {QStringLiteral("filled"), true}},
              QVariantMap{{QStringLiteral("values"), orderCounts},
-                         {QStringLiteral("color"), kReportingTrendOrdersColor},
+                         {QStringLiteral("color"), ReportingChartColors::trendOrders()},
                          {QStringLiteral("filled"), true}},
          }},
     };
@@ -411,7 +404,7 @@ void ReportingPageState::present(const ReportingPageInputs &inputs)
     };
 
     const ReportingCostBreakdown &costs = summary.costBreakdown;
-    const auto costRow = [&](const QString &key, double part, const QString &color) {
+    const auto costRow = [&](const QString &key, double part, const QColor &color) {
         const QString label = ReportingDisplayFormatter::labelWithShare(LabelTranslation::translateTitleCase(key), language,
                                                                         costs.sharePercentOf(part));
         return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("value"), amount(part)}, {QStringLiteral("color"), color}};
@@ -431,10 +424,10 @@ void ReportingPageState::present(const ReportingPageInputs &inputs)
          }},
         {QStringLiteral("rows"),
          QVariantList{
-             costRow(QStringLiteral("reporting_cost_material"), costs.materialCostTry, kReportingMaterialCostColor),
-             costRow(QStringLiteral("reporting_cost_production_labor"), costs.productionLaborCostTry, kReportingProductionLaborColor),
-             costRow(QStringLiteral("reporting_cost_assembly_labor"), costs.assemblyLaborCostTry, kReportingAssemblyLaborColor),
-             costRow(QStringLiteral("reporting_cost_shipping"), costs.shippingCostTry, kReportingShippingColor),
+             costRow(QStringLiteral("reporting_cost_material"), costs.materialCostTry, ReportingChartColors::materialCost()),
+             costRow(QStringLiteral("reporting_cost_production_labor"), costs.productionLaborCostTry, ReportingChartColors::productionLaborCost()),
+             costRow(QStringLiteral("reporting_cost_assembly_labor"), costs.assemblyLaborCostTry, ReportingChartColors::assemblyLaborCost()),
+             costRow(QStringLiteral("reporting_cost_shipping"), costs.shippingCostTry, ReportingChartColors::shippingCost()),
          }},
     };
 

@@ -73,6 +73,8 @@ class ReportingPageState : public QObject {
     Q_PROPERTY(QString toolbarSection READ toolbarSection NOTIFY changed)
     // "TL", "USD" or "EUR".
     Q_PROPERTY(QString currencyCode READ currencyCode NOTIFY changed)
+    // The same as a PriceCurrency.
+    Q_PROPERTY(int currency READ currency NOTIFY changed)
     // The selected currency's rate for its badge; undefined for TL and an invalid rate.
     Q_PROPERTY(QVariant currencyRate READ currencyRate NOTIFY changed)
     Q_PROPERTY(double usdRate READ usdRate NOTIFY changed)
@@ -119,6 +121,7 @@ public:
     const QStringList &sections() const { return m_sections; }
     const QString &toolbarSection() const { return m_toolbarSection; }
     const QString &currencyCode() const { return m_currencyCode; }
+    int currency() const { return static_cast<int>(m_currency); }
     const QVariant &currencyRate() const { return m_currencyRate; }
     double usdRate() const { return m_usdRate; }
     double eurRate() const { return m_eurRate; }
@@ -176,6 +179,7 @@ private:
     QStringList m_sections;
     QString m_toolbarSection;
     QString m_currencyCode;
+    PriceCurrency m_currency = PriceCurrency::Tl;
     QVariant m_currencyRate;
     double m_usdRate = 0;
     double m_eurRate = 0;

@@ -8,6 +8,7 @@
 #include "support/coroutines.h"
 #include "support/reporting_page_fixtures.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
@@ -168,9 +169,9 @@ TEST_F(ReportingPageStateTest, ConversionSlicesClampTheConvertedCount)
         const QVariantList slices = state->conversion().value(QStringLiteral("slices")).toList();
         ASSERT_EQ(slices.size(), 2);
         EXPECT_EQ(slices.at(0).toMap().value(QStringLiteral("value")).toDouble(), c.convertedSlice);
-        EXPECT_EQ(slices.at(0).toMap().value(QStringLiteral("color")).toString(), QStringLiteral("#10B981"));
+        EXPECT_EQ(slices.at(0).toMap().value(QStringLiteral("color")).value<QColor>(), QColor(QStringLiteral("#10B981")));
         EXPECT_EQ(slices.at(1).toMap().value(QStringLiteral("value")).toDouble(), c.otherSlice);
-        EXPECT_EQ(slices.at(1).toMap().value(QStringLiteral("color")).toString(), QStringLiteral("#94A3B8"));
+        EXPECT_EQ(slices.at(1).toMap().value(QStringLiteral("color")).value<QColor>(), QColor(QStringLiteral("#94A3B8")));
     }
 }
 
@@ -214,7 +215,7 @@ TEST_F(ReportingPageStateTest, CostRowsCarryTheirShareAndColour)
     EXPECT_EQ(rows.at(0).toMap().value(QStringLiteral("value")).toString(), QStringLiteral("1,840,000.00 TL"));
     const char *colours[] = {"#F97316", "#8B5CF6", "#EC4899", "#06B6D4"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("color")).toString(), QString::fromLatin1(colours[i]));
+        EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("color")).value<QColor>(), QColor(QString::fromLatin1(colours[i])));
 
     present({{QStringLiteral("data"), QStringLiteral("noMoney")}});
     EXPECT_FALSE(state->costBreakdown().value(QStringLiteral("show")).toBool());
@@ -275,8 +276,8 @@ TEST_F(ReportingPageStateTest, TrendChartsTakeTheTrendsCountsAndMoney)
     const QVariantList quotes = series.at(0).toMap().value(QStringLiteral("values")).toList();
     ASSERT_EQ(quotes.size(), 6);
     EXPECT_EQ(quotes.at(5).toDouble(), 24.0);
-    EXPECT_EQ(series.at(0).toMap().value(QStringLiteral("color")).toString(), QStringLiteral("#3B82F6"));
-    EXPECT_EQ(series.at(1).toMap().value(QStringLiteral("color")).toString(), QStringLiteral("#10B981"));
+    EXPECT_EQ(series.at(0).toMap().value(QStringLiteral("color")).value<QColor>(), QColor(QStringLiteral("#3B82F6")));
+    EXPECT_EQ(series.at(1).toMap().value(QStringLiteral("color")).value<QColor>(), QColor(QStringLiteral("#10B981")));
     EXPECT_TRUE(series.at(1).toMap().value(QStringLiteral("filled")).toBool());
     EXPECT_EQ(series.at(1).toMap().value(QStringLiteral("values")).toList().at(5).toDouble(), 11.0);
     EXPECT_EQ(state->profitability().value(QStringLiteral("trendPoints")).toList().size(), 6);

@@ -26,14 +26,19 @@ Column {
 
     Component {
         id: currencySelector
-        ReportingCurrencyToolbar {
+        // A fixed width at the header's end: the selector's segments take the width they get.
+        Item {
             implicitWidth: 176
-            width: 176
-            isDark: sections.isDark
-            numberLanguage: sections.pageState.numberLanguage
-            selectedCode: sections.pageState.currencyCode
-            rate: sections.pageState.currencyRate
-            currencyAction: code => sections.pageState.chooseCurrency(code)
+            implicitHeight: toolbar.implicitHeight
+            ReportingCurrencyToolbar {
+                id: toolbar
+                width: parent.width
+                isDark: sections.isDark
+                numberLanguage: sections.pageState.numberLanguage
+                selectedCode: sections.pageState.currencyCode
+                rate: sections.pageState.currencyRate
+                currencyAction: code => sections.pageState.chooseCurrency(code)
+            }
         }
     }
 
@@ -63,22 +68,14 @@ Column {
         isDark: sections.isDark
         trend: sections.pageState ? sections.pageState.quoteOrderTrend : ({})
     }
-    Item {
+    ReportingVolumeChartCard {
         objectName: "reportingVolumeChartSection"
         width: parent.width
         visible: sections.has("volume")
-        implicitHeight: volumeCard.implicitHeight + 18
-        height: implicitHeight
-
-        ReportingVolumeChartCard {
-            id: volumeCard
-            y: 18
-            width: parent.width
-            offers: sections.volumeChart.offers || ({})
-            orders: sections.volumeChart.orders || ({})
-            numberLanguage: sections.pageState ? sections.pageState.numberLanguage : ""
-            isDark: sections.isDark
-        }
+        offers: sections.volumeChart.offers || ({})
+        orders: sections.volumeChart.orders || ({})
+        numberLanguage: sections.pageState ? sections.pageState.numberLanguage : ""
+        isDark: sections.isDark
     }
     ReportingMosaroProductionSection {
         width: parent.width
@@ -92,7 +89,7 @@ Column {
         isDark: sections.isDark
         profitability: sections.pageState ? sections.pageState.profitability : ({})
         numberLanguage: sections.pageState ? sections.pageState.numberLanguage : ""
-        currencyCode: sections.pageState ? sections.pageState.currencyCode : "TL"
+        currency: sections.pageState ? sections.pageState.currency : 2
         usdRate: sections.pageState ? sections.pageState.usdRate : 0
         eurRate: sections.pageState ? sections.pageState.eurRate : 0
         currencyToolbar: sections.toolbarSection === "profitability" ? currencySelector : null

@@ -11,7 +11,8 @@ Column {
     property var profitability: ({})
     property bool isDark: false
     property string numberLanguage
-    property string currencyCode: "TL"
+    // A PriceCurrency.
+    property int currency: 2
     property real usdRate: 0
     property real eurRate: 0
     // The currency toolbar at the header's end; null: none.
@@ -45,7 +46,7 @@ Column {
                     profitability: block.profitability.record || ({})
                     numberLanguage: block.numberLanguage
                     isDark: block.isDark
-                    currency: block.currencyCode
+                    currency: block.currency
                     usdRate: block.usdRate
                     eurRate: block.eurRate
                 }
@@ -101,7 +102,7 @@ Column {
                 objectName: "reportingProfitabilityTrendChart"
                 points: block.trendPoints
                 isDark: block.isDark
-                currency: block.currencyCode
+                currency: block.currency
                 usdRate: block.usdRate
                 eurRate: block.eurRate
             }
