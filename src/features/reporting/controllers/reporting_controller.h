@@ -15,10 +15,17 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QQuickItem;
+
 namespace quorvalin {
+
+class AuthController;
+class CompanyContext;
 
 // The report screen's state: the period type and active period, the display currency, the
 // loaded summary and trend, and whether a load runs. One process-wide instance, never reset; a
@@ -40,6 +47,16 @@ public:
     // What the controller works with; empty members take the process-wide ones.
     struct Dependencies {
         Dependencies() {}
+        // The sources of the figures; empty members take the process-wide ones.
+        ReportingService::Dependencies service;
+        // Stand-ins for the service's two loads (tests); empty: the service.
+        std::function<QCoro::Task<ReportingSummary>(ReportingPeriod)> loadSummary;
+        std::function<QCoro::Task<std::vector<ReportingTrendPoint>>(ReportingPeriod)> loadTrend;
+        // Where a failed load of a period action goes; empty: the unexpected-error handler.
+        std::function<void(std::exception_ptr)> onUnexpectedFailure;
+        // Whose change of member or company clears the figures; null: the process-wide ones.
+        AuthController *auth = nullptr;
+        CompanyContext *companyContext = nullptr;
     };
 
     // No default constructor: QML would make its own controller with it instead of calling create().
@@ -65,6 +82,11 @@ public:
 
     // Loads the active period's summary and trend; fails with the load's error.
     QCoro::Task<void> loadSummary();
+    // The load of a selection of the reports tab: limited to 90 s ("operation_timeout", while the
+    // load runs on and still publishes), other failures to the error dialog. The reports go to
+    // the root navigator, so the page that asks need not be given.
+    Q_INVOKABLE void loadForTab(QQuickItem *page = nullptr);
+    QCoro::Task<void> runTabLoad();
     void setPeriodType(ReportingPeriodType type);
     Q_INVOKABLE void setPeriodTypeValue(int type) { setPeriodType(static_cast<ReportingPeriodType>(type)); }
     Q_INVOKABLE void goToPreviousPeriod();
@@ -80,9 +102,26 @@ signals:
     void isLoadingChanged();
     void summaryChanged();
     void trendChanged();
+    // shownSummary or shownTrend may differ: the figures, the active period or both changed.
+    void shownFiguresChanged();
 
 private:
+    void startUnguarded();
+    void setActivePeriod(ReportingPeriod period);
+    ReportingPeriod currentPeriodOf(ReportingPeriodType type) const;
+    AuthController &auth() const;
+    CompanyContext &companyContext() const;
+    QCoro::Task<ReportingSummary> loadSummaryOf(ReportingPeriod period) const;
+    QCoro::Task<std::vector<ReportingTrendPoint>> loadTrendOf(ReportingPeriod period) const;
+    void followMember();
+    // Drops the figures, ends the loading state and outdates every running load.
+    void clearFigures();
+
     Dependencies m_dependencies;
+    // Who the figures were loaded for, as the source rules and the money rules see the member.
+    QString m_memberIdentity;
+    QString m_summaryPeriodKey;
+    QString m_trendPeriodKey;
     ReportingPeriodType m_periodType = ReportingPeriodType::Month;
     mutable std::optional<ReportingPeriod> m_activePeriod;
     PriceCurrency m_selectedDisplayCurrency = PriceCurrency::Tl;

@@ -4,27 +4,33 @@ namespace quorvalin {
 
 bool ReportingProfitabilityStats::hasData() const
 {
-    return false;
+    return revenueTry > 0 || totalCostTry > 0 || ordersApproved >= 1;
 }
 
 bool ReportingProfitabilityStats::hasProfitData() const
 {
-    return false;
+    return revenueWithCostTry > 0 && totalCostTry > 0;
 }
 
 std::optional<double> ReportingProfitabilityStats::averageRevenueTry() const
 {
-    return std::nullopt;
+    if (ordersApproved <= 0 || !(revenueTry > 0))
+        return std::nullopt;
+    return revenueTry / double(ordersApproved);
 }
 
 std::optional<double> ReportingProfitabilityStats::averageProfitTry() const
 {
-    return std::nullopt;
+    if (ordersApprovedWithCost <= 0 || !hasProfitData())
+        return std::nullopt;
+    return (revenueWithCostTry - totalCostTry) / double(ordersApprovedWithCost);
 }
 
 std::optional<double> ReportingProfitabilityStats::grossMarginPercent() const
 {
-    return std::nullopt;
+    if (!hasProfitData())
+        return std::nullopt;
+    return (revenueWithCostTry - totalCostTry) / revenueWithCostTry * 100;
 }
 
 } // namespace quorvalin

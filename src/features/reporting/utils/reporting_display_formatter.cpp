@@ -1,40 +1,78 @@
 #include "features/reporting/utils/reporting_display_formatter.h"
 
+#include "core/utils/locale_number_helper.h"
+#include "features/order_revisions/utils/order_work_order_tension_sheet_display.h"
+#include "features/reporting/utils/reporting_currency_converter.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace quorvalin::ReportingDisplayFormatter {
 
-QString currencyAmount(std::optional<double>, const QString &, PriceCurrency)
+namespace {
+
+QString missingFigure()
 {
-    return QStringLiteral("—");
+    return QStringLiteral("\u2014");
 }
 
-QString convertedAmount(PriceCurrency, const QString &, std::optional<double>, double, double)
+QString wholeCount(std::int64_t count, const QString &numberLanguage)
 {
-    return QStringLiteral("—");
+    const std::int64_t limit = std::numeric_limits<int>::max();
+    return OrderWorkOrderTensionSheetDisplay::formatFaceQuantity(int(std::clamp<std::int64_t>(count, -limit, limit)),
+                                                                 numberLanguage);
 }
 
-QString volume(std::optional<double>, const QString &)
+} // namespace
+
+QString currencyAmount(std::optional<double> amount, const QString &numberLanguage, PriceCurrency currency)
 {
-    return QStringLiteral("—");
+    if (!amount)
+        return missingFigure();
+    return LocaleNumberHelper::format(numberLanguage, *amount, 2) + QLatin1Char(' ') + priceCurrencyDisplayCode(currency);
 }
 
-QString marginPercent(std::optional<double>, const QString &)
+QString convertedAmount(PriceCurrency currency, const QString &numberLanguage, std::optional<double> amountTry, double eurRate,
+                        double usdRate)
 {
-    return QStringLiteral("—");
+    return currencyAmount(ReportingCurrencyConverter::convertTryAmount(amountTry, currency, eurRate, usdRate), numberLanguage,
+                          currency);
 }
 
-QString labelWithShare(const QString &label, const QString &, std::optional<double>)
+QString volume(std::optional<double> cubicMetres, const QString &numberLanguage)
 {
-    return label;
+    if (!cubicMetres)
+        return missingFigure();
+    return LocaleNumberHelper::format(numberLanguage, *cubicMetres, 1) + QStringLiteral(" m\u00b3");
 }
 
-QString conversionRate(const ReportingSummary &, const QString &)
+QString marginPercent(std::optional<double> percent, const QString &numberLanguage)
 {
-    return QStringLiteral("—");
+    if (!percent)
+        return missingFigure();
+    return LocaleNumberHelper::formatPercentage(LocaleNumberHelper::format(numberLanguage, *percent, 1), numberLanguage);
 }
 
-QString conversionSummary(const ReportingSummary &, const QString &)
+QString labelWithShare(const QString &label, const QString &numberLanguage, std::optional<double> sharePercent)
 {
-    return QStringLiteral("—");
+    if (!sharePercent)
+        return label;
+    return label + QStringLiteral(" (") + marginPercent(sharePercent, numberLanguage) + QLatin1Char(')');
+}
+
+QString conversionRate(const ReportingSummary &summary, const QString &numberLanguage)
+{
+    // The stored count, not the clamped display count: a rate above 100 % shows the roll-up as it is.
+    if (summary.offers.count <= 0)
+        return missingFigure();
+    return marginPercent(double(summary.offersConverted) / double(summary.offers.count) * 100, numberLanguage);
+}
+
+QString conversionSummary(const ReportingSummary &summary, const QString &numberLanguage)
+{
+    return wholeCount(summary.offersConverted, numberLanguage) + QStringLiteral(" / ") +
+           wholeCount(summary.offers.count, numberLanguage) + QStringLiteral(" (") + conversionRate(summary, numberLanguage) +
+           QLatin1Char(')');
 }
 
 } // namespace quorvalin::ReportingDisplayFormatter
