@@ -3,7 +3,7 @@ import Quorvalin
 import QuorvalinPreview
 
 // Review page for the report screen on Tuesday 17 March 2026. `user`: manager, financial,
-// viewAll, production, sales or none (no reporting right); `data`: full, loss, costOnly,
+// viewAll, production, sales or none (no reporting right); `dataSet`: full, loss, costOnly,
 // noMoney, noQuotes or empty; `type`: week, month, year or custom; `back`: periods before the
 // current one; `loading`; `currency`: TL, USD or EUR; `usdRate`, `eurRate`; `dark`; `lang`: en,
 // tr or de.
@@ -15,7 +15,7 @@ Rectangle {
     property bool dark: false
     property string lang: "en"
     property string user: "manager"
-    property string data: "full"
+    property string dataSet: "full"
     property string type: "month"
     property int back: 0
     property bool loading: false
@@ -50,7 +50,7 @@ Rectangle {
         onTriggered: {
             ReportingPagePreview.present(pageLoader.item.pageState, {
                 user: root.user,
-                data: root.data,
+                data: root.dataSet,
                 type: root.type,
                 back: root.back,
                 loading: root.loading,
