@@ -19,6 +19,7 @@
 #include "support/assembly_plan_forms_test_driver.h"
 #include "support/configurator_template_fakes.h"
 #include "support/assembly_plan_page_test_driver.h"
+#include "support/reporting_page_test_driver.h"
 #include "support/offers_list_test_driver.h"
 #include "support/orders_list_test_driver.h"
 #include "support/record_access_fakes.h"
@@ -309,6 +310,9 @@ int main(int argc, char **argv)
     // The assembly plan page over fixture months and weeks.
     quorvalin::test::AssemblyPlanPageTestDriver assemblyPlanPage;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "AssemblyPlanPagePreview", &assemblyPlanPage);
+    // The report page over fixture periods.
+    quorvalin::test::ReportingPageTestDriver reportingPage;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "ReportingPagePreview", &reportingPage);
     quorvalin::test::OffersListTestDriver offersList;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "OffersListPreviewFixtures", &offersList);
     // The orders list over fake stores.
@@ -347,6 +351,8 @@ int main(int argc, char **argv)
 #include "page_preview.moc"
 // The assembly plan page's fixtures.
 #include "support/moc_assembly_plan_page_test_driver.cpp"
+// The report page's fixtures.
+#include "support/moc_reporting_page_test_driver.cpp"
 #include "support/moc_edit_offer_customer_test_driver.cpp"
 #include "support/moc_assembly_plan_forms_test_driver.cpp"
 // The offer detail's fixture is a header of its own.

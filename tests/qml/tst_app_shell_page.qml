@@ -113,8 +113,17 @@ TestCase {
         compare(findChild(page, "sidebarItem1").Accessible.name, "Siparişler")
     }
 
+    function test_theReportsTabOpensTheReportsPage() {
+        const page = makePage(1280, 800)
+        AppShellController.selectTab(3)
+        tryVerify(() => findChild(page, "reportingPage"))
+        verify(!findChild(page, "appShellTabPlaceholder3"))
+    }
+
     function test_aTabWithoutItsPageShowsItsTranslatedPlaceholder() {
         const page = makePage(1280, 800)
+        // Every tab has its page by now: take them away to see the placeholder.
+        page.tabRoots = ({})
         AppShellController.selectTab(3)
         const placeholder = findChild(page, "appShellTabPlaceholder3")
         verify(placeholder)

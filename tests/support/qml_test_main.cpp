@@ -19,6 +19,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "features/network/controllers/network_controller.h"
 #include "support/assembly_plan_page_test_driver.h"
+#include "support/reporting_page_test_driver.h"
 #include "support/assembly_plan_flows_test_driver.h"
 #include "support/offer_detail_test_driver.h"
 #include "support/order_detail_test_driver.h"
@@ -573,6 +574,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AssemblyPlanFormsTestDriver", assemblyPlanForms);
         static auto *assemblyPlanPage = new quorvalin::test::AssemblyPlanPageTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AssemblyPlanPageTestDriver", assemblyPlanPage);
+        static auto *reportingPage = new quorvalin::test::ReportingPageTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ReportingPageTestDriver", reportingPage);
         static auto *assemblyPlanFlows = new quorvalin::test::AssemblyPlanFlowsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "AssemblyPlanFlowsTestDriver", assemblyPlanFlows);
     }
@@ -626,5 +629,7 @@ int main(int argc, char **argv)
 #include "moc_parameters_lists_test_driver.cpp"
 // The assembly plan page's driver too.
 #include "moc_assembly_plan_page_test_driver.cpp"
+// The report page's driver too.
+#include "moc_reporting_page_test_driver.cpp"
 // The assembly plan flows' driver too.
 #include "moc_assembly_plan_flows_test_driver.cpp"

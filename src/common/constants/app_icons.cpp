@@ -73,6 +73,8 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"listBulleted", AppIcons::kListBulleted},
     AppIcons::Glyph{"restore", AppIcons::kRestore},
     AppIcons::Glyph{"dragHandle", AppIcons::kDragHandle},
+    AppIcons::Glyph{"calendar", AppIcons::kCalendar},
+    AppIcons::Glyph{"chartDonut", AppIcons::kChartDonut},
 };
 } // namespace
 

@@ -83,6 +83,8 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString listBulleted READ listBulleted CONSTANT)
     Q_PROPERTY(QString restore READ restore CONSTANT)
     Q_PROPERTY(QString dragHandle READ dragHandle CONSTANT)
+    Q_PROPERTY(QString calendar READ calendar CONSTANT)
+    Q_PROPERTY(QString chartDonut READ chartDonut CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -171,6 +173,9 @@ public:
     static constexpr char32_t kListBulleted = 0xF0279;
     static constexpr char32_t kRestore = 0xF099B;
     static constexpr char32_t kDragHandle = 0xF01DD;
+    // The report screen's date tiles and its conversion placeholder.
+    static constexpr char32_t kCalendar = 0xF00ED;
+    static constexpr char32_t kChartDonut = 0xF07AF;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -247,6 +252,8 @@ public:
     static QString listBulleted() { return glyph(kListBulleted); }
     static QString restore() { return glyph(kRestore); }
     static QString dragHandle() { return glyph(kDragHandle); }
+    static QString calendar() { return glyph(kCalendar); }
+    static QString chartDonut() { return glyph(kChartDonut); }
 };
 
 } // namespace quorvalin

@@ -16,10 +16,6 @@ const char *const kReportingMonthKeys[12] = {
     "reporting_month_september", "reporting_month_october",  "reporting_month_november", "reporting_month_december",
 };
 
-QDate businessDateOf(const LocalDateTime &instant)
-{
-    return instant.toUtc().addMicroseconds(kReportingBusinessOffsetMicros).date();
-}
 
 // 00:00 business time of the date, as a UTC instant.
 LocalDateTime startOfBusinessDate(const QDate &date)
@@ -96,6 +92,11 @@ ReportingPeriod periodOnBusinessDate(const QDate &day, ReportingPeriodType type)
 }
 
 } // namespace
+
+QDate businessDateOf(const LocalDateTime &instant)
+{
+    return instant.toUtc().addMicroseconds(kReportingBusinessOffsetMicros).date();
+}
 
 ReportingPeriod resolve(const LocalDateTime &instant, ReportingPeriodType type)
 {

@@ -15,6 +15,8 @@ namespace ReportingPeriodResolver {
 // The period of the type that holds the instant; for Custom the default range (from the first
 // day of the month two months back to the instant's business day).
 ReportingPeriod resolve(const LocalDateTime &instant, ReportingPeriodType type);
+// The calendar date of an instant in the business calendar.
+QDate businessDateOf(const LocalDateTime &instant);
 // Only the dates' year, month and day count; swapped when the end lies before the start.
 ReportingPeriod resolveCustomRange(const QDate &startLocal, const QDate &endLocal);
 // A custom period is returned unchanged.

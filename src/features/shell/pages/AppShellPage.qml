@@ -25,7 +25,7 @@ FocusScope {
         AppShellController.activateDefaultTab()
     }
     // Tab id → Component of the tab's root page; a tab without one shows its placeholder.
-    property var tabRoots: ({ 0: offersRootPage, 1: ordersRootPage, 2: configuratorRootPage, 4: settingsRootPage })
+    property var tabRoots: ({ 0: offersRootPage, 1: ordersRootPage, 2: configuratorRootPage, 3: reportingRootPage, 4: settingsRootPage })
     // The nearest navigator (a StackView or anything with depth and pop()); none: nothing pops.
     property var navigator: null
     // Closes the selected tab's last open pane (true when one closed); null: the rules that the
@@ -245,6 +245,11 @@ FocusScope {
     Component {
         id: ordersRootPage
         OrdersPage {}
+    }
+
+    Component {
+        id: reportingRootPage
+        ReportingPage {}
     }
 
     Component {
