@@ -37,13 +37,14 @@ std::vector<ReportingPeriod> reportingTrendPeriods(const ReportingPeriod &period
     return periods;
 }
 
+// Each period paired with its summary, the summaries in the periods' order.
 std::vector<ReportingTrendPoint> reportingTrendOf(const std::vector<ReportingPeriod> &periods,
-                                                  const std::function<ReportingSummary(const ReportingPeriod &)> &summaryOf)
+                                                  const std::vector<ReportingSummary> &summaries)
 {
     std::vector<ReportingTrendPoint> trend;
     trend.reserve(periods.size());
-    for (const ReportingPeriod &period : periods)
-        trend.push_back(ReportingTrendPoint{period, summaryOf(period)});
+    for (size_t i = 0; i < periods.size() && i < summaries.size(); ++i)
+        trend.push_back(ReportingTrendPoint{periods[i], summaries[i]});
     return trend;
 }
 
@@ -125,18 +126,15 @@ QCoro::Task<std::vector<ReportingTrendPoint>> ReportingService::loadTrend(Report
     if (ReportingAccessPolicy::usesOpsClientAggregation(user)) {
         auto fetching = m_dependencies.orderRepository()->getOrders(user);
         const std::vector<Order> orders = co_await fetching;
-        co_return reportingTrendOf(periods, [&orders](const ReportingPeriod &each) {
-            return ReportingScopedAggregator::aggregateProductionDeliveryOnly(orders, each);
-        });
+        // One pass over the records for all six periods.
+        co_return reportingTrendOf(periods, ReportingScopedAggregator::aggregateEach({}, orders, periods, false));
     }
     if (ReportingAccessPolicy::usesScopedAggregation(user)) {
         auto fetchingQuotes = m_dependencies.offerRepository()->getOffers(user);
         const std::vector<Offer> quotes = co_await fetchingQuotes;
         auto fetchingOrders = m_dependencies.orderRepository()->getOrders(user);
         const std::vector<Order> orders = co_await fetchingOrders;
-        co_return reportingTrendOf(periods, [&quotes, &orders](const ReportingPeriod &each) {
-            return ReportingScopedAggregator::aggregate(quotes, orders, each);
-        });
+        co_return reportingTrendOf(periods, ReportingScopedAggregator::aggregateEach(quotes, orders, periods));
     }
     co_return std::vector<ReportingTrendPoint>{};
 }
