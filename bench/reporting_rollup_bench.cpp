@@ -1,13 +1,23 @@
 // Recomputing one month's roll-up over a company of 10,000 quotes and 10,000 orders, each order
 // with its approval record: what the roll-up writer runs on its worker thread once the quiet
-// spell after a burst of writes ends (decoding the three query answers, then aggregating), and
-// the aggregation alone over records already decoded.
+// spell after a burst of writes ends (decoding the three query answers, then aggregating), the
+// aggregation alone over records already decoded, and the whole recompute through the embedded
+// cloud (three queries, the worker, the transaction) with the longest UI-thread stretch of it.
 #include "features/offers/repositories/firestore_offer_repository_mapping.h"
 #include "features/orders/repositories/financial_record_cloud_form.h"
 #include "features/orders/repositories/firestore_order_repository_mapping.h"
 #include "features/reporting/models/reporting_period_resolver.h"
 #include "features/reporting/server/reporting_rollup_computation.h"
+#include "features/reporting/server/reporting_rollup_scheduler.h"
+#include "platform/cloud/cloud_database.h"
+#include "platform/cloud/cloud_write_batch.h"
+#include "platform/cloud/embedded/embedded_cloud_backend.h"
+#include "platform/cloud/server/cloud_server_module.h"
 #include "repository_bench_samples.h"
+#include "support/ui_slice_meter.h"
+
+#include <QCoroTask>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -142,5 +152,52 @@ void BM_RollupAggregateOneMonthDecoded(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RollupAggregateOneMonthDecoded)->Unit(benchmark::kMillisecond);
+
+// The company's records in an embedded cloud of its own, without triggers.
+struct RollupBenchCloud {
+    QTemporaryDir directory;
+    std::shared_ptr<EmbeddedCloudBackend> backend;
+    std::shared_ptr<CloudDatabase> admin;
+
+    RollupBenchCloud()
+    {
+        backend = QCoro::waitFor(EmbeddedCloudBackend::open(directory.filePath(QStringLiteral("cloud.sqlite")),
+                                                            directory.filePath(QStringLiteral("cloud-secret.key")),
+                                                            std::make_shared<CloudServerModule>()));
+        admin = backend->administrator();
+        const QString root = QStringLiteral("companies/c1/modular_tank/root/");
+        const ReportingRollupComputation::Documents &documents = rollupBenchDocuments();
+        CloudWriteBatch batch;
+        const auto add = [&](const QString &collection, const CloudDocumentSnapshot &document) {
+            batch.set(root + collection + '/' + document.id, document.data);
+            if (batch.writes().size() >= std::size_t(CloudWriteBatch::kMaxWrites)) {
+                QCoro::waitFor(admin->commit(batch));
+                batch = CloudWriteBatch();
+            }
+        };
+        for (const CloudDocumentSnapshot &document : documents.offers)
+            add(QStringLiteral("offers"), document);
+        for (const CloudDocumentSnapshot &document : documents.orders)
+            add(QStringLiteral("orders"), document);
+        for (const CloudDocumentSnapshot &document : documents.financialRecords)
+            add(QStringLiteral("financial_records"), document);
+        QCoro::waitFor(admin->commit(batch));
+    }
+};
+
+void BM_RollupRecomputeOneMonthThroughTheStore(benchmark::State &state)
+{
+    RollupBenchCloud cloud;
+    double longestSliceMs = 0;
+    for (auto _ : state) {
+        bench::UiSliceMeter meter;
+        QCoro::waitFor(ReportingRollupScheduler::recomputeNow(cloud.admin, QStringLiteral("c1"), QStringLiteral("modular_tank"),
+                                                              rollupBenchMonth()));
+        longestSliceMs = std::max(longestSliceMs, meter.longestMs());
+    }
+    // The longest stretch the UI thread's event loop was held.
+    state.counters["longest_ui_slice_ms"] = longestSliceMs;
+}
+BENCHMARK(BM_RollupRecomputeOneMonthThroughTheStore)->Unit(benchmark::kMillisecond);
 
 } // namespace
