@@ -120,6 +120,25 @@ TestCase {
         verify(!findChild(page, "appShellTabPlaceholder3"))
     }
 
+    SignalSpy {
+        id: reportLoads
+        target: ReportingController
+        signalName: "isLoadingChanged"
+    }
+
+    // Each selection of the tab loads the report again (without a signed-in member the load reads
+    // nothing, but it still runs).
+    function test_eachSelectionOfTheReportsTabLoads() {
+        makePage(1280, 800)
+        AppShellController.selectTab(3)
+        tryCompare(ReportingController, "isLoading", false)
+        AppShellController.selectTab(1)
+        reportLoads.clear()
+        AppShellController.selectTab(3)
+        tryVerify(() => reportLoads.count >= 2)
+        tryCompare(ReportingController, "isLoading", false)
+    }
+
     function test_aTabWithoutItsPageShowsItsTranslatedPlaceholder() {
         const page = makePage(1280, 800)
         // Every tab has its page by now: take them away to see the placeholder.

@@ -65,15 +65,10 @@ Item {
         }
     }
 
-    function startTabLoad() {
-        if (typeof ReportingController.loadForTab === "function")
-            ReportingController.loadForTab(page)
-    }
-
     function noteSelectedTab() {
         if (AppShellController.selectedTab !== 3)
             return
-        startTabLoad()
+        ReportingController.loadForTab(page)
         awaitingFrame = true
         if (page.Window.window)
             page.Window.window.update()
