@@ -136,7 +136,9 @@ QCoro::Task<void> addOrder(std::vector<ReportingPeriod> &periods, std::shared_pt
     addInstant(periods, order->createdAt());
     if (order->approvedAt())
         addInstant(periods, *order->approvedAt());
-    for (const OrderProductionStageEntry &entry : OrderProductionStageResolver::activeRun(*order).completedStages()) {
+    // The run is held here: a loop over the completed stages of a temporary run reads freed memory.
+    const auto run = OrderProductionStageResolver::activeRun(*order);
+    for (const OrderProductionStageEntry &entry : run.completedStages()) {
         if (entry.enteredAt())
             addInstant(periods, *entry.enteredAt());
     }
