@@ -5,6 +5,7 @@
 #include "features/async_feedback/services/guarded_operation.h"
 #include "platform/clock/clock.h"
 #include "support/debug_log_capture.h"
+#include "support/snack_bar_root_view.h"
 #include "support/timed_task.h"
 #include "support/virtual_time_test.h"
 
@@ -62,31 +63,15 @@ protected:
         return TimedTask<GuardedOperation::Result<int>>(
             GuardedOperation::run<int>(std::move(operation), [this](bool busy) { busyCalls.push_back(busy); }));
     }
-    // A root view in a shown window, made by a QML engine, so that a snack bar can be drawn on it.
     void showRootView()
     {
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nItem { width: 600; height: 400 }", QUrl(QStringLiteral("qrc:/guarded_operation_root.qml")));
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(600, 400);
-        root->setParentItem(window->contentItem());
-        NavigationService::instance().setNavigator(root.get());
+        rootView.show(QStringLiteral("guarded_operation_root"));
         ASSERT_TRUE(NavigationService::instance().mountedNavigator());
     }
-    static QString shownSnackBarText()
-    {
-        QObject *view = AppSnackBar::instance().currentView();
-        return view ? view->property("message").toString() : QString();
-    }
+    static QString shownSnackBarText() { return SnackBarRootView::shownText(); }
 
     std::vector<bool> busyCalls;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> root;
+    SnackBarRootView rootView;
 };
 
 } // namespace
@@ -155,10 +140,10 @@ TEST_F(GuardedOperationTest, AFailureGoesToTheErrorDialogOnce)
 TEST_F(GuardedOperationTest, OnARootViewTheFailureWaitsForItsDialogToClose)
 {
     showRootView();
-    window->show();
+    rootView.window->show();
     auto running = start(&guardedFailAtOnce);
     ASSERT_TRUE(QTest::qWaitFor([] { return AppErrorHandler::instance().isDialogOpen(); }, 5000));
-    const QList<QObject *> dialogs = root->findChildren<QObject *>(QStringLiteral("appErrorDialog"));
+    const QList<QObject *> dialogs = rootView.root->findChildren<QObject *>(QStringLiteral("appErrorDialog"));
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs.first()->property("message").toString(), "report query failed");
     EXPECT_EQ(busyCalls, std::vector<bool>{true}) << "busy until the dialog has closed";

@@ -8,6 +8,7 @@
 #include "features/reporting/models/reporting_period_resolver.h"
 #include "platform/clock/clock.h"
 #include "support/debug_log_capture.h"
+#include "support/snack_bar_root_view.h"
 #include "support/timed_task.h"
 #include "support/virtual_time_test.h"
 
@@ -123,34 +124,18 @@ protected:
     // Lets every scripted load end.
     void settle() { advance(10min); }
     std::int64_t shownNumber() const { return controller->shownSummary() ? controller->shownSummary()->offers.count : 0; }
-    // A root view in a shown window, so that a snack bar can be drawn on it.
     void showRootView()
     {
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nItem { width: 600; height: 400 }", QUrl(QStringLiteral("qrc:/reporting_controller_root.qml")));
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(600, 400);
-        root->setParentItem(window->contentItem());
-        NavigationService::instance().setNavigator(root.get());
+        rootView.show(QStringLiteral("reporting_controller_root"));
     }
-    static QString shownSnackBarText()
-    {
-        QObject *view = AppSnackBar::instance().currentView();
-        return view ? view->property("message").toString() : QString();
-    }
+    static QString shownSnackBarText() { return SnackBarRootView::shownText(); }
 
     std::vector<ReportingScriptedLoad> script;
     QStringList loadedKeys;
     std::vector<std::exception_ptr> unexpected;
     CompanyContext company;
     std::unique_ptr<ReportingController> controller;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> root;
+    SnackBarRootView rootView;
 
 private:
     ReportingScriptedLoad m_current{10ms};
