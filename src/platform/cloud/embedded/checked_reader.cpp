@@ -11,11 +11,14 @@
 
 namespace quorvalin {
 
-// Rule reads on the UI thread's connection. Nothing is pending there: the state after a request
-// is the committed state.
+// Rule reads on the reader's connection. Nothing is pending there: the state after a request is
+// the committed state.
 class CheckedReader::RuleContext final : public CloudRuleContext {
 public:
-    explicit RuleContext(CheckedReader &reader) : m_reader(reader), m_stored(*reader.m_store, *reader.m_cipher) {}
+    RuleContext(CheckedReader &reader, std::optional<qint64> requestTime)
+        : m_reader(reader), m_stored(*reader.m_store, *reader.m_cipher), m_requestTime(requestTime)
+    {
+    }
     std::optional<CloudMap> read(const QString &documentPath) override { return m_stored.data(documentPath); }
     std::optional<CloudMap> readAfter(const QString &documentPath) override { return read(documentPath); }
     bool hasDocumentsUnder(const QString &documentPath) override { return m_stored.hasDocumentsUnder(documentPath); }
@@ -35,7 +38,7 @@ public:
         return m_stored.documentsWith(collectionPath, field, value);
     }
     QStringList batchDocumentPaths() override { return {}; }
-    qint64 requestTimeMicros() override { return Clock::instance().nowMicrosecondsSinceEpoch(); }
+    qint64 requestTimeMicros() override { return m_requestTime ? *m_requestTime : Clock::instance().nowMicrosecondsSinceEpoch(); }
     CloudCallerStanding callerStanding(const CloudCaller &caller) override
     {
         if (!caller.uid)
@@ -51,6 +54,7 @@ public:
 private:
     CheckedReader &m_reader;
     StoredDocuments m_stored;
+    std::optional<qint64> m_requestTime;
 };
 
 CheckedReader::CheckedReader(std::unique_ptr<SqliteDocumentStore> store, std::shared_ptr<const CloudSecretCipher> cipher,
@@ -110,7 +114,7 @@ std::optional<CloudCallerAccount> CheckedReader::accountOf(const CloudCaller &ca
 }
 
 void CheckedReader::checkRead(const CloudCaller &caller, CloudRuleRequest::Operation operation, const QStringList &segments,
-                              const CloudMap *existing, const CloudQuery *query)
+                              const CloudMap *existing, const CloudQuery *query, std::optional<qint64> requestTime)
 {
     CloudRuleRequest request;
     request.operation = operation;
@@ -119,7 +123,7 @@ void CheckedReader::checkRead(const CloudCaller &caller, CloudRuleRequest::Opera
     if (existing)
         request.existingDocument = [existing] { return existing; };
     request.query = query;
-    RuleContext context(*this);
+    RuleContext context(*this, requestTime);
     CloudAccessRules::check(request, context, m_module->rules());
 }
 
@@ -144,11 +148,12 @@ void CheckedReader::checkQuery(const CloudQuery &query) const
     m_cipher->checkQuery(query);
 }
 
-std::vector<CloudDocumentSnapshot> CheckedReader::query(const CloudCaller &caller, const CloudQuery &query)
+std::vector<CloudDocumentSnapshot> CheckedReader::query(const CloudCaller &caller, const CloudQuery &query, std::optional<qint64> requestTime)
 {
     checkQuery(query);
     admit(caller);
-    checkRead(caller, CloudRuleRequest::Operation::List, CloudPath::collection(query.collectionPath()).segments(), nullptr, &query);
+    checkRead(caller, CloudRuleRequest::Operation::List, CloudPath::collection(query.collectionPath()).segments(), nullptr, &query,
+              requestTime);
     return runQuery(*m_store, query, *m_cipher);
 }
 

@@ -19,9 +19,10 @@ class CloudSecretCipher;
 class CloudServerModule;
 class SqliteDocumentStore;
 
-// The requests' reads on the UI thread's own connection, each checked first: the caller's sign-in
-// must still be valid ("unauthenticated") and the access rules must allow the read
-// ("permission-denied"). What it learns of callers holds until the file changes.
+// The requests' reads on a connection of their own, each checked first: the caller's sign-in must
+// still be valid ("unauthenticated") and the access rules must allow the read
+// ("permission-denied"). What it learns of callers holds until the file changes. One thread at a
+// time uses a reader: the UI thread's, or the QueryReader's thread.
 class CheckedReader {
 public:
     CheckedReader(std::unique_ptr<SqliteDocumentStore> store, std::shared_ptr<const CloudSecretCipher> cipher,
@@ -37,7 +38,10 @@ public:
     std::optional<CloudCallerAccount> accountOf(const CloudCaller &caller);
     // held: the version of the document the client holds, if any (see StoredDocuments::snapshot).
     CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held = nullptr);
-    std::vector<CloudDocumentSnapshot> query(const CloudCaller &caller, const CloudQuery &query);
+    // requestTime: the time the rules judge the request at, when it was taken on another thread
+    // than the reader's (the Clock is the UI thread's); now otherwise.
+    std::vector<CloudDocumentSnapshot> query(const CloudCaller &caller, const CloudQuery &query,
+                                             std::optional<qint64> requestTime = std::nullopt);
     // The paths of the document and of everything under it, for the administrator only
     // ("permission-denied" for every other caller: no access rule can allow it).
     std::vector<QString> documentPathsUnder(const CloudCaller &caller, const CloudPath &path);
@@ -55,7 +59,7 @@ private:
     class RuleContext;
     void forgetCallersWhenChanged();
     void checkRead(const CloudCaller &caller, CloudRuleRequest::Operation operation, const QStringList &segments, const CloudMap *existing,
-                   const CloudQuery *query = nullptr);
+                   const CloudQuery *query = nullptr, std::optional<qint64> requestTime = std::nullopt);
 
     std::unique_ptr<SqliteDocumentStore> m_store;
     std::shared_ptr<const CloudSecretCipher> m_cipher;

@@ -3,44 +3,17 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/embedded/commit_transaction.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
+#include "platform/cloud/embedded/worker_result.h"
 #include "platform/cloud/security/cloud_secret_cipher.h"
 #include "platform/cloud/security/cloud_secret_key.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
 #include <QCoroFuture>
 #include <QFile>
-#include <QtConcurrent>
 
 namespace quorvalin {
 
 namespace {
-
-// Plain values in, an outcome or the failure out: what crosses to and from the writer thread.
-template <typename T> struct WriterResult {
-    std::optional<T> value;
-    std::exception_ptr error;
-
-    T take()
-    {
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*value);
-    }
-};
-
-template <typename T, typename Work> QFuture<std::shared_ptr<WriterResult<T>>> onWriter(QThreadPool &pool, Work work)
-{
-    // The result travels shared: QFuture copies its results.
-    return QtConcurrent::run(&pool, [work = std::move(work)]() {
-        auto result = std::make_shared<WriterResult<T>>();
-        try {
-            result->value = work();
-        } catch (...) {
-            result->error = std::current_exception();
-        }
-        return result;
-    });
-}
 
 // Thrown on the writer thread only, where the key made for the file is removed again.
 struct SecretKeyMismatch {};
@@ -70,10 +43,10 @@ struct OpenedStore {
 };
 
 // Kept out of the coroutines: GCC 12 mishandles lambdas built inside a co_await expression.
-QFuture<std::shared_ptr<WriterResult<OpenedStore>>> startOpen(QThreadPool &pool, const QString &filePath, const QString &secretKeyPath,
+QFuture<std::shared_ptr<WorkerResult<OpenedStore>>> startOpen(QThreadPool &pool, const QString &filePath, const QString &secretKeyPath,
                                                               std::shared_ptr<const CloudServerModule> module)
 {
-    return onWriter<OpenedStore>(pool, [filePath, secretKeyPath, module]() {
+    return onWorker<OpenedStore>(pool, [filePath, secretKeyPath, module]() {
         bool keyCreated = false;
         const CloudSecretKey key = CloudSecretKey::loadOrCreate(secretKeyPath, &keyCreated);
         try {
@@ -91,24 +64,24 @@ QFuture<std::shared_ptr<WriterResult<OpenedStore>>> startOpen(QThreadPool &pool,
     });
 }
 
-QFuture<std::shared_ptr<WriterResult<CommitOutcome>>> startCommit(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store,
+QFuture<std::shared_ptr<WorkerResult<CommitOutcome>>> startCommit(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store,
                                                                   std::shared_ptr<const CloudSecretCipher> cipher,
                                                                   std::shared_ptr<const CloudServerModule> module, CommitRequest request)
 {
-    return onWriter<CommitOutcome>(pool, [store, cipher, module, request = std::move(request)]() {
+    return onWorker<CommitOutcome>(pool, [store, cipher, module, request = std::move(request)]() {
         return CommitTransaction::perform(*store, *cipher, *module, request);
     });
 }
 
-QFuture<std::shared_ptr<WriterResult<QString>>> startIntegrityCheck(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store)
+QFuture<std::shared_ptr<WorkerResult<QString>>> startIntegrityCheck(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store)
 {
-    return onWriter<QString>(pool, [store]() { return store->integrityCheck(); });
+    return onWorker<QString>(pool, [store]() { return store->integrityCheck(); });
 }
 
-QFuture<std::shared_ptr<WriterResult<bool>>> startWork(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store,
+QFuture<std::shared_ptr<WorkerResult<bool>>> startWork(QThreadPool &pool, std::shared_ptr<SqliteDocumentStore> store,
                                                        std::shared_ptr<const CloudSecretCipher> cipher, CommitWriter::Work work)
 {
-    return onWriter<bool>(pool, [store, cipher, work = std::move(work)]() {
+    return onWorker<bool>(pool, [store, cipher, work = std::move(work)]() {
         work(*store, *cipher);
         return true;
     });
@@ -132,7 +105,7 @@ QCoro::Task<std::shared_ptr<const CloudSecretCipher>> CommitWriter::open(QString
 {
     m_module = module;
     auto opening = startOpen(m_pool, filePath, secretKeyPath, std::move(module));
-    const std::shared_ptr<WriterResult<OpenedStore>> result = co_await opening;
+    const std::shared_ptr<WorkerResult<OpenedStore>> result = co_await opening;
     OpenedStore opened = result->take();
     m_store = std::move(opened.store);
     m_cipher = opened.cipher;
@@ -142,7 +115,7 @@ QCoro::Task<std::shared_ptr<const CloudSecretCipher>> CommitWriter::open(QString
 QCoro::Task<CommitOutcome> CommitWriter::commit(CommitRequest request)
 {
     auto committing = startCommit(m_pool, m_store, m_cipher, m_module, std::move(request));
-    const std::shared_ptr<WriterResult<CommitOutcome>> result = co_await committing;
+    const std::shared_ptr<WorkerResult<CommitOutcome>> result = co_await committing;
     CommitOutcome outcome = result->take();
     co_return outcome;
 }
@@ -150,7 +123,7 @@ QCoro::Task<CommitOutcome> CommitWriter::commit(CommitRequest request)
 QCoro::Task<QString> CommitWriter::integrityCheck()
 {
     auto checking = startIntegrityCheck(m_pool, m_store);
-    const std::shared_ptr<WriterResult<QString>> result = co_await checking;
+    const std::shared_ptr<WorkerResult<QString>> result = co_await checking;
     QString answer = result->take();
     co_return answer;
 }
@@ -158,7 +131,7 @@ QCoro::Task<QString> CommitWriter::integrityCheck()
 QCoro::Task<void> CommitWriter::run(Work work)
 {
     auto working = startWork(m_pool, m_store, m_cipher, std::move(work));
-    const std::shared_ptr<WriterResult<bool>> result = co_await working;
+    const std::shared_ptr<WorkerResult<bool>> result = co_await working;
     result->take();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/cloud/embedded/embedded_cloud_engine.h"
 #include "platform/cloud/embedded/embedded_transaction.h"
 #include "platform/cloud/embedded/listener_hub.h"
+#include "platform/cloud/embedded/query_reader.h"
+#include "platform/clock/clock.h"
 #include "platform/cloud/server/cloud_server_module.h"
 
 namespace quorvalin {
@@ -81,8 +83,10 @@ QCoro::Task<CloudQuerySnapshot> EmbeddedCloudDatabase::query(CloudQuery query, C
         auto waiting = engine->faults().apply(query.collectionPath());
         co_await waiting;
     }
+    // Reading and decoding happen on the query reader's thread; this thread only takes the answer.
+    auto reading = engine->queryReader().query(caller, query, Clock::instance().nowMicrosecondsSinceEpoch());
     CloudQuerySnapshot snapshot;
-    snapshot.documents = engine->reader().query(caller, query);
+    snapshot.documents = co_await reading;
     if (cache)
         cache->rememberQuery(credentials, query, snapshot.documents);
     co_return snapshot;

@@ -6,6 +6,7 @@
 #include "platform/cloud/embedded/embedded_account_administration.h"
 #include "platform/cloud/embedded/embedded_cloud_database.h"
 #include "platform/cloud/embedded/listener_hub.h"
+#include "platform/cloud/embedded/query_reader.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
 #include "platform/cloud/embedded/trigger_outbox.h"
 #include "platform/cloud/server/cloud_server_module.h"
@@ -25,6 +26,7 @@ QCoro::Task<void> EmbeddedCloudEngine::open(QString secretKeyPath)
     auto opening = m_writer.open(m_filePath, secretKeyPath, m_module);
     m_cipher = co_await opening;
     m_reader = std::make_unique<CheckedReader>(std::make_unique<SqliteDocumentStore>(m_filePath, false), m_cipher, m_module);
+    m_queryReader = std::make_unique<QueryReader>(m_filePath, m_cipher, m_module);
     m_listeners = std::make_shared<ListenerHub>(*m_reader, m_faults);
     m_outbox = std::make_unique<TriggerOutbox>(weak_from_this());
     m_outbox->start();

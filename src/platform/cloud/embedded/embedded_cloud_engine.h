@@ -18,14 +18,16 @@ class CloudDatabase;
 class CloudSecretCipher;
 class CloudServerModule;
 class ListenerHub;
+class QueryReader;
 class TriggerOutbox;
 
 // What the handles of one database file share: its reader, writer and listeners, the server
 // module it runs, and the test faults.
 //
-// Reads (get, query, transaction reads, listener evaluation) go through the CheckedReader on the
-// UI thread's own connection; commits go through the CommitWriter's thread and connection, so the
-// fsync of a commit never holds up the UI. WAL lets the reads go on while a commit is written.
+// Queries go through the QueryReader's thread and connection; the other reads (get, transaction
+// reads, listener evaluation) through the CheckedReader on the UI thread's own connection; commits
+// through the CommitWriter's thread and connection, so the fsync of a commit never holds up the
+// UI. WAL lets the reads go on while a commit is written.
 // After a commit the ListenerHub brings the listeners up to date and the TriggerOutbox runs the
 // trigger events the commit added.
 class EmbeddedCloudEngine : public std::enable_shared_from_this<EmbeddedCloudEngine> {
@@ -57,6 +59,7 @@ public:
     const QString &filePath() const { return m_filePath; }
     const CloudServerModule &module() const { return *m_module; }
     CheckedReader &reader() { return *m_reader; }
+    QueryReader &queryReader() { return *m_queryReader; }
     const std::shared_ptr<ListenerHub> &listeners() const { return m_listeners; }
     CommitWriter &writer() { return m_writer; }
     // The installation's key, as the secrets of the file are sealed with it.
@@ -69,6 +72,7 @@ private:
     CommitWriter m_writer;
     std::shared_ptr<const CloudSecretCipher> m_cipher;
     std::unique_ptr<CheckedReader> m_reader;
+    std::unique_ptr<QueryReader> m_queryReader;
     std::shared_ptr<ListenerHub> m_listeners;
     std::unique_ptr<TriggerOutbox> m_outbox;
     CloudFaultInjector m_faults;
