@@ -1,6 +1,10 @@
 #include "platform/cloud/cloud_test_support.h"
 
 #include <QCoroTimer>
+#include <QThread>
+
+#include <atomic>
+#include <semaphore>
 
 #include <sqlite3.h>
 
@@ -768,6 +772,37 @@ TEST_F(EmbeddedCloudDatabaseTest, CallableFunctionsSeeTheCaller)
     EXPECT_EQ(answer.value("uid").toText(), "u1");
     EXPECT_EQ(answer.value("got").toInteger(), 1);
     EXPECT_EQ(outcomeOf(database->call("missing", {})).code, "not-found");
+}
+
+TEST_F(EmbeddedCloudDatabaseTest, AQueryIsReadOffTheCallingThreadAndJudgedAtTheTimeItWasAsked)
+{
+    // The rule holds the query until the test has moved the clock on: a query read on the
+    // calling thread would never get there, and one judged at the clock's time would see the
+    // later time.
+    std::binary_semaphore clockMoved{0};
+    std::atomic<QThread *> judgedOn{nullptr};
+    std::atomic<qint64> judgedAt{0};
+    auto module = std::make_shared<CloudServerModule>();
+    module->addRule("timed/**", [&](const CloudRuleRequest &, CloudRuleContext &context) {
+        judgedOn = QThread::currentThread();
+        clockMoved.try_acquire_for(2s);
+        judgedAt = context.requestTimeMicros();
+        return true;
+    });
+    reopen(module);
+    set("timed/a", {{"n", 1}});
+    signInAs("u1");
+
+    const qint64 asked = clock->nowMicrosecondsSinceEpoch();
+    auto querying = database->query(CloudQuery("timed"));
+    clock->advance(1h);
+    clockMoved.release();
+    const CloudQuerySnapshot answer = valueOf(std::move(querying));
+
+    ASSERT_EQ(answer.documents.size(), 1u);
+    EXPECT_EQ(answer.documents[0].data.value("n").toInteger(), 1);
+    EXPECT_NE(judgedOn.load(), QThread::currentThread());
+    EXPECT_EQ(judgedAt.load(), asked);
 }
 
 TEST_F(EmbeddedCloudDatabaseTest, DataSurvivesReopening)
