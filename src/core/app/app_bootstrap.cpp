@@ -22,6 +22,7 @@
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/network/controllers/network_controller.h"
+#include "features/notifications/controllers/desktop_notification_inbox_controller.h"
 #include "features/offers/controllers/offers_list_controller.h"
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
 #include "features/offers/services/offers_configurator_revision_access.h"
@@ -121,6 +122,9 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     OrderRevisionWorkflowInstallation::install();
     // Sign-in wraps the account deletion in its sign-out.
     AccountDeletionController::registerHooks(AuthSessionHooks::instance());
+    // The post-sign-in work starts the desktop notification inbox and then replays a held click;
+    // clearing the session stops the inbox.
+    DesktopNotificationInboxController::registerHooks(AuthPostGateSteps::instance(), AuthSessionHooks::instance());
 
     // The only step with a time limit; after it the cloud-available flag never changes.
     auto startingCloud = FirebaseBootstrap::initialize();

@@ -35,6 +35,9 @@ public:
     Step refreshExchangeRates;
     // Checks connectivity now and publishes the result; the last step of every job.
     Step checkConnectivity;
+    // Opens a notification click held while navigation was not possible. Started once a member's
+    // steps have all run, not awaited: the page it opens may stay open for long.
+    Step replayHeldNotificationClick;
     // The application's handler of failures nobody caught; unset, a debug line says what failed.
     std::function<void(std::exception_ptr)> handleUnhandledError;
 };

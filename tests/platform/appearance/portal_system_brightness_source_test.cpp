@@ -1,17 +1,17 @@
 #include "platform/appearance/portal_system_brightness_source.h"
+#include "support/private_session_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace quorvalin;
+using quorvalin::test::PrivateSessionBus;
 
 namespace {
 
@@ -41,44 +41,6 @@ public:
         connection.send(reply);
         return true;
     }
-};
-
-// A session bus of the test's own, so that the desktop's bus (if any) plays no part.
-class PrivateSessionBus {
-public:
-    bool start()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (program.isEmpty())
-            return false;
-        m_daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_daemon.waitForStarted())
-            return false;
-        while (!m_daemon.canReadLine()) {
-            if (!m_daemon.waitForReadyRead(10000))
-                return false;
-        }
-        address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        return !address.isEmpty();
-    }
-    ~PrivateSessionBus()
-    {
-        for (const QString &name : m_connections)
-            QDBusConnection::disconnectFromBus(name);
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    QDBusConnection connect(const QString &name)
-    {
-        m_connections.append(name);
-        return QDBusConnection::connectToBus(address, name);
-    }
-
-    QString address;
-
-private:
-    QProcess m_daemon;
-    QStringList m_connections;
 };
 
 void sendSettingChanged(const QDBusConnection &portal, const QString &settingNamespace, const QString &key, uint value)

@@ -2,6 +2,7 @@
 
 #include "core/firebase/firebase_bootstrap.h"
 #include "core/hooks/auth_post_gate_steps.h"
+#include "core/utils/detached_task.h"
 #include "core/utils/ui_yield.h"
 #include "core/utils/user_edit_policy.h"
 #include "features/auth/controllers/auth_controller.h"
@@ -203,6 +204,10 @@ QCoro::Task<void> AuthPostGateController::runAuthenticatedWork(QString uid, quin
     }
     auto connecting = runConnectivityWork(generation, work);
     co_await connecting;
+    // After the version gate and every other step, so that a page the held click opens never
+    // stands between the member and a required update; started apart, so the job ends now.
+    if (m_collaborators.isCloudAvailable() && generation == m_generation && hasMember() && m_steps.replayHeldNotificationClick)
+        DetachedTask::start(m_steps.replayHeldNotificationClick());
 }
 
 QCoro::Task<void> AuthPostGateController::runConnectivityWork(quint64 generation, AuthPostGateWork work)
