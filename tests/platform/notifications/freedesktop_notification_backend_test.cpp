@@ -135,7 +135,7 @@ protected:
         d.companyId = [] { return QStringLiteral("c1"); };
         d.navigator = [this] { return &navigator; };
         d.findOrder = [](QString id, AppUser) -> QCoro::Task<std::optional<Order>> {
-            Order::Fields fields = newOrderFields();
+            Order::Fields fields = test::newOrderFields();
             fields.id = id;
             const Order order(fields);
             co_return order;

@@ -66,7 +66,7 @@ std::pair<bool, QString> describeNoticeFailure(const std::exception_ptr &failure
     try {
         std::rethrow_exception(failure);
     } catch (const DesktopNotificationException &coded) {
-        return {coded.code() == QLatin1String(DesktopNotificationException::kMissingPlugin), QString::fromUtf8(coded.what())};
+        return {coded.code() == QLatin1String(DesktopNotificationException::kMissingPlugin), coded.message()};
     } catch (const std::exception &other) {
         return {false, QString::fromUtf8(other.what())};
     } catch (...) {

@@ -275,3 +275,42 @@ TEST_F(AuthPostGateControllerTest, WithoutAMemberOrTheCloudTheMemberStepsAreLeft
     EXPECT_EQ(log, QStringList({"validate:u1", "organizationSettings", "minVersion:root", "versionGate:u1", "optionalUpdate",
                                 "exchangeRates"}));
 }
+
+TEST_F(AuthPostGateControllerTest, AHeldNotificationClickIsReplayedOnlyAfterEveryMemberStepHasRun)
+{
+    // The replay opens a page that may stay open for long: it starts once the job's steps have all
+    // run, without holding the job, and never past a blocking version gate or without the cloud.
+    steps.replayHeldNotificationClick = [this]() -> QCoro::Task<void> {
+        log.append(QStringLiteral("replay"));
+        auto waiting = clock->sleep(60s);
+        co_await waiting;
+        log.append(QStringLiteral("replay:closed"));
+    };
+    const struct {
+        const char *name;
+        bool blockVersion;
+        bool cloudAvailable;
+        bool replays;
+    } cases[] = {
+        {"a member job", false, true, true},
+        {"a blocking version gate", true, true, false},
+        {"no cloud", false, false, false},
+    };
+    for (const auto &c : cases) {
+        log.clear();
+        blockVersion = c.blockVersion;
+        cloudAvailable = c.cloudAvailable;
+        controller->scheduleFreshSignIn("u1");
+        controller->startScheduled();
+        ASSERT_TRUE(waitIdle()) << c.name << ": the job ends while the replayed page is open";
+        QTest::qWait(10);
+        EXPECT_EQ(log.contains(QStringLiteral("replay")), c.replays) << c.name;
+        if (c.replays) {
+            EXPECT_EQ(log.last(), QStringLiteral("replay")) << c.name;
+            EXPECT_EQ(log.indexOf(QStringLiteral("replay")), log.indexOf(QStringLiteral("connectivity")) + 1) << c.name;
+        }
+        clock->advance(60s);
+        QTest::qWait(10);
+        controller->reset();
+    }
+}

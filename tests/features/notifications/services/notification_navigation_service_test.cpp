@@ -52,11 +52,11 @@ protected:
         d.findOrder = [this](QString id, AppUser) -> QCoro::Task<std::optional<Order>> {
             if (id != QLatin1String("o1"))
                 co_return std::nullopt;
-            const Order order(newOrderFields());
+            const Order order(test::newOrderFields());
             co_return order;
         };
         d.findOffer = [](QString id) -> QCoro::Task<std::optional<Offer>> {
-            const Offer offer = sampleOffer(id);
+            const Offer offer = test::sampleOffer(id);
             co_return offer;
         };
         d.openOrdersTab = [this] { events.append(QStringLiteral("orders tab")); };
@@ -104,7 +104,7 @@ TEST_F(NotificationNavigationServiceTest, opensEachRouteOverItsTabUntilThePageCl
         QStringList events;
     };
     const Case cases[] = {
-        {"an order", navigationPayload("order_detail", "orderId", "o1"), {QStringLiteral("orders tab"), QStringLiteral("order ") + newOrderFields().id}},
+        {"an order", navigationPayload("order_detail", "orderId", "o1"), {QStringLiteral("orders tab"), QStringLiteral("order ") + test::newOrderFields().id}},
         {"a missing order: the tab only", navigationPayload("order_detail", "orderId", "gone"), {QStringLiteral("orders tab")}},
         {"an offer", navigationPayload("offer_detail", "offerId", "f1"), {QStringLiteral("offers tab"), QStringLiteral("offer f1")}},
         {"an offer to edit", navigationPayload("offer_detail_edit", "offerId", "f2"), {QStringLiteral("offers tab"), QStringLiteral("offer f2")}},
