@@ -10,6 +10,17 @@
 
 namespace quorvalin {
 
+namespace {
+
+// No owner of the name, or no session bus at all: the desktop shows no notices.
+bool isMissingNotificationService(const QDBusMessage &reply)
+{
+    return reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown)
+           || reply.errorName() == QDBusError::errorString(QDBusError::Disconnected);
+}
+
+} // namespace
+
 FreedesktopNotificationBackend::FreedesktopNotificationBackend(QDBusConnection bus, QString applicationName, QString actionLabel,
                                                                QObject *parent)
     : DesktopNotificationBackend(parent), m_bus(std::move(bus)), m_applicationName(std::move(applicationName)),
@@ -53,7 +64,7 @@ QCoro::Task<void> FreedesktopNotificationBackend::show(DesktopNotice notice)
     QDBusPendingCall notifying = m_bus.asyncCall(call);
     const QDBusMessage reply = co_await notifying;
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown)) {
+        if (isMissingNotificationService(reply)) {
             // The daemon went away: ask again once one runs.
             m_capabilities.reset();
         }
@@ -114,7 +125,7 @@ void FreedesktopNotificationBackend::onNotificationClosed(uint daemonId, uint)
 void FreedesktopNotificationBackend::throwFailure(const QDBusMessage &reply)
 {
     const QString error = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
-    if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown))
+    if (isMissingNotificationService(reply))
         throw DesktopNotificationException::missingPlugin(error);
     throw DesktopNotificationException::failed(error);
 }

@@ -1,5 +1,8 @@
 #include "features/notifications/controllers/desktop_notification_inbox_controller.h"
 
+#include "core/hooks/auth_post_gate_steps.h"
+#include "core/hooks/auth_session_hooks.h"
+
 #include "support/virtual_time_test.h"
 
 #include <QCoreApplication>
@@ -231,6 +234,27 @@ TEST_F(DesktopNotificationInboxControllerTest, theHeldClickIsReplayedOnlyWhileLi
     settle(10s);
     EXPECT_TRUE(replaying.isReady());
     EXPECT_FALSE(*stream.active) << "the stop during the replay leaves no subscription";
+}
+
+TEST_F(DesktopNotificationInboxControllerTest, theSignInStepsReachTheProcessWideController)
+{
+    DesktopNotificationInboxController::setInstanceForTests(std::move(controller));
+    AuthPostGateSteps steps;
+    AuthSessionHooks hooks;
+    DesktopNotificationInboxController::registerHooks(steps, hooks);
+    ASSERT_TRUE(steps.startDesktopInbox && steps.replayHeldNotificationClick && hooks.stopDesktopInbox);
+
+    auto starting = steps.startDesktopInbox();
+    settle(1s);
+    EXPECT_TRUE(starting.isReady());
+    EXPECT_TRUE(DesktopNotificationInboxController::instance().isListening());
+    auto replaying = steps.replayHeldNotificationClick();
+    EXPECT_EQ(replays, 1);
+    auto stopping = hooks.stopDesktopInbox();
+    EXPECT_TRUE(stopping.isReady());
+    EXPECT_FALSE(DesktopNotificationInboxController::instance().isListening());
+    settle(10s);
+    DesktopNotificationInboxController::setInstanceForTests(nullptr);
 }
 
 } // namespace
