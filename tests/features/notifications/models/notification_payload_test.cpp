@@ -12,13 +12,13 @@ CloudMap orderEntryFields()
     return CloudMap{{"type", "production_stage_changed"}, {"companyId", "c1"}, {"route", "order_detail"}, {"orderId", "o1"}};
 }
 
-CloudMap with(CloudMap map, const QString &key, CloudValue value)
+CloudMap payloadFieldsWith(CloudMap map, const QString &key, CloudValue value)
 {
     map.insert(key, std::move(value));
     return map;
 }
 
-CloudMap without(CloudMap map, const QString &key)
+CloudMap payloadFieldsWithout(CloudMap map, const QString &key)
 {
     map.remove(key);
     return map;
@@ -36,24 +36,24 @@ TEST(NotificationPayloadTest, parsesOnlyMapsThatDescribeAValidPayload)
     const CloudMap announcement{{"type", "announcement_sent"}, {"companyId", "c1"}, {"route", "announcement_detail"}, {"announcementId", "a1"}};
     const Case cases[] = {
         {"an order entry", orderEntryFields(), true},
-        {"no type", without(orderEntryFields(), "type"), false},
-        {"empty type", with(orderEntryFields(), "type", ""), false},
-        {"a number as type", with(orderEntryFields(), "type", 3), false},
-        {"no company", without(orderEntryFields(), "companyId"), false},
-        {"no route", without(orderEntryFields(), "route"), false},
-        {"an unknown route", with(orderEntryFields(), "route", "order_list"), false},
-        {"the order route without its id", without(orderEntryFields(), "orderId"), false},
+        {"no type", payloadFieldsWithout(orderEntryFields(), "type"), false},
+        {"empty type", payloadFieldsWith(orderEntryFields(), "type", ""), false},
+        {"a number as type", payloadFieldsWith(orderEntryFields(), "type", 3), false},
+        {"no company", payloadFieldsWithout(orderEntryFields(), "companyId"), false},
+        {"no route", payloadFieldsWithout(orderEntryFields(), "route"), false},
+        {"an unknown route", payloadFieldsWith(orderEntryFields(), "route", "order_list"), false},
+        {"the order route without its id", payloadFieldsWithout(orderEntryFields(), "orderId"), false},
         {"the order route with an empty id, though an offer is named",
-         with(with(orderEntryFields(), "orderId", ""), "offerId", "f1"), false},
-        {"the edit route needs an offer", with(with(orderEntryFields(), "route", "offer_detail_edit"), "offerId", "f1"), true},
-        {"the edit route without one", with(orderEntryFields(), "route", "offer_detail_edit"), false},
+         payloadFieldsWith(payloadFieldsWith(orderEntryFields(), "orderId", ""), "offerId", "f1"), false},
+        {"the edit route needs an offer", payloadFieldsWith(payloadFieldsWith(orderEntryFields(), "route", "offer_detail_edit"), "offerId", "f1"), true},
+        {"the edit route without one", payloadFieldsWith(orderEntryFields(), "route", "offer_detail_edit"), false},
         {"an announcement", announcement, true},
-        {"an announcement with an empty order id", with(announcement, "orderId", ""), true},
-        {"a null display field", with(orderEntryFields(), "stageName", nullptr), true},
-        {"an empty display field", with(orderEntryFields(), "customerTitle", ""), true},
-        {"a number as stage name", with(orderEntryFields(), "stageName", 2), false},
-        {"a map as discount request", with(orderEntryFields(), "discountRequestId", CloudMap{}), false},
-        {"a number as offer id of an order entry (read as absent)", with(orderEntryFields(), "offerId", 5), true},
+        {"an announcement with an empty order id", payloadFieldsWith(announcement, "orderId", ""), true},
+        {"a null display field", payloadFieldsWith(orderEntryFields(), "stageName", nullptr), true},
+        {"an empty display field", payloadFieldsWith(orderEntryFields(), "customerTitle", ""), true},
+        {"a number as stage name", payloadFieldsWith(orderEntryFields(), "stageName", 2), false},
+        {"a map as discount request", payloadFieldsWith(orderEntryFields(), "discountRequestId", CloudMap{}), false},
+        {"a number as offer id of an order entry (read as absent)", payloadFieldsWith(orderEntryFields(), "offerId", 5), true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(NotificationPayload::tryParse(c.fields).has_value(), c.parses) << c.name;
