@@ -69,7 +69,7 @@ CloudMap deliveryBenchAnnouncement(const QString &id)
             {"schemaVersion", 1}};
 }
 
-QCoro::Task<std::optional<QString>> deliverOnce(std::shared_ptr<CloudDatabase> admin, QString id)
+QCoro::Task<std::optional<QString>> deliveryBenchRun(std::shared_ptr<CloudDatabase> admin, QString id)
 {
     const QString path = QStringLiteral("companies/c1/announcements/") + id;
     CloudTriggerEvent event;
@@ -106,7 +106,7 @@ void BM_AnnouncementDeliveryToAThousandMembers(benchmark::State &state)
         previous = id;
         state.ResumeTiming();
         bench::UiSliceMeter meter;
-        const std::optional<QString> failure = QCoro::waitFor(deliverOnce(cloud.admin, id));
+        const std::optional<QString> failure = QCoro::waitFor(deliveryBenchRun(cloud.admin, id));
         longestSliceMs = std::max(longestSliceMs, meter.longestMs());
         if (failure) {
             state.SkipWithError(failure->toStdString().c_str());

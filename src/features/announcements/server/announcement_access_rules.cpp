@@ -8,21 +8,21 @@ namespace quorvalin {
 
 namespace {
 
-using Operation = CloudRuleRequest::Operation;
+using AnnouncementRuleOperation = CloudRuleRequest::Operation;
 
-const QStringList &deliveredStatuses()
+const QStringList &deliveredAnnouncementStatuses()
 {
     static const QStringList statuses = {QStringLiteral("sent"), QStringLiteral("partial")};
     return statuses;
 }
 
-bool isManagerOrRoot(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
+bool announcementCallerManages(const CloudRuleRequest &request, CloudRuleContext &context, const QString &rootUserEmail)
 {
     const std::optional<AppUser> member = CompanyMemberStanding::committed(context, request.segments[1], *request.caller.uid);
     return member && CompanyMemberStanding::isManagerOrRoot(*member, rootUserEmail);
 }
 
-bool listsCaller(const CloudMap &announcement, const QString &uid)
+bool announcementListsCaller(const CloudMap &announcement, const QString &uid)
 {
     const CloudValue *recipients = announcement.find(QStringLiteral("resolvedRecipientUids"));
     if (!recipients || !recipients->isArray())
@@ -34,14 +34,14 @@ bool listsCaller(const CloudMap &announcement, const QString &uid)
     return false;
 }
 
-bool readsDelivered(const CloudMap &announcement, const QString &uid)
+bool readsDeliveredAnnouncement(const CloudMap &announcement, const QString &uid)
 {
     const CloudValue *status = announcement.find(QStringLiteral("status"));
-    return status && status->isText() && deliveredStatuses().contains(status->toText()) && listsCaller(announcement, uid);
+    return status && status->isText() && deliveredAnnouncementStatuses().contains(status->toText()) && announcementListsCaller(announcement, uid);
 }
 
 // The inbox query: its filters alone keep every answer to delivered announcements of the caller.
-bool isInboxQuery(const CloudQuery *query, const QString &uid)
+bool isAnnouncementInboxQuery(const CloudQuery *query, const QString &uid)
 {
     if (!query)
         return false;
@@ -53,11 +53,11 @@ bool isInboxQuery(const CloudQuery *query, const QString &uid)
         if (filter.field != QLatin1String("status"))
             continue;
         if (filter.op == CloudFilterOperator::Equal)
-            delivered = delivered || (filter.value.isText() && deliveredStatuses().contains(filter.value.toText()));
+            delivered = delivered || (filter.value.isText() && deliveredAnnouncementStatuses().contains(filter.value.toText()));
         if (filter.op == CloudFilterOperator::In && filter.value.isArray() && !filter.value.toArray().empty()) {
             bool all = true;
             for (const CloudValue &status : filter.value.toArray())
-                all = all && status.isText() && deliveredStatuses().contains(status.toText());
+                all = all && status.isText() && deliveredAnnouncementStatuses().contains(status.toText());
             delivered = delivered || all;
         }
     }
@@ -68,32 +68,32 @@ bool allowsAnnouncement(const CloudRuleRequest &request, CloudRuleContext &conte
 {
     const QString &uid = *request.caller.uid;
     switch (request.operation) {
-    case Operation::List:
-        return isManagerOrRoot(request, context, rootUserEmail) || isInboxQuery(request.query, uid);
-    case Operation::Get: {
+    case AnnouncementRuleOperation::List:
+        return announcementCallerManages(request, context, rootUserEmail) || isAnnouncementInboxQuery(request.query, uid);
+    case AnnouncementRuleOperation::Get: {
         if (request.segments.size() != 4)
             return false;
-        if (isManagerOrRoot(request, context, rootUserEmail))
+        if (announcementCallerManages(request, context, rootUserEmail))
             return true;
         const CloudMap *stored = request.existing();
-        return stored && readsDelivered(*stored, uid);
+        return stored && readsDeliveredAnnouncement(*stored, uid);
     }
-    case Operation::Create:
+    case AnnouncementRuleOperation::Create:
         return request.segments.size() == 4 && request.incoming
                && AnnouncementDocumentCheck::isValidCreate(*request.incoming, request.segments[3])
-               && request.incoming->value(QStringLiteral("sentByUserId")).toText() == uid && isManagerOrRoot(request, context, rootUserEmail);
-    case Operation::Update:
-    case Operation::Delete:
+               && request.incoming->value(QStringLiteral("sentByUserId")).toText() == uid && announcementCallerManages(request, context, rootUserEmail);
+    case AnnouncementRuleOperation::Update:
+    case AnnouncementRuleOperation::Delete:
         return false; // the server side alone finishes an announcement
     }
     return false;
 }
 
-bool allowsReadMark(const CloudRuleRequest &request)
+bool allowsAnnouncementReadMark(const CloudRuleRequest &request)
 {
     if (!request.isOwnUser(3))
         return false;
-    if (request.isRead() || request.operation == Operation::Delete)
+    if (request.isRead() || request.operation == AnnouncementRuleOperation::Delete)
         return true;
     if (request.segments.size() != 6 || !request.incoming)
         return false;
@@ -110,7 +110,7 @@ void AnnouncementAccessRules::registerIn(CloudServerModule &module, const QStrin
         return request.caller.uid && allowsAnnouncement(request, context, rootUserEmail);
     });
     module.addRule(QStringLiteral("companies/*/users/*/announcement_reads/**"), [](const CloudRuleRequest &request, CloudRuleContext &) {
-        return request.caller.uid && allowsReadMark(request);
+        return request.caller.uid && allowsAnnouncementReadMark(request);
     });
 }
 

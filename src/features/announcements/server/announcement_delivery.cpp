@@ -3,6 +3,8 @@
 #include "core/firebase/firestore_path_resolver.h"
 #include "core/utils/ui_yield.h"
 #include "features/announcements/server/announcement_document_check.h"
+#include "features/announcements/utils/announcement_push_formatter.h"
+#include "features/announcements/utils/announcement_recipient_estimator.h"
 #include "features/auth/server/company_member_standing.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_query.h"
@@ -10,35 +12,34 @@
 #include "platform/cloud/cloud_write_batch.h"
 
 #include <QHash>
+#include <QList>
 
 #include <memory>
 #include <stop_token>
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace quorvalin {
 
 namespace {
 
-namespace Delivery = AnnouncementDelivery;
-namespace Check = AnnouncementDocumentCheck;
 
-const QString kPending = QStringLiteral("pending");
+const QString kAnnouncementPendingStatus = QStringLiteral("pending");
 
-QString textOf(const CloudMap &data, const QString &key)
+QString announcementText(const CloudMap &data, const QString &key)
 {
     const CloudValue *value = data.find(key);
     return value && value->isText() ? value->toText() : QString();
 }
 
-bool isPending(const CloudDocumentSnapshot &document)
+bool isPendingAnnouncement(const CloudDocumentSnapshot &document)
 {
     // An absent status reads as pending, as the application reads it.
     const CloudValue *status = document.data.find(QStringLiteral("status"));
-    return document.exists && (!status || (status->isText() && status->toText() == kPending));
+    return document.exists && (!status || (status->isText() && status->toText() == kAnnouncementPendingStatus));
 }
 
-CloudArray textArray(const QStringList &texts)
+CloudArray announcementTextArray(const QStringList &texts)
 {
     CloudArray array;
     array.reserve(texts.size());
@@ -48,7 +49,7 @@ CloudArray textArray(const QStringList &texts)
 }
 
 // The list an earlier run stored on the pending document.
-std::optional<QStringList> storedRecipients(const CloudMap &data)
+std::optional<QStringList> storedAnnouncementRecipients(const CloudMap &data)
 {
     const CloudValue *value = data.find(QStringLiteral("resolvedRecipientUids"));
     if (!value || !value->isArray())
@@ -63,10 +64,10 @@ std::optional<QStringList> storedRecipients(const CloudMap &data)
 
 // Whether another announcement of the company was created less than the interval before this
 // one. Of two in one commit (one create time) the smaller id counts as the earlier.
-bool sentTooSoon(const CloudDocumentSnapshot &announcement, const CloudQuerySnapshot &company)
+bool announcementSentTooSoon(const CloudDocumentSnapshot &announcement, const CloudQuerySnapshot &company)
 {
     const qint64 created = announcement.createTime.microsecondsSinceEpoch();
-    const qint64 interval = std::chrono::duration_cast<std::chrono::microseconds>(Delivery::kSendInterval).count();
+    const qint64 interval = std::chrono::duration_cast<std::chrono::microseconds>(AnnouncementDelivery::kSendInterval).count();
     for (const CloudDocumentSnapshot &other : company.documents) {
         if (other.id == announcement.id)
             continue;
@@ -78,43 +79,17 @@ bool sentTooSoon(const CloudDocumentSnapshot &announcement, const CloudQuerySnap
     return false;
 }
 
-bool permissionFlag(const AppUser &user, const QString &key)
+// The targeting as the compose form builds it.
+AnnouncementTargeting announcementTargetingOf(const AnnouncementDocumentCheck::Targeting &targeting)
 {
-    static const QHash<QString, bool (AppUser::*)() const> flags = {
-        {QStringLiteral("isManager"), &AppUser::isManager},
-        {QStringLiteral("viewAllRecords"), &AppUser::viewAllRecords},
-        {QStringLiteral("viewFinancialRecords"), &AppUser::viewFinancialRecords},
-        {QStringLiteral("createQuotes"), &AppUser::createQuotes},
-        {QStringLiteral("createOrders"), &AppUser::createOrders},
-        {QStringLiteral("approveOrders"), &AppUser::approveOrders},
-        {QStringLiteral("enterProductionStages"), &AppUser::enterProductionStages},
-        {QStringLiteral("enterAssemblyAndDelivery"), &AppUser::enterAssemblyAndDelivery},
-    };
-    const auto flag = flags.constFind(key);
-    return flag != flags.constEnd() && (user.*(*flag))();
+    if (targeting.mode == QLatin1String("users"))
+        return AnnouncementTargeting::users(targeting.userIds);
+    if (targeting.mode == QLatin1String("permissions"))
+        return AnnouncementTargeting::permissions(targeting.permissions);
+    return AnnouncementTargeting::all();
 }
 
-// The compose form's estimate: the targeted users, without the sender, who count as active
-// (an entry of the map decides; no entry counts as active), in list order.
-QStringList activeRecipients(const std::vector<AppUser> &users, const Check::Targeting &targeting, const QHash<QString, bool> &activeById,
-                             const QString &excludeUserId)
-{
-    QStringList recipients;
-    for (const AppUser &user : users) {
-        bool targeted = targeting.mode == QLatin1String("all");
-        if (targeting.mode == QLatin1String("users"))
-            targeted = targeting.userIds.contains(user.id());
-        if (targeting.mode == QLatin1String("permissions")) {
-            for (const QString &key : targeting.permissions)
-                targeted = targeted || permissionFlag(user, key);
-        }
-        if (targeted && user.id() != excludeUserId && activeById.value(user.id(), true))
-            recipients.append(user.id());
-    }
-    return recipients;
-}
-
-QCoro::Task<QStringList> resolveRecipients(std::shared_ptr<CloudDatabase> database, QString companyId, CloudMap announcement)
+QCoro::Task<QStringList> resolveAnnouncementRecipients(std::shared_ptr<CloudDatabase> database, QString companyId, CloudMap announcement)
 {
     const FirestorePathResolver paths(database, companyId, QString());
     auto readingMembers = database->query(CloudQuery(paths.usersCollection()));
@@ -123,8 +98,8 @@ QCoro::Task<QStringList> resolveRecipients(std::shared_ptr<CloudDatabase> databa
         CloudQuery(paths.globalUsersCollection()).where(QStringLiteral("companyId"), CloudFilterOperator::Equal, companyId));
     const CloudQuerySnapshot entries = co_await readingEntries;
 
-    std::vector<AppUser> users;
-    users.reserve(members.documents.size());
+    QList<AppUser> users;
+    users.reserve(qsizetype(members.documents.size()));
     for (const CloudDocumentSnapshot &member : members.documents) {
         if (std::optional<AppUser> user = CompanyMemberStanding::decode(member.data, member.id))
             users.push_back(std::move(*user));
@@ -134,49 +109,57 @@ QCoro::Task<QStringList> resolveRecipients(std::shared_ptr<CloudDatabase> databa
         const CloudValue *flag = entry.data.find(QStringLiteral("isActive"));
         activeById.insert(entry.id, !(flag && flag->isBool() && !flag->toBool()));
     }
-    const std::optional<Check::Targeting> targeting = Check::targetingOf(announcement.value(QStringLiteral("targeting")));
-    co_return targeting ? activeRecipients(users, *targeting, activeById, textOf(announcement, QStringLiteral("sentByUserId"))) : QStringList();
+    const std::optional<AnnouncementDocumentCheck::Targeting> targeting = AnnouncementDocumentCheck::targetingOf(announcement.value(QStringLiteral("targeting")));
+    if (!targeting)
+        co_return QStringList();
+    // The compose form's estimate over the same records, so the count confirmed is the count served.
+    const QList<AppUser> recipients = AnnouncementRecipientEstimator::activeRecipients(
+        users, announcementTargetingOf(*targeting), activeById, true, announcementText(announcement, QStringLiteral("sentByUserId")));
+    QStringList uids;
+    for (const AppUser &recipient : recipients)
+        uids.append(recipient.id());
+    co_return uids;
 }
 
 // Stores the list on the still pending document, unless a run before stored one: the list that
 // the document holds afterwards, or nothing once the document is final.
-QCoro::Task<void> keepRecipients(CloudTransaction &transaction, QString path, QStringList resolved, std::shared_ptr<std::optional<QStringList>> kept)
+QCoro::Task<void> keepAnnouncementRecipients(CloudTransaction &transaction, QString path, QStringList resolved, std::shared_ptr<std::optional<QStringList>> kept)
 {
     auto reading = transaction.get(path);
     const CloudDocumentSnapshot current = co_await reading;
     kept->reset();
-    if (!isPending(current))
+    if (!isPendingAnnouncement(current))
         co_return;
-    if (std::optional<QStringList> stored = storedRecipients(current.data)) {
+    if (std::optional<QStringList> stored = storedAnnouncementRecipients(current.data)) {
         *kept = std::move(stored);
         co_return;
     }
-    transaction.merge(path, CloudMap{{"resolvedRecipientUids", textArray(resolved)}, {"resolvedRecipientCount", resolved.size()}});
+    transaction.merge(path, CloudMap{{"resolvedRecipientUids", announcementTextArray(resolved)}, {"resolvedRecipientCount", resolved.size()}});
     *kept = resolved;
 }
 
 // Writes the final fields while the document is still pending.
-QCoro::Task<void> finishPending(CloudTransaction &transaction, QString path, CloudMap fields)
+QCoro::Task<void> finishPendingAnnouncement(CloudTransaction &transaction, QString path, CloudMap fields)
 {
     auto reading = transaction.get(path);
     const CloudDocumentSnapshot current = co_await reading;
-    if (isPending(current))
+    if (isPendingAnnouncement(current))
         transaction.merge(path, fields);
 }
 
-QCoro::Task<void> finish(std::shared_ptr<CloudDatabase> database, QString path, CloudMap fields)
+QCoro::Task<void> finishAnnouncement(std::shared_ptr<CloudDatabase> database, QString path, CloudMap fields)
 {
-    auto finishing = database->runTransaction([path, fields](CloudTransaction &transaction) { return finishPending(transaction, path, fields); });
+    auto finishing = database->runTransaction([path, fields](CloudTransaction &transaction) { return finishPendingAnnouncement(transaction, path, fields); });
     co_await finishing;
 }
 
-QCoro::Task<void> fail(std::shared_ptr<CloudDatabase> database, QString path, QString reason)
+QCoro::Task<void> failAnnouncement(std::shared_ptr<CloudDatabase> database, QString path, QString reason)
 {
-    auto finishing = finish(std::move(database), std::move(path), CloudMap{{"status", "failed"}, {"failureReason", reason}});
+    auto finishing = finishAnnouncement(std::move(database), std::move(path), CloudMap{{"status", "failed"}, {"failureReason", reason}});
     co_await finishing;
 }
 
-CloudMap inboxEntry(const QString &companyId, const QString &announcementId, const CloudMap &announcement)
+CloudMap announcementInboxEntry(const QString &companyId, const QString &announcementId, const CloudMap &announcement)
 {
     return CloudMap{
         {"createdAt", CloudValue::serverTimestamp()},
@@ -184,16 +167,16 @@ CloudMap inboxEntry(const QString &companyId, const QString &announcementId, con
         {"companyId", companyId},
         {"route", "announcement_detail"},
         {"announcementId", announcementId},
-        {"title", textOf(announcement, QStringLiteral("title")).trimmed()},
-        {"body", Delivery::pushBody(textOf(announcement, QStringLiteral("body")), textOf(announcement, QStringLiteral("sentByDisplayName")))},
+        {"title", announcementText(announcement, QStringLiteral("title")).trimmed()},
+        {"body", AnnouncementPushFormatter::formatPushBody(announcementText(announcement, QStringLiteral("body")), announcementText(announcement, QStringLiteral("sentByDisplayName")))},
     };
 }
 
-QCoro::Task<void> writeEntries(std::shared_ptr<CloudDatabase> database, QString companyId, QString announcementId, CloudMap announcement,
+QCoro::Task<void> writeAnnouncementEntries(std::shared_ptr<CloudDatabase> database, QString companyId, QString announcementId, CloudMap announcement,
                                QStringList recipients)
 {
     const FirestorePathResolver paths(database, companyId, QString());
-    const CloudMap entry = inboxEntry(companyId, announcementId, announcement);
+    const CloudMap entry = announcementInboxEntry(companyId, announcementId, announcement);
     for (qsizetype start = 0; start < recipients.size(); start += CloudWriteBatch::kMaxWrites) {
         if (start > 0) {
             // Lets the UI thread draw between two batches.
@@ -211,15 +194,6 @@ QCoro::Task<void> writeEntries(std::shared_ptr<CloudDatabase> database, QString 
 
 } // namespace
 
-QString AnnouncementDelivery::pushBody(const QString &body, const QString &senderDisplayName)
-{
-    const QString text = body.trimmed();
-    const QString name = senderDisplayName.trimmed();
-    if (name.isEmpty())
-        return text;
-    return text.isEmpty() ? name : name + QStringLiteral(": ") + text;
-}
-
 QCoro::Task<void> AnnouncementDelivery::handle(CloudTriggerEvent event)
 {
     // Creations only: the delivery's own writes change the document too.
@@ -230,52 +204,52 @@ QCoro::Task<void> AnnouncementDelivery::handle(CloudTriggerEvent event)
     const QString announcementId = event.parameters.value(QStringLiteral("announcementId"));
     auto reading = database->get(event.path);
     const CloudDocumentSnapshot current = co_await reading;
-    if (!isPending(current))
+    if (!isPendingAnnouncement(current))
         co_return;
-    if (!Check::hasValidCreateFields(current.data, announcementId)) {
-        auto failing = fail(database, event.path, kReasonInvalid);
+    if (!AnnouncementDocumentCheck::hasValidCreateFields(current.data, announcementId)) {
+        auto failing = failAnnouncement(database, event.path, kReasonInvalid);
         co_await failing;
         co_return;
     }
 
     QStringList recipients;
-    if (std::optional<QStringList> stored = storedRecipients(current.data)) {
+    if (std::optional<QStringList> stored = storedAnnouncementRecipients(current.data)) {
         recipients = std::move(*stored);
     } else {
         const FirestorePathResolver paths(database, companyId, QString());
         auto listing = database->query(CloudQuery(paths.announcementsCollection()));
         const CloudQuerySnapshot company = co_await listing;
-        if (sentTooSoon(current, company)) {
-            auto failing = fail(database, event.path, kReasonInterval);
+        if (announcementSentTooSoon(current, company)) {
+            auto failing = failAnnouncement(database, event.path, kReasonInterval);
             co_await failing;
             co_return;
         }
-        auto resolving = resolveRecipients(database, companyId, current.data);
+        auto resolving = resolveAnnouncementRecipients(database, companyId, current.data);
         const QStringList resolved = co_await resolving;
         if (resolved.isEmpty()) {
-            auto failing = fail(database, event.path, kReasonNoRecipients);
+            auto failing = failAnnouncement(database, event.path, kReasonNoRecipients);
             co_await failing;
             co_return;
         }
         const auto kept = std::make_shared<std::optional<QStringList>>();
         const QString path = event.path;
         auto keeping = database->runTransaction(
-            [path, resolved, kept](CloudTransaction &transaction) { return keepRecipients(transaction, path, resolved, kept); });
+            [path, resolved, kept](CloudTransaction &transaction) { return keepAnnouncementRecipients(transaction, path, resolved, kept); });
         co_await keeping;
         if (!kept->has_value())
             co_return; // another run finished it meanwhile
         recipients = **kept;
     }
 
-    auto writing = writeEntries(database, companyId, announcementId, current.data, recipients);
+    auto writing = writeAnnouncementEntries(database, companyId, announcementId, current.data, recipients);
     co_await writing;
     // No push on the desktop: no device reached, every recipient has its inbox entry only.
-    auto finishing = finish(database, event.path,
+    auto finishing = finishAnnouncement(database, event.path,
                             CloudMap{{"status", "sent"},
                                      {"sentAt", CloudValue::serverTimestamp()},
                                      {"resolvedRecipientCount", recipients.size()},
                                      {"skippedNoTokenCount", recipients.size()},
-                                     {"skippedNoTokenUserIds", textArray(recipients)},
+                                     {"skippedNoTokenUserIds", announcementTextArray(recipients)},
                                      {"deliveredDeviceCount", 0},
                                      {"failedDeviceCount", 0}});
     co_await finishing;

@@ -38,9 +38,6 @@ inline const QString kReasonInvalid = QStringLiteral("invalid_announcement");
 
 QCoro::Task<void> handle(CloudTriggerEvent event);
 
-// The push preview line of the entry: the sender's name, ": " and the body, trimmed.
-QString pushBody(const QString &body, const QString &senderDisplayName);
-
 } // namespace AnnouncementDelivery
 
 } // namespace quorvalin

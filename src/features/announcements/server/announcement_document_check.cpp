@@ -6,21 +6,20 @@ namespace quorvalin {
 
 namespace {
 
-namespace Check = AnnouncementDocumentCheck;
 
-bool isText(const CloudMap &data, const char *key)
+bool isAnnouncementText(const CloudMap &data, const char *key)
 {
     const CloudValue *value = data.find(QString::fromLatin1(key));
     return value && value->isText();
 }
 
-QString textOf(const CloudMap &data, const char *key)
+QString announcementCheckText(const CloudMap &data, const char *key)
 {
     const CloudValue *value = data.find(QString::fromLatin1(key));
     return value && value->isText() ? value->toText() : QString();
 }
 
-bool lengthWithin(const QString &text, int limit)
+bool announcementLengthWithin(const QString &text, int limit)
 {
     // QString counts UTF-16 units, as the compose form does.
     const qsizetype length = text.trimmed().size();
@@ -28,7 +27,7 @@ bool lengthWithin(const QString &text, int limit)
 }
 
 // Distinct non-empty texts, at most limit of them.
-std::optional<QStringList> textList(const CloudValue *value, int limit)
+std::optional<QStringList> checkedAnnouncementTexts(const CloudValue *value, int limit)
 {
     if (!value || !value->isArray() || value->toArray().size() > size_t(limit))
         return std::nullopt;
@@ -43,7 +42,7 @@ std::optional<QStringList> textList(const CloudValue *value, int limit)
     return texts;
 }
 
-bool isNull(const CloudValue *value)
+bool isAnnouncementNull(const CloudValue *value)
 {
     return value && value->isNull();
 }
@@ -63,32 +62,32 @@ const QStringList &AnnouncementDocumentCheck::permissionKeys()
     return keys;
 }
 
-std::optional<Check::Targeting> AnnouncementDocumentCheck::targetingOf(const CloudValue &value)
+std::optional<AnnouncementDocumentCheck::Targeting> AnnouncementDocumentCheck::targetingOf(const CloudValue &value)
 {
     if (!value.isMap())
         return std::nullopt;
     const CloudMap &map = value.toMap();
-    if (map.size() != 3 || !isText(map, "mode"))
+    if (map.size() != 3 || !isAnnouncementText(map, "mode"))
         return std::nullopt;
     const CloudValue *userIds = map.find(QStringLiteral("userIds"));
     const CloudValue *permissions = map.find(QStringLiteral("permissions"));
     Targeting targeting;
-    targeting.mode = textOf(map, "mode");
+    targeting.mode = announcementCheckText(map, "mode");
     if (targeting.mode == QLatin1String("all")) {
-        if (!isNull(userIds) || !isNull(permissions))
+        if (!isAnnouncementNull(userIds) || !isAnnouncementNull(permissions))
             return std::nullopt;
         return targeting;
     }
     if (targeting.mode == QLatin1String("users")) {
-        const std::optional<QStringList> ids = textList(userIds, kMaxUserIds);
-        if (!ids || ids->isEmpty() || !isNull(permissions))
+        const std::optional<QStringList> ids = checkedAnnouncementTexts(userIds, kMaxUserIds);
+        if (!ids || ids->isEmpty() || !isAnnouncementNull(permissions))
             return std::nullopt;
         targeting.userIds = *ids;
         return targeting;
     }
     if (targeting.mode == QLatin1String("permissions")) {
-        const std::optional<QStringList> keys = textList(permissions, kMaxPermissionKeys);
-        if (!keys || keys->isEmpty() || !isNull(userIds))
+        const std::optional<QStringList> keys = checkedAnnouncementTexts(permissions, kMaxPermissionKeys);
+        if (!keys || keys->isEmpty() || !isAnnouncementNull(userIds))
             return std::nullopt;
         for (const QString &key : *keys) {
             if (!permissionKeys().contains(key))
@@ -104,11 +103,11 @@ bool AnnouncementDocumentCheck::hasValidCreateFields(const CloudMap &data, const
 {
     const CloudValue *createdAt = data.find(QStringLiteral("createdAt"));
     const CloudValue *schemaVersion = data.find(QStringLiteral("schemaVersion"));
-    return textOf(data, "id") == documentId && !documentId.isEmpty() && textOf(data, "status") == QLatin1String("pending")
-           && isText(data, "title") && lengthWithin(textOf(data, "title"), kMaxTitleLength) && isText(data, "body")
-           && lengthWithin(textOf(data, "body"), kMaxBodyLength) && !textOf(data, "sentByUserId").isEmpty()
-           && isText(data, "sentByDisplayName") && createdAt && createdAt->isTimestamp() && schemaVersion
-           && schemaVersion->isNumber() && schemaVersion->toDouble() == 1.0
+    return announcementCheckText(data, "id") == documentId && !documentId.isEmpty() && announcementCheckText(data, "status") == QLatin1String("pending")
+           && isAnnouncementText(data, "title") && announcementLengthWithin(announcementCheckText(data, "title"), kMaxTitleLength) && isAnnouncementText(data, "body")
+           && announcementLengthWithin(announcementCheckText(data, "body"), kMaxBodyLength) && !announcementCheckText(data, "sentByUserId").isEmpty()
+           && isAnnouncementText(data, "sentByDisplayName") && createdAt && createdAt->isTimestamp() && schemaVersion
+           && schemaVersion->isInteger() && schemaVersion->toInteger() == 1
            && targetingOf(data.value(QStringLiteral("targeting"))).has_value();
 }
 

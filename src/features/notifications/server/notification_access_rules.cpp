@@ -6,13 +6,13 @@ namespace quorvalin {
 
 namespace {
 
-using Operation = CloudRuleRequest::Operation;
+using NotificationRuleOperation = CloudRuleRequest::Operation;
 
-bool allowsPreferences(const CloudRuleRequest &request)
+bool allowsNotificationPreferences(const CloudRuleRequest &request)
 {
     if (!request.isOwnUser(3))
         return false;
-    if (request.isRead() || request.operation == Operation::Delete)
+    if (request.isRead() || request.operation == NotificationRuleOperation::Delete)
         return true;
     if (request.segments.size() != 6 || request.segments[5] != QLatin1String("global") || !request.incoming)
         return false;
@@ -33,7 +33,7 @@ void NotificationAccessRules::registerIn(CloudServerModule &module)
         return request.caller.uid && request.isRead() && request.isOwnUser(3);
     });
     module.addRule(QStringLiteral("companies/*/users/*/notification_preferences/**"), [](const CloudRuleRequest &request, CloudRuleContext &) {
-        return request.caller.uid && allowsPreferences(request);
+        return request.caller.uid && allowsNotificationPreferences(request);
     });
     module.addRule(QStringLiteral("companies/*/users/*/notification_tokens/**"), [](const CloudRuleRequest &request, CloudRuleContext &) {
         return request.caller.uid && request.isOwnUser(3);

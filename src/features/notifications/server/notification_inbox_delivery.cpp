@@ -24,16 +24,15 @@ namespace quorvalin {
 
 namespace {
 
-namespace Delivery = NotificationInboxDelivery;
-using Event = NotificationRecordEvents::Event;
+using InboxRecordEvent = NotificationRecordEvents::Event;
 
-bool saysInactive(const CloudMap &data)
+bool inboxSaysInactive(const CloudMap &data)
 {
     const CloudValue *flag = data.find(QStringLiteral("isActive"));
     return flag && flag->isBool() && !flag->toBool();
 }
 
-QCoro::Task<std::vector<AppUser>> activeMembers(std::shared_ptr<CloudDatabase> database, QString companyId)
+QCoro::Task<std::vector<AppUser>> inboxActiveMembers(std::shared_ptr<CloudDatabase> database, QString companyId)
 {
     const FirestorePathResolver paths(database, companyId, QString());
     auto readingMembers = database->query(CloudQuery(paths.usersCollection()));
@@ -43,12 +42,12 @@ QCoro::Task<std::vector<AppUser>> activeMembers(std::shared_ptr<CloudDatabase> d
     const CloudQuerySnapshot entries = co_await readingEntries;
     QSet<QString> inactive;
     for (const CloudDocumentSnapshot &entry : entries.documents) {
-        if (saysInactive(entry.data))
+        if (inboxSaysInactive(entry.data))
             inactive.insert(entry.id);
     }
     std::vector<AppUser> active;
     for (const CloudDocumentSnapshot &member : members.documents) {
-        if (inactive.contains(member.id) || saysInactive(member.data))
+        if (inactive.contains(member.id) || inboxSaysInactive(member.data))
             continue;
         if (std::optional<AppUser> user = CompanyMemberStanding::decode(member.data, member.id))
             active.push_back(std::move(*user));
@@ -56,12 +55,12 @@ QCoro::Task<std::vector<AppUser>> activeMembers(std::shared_ptr<CloudDatabase> d
     co_return active;
 }
 
-bool viewsOrder(const AppUser &user, const std::optional<Order> &order, const QString &rootUserEmail)
+bool inboxViewsOrder(const AppUser &user, const std::optional<Order> &order, const QString &rootUserEmail)
 {
     return order && (UserEditPolicy::isRootUser(user, rootUserEmail) || OrderVisibility::canViewOrder(*order, user));
 }
 
-std::vector<const AppUser *> recipientsOf(const Event &event, const std::vector<AppUser> &members, const std::optional<Order> &order,
+std::vector<const AppUser *> inboxRecipientsOf(const InboxRecordEvent &event, const std::vector<AppUser> &members, const std::optional<Order> &order,
                                           const QString &rootUserEmail)
 {
     std::vector<const AppUser *> recipients;
@@ -73,7 +72,7 @@ std::vector<const AppUser *> recipientsOf(const Event &event, const std::vector<
                 recipients.push_back(&member);
             continue;
         }
-        if (!viewsOrder(member, order, rootUserEmail))
+        if (!inboxViewsOrder(member, order, rootUserEmail))
             continue;
         if (event.category && !NotificationPreferenceVisibility::isVisible(*event.category, member, rootUserEmail))
             continue;
@@ -83,7 +82,7 @@ std::vector<const AppUser *> recipientsOf(const Event &event, const std::vector<
 }
 
 // The members' stored choices; a document that does not read leaves every category on.
-QCoro::Task<QHash<QString, NotificationPreferences>> preferencesOf(std::shared_ptr<CloudDatabase> database, QString companyId,
+QCoro::Task<QHash<QString, NotificationPreferences>> inboxPreferencesOf(std::shared_ptr<CloudDatabase> database, QString companyId,
                                                                     QStringList uids)
 {
     const FirestorePathResolver paths(database, companyId, QString());
@@ -103,7 +102,7 @@ QCoro::Task<QHash<QString, NotificationPreferences>> preferencesOf(std::shared_p
     co_return preferences;
 }
 
-void insertText(CloudMap &entry, const char *key, const QString &value)
+void inboxInsertText(CloudMap &entry, const char *key, const QString &value)
 {
     if (!value.isEmpty())
         entry.insert(QString::fromLatin1(key), value);
@@ -111,7 +110,7 @@ void insertText(CloudMap &entry, const char *key, const QString &value)
 
 } // namespace
 
-QString NotificationInboxDelivery::entryId(const Event &event, const QString &recordId, qint64 sequence)
+QString NotificationInboxDelivery::entryId(const InboxRecordEvent &event, const QString &recordId, qint64 sequence)
 {
     QString id = event.type + QLatin1Char('_') + recordId + QLatin1Char('_') + QString::number(sequence);
     if (!event.idSuffix.isEmpty())
@@ -119,41 +118,41 @@ QString NotificationInboxDelivery::entryId(const Event &event, const QString &re
     return id;
 }
 
-CloudMap NotificationInboxDelivery::entryOf(const QString &companyId, const Event &event)
+CloudMap NotificationInboxDelivery::entryOf(const QString &companyId, const InboxRecordEvent &event)
 {
     CloudMap entry{{"createdAt", CloudValue::serverTimestamp()}, {"type", event.type}, {"companyId", companyId}, {"route", event.route}};
-    insertText(entry, "orderId", event.orderId);
-    insertText(entry, "offerId", event.offerId);
-    insertText(entry, "discountRequestId", event.discountRequestId);
-    insertText(entry, "stageName", event.stageName);
-    insertText(entry, "orderNumber", event.orderNumber);
-    insertText(entry, "offerNumber", event.offerNumber);
-    insertText(entry, "customerTitle", event.customerTitle);
+    inboxInsertText(entry, "orderId", event.orderId);
+    inboxInsertText(entry, "offerId", event.offerId);
+    inboxInsertText(entry, "discountRequestId", event.discountRequestId);
+    inboxInsertText(entry, "stageName", event.stageName);
+    inboxInsertText(entry, "orderNumber", event.orderNumber);
+    inboxInsertText(entry, "offerNumber", event.offerNumber);
+    inboxInsertText(entry, "customerTitle", event.customerTitle);
     if (!event.titleKey.isEmpty()) {
         // The server knows no recipient's language: English for readers without the key.
         const QHash<QString, QString> *english = TextTable::current().texts(QStringLiteral("en"));
-        insertText(entry, "title", english ? english->value(event.titleKey) : QString());
+        inboxInsertText(entry, "title", english ? english->value(event.titleKey) : QString());
         entry.insert(QStringLiteral("titleKey"), event.titleKey);
         entry.insert(QStringLiteral("titleArgs"), CloudMap());
     } else {
-        insertText(entry, "title", event.title);
+        inboxInsertText(entry, "title", event.title);
     }
     return entry;
 }
 
 QCoro::Task<void> NotificationInboxDelivery::deliver(std::shared_ptr<CloudDatabase> database, QString companyId, QString recordId,
-                                                     qint64 sequence, std::vector<Event> events, std::optional<Order> order,
+                                                     qint64 sequence, std::vector<InboxRecordEvent> events, std::optional<Order> order,
                                                      QString rootUserEmail)
 {
     if (events.empty())
         co_return;
-    auto reading = activeMembers(database, companyId);
+    auto reading = inboxActiveMembers(database, companyId);
     const std::vector<AppUser> members = co_await reading;
 
     std::vector<std::vector<const AppUser *>> recipients;
     QStringList askPreferences;
-    for (const Event &event : events) {
-        recipients.push_back(recipientsOf(event, members, order, rootUserEmail));
+    for (const InboxRecordEvent &event : events) {
+        recipients.push_back(inboxRecipientsOf(event, members, order, rootUserEmail));
         if (!event.category)
             continue;
         for (const AppUser *member : recipients.back()) {
@@ -161,13 +160,13 @@ QCoro::Task<void> NotificationInboxDelivery::deliver(std::shared_ptr<CloudDataba
                 askPreferences.append(member->id());
         }
     }
-    auto asking = preferencesOf(database, companyId, askPreferences);
+    auto asking = inboxPreferencesOf(database, companyId, askPreferences);
     const QHash<QString, NotificationPreferences> preferences = co_await asking;
 
     const FirestorePathResolver paths(database, companyId, QString());
     std::vector<std::pair<QString, CloudMap>> writes;
     for (size_t i = 0; i < events.size(); ++i) {
-        const Event &event = events[i];
+        const InboxRecordEvent &event = events[i];
         const CloudMap entry = entryOf(companyId, event);
         const QString id = entryId(event, recordId, sequence);
         for (const AppUser *member : recipients[i]) {

@@ -19,16 +19,16 @@ namespace quorvalin {
 
 namespace {
 
-using Events = std::vector<NotificationRecordEvents::Event>;
+using NotificationServerEvents = std::vector<NotificationRecordEvents::Event>;
 
-QString parameter(const CloudTriggerEvent &event, const char *name)
+QString notificationParameter(const CloudTriggerEvent &event, const char *name)
 {
     return event.parameters.value(QString::fromLatin1(name));
 }
 
 // A record that does not decode has no events: one debug line, and the event is done.
 template<typename Record, typename Decode>
-std::optional<Record> decoded(const std::optional<CloudMap> &data, const QString &id, Decode decode)
+std::optional<Record> decodedNotificationRecord(const std::optional<CloudMap> &data, const QString &id, Decode decode)
 {
     if (!data)
         return std::nullopt;
@@ -40,17 +40,17 @@ std::optional<Record> decoded(const std::optional<CloudMap> &data, const QString
     }
 }
 
-Order decodeOrder(const QString &id, const CloudMap &data)
+Order decodeNotifiedOrder(const QString &id, const CloudMap &data)
 {
     return FirestoreOrderRepositoryMapping::mapOrderData(id, data);
 }
 
-OrderRevision decodeRevision(const QString &id, const CloudMap &data)
+OrderRevision decodeNotifiedRevision(const QString &id, const CloudMap &data)
 {
     return OrderRevisionCloudForm::decode(id, data);
 }
 
-DiscountRequest decodeDiscountRequest(const QString &id, const CloudMap &data)
+DiscountRequest decodeNotifiedDiscountRequest(const QString &id, const CloudMap &data)
 {
     CloudDocumentSnapshot document;
     document.id = id;
@@ -59,60 +59,60 @@ DiscountRequest decodeDiscountRequest(const QString &id, const CloudMap &data)
     return FirestoreDiscountRequestMapping::fromDocument(document);
 }
 
-QCoro::Task<void> deliver(CloudTriggerEvent event, QString recordId, Events events, std::optional<Order> order, QString rootUserEmail)
+QCoro::Task<void> deliverNotifications(CloudTriggerEvent event, QString recordId, NotificationServerEvents events, std::optional<Order> order, QString rootUserEmail)
 {
-    auto delivering = NotificationInboxDelivery::deliver(event.database, parameter(event, "companyId"), std::move(recordId), event.sequence,
+    auto delivering = NotificationInboxDelivery::deliver(event.database, notificationParameter(event, "companyId"), std::move(recordId), event.sequence,
                                                          std::move(events), std::move(order), std::move(rootUserEmail));
     co_await delivering;
 }
 
-QCoro::Task<void> onOrder(CloudTriggerEvent event, QString rootUserEmail)
+QCoro::Task<void> notifyOfOrder(CloudTriggerEvent event, QString rootUserEmail)
 {
-    const QString id = parameter(event, "orderId");
-    const std::optional<Order> after = decoded<Order>(event.after, id, decodeOrder);
+    const QString id = notificationParameter(event, "orderId");
+    const std::optional<Order> after = decodedNotificationRecord<Order>(event.after, id, decodeNotifiedOrder);
     if (!after)
         co_return;
-    const std::optional<Order> before = decoded<Order>(event.before, id, decodeOrder);
+    const std::optional<Order> before = decodedNotificationRecord<Order>(event.before, id, decodeNotifiedOrder);
     if (event.before && !before)
         co_return; // an unreadable earlier state tells no change
-    Events events = NotificationRecordEvents::ofOrder(before, *after);
-    auto delivering = deliver(event, id, std::move(events), after, std::move(rootUserEmail));
+    NotificationServerEvents events = NotificationRecordEvents::ofOrder(before, *after);
+    auto delivering = deliverNotifications(event, id, std::move(events), after, std::move(rootUserEmail));
     co_await delivering;
 }
 
-QCoro::Task<void> onRevision(CloudTriggerEvent event, QString rootUserEmail)
+QCoro::Task<void> notifyOfRevision(CloudTriggerEvent event, QString rootUserEmail)
 {
-    const QString id = parameter(event, "revisionId");
-    const std::optional<OrderRevision> after = decoded<OrderRevision>(event.after, id, decodeRevision);
+    const QString id = notificationParameter(event, "revisionId");
+    const std::optional<OrderRevision> after = decodedNotificationRecord<OrderRevision>(event.after, id, decodeNotifiedRevision);
     if (!after)
         co_return;
-    const std::optional<OrderRevision> before = decoded<OrderRevision>(event.before, id, decodeRevision);
+    const std::optional<OrderRevision> before = decodedNotificationRecord<OrderRevision>(event.before, id, decodeNotifiedRevision);
     if (event.before && !before)
         co_return;
     if (NotificationRecordEvents::ofRevision(before, *after, std::nullopt).empty())
         co_return;
     // Who may view the revision follows its order.
-    const FirestorePathResolver paths(event.database, parameter(event, "companyId"), parameter(event, "productId"));
+    const FirestorePathResolver paths(event.database, notificationParameter(event, "companyId"), notificationParameter(event, "productId"));
     auto reading = event.database->get(paths.ordersCollection() + QLatin1Char('/') + after->orderId());
     const CloudDocumentSnapshot orderDocument = co_await reading;
     const std::optional<Order> order =
-        orderDocument.exists ? decoded<Order>(orderDocument.data, orderDocument.id, decodeOrder) : std::optional<Order>();
-    Events events = NotificationRecordEvents::ofRevision(before, *after, order);
-    auto delivering = deliver(event, id, std::move(events), order, std::move(rootUserEmail));
+        orderDocument.exists ? decodedNotificationRecord<Order>(orderDocument.data, orderDocument.id, decodeNotifiedOrder) : std::optional<Order>();
+    NotificationServerEvents events = NotificationRecordEvents::ofRevision(before, *after, order);
+    auto delivering = deliverNotifications(event, id, std::move(events), order, std::move(rootUserEmail));
     co_await delivering;
 }
 
-QCoro::Task<void> onDiscountRequest(CloudTriggerEvent event, QString rootUserEmail)
+QCoro::Task<void> notifyOfDiscountRequest(CloudTriggerEvent event, QString rootUserEmail)
 {
-    const QString id = parameter(event, "requestId");
-    const std::optional<DiscountRequest> after = decoded<DiscountRequest>(event.after, id, decodeDiscountRequest);
+    const QString id = notificationParameter(event, "requestId");
+    const std::optional<DiscountRequest> after = decodedNotificationRecord<DiscountRequest>(event.after, id, decodeNotifiedDiscountRequest);
     if (!after)
         co_return;
-    const std::optional<DiscountRequest> before = decoded<DiscountRequest>(event.before, id, decodeDiscountRequest);
+    const std::optional<DiscountRequest> before = decodedNotificationRecord<DiscountRequest>(event.before, id, decodeNotifiedDiscountRequest);
     if (event.before && !before)
         co_return;
-    Events events = NotificationRecordEvents::ofDiscountRequest(before, *after);
-    auto delivering = deliver(event, id, std::move(events), std::nullopt, std::move(rootUserEmail));
+    NotificationServerEvents events = NotificationRecordEvents::ofDiscountRequest(before, *after);
+    auto delivering = deliverNotifications(event, id, std::move(events), std::nullopt, std::move(rootUserEmail));
     co_await delivering;
 }
 
@@ -122,13 +122,13 @@ void NotificationServerSide::registerIn(CloudServerModule &module, const QString
 {
     // Not coroutines themselves: each handler's frame keeps its own copies.
     module.addTrigger(QStringLiteral("notificationsOfOrders"), QStringLiteral("companies/{companyId}/{productId}/root/orders/{orderId}"),
-                      [rootUserEmail](CloudTriggerEvent event) { return onOrder(std::move(event), rootUserEmail); });
+                      [rootUserEmail](CloudTriggerEvent event) { return notifyOfOrder(std::move(event), rootUserEmail); });
     module.addTrigger(QStringLiteral("notificationsOfOrderRevisions"),
                       QStringLiteral("companies/{companyId}/{productId}/root/order_revisions/{revisionId}"),
-                      [rootUserEmail](CloudTriggerEvent event) { return onRevision(std::move(event), rootUserEmail); });
+                      [rootUserEmail](CloudTriggerEvent event) { return notifyOfRevision(std::move(event), rootUserEmail); });
     module.addTrigger(QStringLiteral("notificationsOfDiscountRequests"),
                       QStringLiteral("companies/{companyId}/{productId}/root/discount_requests/{requestId}"),
-                      [rootUserEmail](CloudTriggerEvent event) { return onDiscountRequest(std::move(event), rootUserEmail); });
+                      [rootUserEmail](CloudTriggerEvent event) { return notifyOfDiscountRequest(std::move(event), rootUserEmail); });
     NotificationAccessRules::registerIn(module);
 }
 

@@ -1,13 +1,17 @@
 #include "core/app/cloud_server_side.h"
 #include "core/models/global_user.h"
 #include "features/announcements/server/announcement_delivery.h"
+#include "features/announcements/models/announcement_targeting.h"
+#include "features/announcements/utils/announcement_recipient_estimator.h"
 #include "features/auth/models/app_user.h"
+#include "features/auth/server/company_member_standing.h"
 #include "platform/cloud/cloud_query.h"
 #include "platform/cloud/cloud_test_support.h"
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/cloud/embedded/trigger_outbox.h"
 
 #include <QSet>
+#include <QSysInfo>
 #include <QTest>
 
 #include <chrono>
@@ -20,19 +24,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kRootEmail = QStringLiteral("root@example.com");
+const QString kDeliveryRootEmail = QStringLiteral("root@example.com");
 
-QString announcementPath(const QString &id)
+QString deliveryAnnouncementPath(const QString &id)
 {
     return QStringLiteral("companies/c1/announcements/") + id;
 }
 
-CloudMap targetingAll()
+CloudMap deliveryTargetingAll()
 {
     return {{"mode", "all"}, {"userIds", nullptr}, {"permissions", nullptr}};
 }
 
-CloudMap targetingUsers(const QStringList &ids)
+CloudMap deliveryTargetingUsers(const QStringList &ids)
 {
     CloudArray array;
     for (const QString &id : ids)
@@ -40,7 +44,7 @@ CloudMap targetingUsers(const QStringList &ids)
     return {{"mode", "users"}, {"userIds", array}, {"permissions", nullptr}};
 }
 
-CloudMap targetingPermissions(const QStringList &keys)
+CloudMap deliveryTargetingPermissions(const QStringList &keys)
 {
     CloudArray array;
     for (const QString &key : keys)
@@ -49,7 +53,7 @@ CloudMap targetingPermissions(const QStringList &keys)
 }
 
 // The document the compose form writes, in its key order.
-CloudMap created(const QString &id, const QString &sender, const CloudMap &targeting, const QString &title = QStringLiteral("Maintenance"),
+CloudMap deliveryCreated(const QString &id, const QString &sender, const CloudMap &targeting, const QString &title = QStringLiteral("Maintenance"),
                  const QString &body = QStringLiteral("The line stops on Friday."))
 {
     return {{"id", id},
@@ -63,7 +67,7 @@ CloudMap created(const QString &id, const QString &sender, const CloudMap &targe
             {"schemaVersion", 1}};
 }
 
-QStringList texts(const CloudValue &value)
+QStringList deliveryTexts(const CloudValue &value)
 {
     QStringList found;
     if (value.isArray()) {
@@ -73,13 +77,13 @@ QStringList texts(const CloudValue &value)
     return found;
 }
 
-QSet<QString> asSet(const QStringList &list)
+QSet<QString> deliverySet(const QStringList &list)
 {
     return QSet<QString>(list.begin(), list.end());
 }
 
 // Awaits a task to its end while virtual time runs on.
-QCoro::Task<void> noteEnd(QCoro::Task<void> task, bool &done, std::exception_ptr &failure)
+QCoro::Task<void> deliveryRunEnd(QCoro::Task<void> task, bool &done, std::exception_ptr &failure)
 {
     try {
         co_await task;
@@ -97,11 +101,11 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        module = cloudServerSide(kRootEmail);
+        module = cloudServerSide(kDeliveryRootEmail);
         reopen(module);
         CloudWriteBatch seed;
         seed.set("companies/c1", {{"companyId", "c1"}}).set("companies/c2", {{"companyId", "c2"}});
-        addMember(seed, "root", "c1", {}, kRootEmail);
+        addMember(seed, "root", "c1", {}, kDeliveryRootEmail);
         addMember(seed, "m1", "c1", {.isManager = true});
         addMember(seed, "m2", "c1", {.isManager = true});
         addMember(seed, "orderer", "c1", {.createOrders = true});
@@ -143,10 +147,10 @@ protected:
     QString send(const QString &sender, const QString &id, const CloudMap &targeting)
     {
         signInAs(sender);
-        return codeOf(database->set(announcementPath(id), created(id, sender, targeting)));
+        return codeOf(database->set(deliveryAnnouncementPath(id), deliveryCreated(id, sender, targeting)));
     }
 
-    CloudDocumentSnapshot announcement(const QString &id) { return valueOf(admin->get(announcementPath(id))); }
+    CloudDocumentSnapshot announcement(const QString &id) { return valueOf(admin->get(deliveryAnnouncementPath(id))); }
 
     // Whose inbox holds the announcement's entry.
     QSet<QString> inboxesWith(const QString &id)
@@ -174,12 +178,25 @@ protected:
         event.database = admin;
         bool done = false;
         std::exception_ptr failure;
-        auto running = noteEnd(matches[0].handler(event), done, failure);
+        auto running = deliveryRunEnd(matches[0].handler(event), done, failure);
         ASSERT_TRUE(waitUntil([&] {
             clock->advance(250ms);
             return done;
         }));
         EXPECT_FALSE(failure);
+    }
+
+    // The count the compose form shows the sender: the estimate over the users list and the
+    // members' access flags as the users administration loads them.
+    qint64 clientEstimate(const CloudMap &targeting, const QString &sender)
+    {
+        QList<AppUser> users;
+        for (const CloudDocumentSnapshot &member : valueOf(admin->query(CloudQuery("companies/c1/users"))).documents)
+            users.append(*CompanyMemberStanding::decode(member.data, member.id));
+        QHash<QString, bool> active;
+        for (const CloudDocumentSnapshot &entry : valueOf(admin->query(CloudQuery("global_users"))).documents)
+            active.insert(entry.id, entry.get("isActive").toBool());
+        return AnnouncementRecipientEstimator::estimateActiveRecipients(users, AnnouncementTargeting::fromFirestore(targeting), active, true, sender);
     }
 
     std::shared_ptr<const CloudServerModule> module;
@@ -203,9 +220,9 @@ TEST_F(AnnouncementServerSideTest, OfTwoSendsWithinFiveMinutesTheLaterFails)
     for (const Case &c : cases) {
         const QString first = QStringLiteral("first%1").arg(round);
         const QString second = QStringLiteral("second%1").arg(round++);
-        ASSERT_EQ(send("m1", first, targetingAll()), QString()) << c.name;
+        ASSERT_EQ(send("m1", first, deliveryTargetingAll()), QString()) << c.name;
         clock->advance(c.gap);
-        ASSERT_EQ(send("m2", second, targetingAll()), QString()) << c.name;
+        ASSERT_EQ(send("m2", second, deliveryTargetingAll()), QString()) << c.name;
         settle();
         EXPECT_EQ(announcement(first).get("status").toText(), QStringLiteral("sent")) << c.name;
         const CloudDocumentSnapshot later = announcement(second);
@@ -227,11 +244,11 @@ TEST_F(AnnouncementServerSideTest, TheRecipientsAreTheEstimateAndEachGetsItsEntr
         QStringList expected; // the compose form's estimate: active, targeted, not the sender
     };
     const std::vector<Case> cases = {
-        {"everyone", targetingAll(), {"m2", "orderer", "quoter", "root", "stager"}},
-        {"chosen users, the switched-off one, the sender and an unknown id left out", targetingUsers({"quoter", "gone", "m1", "nobody"}), {"quoter"}},
-        {"permissions: any of the flags, the root user only by its flags", targetingPermissions({"createOrders", "enterProductionStages"}),
+        {"everyone", deliveryTargetingAll(), {"m2", "orderer", "quoter", "root", "stager"}},
+        {"chosen users, the switched-off one, the sender and an unknown id left out", deliveryTargetingUsers({"quoter", "gone", "m1", "nobody"}), {"quoter"}},
+        {"permissions: any of the flags, the root user only by its flags", deliveryTargetingPermissions({"createOrders", "enterProductionStages"}),
          {"orderer", "stager"}},
-        {"the manager flag", targetingPermissions({"isManager"}), {"m2"}},
+        {"the manager flag", deliveryTargetingPermissions({"isManager"}), {"m2"}},
     };
     int round = 0;
     for (const Case &c : cases) {
@@ -240,14 +257,15 @@ TEST_F(AnnouncementServerSideTest, TheRecipientsAreTheEstimateAndEachGetsItsEntr
         settle();
         const CloudDocumentSnapshot stored = announcement(id);
         ASSERT_EQ(stored.get("status").toText(), QStringLiteral("sent")) << c.name;
-        EXPECT_EQ(asSet(texts(stored.get("resolvedRecipientUids"))), asSet(c.expected)) << c.name;
+        EXPECT_EQ(deliverySet(deliveryTexts(stored.get("resolvedRecipientUids"))), deliverySet(c.expected)) << c.name;
         EXPECT_EQ(stored.get("resolvedRecipientCount").toInteger(), c.expected.size()) << c.name;
         EXPECT_EQ(stored.get("skippedNoTokenCount").toInteger(), c.expected.size()) << c.name;
-        EXPECT_EQ(asSet(texts(stored.get("skippedNoTokenUserIds"))), asSet(c.expected)) << c.name;
+        EXPECT_EQ(deliverySet(deliveryTexts(stored.get("skippedNoTokenUserIds"))), deliverySet(c.expected)) << c.name;
         EXPECT_EQ(stored.get("deliveredDeviceCount"), CloudValue(0)) << c.name;
         EXPECT_EQ(stored.get("failedDeviceCount"), CloudValue(0)) << c.name;
         EXPECT_TRUE(stored.get("sentAt").isTimestamp()) << c.name;
-        EXPECT_EQ(inboxesWith(id), asSet(c.expected)) << c.name;
+        EXPECT_EQ(inboxesWith(id), deliverySet(c.expected)) << c.name;
+        EXPECT_EQ(stored.get("resolvedRecipientCount").toInteger(), clientEstimate(c.targeting, "m1")) << c.name;
         clock->advance(6min);
     }
     // The entry as the desktop inbox reads it.
@@ -268,14 +286,14 @@ TEST_F(AnnouncementServerSideTest, NoRecipientsOrMalformedDocumentsFail)
         CloudMap document;
         const char *reason;
     };
-    CloudMap blankTitle = created("x", "m1", targetingAll(), QStringLiteral("   "));
-    CloudMap longBody = created("x", "m1", targetingAll(), QStringLiteral("T"), QString(501, QLatin1Char('b')));
-    CloudMap unknownKey = created("x", "m1", targetingPermissions({"isRoot"}));
-    CloudMap numberTitle = created("x", "m1", targetingAll());
+    CloudMap blankTitle = deliveryCreated("x", "m1", deliveryTargetingAll(), QStringLiteral("   "));
+    CloudMap longBody = deliveryCreated("x", "m1", deliveryTargetingAll(), QStringLiteral("T"), QString(501, QLatin1Char('b')));
+    CloudMap unknownKey = deliveryCreated("x", "m1", deliveryTargetingPermissions({"isRoot"}));
+    CloudMap numberTitle = deliveryCreated("x", "m1", deliveryTargetingAll());
     numberTitle.insert(QStringLiteral("title"), 7);
     const std::vector<Case> cases = {
-        {"only a switched-off user", created("x", "m1", targetingUsers({"gone"})), "no_recipients"},
-        {"only the sender", created("x", "m1", targetingUsers({"m1"})), "no_recipients"},
+        {"only a switched-off user", deliveryCreated("x", "m1", deliveryTargetingUsers({"gone"})), "no_recipients"},
+        {"only the sender", deliveryCreated("x", "m1", deliveryTargetingUsers({"m1"})), "no_recipients"},
         {"a blank title", blankTitle, "invalid_announcement"},
         {"a body of 501 units", longBody, "invalid_announcement"},
         {"an unknown permission key", unknownKey, "invalid_announcement"},
@@ -287,7 +305,7 @@ TEST_F(AnnouncementServerSideTest, NoRecipientsOrMalformedDocumentsFail)
         CloudMap document = c.document;
         document.insert(QStringLiteral("id"), id);
         // Written past the rules, as an older writer might have.
-        ASSERT_EQ(codeOf(admin->set(announcementPath(id), document)), QString()) << c.name;
+        ASSERT_EQ(codeOf(admin->set(deliveryAnnouncementPath(id), document)), QString()) << c.name;
         settle();
         const CloudDocumentSnapshot stored = announcement(id);
         EXPECT_EQ(stored.get("status").toText(), QStringLiteral("failed")) << c.name;
@@ -299,7 +317,7 @@ TEST_F(AnnouncementServerSideTest, NoRecipientsOrMalformedDocumentsFail)
 
 TEST_F(AnnouncementServerSideTest, EveryRunAgainLeavesOneSetOfEntriesAndOneResult)
 {
-    ASSERT_EQ(send("m1", "a1", targetingAll()), QString());
+    ASSERT_EQ(send("m1", "a1", deliveryTargetingAll()), QString());
     settle();
     const CloudDocumentSnapshot first = announcement("a1");
     ASSERT_EQ(first.get("status").toText(), QStringLiteral("sent"));
@@ -313,11 +331,11 @@ TEST_F(AnnouncementServerSideTest, EveryRunAgainLeavesOneSetOfEntriesAndOneResul
     // A run that stopped after storing its list: a member who joins meanwhile is not served, the
     // stored list is, once, and the result follows.
     clock->advance(6min);
-    CloudMap pending = created("a2", "m1", targetingAll());
+    CloudMap pending = deliveryCreated("a2", "m1", deliveryTargetingAll());
     pending.insert(QStringLiteral("resolvedRecipientUids"), CloudArray{CloudValue("orderer"), CloudValue("quoter")});
     pending.insert(QStringLiteral("resolvedRecipientCount"), 2);
     CloudWriteBatch seed;
-    seed.set(announcementPath("a2"), pending);
+    seed.set(deliveryAnnouncementPath("a2"), pending);
     addMember(seed, "late", "c1", {});
     ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     settle();
@@ -325,7 +343,7 @@ TEST_F(AnnouncementServerSideTest, EveryRunAgainLeavesOneSetOfEntriesAndOneResul
     runAgain("a2");
     const CloudDocumentSnapshot second = announcement("a2");
     EXPECT_EQ(second.get("status").toText(), QStringLiteral("sent"));
-    EXPECT_EQ(texts(second.get("skippedNoTokenUserIds")), QStringList({"orderer", "quoter"}));
+    EXPECT_EQ(deliveryTexts(second.get("skippedNoTokenUserIds")), QStringList({"orderer", "quoter"}));
     EXPECT_EQ(inboxesWith("a2"), QSet<QString>({"orderer", "quoter"}));
     EXPECT_FALSE(valueOf(admin->get("companies/c1/users/late/notification_inbox/a2")).exists);
 }
@@ -345,7 +363,7 @@ TEST_F(AnnouncementServerSideTest, ADeliveryWhoseProcessDiedMidwayCompletesAfter
     // The second batch of entries fails: its first write is to the 501st recipient in id order
     // (m2, orderer, quoter, root, stager, w000 ...).
     backend->faults().failNext(QStringLiteral("companies/c1/users/w495/notification_inbox"), QStringLiteral("unavailable"));
-    ASSERT_EQ(send("m1", "a1", targetingAll()), QString());
+    ASSERT_EQ(send("m1", "a1", deliveryTargetingAll()), QString());
     ASSERT_TRUE(waitUntil([&] {
         const std::vector<QStringList> rows = fileRows(filePath(), "SELECT failed_runs FROM cloud_trigger_events");
         return !rows.empty() && rows[0][0] == QStringLiteral("1");

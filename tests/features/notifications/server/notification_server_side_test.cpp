@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -25,11 +26,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kRootEmail = QStringLiteral("root@example.com");
-const QString kRoot = QStringLiteral("companies/c1/modular_tank/root");
-const QStringList kMembers = {"root", "manager", "viewer", "stager", "creator", "other", "quoter", "gone"};
+const QString kInboxRootEmail = QStringLiteral("root@example.com");
+const QString kInboxProductRoot = QStringLiteral("companies/c1/modular_tank/root");
+const QStringList kInboxMembers = {"root", "manager", "viewer", "stager", "creator", "other", "quoter", "gone"};
 
-QCoro::Task<void> noteEnd(QCoro::Task<void> task, bool &done, std::exception_ptr &failure)
+QCoro::Task<void> inboxRunEnd(QCoro::Task<void> task, bool &done, std::exception_ptr &failure)
 {
     try {
         co_await task;
@@ -49,11 +50,11 @@ protected:
     void SetUp() override
     {
         CloudDatabaseTest::SetUp();
-        module = cloudServerSide(kRootEmail);
+        module = cloudServerSide(kInboxRootEmail);
         reopen(module);
         CloudWriteBatch seed;
         seed.set("companies/c1", {{"companyId", "c1"}});
-        addMember(seed, "root", {}, kRootEmail);
+        addMember(seed, "root", {}, kInboxRootEmail);
         addMember(seed, "manager", {.isManager = true});
         addMember(seed, "viewer", {.viewAllRecords = true});
         addMember(seed, "stager", {.enterProductionStages = true});
@@ -97,7 +98,7 @@ protected:
     std::map<QString, std::map<QString, CloudMap>> inboxes()
     {
         std::map<QString, std::map<QString, CloudMap>> found;
-        for (const QString &uid : kMembers) {
+        for (const QString &uid : kInboxMembers) {
             for (const CloudDocumentSnapshot &entry :
                  valueOf(admin->query(CloudQuery(QStringLiteral("companies/c1/users/%1/notification_inbox").arg(uid)))).documents)
                 found[uid][entry.id] = entry.data;
@@ -163,10 +164,10 @@ TEST_F(NotificationServerSideTest, EachRecordEventReachesTheMembersWhoMayViewItA
     revision.revisionNumber = 1;
     revision.requestedAt = LocalDateTime(2025, 4, 1, 10, 0, 0, 0);
     revision.requestedByUserId = QStringLiteral("creator");
-    const auto writeOrder = [&] { write(kRoot + "/orders/o1", FirestoreOrderRepositoryMapping::encodeOrder(Order(order))); };
-    const auto writeRevision = [&] { write(kRoot + "/order_revisions/r1", OrderRevisionCloudForm::encode(OrderRevision(revision))); };
+    const auto writeOrder = [&] { write(kInboxProductRoot + "/orders/o1", FirestoreOrderRepositoryMapping::encodeOrder(Order(order))); };
+    const auto writeRevision = [&] { write(kInboxProductRoot + "/order_revisions/r1", OrderRevisionCloudForm::encode(OrderRevision(revision))); };
     const auto writeRequest = [&](const DiscountRequest::Fields &fields) {
-        write(kRoot + "/discount_requests/" + fields.id, FirestoreDiscountRequestMapping::toDocument(DiscountRequest(fields)));
+        write(kInboxProductRoot + "/discount_requests/" + fields.id, FirestoreDiscountRequestMapping::toDocument(DiscountRequest(fields)));
     };
     const std::vector<Step> steps = {
         // Orders: root, manager (viewer switched it off; stager and quoter do not see the category).
@@ -278,7 +279,7 @@ TEST_F(NotificationServerSideTest, EveryHandlerRunTwiceLeavesOneSetOfEntries)
     revision.id = QStringLiteral("r1");
     revision.orderId = QStringLiteral("o1");
     revision.requestedByUserId = QStringLiteral("creator");
-    write(kRoot + "/orders/o1", FirestoreOrderRepositoryMapping::encodeOrder(Order(approved)));
+    write(kInboxProductRoot + "/orders/o1", FirestoreOrderRepositoryMapping::encodeOrder(Order(approved)));
     const std::map<QString, std::map<QString, CloudMap>> settled = inboxes();
 
     struct Case {
@@ -288,10 +289,10 @@ TEST_F(NotificationServerSideTest, EveryHandlerRunTwiceLeavesOneSetOfEntries)
         CloudMap after;
     };
     const std::vector<Case> cases = {
-        {"an order approved with a stage done", kRoot + "/orders/o1", FirestoreOrderRepositoryMapping::encodeOrder(Order(created)),
+        {"an order approved with a stage done", kInboxProductRoot + "/orders/o1", FirestoreOrderRepositoryMapping::encodeOrder(Order(created)),
          FirestoreOrderRepositoryMapping::encodeOrder(Order(approved))},
-        {"a revision requested", kRoot + "/order_revisions/r1", std::nullopt, OrderRevisionCloudForm::encode(OrderRevision(revision))},
-        {"a discount request", kRoot + "/discount_requests/d1", std::nullopt, FirestoreDiscountRequestMapping::toDocument(DiscountRequest(request))},
+        {"a revision requested", kInboxProductRoot + "/order_revisions/r1", std::nullopt, OrderRevisionCloudForm::encode(OrderRevision(revision))},
+        {"a discount request", kInboxProductRoot + "/discount_requests/d1", std::nullopt, FirestoreDiscountRequestMapping::toDocument(DiscountRequest(request))},
     };
     std::map<QString, size_t> afterFirst;
     for (const Case &c : cases) {
@@ -312,7 +313,7 @@ TEST_F(NotificationServerSideTest, EveryHandlerRunTwiceLeavesOneSetOfEntries)
             event.database = admin;
             bool done = false;
             std::exception_ptr failure;
-            auto running = noteEnd(matches[0].handler(event), done, failure);
+            auto running = inboxRunEnd(matches[0].handler(event), done, failure);
             ASSERT_TRUE(waitUntil([&] { return done; })) << c.name;
             ASSERT_FALSE(failure) << c.name;
             size_t count = 0;
@@ -347,7 +348,7 @@ TEST(NotificationRecordEventsTest, ChangesThatTellNothingHaveNoEvents)
     const std::vector<NotificationRecordEvents::Event> events = NotificationRecordEvents::ofOrder(order, Order(done));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, QStringLiteral("order_completed"));
-    EXPECT_EQ(events[0].category, NotificationPreferenceKey::OrderCompletions);
+    EXPECT_TRUE(events[0].category == NotificationPreferenceKey::OrderCompletions);
     // A cancelled discount request tells nobody.
     DiscountRequest::Fields request;
     request.id = QStringLiteral("d1");
