@@ -13,7 +13,7 @@ using NotificationRecordEvent = NotificationRecordEvents::Event;
 const QString kNotificationOrderRoute = QStringLiteral("order_detail");
 const QString kNotificationOfferRoute = QStringLiteral("offer_detail");
 
-NotificationRecordEvent notificationOrderEvent(const Order &order, const char *type, Key category, const std::optional<QString> &actor, const char *titleKey)
+NotificationRecordEvent notificationOrderEvent(const Order &order, const char *type, NotificationPreferenceKey category, const std::optional<QString> &actor, const char *titleKey)
 {
     NotificationRecordEvent event;
     event.type = QString::fromLatin1(type);
