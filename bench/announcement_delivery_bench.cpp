@@ -18,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 using namespace quorvalin;
 
@@ -93,7 +95,7 @@ QCoro::Task<std::optional<QString>> deliveryBenchRun(std::shared_ptr<CloudDataba
 void BM_AnnouncementDeliveryToAThousandMembers(benchmark::State &state)
 {
     DeliveryBenchCloud cloud;
-    double longestSliceMs = 0;
+    std::vector<double> slices;
     int round = 0;
     QString previous;
     for (auto _ : state) {
@@ -107,14 +109,19 @@ void BM_AnnouncementDeliveryToAThousandMembers(benchmark::State &state)
         state.ResumeTiming();
         bench::UiSliceMeter meter;
         const std::optional<QString> failure = QCoro::waitFor(deliveryBenchRun(cloud.admin, id));
-        longestSliceMs = std::max(longestSliceMs, meter.longestMs());
+        slices.push_back(meter.longestMs());
         if (failure) {
             state.SkipWithError(failure->toStdString().c_str());
             return;
         }
     }
-    // The longest stretch the UI thread's event loop was held.
-    state.counters["longest_ui_slice_ms"] = longestSliceMs;
+    if (slices.empty())
+        return;
+    // The longest stretch the UI thread's event loop was held, and the median of each delivery's
+    // longest: on a loaded machine a single preemption shows in the first only.
+    std::sort(slices.begin(), slices.end());
+    state.counters["longest_ui_slice_ms"] = slices.back();
+    state.counters["median_longest_ui_slice_ms"] = slices[slices.size() / 2];
 }
 BENCHMARK(BM_AnnouncementDeliveryToAThousandMembers)->Unit(benchmark::kMillisecond);
 
