@@ -2,11 +2,13 @@
 
 #include "core/services/firestore_legacy_migration_presence_function.h"
 #include "features/account_deletion/server/account_deletion_server_function.h"
+#include "features/announcements/server/announcement_server_side.h"
 #include "features/assembly_plan/server/assembly_reservation_access_rules.h"
 #include "features/auth/server/auth_access_rules.h"
 #include "features/auth/server/member_active_states_function.h"
 #include "features/auth/server/tenant_server_functions.h"
 #include "features/calculator/server/configurator_template_access_rules.h"
+#include "features/notifications/server/notification_server_side.h"
 #include "features/offers/server/offer_number_counter_access_rules.h"
 #include "features/offers/server/offer_server_side.h"
 #include "features/order_revisions/server/order_revision_access_rules.h"
@@ -39,6 +41,8 @@ std::shared_ptr<const CloudServerModule> cloudServerSide(const QString &rootUser
     OrderRevisionAccessRules::registerIn(*module, rootUserEmail);
     AssemblyReservationAccessRules::registerIn(*module, rootUserEmail);
     ReportingServerSide::registerIn(*module, rootUserEmail);
+    AnnouncementServerSide::registerIn(*module, rootUserEmail);
+    NotificationServerSide::registerIn(*module, rootUserEmail);
     return module;
 }
 

@@ -108,7 +108,10 @@ protected:
         seed.set(c1("app_config/global"), {{"minRequiredVersion", "1.0.0"}, {"recommendedVersion", "1.0.0"}})
             .set(c1("offer_company_profile/settings"), {{"companyName", "Quorvalin Tanks"}})
             .set(c1("offer_archive_config/settings"), {{"enabled", false}, {"smtpPassword", "pw"}})
-            .set(c1("announcements/a1"), {{"title", "Maintenance"}, {"createdByUserId", "manager"}});
+            .set(c1("announcements/a1"), {{"title", "Maintenance"}, {"createdByUserId", "manager"}})
+            .set(c1("announcements/sent"), {{"title", "Holiday"}, {"status", "sent"}, {"resolvedRecipientUids", CloudArray{CloudValue("quoter")}}})
+            .set(c1("announcements/partial"), {{"title", "Holiday"}, {"status", "partial"}, {"resolvedRecipientUids", CloudArray{CloudValue("quoter")}}})
+            .set(c1("announcements/failed"), {{"title", "Holiday"}, {"status", "failed"}, {"resolvedRecipientUids", CloudArray{CloudValue("quoter")}}});
         for (const char *uid : {"quoter", "approver"}) {
             const QString user = c1(QStringLiteral("users/") + QString::fromLatin1(uid));
             const ActiveSession session{QStringLiteral("dev-") + uid, QStringLiteral("s-") + uid, "Laptop", "Debian", "1.0.0",
@@ -698,20 +701,37 @@ TEST_F(AccessRulesMatrixTest, MemberRecordsAndTheirSubcollections)
         merge({"quoter"}, member("quoter") + "/session_events/E1", {{"type", "logout"}}, kMatrixDenied),
         remove({"quoter"}, member("quoter") + "/session_events/E1", kMatrixDenied),
 
-        // Closed to every client for now. Hole: a member's notification documents are open to every
-        // member of the company today, another member's inbox included.
+        // A member's notification documents are its own; the inbox only the server side writes.
         get({"quoter"}, member("approver") + "/notification_inbox/n1", kMatrixDenied),
         list({"quoter"}, CloudQuery(member("approver") + "/notification_inbox"), kMatrixDenied),
         create({"quoter"}, member("approver") + "/notification_inbox/planted", {{"title", "Password expired"}, {"read", false}},
                kMatrixDenied),
-        list(kMatrixMembers, CloudQuery(member("quoter") + "/notification_inbox"), kMatrixDenied),
+        list({"quoter"}, CloudQuery(member("quoter") + "/notification_inbox"), kMatrixAllowed),
+        get({"quoter"}, member("quoter") + "/notification_inbox/n1", kMatrixAllowed),
+        list({"root", "manager", "orderer", "approver", "viewer"}, CloudQuery(member("quoter") + "/notification_inbox"), kMatrixDenied),
         merge({"quoter"}, member("quoter") + "/notification_inbox/n1", {{"read", true}}, kMatrixDenied),
-        get(kMatrixMembers, member("quoter") + "/notification_tokens/tok1", kMatrixDenied),
-        create({"quoter"}, member("quoter") + "/notification_tokens/tok2", {{"token", "tok2"}}, kMatrixDenied),
-        get(kMatrixMembers, member("quoter") + "/notification_preferences/global", kMatrixDenied),
-        merge({"quoter", "manager"}, member("quoter") + "/notification_preferences/global", {{"orders", false}}, kMatrixDenied),
-        list(kMatrixMembers, CloudQuery(member("quoter") + "/announcement_reads"), kMatrixDenied),
+        create({"quoter"}, member("quoter") + "/notification_inbox/planted", {{"title", "Password expired"}}, kMatrixDenied),
+        remove({"quoter"}, member("quoter") + "/notification_inbox/n1", kMatrixDenied),
+        get({"quoter"}, member("quoter") + "/notification_tokens/tok1", kMatrixAllowed),
+        get({"root", "manager", "orderer", "approver", "viewer"}, member("quoter") + "/notification_tokens/tok1", kMatrixDenied),
+        create({"quoter"}, member("quoter") + "/notification_tokens/tok2", {{"token", "tok2"}}, kMatrixAllowed),
+        remove({"quoter"}, member("quoter") + "/notification_tokens/tok1", kMatrixAllowed),
+        remove({"approver", "manager"}, member("quoter") + "/notification_tokens/tok1", kMatrixDenied),
+        get({"quoter"}, member("quoter") + "/notification_preferences/global", kMatrixAllowed),
+        get({"root", "manager", "orderer", "approver", "viewer"}, member("quoter") + "/notification_preferences/global", kMatrixDenied),
+        merge({"quoter"}, member("quoter") + "/notification_preferences/global",
+              {{"orders", false}, {"orderRevisions", true}, {"updatedAt", CloudValue::serverTimestamp()}}, kMatrixAllowed),
+        merge({"manager"}, member("quoter") + "/notification_preferences/global", {{"orders", false}}, kMatrixDenied),
+        merge({"quoter"}, member("quoter") + "/notification_preferences/global", {{"orders", "no"}}, kMatrixDenied),
+        merge({"quoter"}, member("quoter") + "/notification_preferences/global", {{"announcements", false}}, kMatrixDenied),
+        create({"quoter"}, member("quoter") + "/notification_preferences/other", {{"orders", false}}, kMatrixDenied),
+        list({"quoter"}, CloudQuery(member("quoter") + "/announcement_reads"), kMatrixAllowed),
+        list({"root", "manager", "orderer", "approver", "viewer"}, CloudQuery(member("quoter") + "/announcement_reads"), kMatrixDenied),
+        create({"quoter"}, member("quoter") + "/announcement_reads/a2", {{"announcementId", "a2"}, {"readAt", CloudValue::serverTimestamp()}},
+               kMatrixAllowed),
         create({"quoter"}, member("quoter") + "/announcement_reads/a2", {{"readAt", CloudTimestamp(1'000'000)}}, kMatrixDenied),
+        create({"manager"}, member("quoter") + "/announcement_reads/a2", {{"announcementId", "a2"}, {"readAt", CloudValue::serverTimestamp()}},
+               kMatrixDenied),
     });
 }
 
@@ -719,13 +739,6 @@ TEST_F(AccessRulesMatrixTest, MemberRecordsAndTheirSubcollections)
 TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
 {
     expectCells({
-        // Closed to every client for now. Hole: without a rule of their own they are open to every
-        // member today.
-        get(kMatrixMembers, c1("announcements/a1"), kMatrixDenied),
-        list(kMatrixMembers, inC1("announcements"), kMatrixDenied),
-        create(kMatrixDeciders, c1("announcements/a2"), {{"title", "Holiday"}, {"createdByUserId", "manager"}}, kMatrixDenied),
-        remove({"quoter"}, c1("announcements/a1"), kMatrixDenied),
-        remove(kMatrixDeciders, c1("announcements/a1"), kMatrixDenied),
         // Hole: a made-up collection is open today, to the root user as to anyone.
         create(kMatrixMembers, c1("invented/x"), {{"n", 1}}, kMatrixDenied),
         get(kMatrixMembers, c1("invented/x"), kMatrixDenied),
@@ -734,6 +747,94 @@ TEST_F(AccessRulesMatrixTest, ClosedAndInventedCollections)
         get(kMatrixMembers, p1("invented/x"), kMatrixDenied),
         // Outside the company the same holds already.
         create(kMatrixMembers, "invented/x", {{"n", 1}}, kMatrixDenied),
+    });
+}
+
+// Announcements: the root user and managers send and read them all; other members read the
+// delivered ones that list them; nobody changes one afterwards.
+TEST_F(AccessRulesMatrixTest, Announcements)
+{
+    const auto targeting = [](const char *mode, CloudValue userIds, CloudValue permissions) {
+        return CloudMap{{"mode", mode}, {"userIds", userIds}, {"permissions", permissions}};
+    };
+    const auto announcement = [&](const char *id, const char *sender, const CloudMap &aimedAt, const QString &title = QStringLiteral("Holiday"),
+                                  const QString &body = QStringLiteral("Closed on Monday.")) {
+        return CloudMap{{"id", id},
+                        {"title", title},
+                        {"body", body},
+                        {"status", "pending"},
+                        {"sentByUserId", sender},
+                        {"sentByDisplayName", "Member"},
+                        {"createdAt", CloudTimestamp(1'000'000)},
+                        {"targeting", aimedAt},
+                        {"schemaVersion", 1}};
+    };
+    const CloudMap all = targeting("all", nullptr, nullptr);
+    CloudArray hundredOne;
+    for (int i = 0; i < 101; ++i)
+        hundredOne.emplace_back(QStringLiteral("u%1").arg(i));
+    CloudArray hundred(hundredOne.begin(), hundredOne.end() - 1);
+    CloudMap withExtra = announcement("a2", "manager", all);
+    withExtra.insert(QStringLiteral("resolvedRecipientUids"), CloudArray{CloudValue("manager")});
+    CloudMap sentStatus = announcement("a2", "manager", all);
+    sentStatus.insert(QStringLiteral("status"), "sent");
+    const auto inbox = [](const char *uid) {
+        return inC1("announcements")
+            .where("resolvedRecipientUids", CloudFilterOperator::ArrayContains, uid)
+            .where("status", CloudFilterOperator::In, CloudArray{CloudValue("sent"), CloudValue("partial")})
+            .orderBy("sentAt", true);
+    };
+    expectCells({
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", all), kMatrixAllowed),
+        create({"root"}, c1("announcements/a2"), announcement("a2", "root", all), kMatrixAllowed),
+        create(kMatrixStaff, c1("announcements/a2"), announcement("a2", "quoter", all), kMatrixDenied),
+        create({"intruder"}, c1("announcements/a2"), announcement("a2", "intruder", all), kMatrixDenied),
+        create({"intruder"}, "companies/c2/announcements/a2", announcement("a2", "intruder", all), kMatrixAllowed),
+        // As someone else, or not as the compose form writes it.
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "root", all), kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"), announcement("other", "manager", all), kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"), withExtra, kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"), sentStatus, kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", all, QString(51, QLatin1Char('t'))), kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", all, QStringLiteral("  T  ")), kMatrixAllowed),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", all, QStringLiteral("   ")), kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", all, "T", QString(500, QLatin1Char('b'))), kMatrixAllowed),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", all, "T", QString(501, QLatin1Char('b'))), kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", targeting("users", hundred, nullptr)), kMatrixAllowed),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", targeting("users", hundredOne, nullptr)), kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"),
+               announcement("a2", "manager", targeting("permissions", nullptr, CloudArray{CloudValue("createOrders"), CloudValue("isManager")})),
+               kMatrixAllowed),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", targeting("permissions", nullptr, CloudArray{CloudValue("isRoot")})),
+               kMatrixDenied),
+        create({"manager"}, c1("announcements/a2"), announcement("a2", "manager", targeting("everyone", nullptr, nullptr)), kMatrixDenied),
+        // Nobody changes or removes one: the server side finishes it.
+        merge(kMatrixDeciders, c1("announcements/sent"), {{"title", "Changed"}}, kMatrixDenied),
+        merge(kMatrixDeciders, c1("announcements/a1"), {{"status", "sent"}}, kMatrixDenied),
+        remove(kMatrixMembers, c1("announcements/sent"), kMatrixDenied),
+        // Reading: everything for the root user and managers; the delivered ones that list them for
+        // the others, a list only through the inbox query.
+        get(kMatrixDeciders, c1("announcements/a1"), kMatrixAllowed),
+        list(kMatrixDeciders, inC1("announcements").orderBy("createdAt", true), kMatrixAllowed),
+        get({"quoter"}, c1("announcements/sent"), kMatrixAllowed),
+        get({"quoter"}, c1("announcements/partial"), kMatrixAllowed),
+        get({"quoter"}, c1("announcements/failed"), kMatrixDenied),
+        get({"quoter"}, c1("announcements/a1"), kMatrixDenied),
+        get({"orderer", "approver", "viewer"}, c1("announcements/sent"), kMatrixDenied),
+        get({"quoter"}, c1("announcements/missing"), kMatrixDenied),
+        list({"quoter"}, inbox("quoter"), kMatrixAllowed),
+        listen({"quoter"}, inbox("quoter"), kMatrixAllowed),
+        list({"orderer"}, inbox("orderer"), kMatrixAllowed),
+        list({"orderer"}, inbox("quoter"), kMatrixDenied),
+        list(kMatrixStaff, inC1("announcements"), kMatrixDenied),
+        list({"quoter"}, inC1("announcements").where("resolvedRecipientUids", CloudFilterOperator::ArrayContains, "quoter"), kMatrixDenied),
+        list({"quoter"},
+             inC1("announcements")
+                 .where("resolvedRecipientUids", CloudFilterOperator::ArrayContains, "quoter")
+                 .where("status", CloudFilterOperator::In, CloudArray{CloudValue("sent"), CloudValue("failed")}),
+             kMatrixDenied),
+        list({"intruder"}, inC1("announcements"), kMatrixDenied),
+        get({"intruder"}, c1("announcements/sent"), kMatrixDenied),
     });
 }
 

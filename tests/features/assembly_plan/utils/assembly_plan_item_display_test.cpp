@@ -3,6 +3,7 @@
 #include "core/stores/app_settings_test_support.h"
 #include "support/assembly_plan_rule_samples.h"
 #include "support/coroutines.h"
+#include "support/offer_record_samples.h"
 
 #include <gtest/gtest.h>
 

@@ -301,7 +301,12 @@ TEST_F(ReportingServerSideTest, EveryEventRunAgainLeavesTheSameRollups)
     for (const char *collection : {"offers", "orders", "financial_records"}) {
         const QString path = inRoot(QString::fromLatin1(collection));
         for (const CloudDocumentSnapshot &document : valueOf(admin->query(CloudQuery(path))).documents) {
-            const std::vector<CloudTriggerRegistry::Match> matches = module->triggers().matching(document.path);
+            // The roll-up trigger of the record; others (notifications) may watch it too.
+            std::vector<CloudTriggerRegistry::Match> matches;
+            for (const CloudTriggerRegistry::Match &match : module->triggers().matching(document.path)) {
+                if (match.name.startsWith(QLatin1String("reportRollups")))
+                    matches.push_back(match);
+            }
             ASSERT_EQ(matches.size(), 1u) << document.path.toStdString();
             CloudTriggerEvent event;
             event.path = document.path;
