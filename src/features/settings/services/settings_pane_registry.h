@@ -4,6 +4,7 @@
 #include "features/settings/models/settings_menu_context.h"
 #include "features/settings/models/settings_pane.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -23,6 +24,13 @@ struct SettingsPaneRegistration {
     // The row's value text when the feature supplies it (the enabled notification kinds); none:
     // the menu's own value, if any.
     std::function<std::optional<QString>(const SettingsMenuContext &)> value;
+    // Work the row's value needs while the menu is shown (the notification preferences' watch):
+    // run as the hub starts, when the signed-in user changes and when the settings tab is
+    // entered; none: nothing.
+    std::function<void(const SettingsMenuContext &)> ensureWatches;
+    // Calls changed whenever what value reads changes, until the receiver goes; none: the value
+    // follows the menu's own sources alone.
+    std::function<QMetaObject::Connection(QObject *receiver, std::function<void()> changed)> followValue;
     // The parameters pane's sub-pages, shown beside its hub.
     std::function<QString(ParametersSubPage)> subPageSource;
 

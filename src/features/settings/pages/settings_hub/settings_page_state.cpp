@@ -144,6 +144,13 @@ SettingsPageState::SettingsPageState(Dependencies dependencies, QObject *parent)
         connect(m_dependencies.users, &UsersController::usersChanged, this, &SettingsPageState::rebuild);
         connect(m_dependencies.users, &UsersController::editorChanged, this, &SettingsPageState::rebuild);
     }
+    if (m_dependencies.registry) {
+        for (int pane = 0; pane < kSettingsPaneCount; ++pane) {
+            const SettingsPaneRegistration *registration = m_dependencies.registry->find(SettingsPane(pane));
+            if (registration && registration->followValue)
+                registration->followValue(this, [this] { rebuild(); });
+        }
+    }
     rebuild();
     DetachedTask::start(loadPackageInfo());
 }
@@ -157,13 +164,19 @@ void SettingsPageState::setMultiPane(bool multiPane)
     rebuild();
 }
 
-void SettingsPageState::rebuild()
+SettingsMenuContext SettingsPageState::currentContext() const
 {
     SettingsMenuContext context;
     context.user = m_dependencies.currentUser ? m_dependencies.currentUser() : std::nullopt;
     context.isManager = m_dependencies.isManager && m_dependencies.isManager();
     context.cloudAvailable = m_dependencies.cloudAvailable && m_dependencies.cloudAvailable();
     context.isRootUser = context.user && m_dependencies.isRootUser && m_dependencies.isRootUser(*context.user);
+    return context;
+}
+
+void SettingsPageState::rebuild()
+{
+    const SettingsMenuContext context = currentContext();
     m_context = context;
 
     static const SettingsPaneRegistry noPages;
@@ -228,6 +241,14 @@ void SettingsPageState::ensureWatches()
 {
     if (m_dependencies.users)
         DetachedTask::start(m_dependencies.users->startWatching());
+    if (!m_dependencies.registry)
+        return;
+    const SettingsMenuContext context = currentContext();
+    for (int pane = 0; pane < kSettingsPaneCount; ++pane) {
+        const SettingsPaneRegistration *registration = m_dependencies.registry->find(SettingsPane(pane));
+        if (registration && registration->ensureWatches)
+            registration->ensureWatches(context);
+    }
 }
 
 void SettingsPageState::openRow(QQuickItem *context, int pane, const QString &pageSource, bool readOnly)

@@ -86,7 +86,8 @@ public:
 
     // Makes the menu and the panes again; the page calls it when the settings tab is shown.
     Q_INVOKABLE void rebuild();
-    // Starts the users watch for the signed-in user (its counts fill the users row).
+    // Starts the users watch for the signed-in user (its counts fill the users row) and the
+    // watches that registered panes need for their rows' values.
     Q_INVOKABLE void ensureWatches();
     // A page row: beside the menu in a multi-pane window when the row has a pane, else pushed
     // on the context's navigator.
@@ -108,6 +109,7 @@ Q_SIGNALS:
 
 private:
     void followSources();
+    SettingsMenuContext currentContext() const;
     QCoro::Task<void> loadPackageInfo();
     static QCoro::Task<void> signOutAfterFrame();
 
