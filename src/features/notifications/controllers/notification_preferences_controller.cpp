@@ -3,6 +3,7 @@
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/utils/label_translation.h"
 #include "features/auth/controllers/auth_controller.h"
+#include "features/settings/controllers/installed_page_service.h"
 #include "features/network/controllers/network_controller.h"
 #include "features/notifications/services/notification_preferences_service.h"
 #include "features/notifications/utils/notification_preference_visibility.h"
@@ -50,7 +51,7 @@ std::optional<NotificationPreferenceKey> keyOf(int value)
     return NotificationPreferenceKey(value);
 }
 
-NotificationPreferencesController::Dependencies completed(NotificationPreferencesController::Dependencies dependencies)
+NotificationPreferencesController::Services completed(NotificationPreferencesController::Services dependencies)
 {
     if (!dependencies.load)
         dependencies.load = &loadWithService;
@@ -77,6 +78,11 @@ SettingsSaveFlow::Effects withFailureAlert(const SettingsSaveFlow::Effects &give
 
 } // namespace
 
+void NotificationPreferencesController::setServicesFactory(std::function<Services()> factory)
+{
+    InstalledPageService<Services>::install(std::move(factory));
+}
+
 NotificationPreferencesController::NotificationPreferencesController(QObject *parent)
     : NotificationPreferencesController(Dependencies(), parent)
 {
@@ -84,7 +90,7 @@ NotificationPreferencesController::NotificationPreferencesController(QObject *pa
 
 NotificationPreferencesController::NotificationPreferencesController(Dependencies dependencies, QObject *parent)
     : SettingsDocumentPageController(withFailureAlert(dependencies.effects), parent),
-      m_dependencies(completed(std::move(dependencies)))
+      m_services(completed(InstalledPageService<Services>::take(std::move(dependencies.services))))
 {
 }
 
@@ -92,7 +98,7 @@ std::optional<AppUser> NotificationPreferencesController::shownUser() const
 {
     if (m_user)
         return m_user;
-    return m_dependencies.currentUser();
+    return m_services.currentUser();
 }
 
 QVariantList NotificationPreferencesController::visibleKeys() const
@@ -117,7 +123,7 @@ QVariantList NotificationPreferencesController::flags() const
 QCoro::Task<void> NotificationPreferencesController::load(AppUser user)
 {
     const QPointer<NotificationPreferencesController> self(this);
-    const auto loadOf = m_dependencies.load;
+    const auto loadOf = m_services.load;
     auto loading = loadOf(user.id());
     const NotificationPreferences preferences = co_await loading;
     if (!self)
@@ -146,7 +152,7 @@ QCoro::Task<void> NotificationPreferencesController::save(AppUser user)
 {
     const QPointer<NotificationPreferencesController> self(this);
     const NotificationPreferences draft = m_working;
-    const auto saveOf = m_dependencies.save;
+    const auto saveOf = m_services.save;
     auto saving = saveOf(user.id(), draft);
     co_await saving;
     if (self)
@@ -157,9 +163,9 @@ QCoro::Task<bool> NotificationPreferencesController::loadSettings()
 {
     // Copied now: the controller may be gone when the failure is handled.
     const SettingsSaveFlow::Effects effects = m_saveFlow->effects();
-    const std::function<void()> retryBlockedState = m_dependencies.retryBlockedState;
-    const std::optional<AppUser> user = m_dependencies.currentUser();
-    if (!user || !m_dependencies.isSettingsAvailableFor(*user)) {
+    const std::function<void()> retryBlockedState = m_services.retryBlockedState;
+    const std::optional<AppUser> user = m_services.currentUser();
+    if (!user || !m_services.isSettingsAvailableFor(*user)) {
         if (m_presence.isShown())
             effects.leave(m_presence.view());
         co_return false;
@@ -190,7 +196,7 @@ QCoro::Task<bool> NotificationPreferencesController::savePage()
         co_return false;
     const AppUser user = *m_user;
     const NotificationPreferences draft = m_working;
-    const auto saveOf = m_dependencies.save;
+    const auto saveOf = m_services.save;
     auto saving = m_saveFlow->run(saveRequest([saveOf, user, draft] { return saveOf(user.id(), draft); },
                                               [this, draft] {
                                                   m_saved = draft;

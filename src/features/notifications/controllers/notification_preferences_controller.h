@@ -29,19 +29,29 @@ class NotificationPreferencesController : public SettingsDocumentPageController 
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY userChanged)
 
 public:
-    struct Dependencies {
-        Dependencies() {}
-        // Unset: NotificationPreferencesService.
+    // What the page reaches beyond itself; an unset member is the application's own.
+    struct Services {
+        Services() {}
+        // NotificationPreferencesService.
         std::function<QCoro::Task<NotificationPreferences>(QString userId)> load;
         std::function<QCoro::Task<void>(QString userId, NotificationPreferences preferences)> save;
-        // Unset: AuthController's signed-in user.
+        // AuthController's signed-in user.
         std::function<std::optional<AppUser>()> currentUser;
-        // Unset: NotificationPreferenceVisibility::isSettingsAvailableFor.
+        // NotificationPreferenceVisibility::isSettingsAvailableFor.
         std::function<bool(const AppUser &)> isSettingsAvailableFor;
-        // Unset: NetworkController::retry.
+        // NetworkController::retry.
         std::function<void()> retryBlockedState;
+    };
+
+    struct Dependencies {
+        Dependencies() {}
+        // Unset: the installed services (setServicesFactory), else the application's own.
+        std::optional<Services> services;
         SettingsSaveFlow::Effects effects;
     };
+
+    // The services of every controller made without them (previews, QML tests).
+    static void setServicesFactory(std::function<Services()> factory);
 
     explicit NotificationPreferencesController(QObject *parent = nullptr);
     explicit NotificationPreferencesController(Dependencies dependencies, QObject *parent = nullptr);
@@ -81,7 +91,7 @@ Q_SIGNALS:
     void userChanged();
 
 private:
-    Dependencies m_dependencies;
+    Services m_services;
     NotificationPreferences m_saved;
     NotificationPreferences m_working;
     std::optional<AppUser> m_user;

@@ -75,6 +75,11 @@ void NotificationPreferencesSummaryController::resetInstanceForTests()
     processSummaryController().reset();
 }
 
+void NotificationPreferencesSummaryController::replaceInstanceForTests(std::unique_ptr<NotificationPreferencesSummaryController> controller)
+{
+    processSummaryController() = std::move(controller);
+}
+
 NotificationPreferencesSummaryController::NotificationPreferencesSummaryController(Dependencies dependencies, QObject *parent)
     : QObject(parent), m_dependencies(std::move(dependencies))
 {

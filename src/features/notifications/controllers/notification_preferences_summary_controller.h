@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QJSEngine;
@@ -36,6 +37,7 @@ public:
     static NotificationPreferencesSummaryController &instance();
     static NotificationPreferencesSummaryController *create(QQmlEngine *, QJSEngine *);
     static void resetInstanceForTests();
+    static void replaceInstanceForTests(std::unique_ptr<NotificationPreferencesSummaryController> controller);
     // Clearing the lists at sign-out resets the summary.
     static void registerSessionHooks(AuthSessionHooks &hooks);
 

@@ -54,7 +54,7 @@ protected:
 
     void makeController()
     {
-        NotificationPreferencesController::Dependencies dependencies;
+        NotificationPreferencesController::Services dependencies;
         dependencies.load = [store = store](QString userId) { return loadPreferencesFake(store, std::move(userId)); };
         dependencies.save = [store = store](QString userId, NotificationPreferences preferences) {
             return savePreferencesFake(store, std::move(userId), preferences);
@@ -62,8 +62,10 @@ protected:
         dependencies.currentUser = [this] { return user; };
         dependencies.isSettingsAvailableFor = [](const AppUser &user) { return user.isManager() || user.enterProductionStages(); };
         dependencies.retryBlockedState = [store = store] { ++store->retries; };
-        dependencies.effects = recordingSettingsEffects(record);
-        controller = std::make_unique<NotificationPreferencesController>(std::move(dependencies));
+        NotificationPreferencesController::Dependencies given;
+        given.services = std::move(dependencies);
+        given.effects = recordingSettingsEffects(record);
+        controller = std::make_unique<NotificationPreferencesController>(std::move(given));
         controller->setView(&page);
     }
 

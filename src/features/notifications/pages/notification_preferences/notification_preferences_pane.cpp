@@ -1,12 +1,36 @@
 #include "features/notifications/pages/notification_preferences/notification_preferences_pane.h"
 
 #include "core/utils/detached_task.h"
+#include "features/notifications/controllers/notification_permission_prompt_controller.h"
 #include "features/notifications/controllers/notification_preferences_summary_controller.h"
 #include "features/notifications/utils/notification_preference_visibility.h"
 #include "features/settings/services/settings_pane_registry.h"
 #include "features/settings/utils/settings_mosaro_nav_snapshot.h"
 
 namespace quorvalin::NotificationPreferencesPane {
+
+namespace {
+
+// The permission banner's two questions, the first decided before the second is asked.
+QCoro::Task<std::pair<bool, bool>> permissionBannerState(SettingsMenuContext context)
+{
+    if (!context.user)
+        co_return std::pair<bool, bool>{false, false};
+    const NotificationPermissionPromptController &prompt = NotificationPermissionPromptController::instance();
+    auto showing = prompt.shouldShowSettingsBanner(*context.user);
+    const bool shown = co_await showing;
+    auto opening = prompt.shouldOpenSystemSettingsForEnableAction();
+    const bool opensSettings = co_await opening;
+    co_return std::pair<bool, bool>{shown, opensSettings};
+}
+
+QCoro::Task<void> enableFromBanner()
+{
+    auto requesting = NotificationPermissionPromptController::instance().requestPermissionFromBanner();
+    co_await requesting;
+}
+
+} // namespace
 
 void registerIn(SettingsPaneRegistry &registry)
 {
@@ -30,6 +54,11 @@ void registerIn(SettingsPaneRegistry &registry)
         return QObject::connect(&NotificationPreferencesSummaryController::instance(), &NotificationPreferencesSummaryController::summaryChanged,
                                 receiver, std::move(changed));
     };
+    SettingsMenuBanner banner;
+    banner.source = QStringLiteral("qrc:/qt/qml/Quorvalin/features/notifications/widgets/NotificationSystemDisabledBanner.qml");
+    banner.state = &permissionBannerState;
+    banner.action = &enableFromBanner;
+    registration.banner = std::move(banner);
     registry.add(SettingsPane::Notifications, std::move(registration));
 }
 
