@@ -2,6 +2,7 @@
 
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/utils/label_translation.h"
+#include "core/utils/ui_yield.h"
 #include "features/auth/controllers/auth_controller.h"
 #include "features/settings/controllers/installed_page_service.h"
 #include "features/network/controllers/network_controller.h"
@@ -94,6 +95,11 @@ NotificationPreferencesController::NotificationPreferencesController(Dependencie
 {
 }
 
+NotificationPreferencesController::~NotificationPreferencesController()
+{
+    m_stop.request_stop();
+}
+
 std::optional<AppUser> NotificationPreferencesController::shownUser() const
 {
     if (m_user)
@@ -161,6 +167,11 @@ QCoro::Task<void> NotificationPreferencesController::save(AppUser user)
 
 QCoro::Task<bool> NotificationPreferencesController::loadSettings()
 {
+    // A page that leaves while the navigator still completes its push stays on it.
+    auto turning = nextEventLoopTurn(m_stop.get_token());
+    const bool turned = co_await turning;
+    if (!turned)
+        co_return false;
     // Copied now: the controller may be gone when the failure is handled.
     const SettingsSaveFlow::Effects effects = m_saveFlow->effects();
     const std::function<void()> retryBlockedState = m_services.retryBlockedState;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace quorvalin {
 
@@ -55,6 +56,7 @@ public:
 
     explicit NotificationPreferencesController(QObject *parent = nullptr);
     explicit NotificationPreferencesController(Dependencies dependencies, QObject *parent = nullptr);
+    ~NotificationPreferencesController() override;
 
     const NotificationPreferences &saved() const { return m_saved; }
     const NotificationPreferences &working() const { return m_working; }
@@ -77,7 +79,8 @@ public:
 
     // The page's start: with a signed-in user for whom the settings are available, remembers
     // the user and loads; a failure shows its alert, leaves the pane and asks the network to
-    // retry its blocked state. Without such a user the page leaves at once. True when loaded.
+    // retry its blocked state. Without such a user the page leaves at once. Starts on the next
+    // turn of the event loop: the page is still being pushed when it asks. True when loaded.
     QCoro::Task<bool> loadSettings() override;
     // Only with a remembered user, no save running and unsaved changes. Success: info snack bar
     // and leave while the page is shown; failure: the alert "notifications_save_failed", also
@@ -95,6 +98,8 @@ private:
     NotificationPreferences m_saved;
     NotificationPreferences m_working;
     std::optional<AppUser> m_user;
+    // Ends the wait for the first turn when the controller goes.
+    std::stop_source m_stop;
 };
 
 } // namespace quorvalin
