@@ -11,6 +11,13 @@ SkeletonShimmerScope {
     property int rowCount: 4
     readonly property int rows: rowCount > 0 ? rowCount : 4
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
+    property var metrics: ({
+        width: Window.window ? Window.window.width : skeleton.width,
+        height: Window.window ? Window.window.height : skeleton.height
+    })
+    // Placed as the grouped card's section label sits, so that nothing jumps when the list
+    // replaces the skeleton.
+    readonly property bool subpageChrome: MosaroPhoneLayout.usesMosaroSubpageChrome(metrics)
 
     objectName: "notificationPreferencesSkeleton"
     implicitHeight: column.implicitHeight
@@ -18,13 +25,19 @@ SkeletonShimmerScope {
     Column {
         id: column
         width: parent.width
-        spacing: 8
+        spacing: skeleton.subpageChrome ? 0 : 8
 
-        GradientSkeletonBlock {
-            x: 4
-            isDark: skeleton.isDark
-            blockWidth: column.width * 0.34
-            blockHeight: 12
+        Item {
+            width: column.width
+            height: skeleton.subpageChrome ? 44 : 16
+
+            GradientSkeletonBlock {
+                x: skeleton.subpageChrome ? 8 : 4
+                y: skeleton.subpageChrome ? 20 : 2
+                isDark: skeleton.isDark
+                blockWidth: column.width * 0.34
+                blockHeight: 12
+            }
         }
 
         Rectangle {
@@ -71,13 +84,14 @@ SkeletonShimmerScope {
                                 blockWidth: (parent.width - 64) * 0.82
                                 blockHeight: 10
                             }
+                            // Where the switch stands, 8 past the row's trailing edge.
                             GradientSkeletonBlock {
-                                anchors.right: parent.right
+                                x: parent.width - width + 8
                                 y: 22
                                 isDark: skeleton.isDark
-                                blockWidth: 44
-                                blockHeight: 26
-                                cornerRadius: 13
+                                blockWidth: 56
+                                blockHeight: 28
+                                cornerRadius: 14
                             }
                         }
                     }
