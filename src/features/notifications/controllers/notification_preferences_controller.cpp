@@ -45,14 +45,14 @@ QCoro::Task<void> saveWithService(QString userId, NotificationPreferences prefer
     co_await saving;
 }
 
-std::optional<NotificationPreferenceKey> keyOf(int value)
+std::optional<NotificationPreferenceKey> preferenceKeyOf(int value)
 {
     if (value < 0 || value >= int(kNotificationPreferenceKeys.size()))
         return std::nullopt;
     return NotificationPreferenceKey(value);
 }
 
-NotificationPreferencesController::Services completed(NotificationPreferencesController::Services dependencies)
+NotificationPreferencesController::Services completedPreferencesServices(NotificationPreferencesController::Services dependencies)
 {
     if (!dependencies.load)
         dependencies.load = &loadWithService;
@@ -91,7 +91,7 @@ NotificationPreferencesController::NotificationPreferencesController(QObject *pa
 
 NotificationPreferencesController::NotificationPreferencesController(Dependencies dependencies, QObject *parent)
     : SettingsDocumentPageController(withFailureAlert(dependencies.effects), parent),
-      m_services(completed(InstalledPageService<Services>::take(std::move(dependencies.services))))
+      m_services(completedPreferencesServices(InstalledPageService<Services>::take(std::move(dependencies.services))))
 {
 }
 
@@ -141,7 +141,7 @@ QCoro::Task<void> NotificationPreferencesController::load(AppUser user)
 
 void NotificationPreferencesController::setPreferenceLocal(bool value, int key)
 {
-    if (const std::optional<NotificationPreferenceKey> known = keyOf(key))
+    if (const std::optional<NotificationPreferenceKey> known = preferenceKeyOf(key))
         setPreferenceLocal(value, *known);
 }
 
@@ -220,13 +220,13 @@ QCoro::Task<bool> NotificationPreferencesController::savePage()
 
 QString NotificationPreferencesController::titleKeyOf(int key) const
 {
-    const std::optional<NotificationPreferenceKey> known = keyOf(key);
+    const std::optional<NotificationPreferenceKey> known = preferenceKeyOf(key);
     return known ? NotificationPreferenceKeys::titleKey(*known) : QString();
 }
 
 QString NotificationPreferencesController::descriptionKeyOf(int key) const
 {
-    const std::optional<NotificationPreferenceKey> known = keyOf(key);
+    const std::optional<NotificationPreferenceKey> known = preferenceKeyOf(key);
     return known ? NotificationPreferenceKeys::descriptionKey(*known) : QString();
 }
 

@@ -22,7 +22,7 @@ std::unique_ptr<NotificationPreferencesSummaryController> &processSummaryControl
     return controller;
 }
 
-QCoro::Task<void> cancelTaken(std::optional<NotificationPreferencesService::Subscription> subscription)
+QCoro::Task<void> cancelTakenSubscription(std::optional<NotificationPreferencesService::Subscription> subscription)
 {
     if (!subscription || !subscription->cancel)
         co_return;
@@ -95,7 +95,7 @@ void NotificationPreferencesSummaryController::setSummary(std::optional<Notifica
 
 QCoro::Task<void> NotificationPreferencesSummaryController::cancelSubscription()
 {
-    auto cancelling = cancelTaken(std::exchange(m_subscription, std::nullopt));
+    auto cancelling = cancelTakenSubscription(std::exchange(m_subscription, std::nullopt));
     co_await cancelling;
 }
 

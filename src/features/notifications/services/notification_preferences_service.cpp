@@ -14,13 +14,13 @@ namespace quorvalin {
 
 namespace {
 
-QCoro::Task<void> removeListener(std::shared_ptr<CloudListenerRegistration> listener)
+QCoro::Task<void> removePreferencesListener(std::shared_ptr<CloudListenerRegistration> listener)
 {
     listener->remove();
     co_return;
 }
 
-NotificationPreferencesService::Stream documentStream(std::shared_ptr<CloudDatabase> database, QString path)
+NotificationPreferencesService::Stream preferencesDocumentStream(std::shared_ptr<CloudDatabase> database, QString path)
 {
     return [database = std::move(database), path = std::move(path)](NotificationPreferencesService::RecordHandler onRecord,
                                                                     NotificationPreferencesService::ErrorHandler onError) {
@@ -42,7 +42,7 @@ NotificationPreferencesService::Stream documentStream(std::shared_ptr<CloudDatab
                 if (onError)
                     onError(std::make_exception_ptr(error));
             }));
-        return NotificationPreferencesService::Subscription{[listener] { return removeListener(listener); }};
+        return NotificationPreferencesService::Subscription{[listener] { return removePreferencesListener(listener); }};
     };
 }
 
@@ -77,7 +77,7 @@ QCoro::Task<std::optional<NotificationPreferencesService::Stream>> NotificationP
     const std::optional<FirestorePathResolver> scope = m_scope();
     if (!scope)
         co_return std::nullopt;
-    co_return documentStream(scope->database(), scope->notificationPreferencesDocument(userId));
+    co_return preferencesDocumentStream(scope->database(), scope->notificationPreferencesDocument(userId));
 }
 
 QCoro::Task<void> NotificationPreferencesService::save(QString userId, NotificationPreferences preferences) const

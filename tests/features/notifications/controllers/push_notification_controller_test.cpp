@@ -13,8 +13,8 @@ using namespace quorvalin::test;
 
 namespace {
 
-const QString kTokenPath = QStringLiteral("companies/c1/users/u1/notification_tokens/device-1");
-const QString kOtherTokenPath = QStringLiteral("companies/c1/users/u1/notification_tokens/device-2");
+const QString kPushTokenPath = QStringLiteral("companies/c1/users/u1/notification_tokens/device-1");
+const QString kOtherPushTokenPath = QStringLiteral("companies/c1/users/u1/notification_tokens/device-2");
 
 class PushNotificationControllerTest : public CloudDatabaseTest {
 protected:
@@ -45,7 +45,7 @@ protected:
     void seedTokens()
     {
         CloudWriteBatch seed;
-        seed.set(kTokenPath, {{"token", "abc"}}).set(kOtherTokenPath, {{"token", "def"}});
+        seed.set(kPushTokenPath, {{"token", "abc"}}).set(kOtherPushTokenPath, {{"token", "def"}});
         ASSERT_EQ(codeOf(admin->commit(seed)), QString());
     }
 
@@ -60,8 +60,8 @@ TEST_F(PushNotificationControllerTest, SignOutDeletesOnlyThisDevicesTokenOfTheSi
 {
     seedTokens();
     run(controllerFor("u1")->deleteTokenIfNeeded());
-    EXPECT_FALSE(exists(kTokenPath));
-    EXPECT_TRUE(exists(kOtherTokenPath)) << "another installation's token stays";
+    EXPECT_FALSE(exists(kPushTokenPath));
+    EXPECT_TRUE(exists(kOtherPushTokenPath)) << "another installation's token stays";
 
     // The document is gone now: deleting it again is no failure.
     EXPECT_NO_THROW(run(controllerFor("u1")->deleteTokenIfNeeded()));
@@ -85,7 +85,7 @@ TEST_F(PushNotificationControllerTest, NothingIsDeletedWithoutAUserTheCloudOrATe
     for (const Row &row : rows) {
         deviceIdReads = 0;
         run(controllerFor(row.userId, row.cloud, row.resolved)->deleteTokenIfNeeded());
-        EXPECT_TRUE(exists(kTokenPath)) << row.name;
+        EXPECT_TRUE(exists(kPushTokenPath)) << row.name;
         EXPECT_EQ(deviceIdReads, row.deviceIdReads) << row.name;
     }
 }
@@ -93,9 +93,9 @@ TEST_F(PushNotificationControllerTest, NothingIsDeletedWithoutAUserTheCloudOrATe
 TEST_F(PushNotificationControllerTest, AFailedDeletionDoesNotStopTheSignOut)
 {
     seedTokens();
-    backend->faults().failNext(kTokenPath, "unavailable");
+    backend->faults().failNext(kPushTokenPath, "unavailable");
     EXPECT_NO_THROW(run(controllerFor("u1")->deleteTokenIfNeeded()));
-    EXPECT_TRUE(exists(kTokenPath));
+    EXPECT_TRUE(exists(kPushTokenPath));
 }
 
 TEST_F(PushNotificationControllerTest, TheDesktopNeverAsksForPermissionOrShowsTheBanner)

@@ -12,7 +12,7 @@ using namespace quorvalin::test;
 
 namespace {
 
-const QString kPreferencesPath = QStringLiteral("companies/c1/users/u1/notification_preferences/global");
+const QString kPreferencesDocumentPath = QStringLiteral("companies/c1/users/u1/notification_preferences/global");
 
 class NotificationPreferencesServiceTest : public CloudDatabaseTest {
 protected:
@@ -34,7 +34,7 @@ protected:
             []() -> QCoro::Task<void> { co_return; });
     }
 
-    CloudMap stored() { return valueOf(admin->get(kPreferencesPath)).data; }
+    CloudMap stored() { return valueOf(admin->get(kPreferencesDocumentPath)).data; }
 
     void advance()
     {
@@ -55,7 +55,7 @@ TEST_F(NotificationPreferencesServiceTest, AMissingDocumentOrTenantIsEverythingO
 
 TEST_F(NotificationPreferencesServiceTest, ANonBooleanFlagFailsTheLoadAndReachesTheWatchAsAnError)
 {
-    ASSERT_EQ(codeOf(admin->set(kPreferencesPath, {{"orders", "yes"}})), QString());
+    ASSERT_EQ(codeOf(admin->set(kPreferencesDocumentPath, {{"orders", "yes"}})), QString());
     EXPECT_THROW(run(service().load("u1")), TypeError);
 
     const std::optional<NotificationPreferencesService::Stream> stream = run(service().watch("u1"));
@@ -74,7 +74,7 @@ TEST_F(NotificationPreferencesServiceTest, ANonBooleanFlagFailsTheLoadAndReaches
 
 TEST_F(NotificationPreferencesServiceTest, SaveMergesTheFlagsAndTheServerTimeAndKeepsOtherKeys)
 {
-    ASSERT_EQ(codeOf(admin->set(kPreferencesPath, {{"legacy", "kept"}, {"orders", true}})), QString());
+    ASSERT_EQ(codeOf(admin->set(kPreferencesDocumentPath, {{"legacy", "kept"}, {"orders", true}})), QString());
     run(service().save("u1", NotificationPreferences(false, true, false, true)));
 
     const CloudMap document = stored();
