@@ -25,6 +25,7 @@
 #include "support/record_access_fakes.h"
 #include "support/two_page_pdf.h"
 #include "support/company_profile_test_driver.h"
+#include "support/notification_preferences_test_driver.h"
 #include "support/parameters_lists_test_driver.h"
 #include "support/discount_request_sheet_fixture.h"
 #include "support/edit_offer_customer_test_driver.h"
@@ -321,6 +322,8 @@ int main(int argc, char **argv)
     // The company profile page over a fake document.
     quorvalin::test::CompanyProfileTestDriver companyProfile;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "CompanyProfilePreviewFixtures", &companyProfile);
+    quorvalin::test::NotificationPreferencesTestDriver notificationPreferences;
+    qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "NotificationPreferencesPreviewFixtures", &notificationPreferences);
     // The stored lists of the parameter list pages.
     quorvalin::test::ParametersListsTestDriver parametersLists;
     qmlRegisterSingletonInstance("QuorvalinPreview", 1, 0, "ParametersListsPreviewFixtures", &parametersLists);
@@ -371,5 +374,6 @@ int main(int argc, char **argv)
 #include "support/moc_order_revision_detail_test_driver.cpp"
 // The company profile page's fixtures.
 #include "support/moc_company_profile_test_driver.cpp"
+#include "support/moc_notification_preferences_test_driver.cpp"
 // The parameter list pages' driver too.
 #include "support/moc_parameters_lists_test_driver.cpp"

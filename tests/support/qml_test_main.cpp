@@ -48,6 +48,7 @@
 #include "support/pdf_viewer_screen_test_driver.h"
 #include "support/user_form_test_driver.h"
 #include "support/company_profile_test_driver.h"
+#include "support/notification_preferences_test_driver.h"
 #include "support/parameters_lists_test_driver.h"
 
 #include <QCoreApplication>
@@ -566,6 +567,8 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "PdfViewerScreenTestDriver", pdfViewerScreen);
         static auto *companyProfile = new quorvalin::test::CompanyProfileTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "CompanyProfileTestDriver", companyProfile);
+        static auto *notificationPreferences = new quorvalin::test::NotificationPreferencesTestDriver();
+        qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "NotificationPreferencesTestDriver", notificationPreferences);
         static auto *parametersLists = new quorvalin::test::ParametersListsTestDriver();
         qmlRegisterSingletonInstance("QuorvalinTest", 1, 0, "ParametersListsTestDriver", parametersLists);
         static auto *orderDocuments = new quorvalin::test::OrderDocumentsTestDriver();
@@ -625,6 +628,7 @@ int main(int argc, char **argv)
 #include "moc_pdf_viewer_screen_test_driver.cpp"
 // The company profile page's driver too.
 #include "moc_company_profile_test_driver.cpp"
+#include "moc_notification_preferences_test_driver.cpp"
 // The parameter list pages' driver too.
 #include "moc_parameters_lists_test_driver.cpp"
 // The assembly plan page's driver too.

@@ -22,6 +22,9 @@
 #include "features/calculator/controllers/tank_configurator_controller.h"
 #include "features/exchange_rates/controllers/exchange_rate_controller.h"
 #include "features/network/controllers/network_controller.h"
+#include "features/notifications/controllers/notification_preferences_summary_controller.h"
+#include "features/notifications/controllers/push_notification_controller.h"
+#include "features/notifications/pages/notification_preferences/notification_preferences_pane.h"
 #include "features/offers/controllers/offers_list_controller.h"
 #include "features/offers/pages/price_adjustment/price_adjustment_page_opener.h"
 #include "features/offers/services/offers_configurator_revision_access.h"
@@ -94,6 +97,11 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     UsersController::registerUserDetailBack(MosaroCompositionBack::instance());
     SettingsPaneController::registerHooks();
     SettingsOwnPages::registerIn(SettingsPaneRegistry::instance());
+    NotificationPreferencesPane::registerIn(SettingsPaneRegistry::instance());
+    // Sign-out removes this device's push token document and resets the push state; clearing
+    // the lists resets the notification preferences summary.
+    PushNotificationController::registerSessionHooks(AuthSessionHooks::instance());
+    NotificationPreferencesSummaryController::registerSessionHooks(AuthSessionHooks::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.

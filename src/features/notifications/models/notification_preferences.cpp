@@ -7,7 +7,7 @@ namespace quorvalin {
 
 namespace {
 
-bool storedFlag(const CloudMap &data, NotificationPreferenceKey key)
+bool storedPreferenceFlag(const CloudMap &data, NotificationPreferenceKey key)
 {
     const QString field = NotificationPreferenceKeys::fieldName(key);
     const CloudValue *value = data.find(field);
@@ -63,9 +63,9 @@ NotificationPreferences NotificationPreferences::copyWithKey(NotificationPrefere
 
 NotificationPreferences NotificationPreferences::fromFirestore(const CloudMap &data)
 {
-    return {storedFlag(data, NotificationPreferenceKey::Orders), storedFlag(data, NotificationPreferenceKey::OrderRevisions),
-            storedFlag(data, NotificationPreferenceKey::ProductionStages),
-            storedFlag(data, NotificationPreferenceKey::OrderCompletions)};
+    return {storedPreferenceFlag(data, NotificationPreferenceKey::Orders), storedPreferenceFlag(data, NotificationPreferenceKey::OrderRevisions),
+            storedPreferenceFlag(data, NotificationPreferenceKey::ProductionStages),
+            storedPreferenceFlag(data, NotificationPreferenceKey::OrderCompletions)};
 }
 
 CloudMap NotificationPreferences::toFirestore() const

@@ -58,37 +58,37 @@ struct VisibilityFlags {
     }
 };
 
-VisibilityFlags flagsOf(const AppUser &user)
+VisibilityFlags visibilityFlagsOf(const AppUser &user)
 {
     return {user, UserEditPolicy::isRootUser(user)};
 }
 
-VisibilityFlags flagsOf(const AppUser &user, const QString &rootUserEmail)
+VisibilityFlags visibilityFlagsOf(const AppUser &user, const QString &rootUserEmail)
 {
     return {user, UserEditPolicy::isRootUser(user, rootUserEmail)};
 }
 
 } // namespace
 
-bool showOrders(const AppUser &user) { return flagsOf(user).orders(); }
-bool showOrders(const AppUser &user, const QString &rootUserEmail) { return flagsOf(user, rootUserEmail).orders(); }
-bool showOrderRevisions(const AppUser &user) { return flagsOf(user).orderRevisions(); }
-bool showOrderRevisions(const AppUser &user, const QString &rootUserEmail) { return flagsOf(user, rootUserEmail).orderRevisions(); }
-bool showProductionStages(const AppUser &user) { return flagsOf(user).productionStages(); }
-bool showProductionStages(const AppUser &user, const QString &rootUserEmail) { return flagsOf(user, rootUserEmail).productionStages(); }
-bool showOrderCompletions(const AppUser &user) { return flagsOf(user).orderCompletions(); }
-bool showOrderCompletions(const AppUser &user, const QString &rootUserEmail) { return flagsOf(user, rootUserEmail).orderCompletions(); }
+bool showOrders(const AppUser &user) { return visibilityFlagsOf(user).orders(); }
+bool showOrders(const AppUser &user, const QString &rootUserEmail) { return visibilityFlagsOf(user, rootUserEmail).orders(); }
+bool showOrderRevisions(const AppUser &user) { return visibilityFlagsOf(user).orderRevisions(); }
+bool showOrderRevisions(const AppUser &user, const QString &rootUserEmail) { return visibilityFlagsOf(user, rootUserEmail).orderRevisions(); }
+bool showProductionStages(const AppUser &user) { return visibilityFlagsOf(user).productionStages(); }
+bool showProductionStages(const AppUser &user, const QString &rootUserEmail) { return visibilityFlagsOf(user, rootUserEmail).productionStages(); }
+bool showOrderCompletions(const AppUser &user) { return visibilityFlagsOf(user).orderCompletions(); }
+bool showOrderCompletions(const AppUser &user, const QString &rootUserEmail) { return visibilityFlagsOf(user, rootUserEmail).orderCompletions(); }
 
-bool isVisible(NotificationPreferenceKey key, const AppUser &user) { return flagsOf(user).visible(key); }
+bool isVisible(NotificationPreferenceKey key, const AppUser &user) { return visibilityFlagsOf(user).visible(key); }
 bool isVisible(NotificationPreferenceKey key, const AppUser &user, const QString &rootUserEmail)
 {
-    return flagsOf(user, rootUserEmail).visible(key);
+    return visibilityFlagsOf(user, rootUserEmail).visible(key);
 }
 
-QList<NotificationPreferenceKey> visibleKeysFor(const AppUser &user) { return flagsOf(user).visibleKeys(); }
+QList<NotificationPreferenceKey> visibleKeysFor(const AppUser &user) { return visibilityFlagsOf(user).visibleKeys(); }
 QList<NotificationPreferenceKey> visibleKeysFor(const AppUser &user, const QString &rootUserEmail)
 {
-    return flagsOf(user, rootUserEmail).visibleKeys();
+    return visibilityFlagsOf(user, rootUserEmail).visibleKeys();
 }
 
 bool hasAnyVisible(const AppUser &user) { return !visibleKeysFor(user).isEmpty(); }
@@ -99,12 +99,12 @@ bool isSettingsAvailableFor(const AppUser &user, bool cloudAvailable) { return c
 
 int enabledVisibleCount(const NotificationPreferences &preferences, const AppUser &user)
 {
-    return flagsOf(user).enabledCount(preferences);
+    return visibilityFlagsOf(user).enabledCount(preferences);
 }
 
 int enabledVisibleCount(const NotificationPreferences &preferences, const AppUser &user, const QString &rootUserEmail)
 {
-    return flagsOf(user, rootUserEmail).enabledCount(preferences);
+    return visibilityFlagsOf(user, rootUserEmail).enabledCount(preferences);
 }
 
 } // namespace quorvalin::NotificationPreferenceVisibility

@@ -86,6 +86,25 @@ Flickable {
         Item {
             width: 1
             height: 8
+            visible: banner.active
+        }
+        // The notice a feature asks for below the sections (the notification permission banner).
+        Loader {
+            id: banner
+            objectName: "settingsMenuBanner"
+            width: parent.width
+            active: body.state !== null && body.state.bannerSource.length > 0
+            source: active ? body.state.bannerSource : ""
+            onLoaded: {
+                item.isDark = Qt.binding(() => body.isDark)
+                item.busy = Qt.binding(() => body.state !== null && body.state.bannerBusy)
+                item.opensSettings = Qt.binding(() => body.state !== null && body.state.bannerOpensSettings)
+                item.action = () => body.state.runBannerAction()
+            }
+        }
+        Item {
+            width: 1
+            height: 8
             visible: signOut.visible
         }
         SettingsMosaroSignOutButton {

@@ -14,6 +14,7 @@
 #include "features/settings/utils/settings_composition_plan.h"
 #include "features/settings/utils/settings_mosaro_nav_snapshot.h"
 #include "features/settings/utils/settings_page_mosaro_nav_builder.h"
+#include "platform/errors/attempt.h"
 
 #include <QPointer>
 
@@ -144,6 +145,13 @@ SettingsPageState::SettingsPageState(Dependencies dependencies, QObject *parent)
         connect(m_dependencies.users, &UsersController::usersChanged, this, &SettingsPageState::rebuild);
         connect(m_dependencies.users, &UsersController::editorChanged, this, &SettingsPageState::rebuild);
     }
+    if (m_dependencies.registry) {
+        for (int pane = 0; pane < kSettingsPaneCount; ++pane) {
+            const SettingsPaneRegistration *registration = m_dependencies.registry->find(SettingsPane(pane));
+            if (registration && registration->followValue)
+                registration->followValue(this, [this] { rebuild(); });
+        }
+    }
     rebuild();
     DetachedTask::start(loadPackageInfo());
 }
@@ -157,13 +165,19 @@ void SettingsPageState::setMultiPane(bool multiPane)
     rebuild();
 }
 
-void SettingsPageState::rebuild()
+SettingsMenuContext SettingsPageState::currentContext() const
 {
     SettingsMenuContext context;
     context.user = m_dependencies.currentUser ? m_dependencies.currentUser() : std::nullopt;
     context.isManager = m_dependencies.isManager && m_dependencies.isManager();
     context.cloudAvailable = m_dependencies.cloudAvailable && m_dependencies.cloudAvailable();
     context.isRootUser = context.user && m_dependencies.isRootUser && m_dependencies.isRootUser(*context.user);
+    return context;
+}
+
+void SettingsPageState::rebuild()
+{
+    const SettingsMenuContext context = currentContext();
     m_context = context;
 
     static const SettingsPaneRegistry noPages;
@@ -228,6 +242,15 @@ void SettingsPageState::ensureWatches()
 {
     if (m_dependencies.users)
         DetachedTask::start(m_dependencies.users->startWatching());
+    refreshBanner();
+    if (!m_dependencies.registry)
+        return;
+    const SettingsMenuContext context = currentContext();
+    for (int pane = 0; pane < kSettingsPaneCount; ++pane) {
+        const SettingsPaneRegistration *registration = m_dependencies.registry->find(SettingsPane(pane));
+        if (registration && registration->ensureWatches)
+            registration->ensureWatches(context);
+    }
 }
 
 void SettingsPageState::openRow(QQuickItem *context, int pane, const QString &pageSource, bool readOnly)
@@ -258,6 +281,74 @@ void SettingsPageState::openProfile(QQuickItem *context)
     if (!m_context.user)
         return;
     openPage(context, int(SettingsPane::Profile), profilePageSource(), {{QStringLiteral("userId"), m_context.user->id()}});
+}
+
+const SettingsMenuBanner *SettingsPageState::registeredBanner() const
+{
+    if (!m_dependencies.registry)
+        return nullptr;
+    for (int pane = 0; pane < kSettingsPaneCount; ++pane) {
+        const SettingsPaneRegistration *registration = m_dependencies.registry->find(SettingsPane(pane));
+        if (registration && registration->banner && registration->banner->state)
+            return &*registration->banner;
+    }
+    return nullptr;
+}
+
+void SettingsPageState::refreshBanner()
+{
+    DetachedTask::start(askBanner());
+}
+
+QCoro::Task<void> SettingsPageState::askBanner()
+{
+    const QPointer<SettingsPageState> self(this);
+    const SettingsMenuContext context = currentContext();
+    const SettingsMenuBanner *registered = registeredBanner();
+    std::pair<bool, bool> wanted{false, false};
+    QString source;
+    if (registered && context.user) {
+        // Copies: the registry may change while the question is out.
+        source = registered->source;
+        const auto ask = registered->state;
+        auto asking = ask(context);
+        wanted = co_await asking;
+    }
+    if (!self)
+        co_return;
+    if (m_bannerShown == wanted.first && m_bannerOpensSettings == wanted.second && m_bannerSource == source)
+        co_return;
+    m_bannerShown = wanted.first;
+    m_bannerOpensSettings = wanted.second;
+    m_bannerSource = source;
+    Q_EMIT bannerChanged();
+}
+
+void SettingsPageState::runBannerAction()
+{
+    if (m_bannerBusy)
+        return;
+    DetachedTask::start(performBannerAction());
+}
+
+QCoro::Task<void> SettingsPageState::performBannerAction()
+{
+    const SettingsMenuBanner *registered = registeredBanner();
+    if (!registered || !registered->action)
+        co_return;
+    const QPointer<SettingsPageState> self(this);
+    const auto act = registered->action;
+    m_bannerBusy = true;
+    Q_EMIT bannerBusyChanged();
+    auto acting = attempt(act());
+    const Attempt<void> acted = co_await acting;
+    if (self) {
+        m_bannerBusy = false;
+        Q_EMIT bannerBusyChanged();
+        refreshBanner();
+    }
+    if (acted.failure)
+        AppErrorHandler::instance().reportUncaught(acted.failure);
 }
 
 void SettingsPageState::signOut()

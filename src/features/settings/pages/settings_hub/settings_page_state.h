@@ -23,6 +23,7 @@ namespace quorvalin {
 
 class SettingsPaneController;
 class SettingsPaneRegistry;
+struct SettingsMenuBanner;
 class UsersController;
 
 // What the settings tab's page draws: the menu's sections and rows, the panes beside the menu,
@@ -48,6 +49,10 @@ class SettingsPageState : public QObject {
     // The page the account card opens ("" until the user form is registered).
     Q_PROPERTY(QString profilePageSource READ profilePageSource NOTIFY menuChanged)
     Q_PROPERTY(QString versionLabel READ versionLabel NOTIFY versionLabelChanged)
+    // The QML file of the notice below the sections; empty while none is shown.
+    Q_PROPERTY(QString bannerSource READ bannerSource NOTIFY bannerChanged)
+    Q_PROPERTY(bool bannerOpensSettings READ bannerOpensSettings NOTIFY bannerChanged)
+    Q_PROPERTY(bool bannerBusy READ bannerBusy NOTIFY bannerBusyChanged)
 
 public:
     struct Dependencies {
@@ -83,10 +88,14 @@ public:
     bool showsAccountActions() const { return m_context.cloudAvailable && m_context.signedIn(); }
     QString profilePageSource() const;
     QString versionLabel() const;
+    QString bannerSource() const { return m_bannerShown ? m_bannerSource : QString(); }
+    bool bannerOpensSettings() const { return m_bannerOpensSettings; }
+    bool bannerBusy() const { return m_bannerBusy; }
 
     // Makes the menu and the panes again; the page calls it when the settings tab is shown.
     Q_INVOKABLE void rebuild();
-    // Starts the users watch for the signed-in user (its counts fill the users row).
+    // Starts the users watch for the signed-in user (its counts fill the users row) and the
+    // watches that registered panes need for their rows' values.
     Q_INVOKABLE void ensureWatches();
     // A page row: beside the menu in a multi-pane window when the row has a pane, else pushed
     // on the context's navigator.
@@ -95,6 +104,11 @@ public:
     Q_INVOKABLE void openProfile(QQuickItem *context);
     // The pane beside the menu in a multi-pane window, else the page pushed with those properties.
     void openPage(QQuickItem *context, int pane, const QString &pageSource, const QVariantMap &properties);
+    // Asks the registered notice whether it is wanted for the signed-in user (runs with
+    // ensureWatches); each answer is kept only when it differs, so the last to end wins.
+    Q_INVOKABLE void refreshBanner();
+    // The notice's action: nothing while one runs; the notice is asked again afterwards.
+    Q_INVOKABLE void runBannerAction();
     // After one frame, so that the tile shows its spinner first.
     Q_INVOKABLE void signOut();
 
@@ -105,10 +119,16 @@ Q_SIGNALS:
     void multiPaneChanged();
     void menuChanged();
     void versionLabelChanged();
+    void bannerChanged();
+    void bannerBusyChanged();
 
 private:
     void followSources();
+    SettingsMenuContext currentContext() const;
     QCoro::Task<void> loadPackageInfo();
+    const SettingsMenuBanner *registeredBanner() const;
+    QCoro::Task<void> askBanner();
+    QCoro::Task<void> performBannerAction();
     static QCoro::Task<void> signOutAfterFrame();
 
     Dependencies m_dependencies;
@@ -118,6 +138,10 @@ private:
     QVariantList m_compositionPanes;
     bool m_threeColumnsOnlyInDesktopSidebar = false;
     std::optional<AppPackageInfo> m_packageInfo;
+    QString m_bannerSource;
+    bool m_bannerShown = false;
+    bool m_bannerOpensSettings = false;
+    bool m_bannerBusy = false;
 };
 
 } // namespace quorvalin
