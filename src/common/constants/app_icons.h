@@ -85,6 +85,7 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString dragHandle READ dragHandle CONSTANT)
     Q_PROPERTY(QString calendar READ calendar CONSTANT)
     Q_PROPERTY(QString chartDonut READ chartDonut CONSTANT)
+    Q_PROPERTY(QString send READ send CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -176,6 +177,7 @@ public:
     // The report screen's date tiles and its conversion placeholder.
     static constexpr char32_t kCalendar = 0xF00ED;
     static constexpr char32_t kChartDonut = 0xF07AF;
+    static constexpr char32_t kSend = 0xF048A;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -254,6 +256,7 @@ public:
     static QString dragHandle() { return glyph(kDragHandle); }
     static QString calendar() { return glyph(kCalendar); }
     static QString chartDonut() { return glyph(kChartDonut); }
+    static QString send() { return glyph(kSend); }
 };
 
 } // namespace quorvalin
