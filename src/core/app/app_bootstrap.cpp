@@ -13,6 +13,7 @@
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
 #include "features/account_deletion/controllers/account_deletion_controller.h"
+#include "features/announcements/pages/announcements_pane_page.h"
 #include "features/assembly_plan/controllers/assembly_plan_controller.h"
 #include "features/assembly_plan/pages/assembly_plan_page_route.h"
 #include "features/auth/controllers/auth_controller.h"
@@ -93,6 +94,7 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     UsersController::registerUserDetailBack(MosaroCompositionBack::instance());
     SettingsPaneController::registerHooks();
     SettingsOwnPages::registerIn(SettingsPaneRegistry::instance());
+    AnnouncementsPanePage::registerIn(SettingsPaneRegistry::instance());
     AuthPostGateSteps::instance().checkConnectivity = &checkConnectivityAfterSignIn;
     // The post-sign-in and guest work keep fresh rates or fetch them; the controller is made
     // when the step first runs.

@@ -9,7 +9,6 @@ Item {
 
     property bool isDark: false
     property bool isLoading: false
-    property string languageCode: "en"
     property var composeController: null
     property var adminAnnouncements: []
     property string senderDisplayName
@@ -48,7 +47,6 @@ Item {
             component: Component {
                 SentListPane {
                     isDark: composition.isDark
-                    languageCode: composition.languageCode
                     announcements: composition.adminAnnouncements
                     openAction: composition.openAction
                 }

@@ -9,13 +9,11 @@ Item {
 
     property bool isLoading: false
     property bool isDark: false
-    property string languageCode: "en"
     property bool composes: false
     property bool isAdministrator: false
     property var composeController: null
     property var adminAnnouncements: []
     property var inboxAnnouncements: []
-    property var readIds: []
     property string senderDisplayName
     property string cooldownText
     property bool isSending: false
@@ -80,7 +78,6 @@ Item {
                 width: parent.width
                 visible: body.isAdministrator
                 isDark: body.isDark
-                languageCode: body.languageCode
                 announcements: body.isAdministrator ? body.adminAnnouncements : []
                 openAction: body.openAction
             }
@@ -88,9 +85,7 @@ Item {
                 width: parent.width
                 visible: !body.isAdministrator
                 isDark: body.isDark
-                languageCode: body.languageCode
                 announcements: body.isAdministrator ? [] : body.inboxAnnouncements
-                readIds: body.readIds
                 openAction: body.openAction
             }
         }

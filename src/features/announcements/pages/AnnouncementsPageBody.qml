@@ -9,21 +9,19 @@ Item {
 
     property bool isLoading: false
     property bool isDark: false
-    property string languageCode: "en"
     property bool composes: false
     property bool isAdministrator: false
     property var composeController: null
     // The history's and the inbox's announcements (arrays of maps or list models).
     property var adminAnnouncements: []
     property var inboxAnnouncements: []
-    property var readIds: []
     property string senderDisplayName
     // The time left before the next send ("4:05"); empty when none remains.
     property string cooldownText
     property bool isSending: false
     property var formChangedAction: null
     property var sendAction: null
-    // function(announcement)
+    // function(row)
     property var openAction: null
     property real topInset: 0
     readonly property alias listView: list
@@ -82,7 +80,6 @@ Item {
                     width: parent.width
                     visible: body.isAdministrator
                     isDark: body.isDark
-                    languageCode: body.languageCode
                     announcements: body.isAdministrator ? body.adminAnnouncements : []
                     openAction: body.openAction
                 }
@@ -90,9 +87,7 @@ Item {
                     width: parent.width
                     visible: !body.isAdministrator
                     isDark: body.isDark
-                    languageCode: body.languageCode
                     announcements: body.isAdministrator ? [] : body.inboxAnnouncements
-                    readIds: body.readIds
                     openAction: body.openAction
                 }
             }

@@ -1,11 +1,8 @@
 import QtQml
 import Quorvalin
 
-// What the compose forms read of the compose controller, one place for both forms: the
-// targeting mode by name, the pickers' chips, the estimate. The controller exposes `title`,
-// `body`, `targetingMode` (position or name: all, users, permissions), `selectableUsers`,
-// `selectedUserIds`, `selectedPermissionKeys`, `permissionOptions`, `canSend`,
-// `estimatedRecipients`, `recipients`, and `setTargetingMode`, `toggleUser`, `togglePermission`.
+// What the compose forms and the preview pane read of an AnnouncementComposeController, in one
+// place: the targeting mode by name, the pickers' chips, the estimate and the recipients.
 QtObject {
     id: inputs
 
@@ -15,16 +12,27 @@ QtObject {
 
     readonly property var modeNames: ["all", "users", "permissions"]
     readonly property string mode: {
-        const value = controller ? controller.targetingMode : 0
-        return typeof value === "string" ? value : (modeNames[value] || "all")
+        const value = controller ? controller.targetingMode : AnnouncementTargetingMode.All
+        return modeNames[value] || "all"
     }
-    readonly property string title: controller ? (controller.title || "") : ""
-    readonly property string body: controller ? (controller.body || "") : ""
+    readonly property string title: controller ? (controller.titleText || "") : ""
+    readonly property string body: controller ? (controller.bodyText || "") : ""
     readonly property bool canSend: controller ? controller.canSend === true : false
-    readonly property int estimate: controller && typeof controller.estimatedRecipients === "number"
-                                    ? controller.estimatedRecipients : 0
-    // The active users the targeting reaches, without the sender.
-    readonly property var recipients: controller && controller.recipients ? controller.recipients : []
+    readonly property int estimate: controller ? controller.estimatedRecipientCount : 0
+    // The active users the targeting reaches, without the sender: the selectable users (active,
+    // not the sender) that the mode takes, by the estimator's rule.
+    readonly property var recipients: {
+        if (controller && controller.recipients)
+            return controller.recipients
+        if (mode === "all")
+            return selectableUsers
+        if (mode === "users") {
+            const ids = controller ? controller.selectedUserIds : []
+            return selectableUsers.filter(user => ids.indexOf(user.id) >= 0)
+        }
+        const keys = controller ? controller.selectedPermissionKeys : []
+        return selectableUsers.filter(user => keys.some(key => user[key] === true))
+    }
     readonly property var selectableUsers: controller && controller.selectableUsers ? controller.selectableUsers : []
     readonly property var userChips: {
         const selected = controller && controller.selectedUserIds ? controller.selectedUserIds : []
@@ -40,8 +48,7 @@ QtObject {
     }
     readonly property var permissionChips: {
         const selected = controller && controller.selectedPermissionKeys ? controller.selectedPermissionKeys : []
-        const options = controller && controller.permissionOptions ? controller.permissionOptions
-                                                                  : AnnouncementPageConstants.permissionOptionList()
+        const options = AnnouncementPageConstants.permissionOptionList()
         return options.map(option => ({
             id: option.field,
             label: LabelTranslation.translate(option.labelKey),
@@ -55,22 +62,21 @@ QtObject {
             formChangedAction()
     }
     function setTitle(text) {
-        if (controller && controller.title !== text) {
-            controller.title = text
+        if (controller && controller.titleText !== text) {
+            controller.titleText = text
             changed()
         }
     }
     function setBody(text) {
-        if (controller && controller.body !== text) {
-            controller.body = text
+        if (controller && controller.bodyText !== text) {
+            controller.bodyText = text
             changed()
         }
     }
     function setMode(name) {
         if (!controller)
             return
-        const current = controller.targetingMode
-        controller.setTargetingMode(typeof current === "string" ? name : modeNames.indexOf(name))
+        controller.setTargetingMode(modeNames.indexOf(name))
         changed()
     }
     function toggleUser(id) {

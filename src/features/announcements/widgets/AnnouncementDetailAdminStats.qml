@@ -8,33 +8,27 @@ Column {
     id: stats
 
     property bool isDark: false
-    // The shown announcement's map (targetingSummary, resolvedRecipientCount, the delivery counts,
-    // skippedNoTokenUserIds).
-    property var announcement: null
-    // User id -> display name.
-    property var userNames: ({})
-    // The signed-in user's role decides whether anything shows.
-    property bool isAdministrator: false
+    // The detail controller's texts of the shown announcement (targetingSummary,
+    // recipientCountText, deliveredDevicesText, skippedNoTokenCount, skippedNoTokenText,
+    // failedDeviceCount, failedDevicesText).
+    property var announcement: ({})
+    // The recipients without a push token by name (their ids where no name is known).
+    property var noTokenUserNames: []
+    property bool showsFigures: false
     property bool expanded: false
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
-    readonly property var noTokenIds: announcement && announcement.skippedNoTokenUserIds
-                                      ? announcement.skippedNoTokenUserIds : []
 
+    function text(name) {
+        const value = announcement ? announcement[name] : undefined
+        return value === undefined || value === null ? "" : String(value)
+    }
     function count(name) {
         const value = announcement ? announcement[name] : 0
         return typeof value === "number" ? value : 0
     }
-    function resolveUserName(id) {
-        const name = userNames ? userNames[id] : undefined
-        const trimmed = typeof name === "string" ? name.trim() : ""
-        return trimmed !== "" ? trimmed : id
-    }
-    function formatCount(key, value) {
-        return LabelTranslation.translate(key).replace("{count}", String(value))
-    }
 
     objectName: "announcementDetailAdminStats"
-    visible: isAdministrator && announcement !== null
+    visible: showsFigures
 
     SettingsGroupedSectionCard {
         width: parent.width
@@ -45,19 +39,19 @@ Column {
             width: parent.width
             isDark: stats.isDark
             label: LabelTranslation.translate("announcement_detail_targeting")
-            value: stats.announcement ? (stats.announcement.targetingSummary || "") : ""
+            value: stats.text("targetingSummary")
         }
         AnnouncementDetailMetaRow {
             width: parent.width
             isDark: stats.isDark
             label: LabelTranslation.translate("announcement_detail_recipients")
-            value: String(stats.count("resolvedRecipientCount"))
+            value: stats.text("recipientCountText")
         }
         AnnouncementDetailMetaRow {
             width: parent.width
             isDark: stats.isDark
             label: LabelTranslation.translate("announcement_status_sent")
-            value: stats.formatCount("announcement_detail_delivered_devices", stats.count("deliveredDeviceCount"))
+            value: stats.text("deliveredDevicesText")
         }
         AnnouncementDetailMetaRow {
             objectName: "announcementDetailNoTokenRow"
@@ -65,7 +59,7 @@ Column {
             visible: stats.count("skippedNoTokenCount") > 0
             isDark: stats.isDark
             label: LabelTranslation.translate("announcement_detail_no_token_recipients")
-            value: stats.formatCount("announcement_detail_skipped_no_token", stats.count("skippedNoTokenCount"))
+            value: stats.text("skippedNoTokenText")
         }
         AnnouncementDetailMetaRow {
             objectName: "announcementDetailFailedRow"
@@ -73,13 +67,13 @@ Column {
             visible: stats.count("failedDeviceCount") > 0
             isDark: stats.isDark
             label: LabelTranslation.translate("announcement_status_failed")
-            value: stats.formatCount("announcement_detail_failed_devices", stats.count("failedDeviceCount"))
+            value: stats.text("failedDevicesText")
         }
         Item {
             objectName: "announcementDetailNoTokenToggle"
             width: parent.width
-            height: visible ? Math.max(toggleIcon.implicitHeight, toggleText.implicitHeight) + 12 : 0
-            visible: stats.noTokenIds.length > 0
+            height: visible ? Math.max(toggleIcon.implicitHeight, toggleText.implicitHeight) + 16 : 0
+            visible: stats.noTokenUserNames.length > 0
             Accessible.role: Accessible.Button
             Accessible.name: toggleText.text
             Accessible.onPressAction: stats.expanded = !stats.expanded
@@ -115,15 +109,15 @@ Column {
             }
         }
         Repeater {
-            model: stats.expanded ? stats.noTokenIds : []
+            model: stats.expanded ? stats.noTokenUserNames : []
             Text {
                 required property var modelData
                 objectName: "announcementDetailNoTokenName"
-                width: parent.width
+                width: parent ? parent.width : 0
                 leftPadding: 24
                 topPadding: 2
                 bottomPadding: 2
-                text: stats.resolveUserName(modelData)
+                text: modelData
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: stats.tokens.textMuted

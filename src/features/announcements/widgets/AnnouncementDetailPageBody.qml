@@ -7,19 +7,17 @@ Flickable {
     id: body
 
     property bool isDark: false
-    // The shown announcement's map.
-    property var announcement: null
-    property string languageCode: "en"
-    // User id -> display name.
-    property var userNames: ({})
+    // The detail controller's texts of the shown announcement (title, body, senderName,
+    // dateText, statusLabelKey and the delivery figures).
+    property var announcement: ({})
+    property var noTokenUserNames: []
+    // Root users and managers: the status line and the delivery figures.
     property bool isAdministrator: false
     property real topInset: 0
     readonly property var listPadding: SettingsUiLayoutConstants.listScrollPaddingOf(
                                            AppUiLayoutConstants.edgeInsets(0, topInset, 0, 0))
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
-    readonly property string dateText: announcement
-                                       ? AnnouncementListTexts.dateTextOf(announcement.sentAt, announcement.createdAt, languageCode)
-                                       : ""
+    readonly property string dateText: announcement && announcement.dateText ? announcement.dateText : ""
 
     objectName: "announcementDetailPageBody"
     contentWidth: width
@@ -68,7 +66,7 @@ Flickable {
             AnnouncementDetailMetaValue {
                 width: parent.width
                 isDark: body.isDark
-                text: body.announcement ? (body.announcement.sentByDisplayName || "") : ""
+                text: body.announcement ? (body.announcement.senderName || "") : ""
             }
             AnnouncementDetailMetaValue {
                 objectName: "announcementDetailDate"
@@ -83,15 +81,15 @@ Flickable {
                 visible: body.isAdministrator
                 isDark: body.isDark
                 label: LabelTranslation.translate("announcement_detail_status")
-                value: body.announcement ? LabelTranslation.translate(AnnouncementListTexts.statusLabelKey(body.announcement.status)) : ""
+                value: body.announcement && body.announcement.statusLabelKey ? LabelTranslation.translate(body.announcement.statusLabelKey) : ""
             }
         }
         AnnouncementDetailAdminStats {
             width: parent.width
             isDark: body.isDark
             announcement: body.announcement
-            userNames: body.userNames
-            isAdministrator: body.isAdministrator
+            noTokenUserNames: body.noTokenUserNames
+            showsFigures: body.isAdministrator
         }
     }
 }

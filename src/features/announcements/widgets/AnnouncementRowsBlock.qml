@@ -3,33 +3,21 @@ import Quorvalin
 
 // Announcements as AnnouncementListRows on one rounded card (the outer corners 18), a divider
 // under every row but the last, or the empty text centred and muted when there are none.
-// `announcements`: an array of announcement maps or a list model with the same roles.
+// `announcements`: an AnnouncementListModel, or an array of maps with its role names (title,
+// preview, senderName, dateText, sentDateText, targetingSummary, status, isUnread).
 Item {
     id: block
 
     property bool isDark: false
     property var announcements: []
-    property string languageCode: "en"
     property string emptyKey
-    // Admin history: the sent time or else the creation time, the targeting summary and the
-    // status; inbox: the sent time only, the unread badge.
+    // Admin history: the sent or else the creation time, the targeting summary and the status;
+    // inbox: the sent time only and the unread badge.
     property bool historyStyle: false
-    // Ids the user has read (array or an object keyed by id); only the inbox reads it.
-    property var readIds: []
-    // function(announcement)
+    // function(row)
     property var openAction: null
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
     readonly property int count: repeater.count
-
-    function isRead(id) {
-        if (!readIds)
-            return false
-        if (Array.isArray(readIds))
-            return readIds.indexOf(id) >= 0
-        if (typeof readIds.indexOf === "function")
-            return readIds.indexOf(id) >= 0
-        return readIds[id] === true
-    }
 
     implicitHeight: count > 0 ? card.height : empty.implicitHeight
 
@@ -75,19 +63,17 @@ Item {
                     width: column.width
                     isDark: block.isDark
                     title: entry.title || ""
-                    preview: AnnouncementListTexts.preview(entry.body || "")
-                    sender: entry.sentByDisplayName || ""
-                    dateText: block.historyStyle
-                              ? AnnouncementListTexts.dateTextOf(entry.sentAt, entry.createdAt, block.languageCode)
-                              : AnnouncementListTexts.dateText(entry.sentAt, block.languageCode)
+                    preview: entry.preview || ""
+                    sender: entry.senderName || ""
+                    dateText: (block.historyStyle ? entry.dateText : entry.sentDateText) || ""
                     extraLine: block.historyStyle ? (entry.targetingSummary || "") : ""
                     status: entry.status
                     showsStatus: block.historyStyle
-                    unread: !block.historyStyle && !block.isRead(entry.id)
+                    unread: !block.historyStyle && entry.isUnread === true
                     roundTop: index === 0
                     roundBottom: index === repeater.count - 1
                     showsDivider: index < repeater.count - 1
-                    tapAction: typeof block.openAction === "function" ? () => block.openAction(entry) : null
+                    tapAction: typeof block.openAction === "function" ? () => block.openAction(index) : null
                 }
             }
         }

@@ -1,15 +1,9 @@
 #include "features/announcements/widgets/announcement_list_texts.h"
 
 #include "common/mosaro/mosaro_order_status_variant.h"
-#include "common/utils/local_date_time.h"
-#include "features/announcements/utils/announcement_display_formatter.h"
 #include "features/announcements/utils/announcement_push_formatter.h"
-#include "features/orders/utils/order_detail_display.h"
-
-#include <QDateTime>
 
 #include <array>
-#include <optional>
 
 namespace quorvalin {
 
@@ -17,42 +11,7 @@ namespace {
 
 constexpr std::array<const char *, 4> kAnnouncementStatusNames = {"pending", "sent", "partial", "failed"};
 
-std::optional<QDateTime> announcementTimeOf(const QVariant &time)
-{
-    if (!time.isValid() || time.isNull())
-        return std::nullopt;
-    QDateTime value;
-    if (time.metaType().id() == QMetaType::QDateTime)
-        value = time.toDateTime();
-    else if (time.metaType().id() == QMetaType::QString)
-        value = QDateTime::fromString(time.toString(), Qt::ISODateWithMs);
-    else if (time.canConvert<double>() && time.metaType().id() != QMetaType::Bool)
-        value = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(time.toDouble()));
-    if (!value.isValid())
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
-
-QString AnnouncementListTexts::preview(const QString &body)
-{
-    return AnnouncementDisplayFormatter::bodyPreview(body);
-}
-
-QString AnnouncementListTexts::dateText(const QVariant &time, const QString &numberLanguage)
-{
-    const std::optional<QDateTime> value = announcementTimeOf(time);
-    if (!value)
-        return {};
-    return OrderDetailDisplay::formatDateTime(LocalDateTime::fromQDateTime(value->toLocalTime()), numberLanguage);
-}
-
-QString AnnouncementListTexts::dateTextOf(const QVariant &preferred, const QVariant &fallback,
-                                          const QString &numberLanguage)
-{
-    return announcementTimeOf(preferred) ? dateText(preferred, numberLanguage) : dateText(fallback, numberLanguage);
-}
 
 QString AnnouncementListTexts::metaLine(const QString &dateText, const QString &sender)
 {

@@ -8,24 +8,15 @@
 
 namespace quorvalin {
 
-// The texts and colours the announcement rows, cards and detail body derive from a record, for
-// QML: the body preview, the date text, the meta line and the send status's label, colour and
-// composition chip. Texts that need the interface language come back as keys.
+// What the announcement rows, cards and forms derive for QML beyond the list model's texts: the
+// meta line, the send status's label key, colour and composition chip, the push preview line and
+// the counter. Texts that need the interface language come back as keys.
 class AnnouncementListTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    // The trimmed body; past 80 UTF-16 units its first 80 (one fewer where the 80th would split a
-    // surrogate pair), trimmed again, and "…".
-    Q_INVOKABLE static QString preview(const QString &body);
-    // The time (a date, or an invalid or empty value for none) as the order pages write it in the
-    // number language; empty for none.
-    Q_INVOKABLE static QString dateText(const QVariant &time, const QString &numberLanguage);
-    // The first of the two times that is given, written as dateText.
-    Q_INVOKABLE static QString dateTextOf(const QVariant &preferred, const QVariant &fallback,
-                                          const QString &numberLanguage);
     // The date text (left out when empty) and the sender, joined by " · ".
     Q_INVOKABLE static QString metaLine(const QString &dateText, const QString &sender);
 

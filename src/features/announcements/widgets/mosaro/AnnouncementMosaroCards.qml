@@ -2,30 +2,19 @@ import QtQuick
 import Quorvalin
 
 // Announcements as composition list cards 8 apart, or the empty text centred when there are
-// none. `announcements`: an array of announcement maps or a list model with the same roles.
+// none. `announcements`: an AnnouncementListModel, or an array of maps with its role names.
 Column {
     id: list
 
     property bool isDark: false
     property var announcements: []
-    property string languageCode: "en"
     // Empty: an empty list shows nothing.
     property string emptyKey
     // Admin history: targeting summary and status; inbox: unread chip.
     property bool historyStyle: false
-    // Ids the user has read (array or an object keyed by id); only the inbox reads it.
-    property var readIds: []
-    // function(announcement)
+    // function(row)
     property var openAction: null
     readonly property int count: repeater.count
-
-    function isRead(id) {
-        if (!readIds)
-            return false
-        if (typeof readIds.indexOf === "function")
-            return readIds.indexOf(id) >= 0
-        return readIds[id] === true
-    }
 
     spacing: 8
 
@@ -49,18 +38,19 @@ Column {
 
         AnnouncementsMosaroListCard {
             required property var model
+            required property int index
             readonly property var entry: model.modelData !== undefined ? model.modelData : model
 
             width: list.width
             isDark: list.isDark
             title: entry.title || ""
-            preview: AnnouncementListTexts.preview(entry.body || "")
-            sender: entry.sentByDisplayName || ""
-            dateText: AnnouncementListTexts.dateTextOf(entry.sentAt, entry.createdAt, list.languageCode)
+            preview: entry.preview || ""
+            sender: entry.senderName || ""
+            dateText: entry.dateText || ""
             chipText: list.historyStyle ? (entry.targetingSummary || "") : ""
             status: list.historyStyle ? entry.status : undefined
-            unread: !list.historyStyle && !list.isRead(entry.id)
-            tapAction: typeof list.openAction === "function" ? () => list.openAction(entry) : null
+            unread: !list.historyStyle && entry.isUnread === true
+            tapAction: typeof list.openAction === "function" ? () => list.openAction(index) : null
         }
     }
 }

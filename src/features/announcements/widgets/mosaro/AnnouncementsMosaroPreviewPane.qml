@@ -11,7 +11,9 @@ Rectangle {
     readonly property var tokens: MosaroColorTokens.resolve(isDark)
     readonly property var recipients: inputs.recipients
     readonly property var listed: recipients.slice(0, 5)
-    readonly property int more: Math.max(0, recipients.length - 5)
+    // The count is the estimate, as the confirmation sheet shows it.
+    readonly property int count: inputs.estimate
+    readonly property int more: Math.max(0, count - listed.length)
     readonly property alias listView: list
 
     objectName: "announcementsMosaroPreviewPane"
@@ -73,7 +75,7 @@ Rectangle {
                     objectName: "previewPaneRecipientCount"
                     anchors.right: parent.right
                     text: LabelTranslation.translate("announcement_targeting_summary_recipients")
-                          .replace("{count}", String(pane.recipients.length))
+                          .replace("{count}", String(pane.count))
                     textFormat: Text.PlainText
                     color: pane.tokens.accent
                     font.family: AppUiTypographyConstants.platformFontFamily
@@ -84,7 +86,7 @@ Rectangle {
             MosaroSettingsGroup {
                 objectName: "previewPaneRecipients"
                 width: parent.width
-                visible: pane.recipients.length > 0
+                visible: pane.count > 0
                 isDark: pane.isDark
 
                 Repeater {

@@ -6,7 +6,6 @@ Rectangle {
     id: pane
 
     property bool isDark: false
-    property string languageCode: "en"
     property var announcements: []
     property var openAction: null
     property real topInset: 24
@@ -40,7 +39,6 @@ Rectangle {
                 objectName: "sentListCards"
                 width: parent.width
                 isDark: pane.isDark
-                languageCode: pane.languageCode
                 historyStyle: true
                 emptyKey: ""
                 announcements: pane.announcements
