@@ -52,6 +52,13 @@ Item {
         }
     }
     Component {
+        id: standardBodyComponent
+        AnnouncementsPageBody {
+            width: 700
+            height: 700
+        }
+    }
+    Component {
         id: composeFormComponent
         AnnouncementComposeForm {
             width: 600
@@ -122,8 +129,10 @@ Item {
         function test_layoutByRoleWidthAndScope_data() {
             return [
                 { tag: "manager, wide desktop", mayCompose: true, width: 1440, height: 900, scoped: false, layout: "composition" },
-                { tag: "reader, wide desktop", mayCompose: false, width: 1440, height: 900, scoped: false, layout: "single" },
-                { tag: "manager, wide, inside the hub's single pane", mayCompose: true, width: 1440, height: 900, scoped: true, layout: "single" },
+                { tag: "reader, wide desktop", mayCompose: false, width: 1440, height: 900, scoped: false, layout: "phone" },
+                { tag: "manager, wide, inside the hub's single pane", mayCompose: true, width: 1440, height: 900, scoped: true, layout: "phone" },
+                { tag: "manager, desktop 1024", mayCompose: true, width: 1024, height: 768, scoped: false, layout: "phone" },
+
                 { tag: "manager, phone", mayCompose: true, width: 390, height: 844, scoped: false, layout: "phone" },
                 { tag: "reader, phone", mayCompose: false, width: 390, height: 844, scoped: false, layout: "phone" },
             ]
@@ -139,15 +148,10 @@ Item {
                 verify(findChild(page, data.layout === "phone" ? "announcementsMosaroPhoneBody" : "announcementsPageBody"))
         }
 
-        function test_theThreePaneLayoutNeedsTheDesktopWidth() {
-            const page = makePage(pageComponent, true, { width: 1024, height: 768 })
-            verify(page.layoutKind !== "composition" || AppShellLayout.usesThreePaneCompositionOf({ width: 1024, height: 768 }))
-        }
-
         function test_aReaderNeverSeesAComposeForm_data() {
             return [
                 { tag: "phone", width: 390, height: 844 },
-                { tag: "single column", width: 1024, height: 768 },
+                { tag: "desktop 1024", width: 1024, height: 768 },
                 { tag: "wide", width: 1440, height: 900 },
             ]
         }
@@ -160,7 +164,30 @@ Item {
             const inbox = findChild(page, page.layoutKind === "phone" ? "inboxList" : "announcementsUserInboxList")
             verify(inbox)
             verify(inbox.visible)
-            compare(findChild(page, "announcementListEmpty").text, LabelTranslation.translate("announcement_inbox_empty"))
+            compare(findChild(inbox, "announcementListEmpty").text, LabelTranslation.translate("announcement_inbox_empty"))
+        }
+
+        // The standard body, which windows without the composition's sub-page chrome get.
+        function test_theStandardBodyShowsTheFormOnlyToComposers_data() {
+            return [
+                { tag: "manager", composes: true, list: "announcementsAdminHistoryList", empty: "announcement_history_empty" },
+                { tag: "reader", composes: false, list: "announcementsUserInboxList", empty: "announcement_inbox_empty" },
+            ]
+        }
+        function test_theStandardBodyShowsTheFormOnlyToComposers(data) {
+            const body = createTemporaryObject(standardBodyComponent, root, {
+                composes: data.composes,
+                isAdministrator: data.composes,
+                composeController: makeCompose({ users: users(2, 0) })
+            })
+            waitForPolish(body)
+            compare(findChild(body, "announcementComposeForm") !== null, data.composes)
+            const list = findChild(body, data.list)
+            verify(list.visible)
+            compare(findChild(list, "announcementListEmpty").text, LabelTranslation.translate(data.empty))
+            body.isLoading = true
+            verify(findChild(body, "announcementsPageSkeleton").visible)
+            compare(findChild(body, "announcementsSkeletonCompose").visible, data.composes)
         }
 
         function test_theDetailPageTellsWhyItShowsNothing_data() {

@@ -36,11 +36,10 @@ MosaroNestedPageHost {
     })
     Component.onCompleted: {
         if (!detailController) {
-            detailController = controllerComponent.createObject(page, {
-                announcementId: page.announcementId,
-                initialAnnouncement: page.initialAnnouncement,
-                languageCode: AppSettings.numberLangCode
-            })
+            const properties = { announcementId: page.announcementId, languageCode: AppSettings.numberLangCode }
+            if (page.initialAnnouncement !== undefined && page.initialAnnouncement !== null)
+                properties.initialAnnouncement = page.initialAnnouncement
+            detailController = controllerComponent.createObject(page, properties)
         }
         detailController.open()
     }

@@ -41,9 +41,12 @@ Item {
         if (pageController)
             pageController.send(page)
     }
+    // Results that arrive after this drop their success messages; alerts still show.
     function close() {
-        if (pageController && typeof pageController.close === "function")
-            pageController.close()
+        if (!pageController)
+            return
+        pageController.isShown = false
+        pageController.close()
     }
 
     objectName: "announcementsPage"

@@ -39,9 +39,9 @@ SkeletonShimmerScope {
         default property alias content: inner.data
         height: inner.implicitHeight + 24
         radius: 18
-        color: tokens.card
+        color: tokens ? tokens.card : "transparent"
         border.width: 1
-        border.color: tokens.border
+        border.color: tokens ? tokens.border : "transparent"
         Column {
             id: inner
             x: 12
