@@ -3,8 +3,9 @@ import Quorvalin
 import "../../features/announcements"
 
 // Review page for the announcement screens. `view`: page (the pane as the settings hub opens
-// it, in the layout the window size gives), composition (the three-pane page alone), detail or
-// skeleton; `role`: manager or reader; `dataSet`: full or empty; `mode`: all, users or
+// it, in the layout the window size gives), standard (the single-column body, which windows
+// without the composition's sub-page chrome get), composition (the three-pane page alone),
+// detail or skeleton; `role`: manager or reader; `dataSet`: full or empty; `mode`: all, users or
 // permissions; `cooldown`; `sending`; `detail`: shown, notFound or denied; `expanded` (the users
 // without push token); `dark`; `lang`: en, tr or de.
 //   scripts/screenshot --page tests/preview/announcements/AnnouncementsPreview.qml --size 1440x900 -- role=manager
@@ -116,11 +117,37 @@ Rectangle {
         id: loader
         anchors.fill: parent
         active: false
-        sourceComponent: root.view === "composition" ? compositionView : root.view === "detail" ? detailView : pageView
+        sourceComponent: root.view === "composition" ? compositionView : root.view === "detail" ? detailView
+                         : root.view === "standard" ? standardView : pageView
     }
     Component {
         id: pageView
         AnnouncementsPage { pageController: pageState }
+    }
+    Component {
+        id: standardView
+        SettingsMosaroSubPageHost {
+            id: host
+            isDark: root.dark
+            titleKey: "settings_announcements"
+            autoHideChrome: false
+            SettingsSingleColumnPageBody {
+                anchors.fill: parent
+                AnnouncementsPageBody {
+                    anchors.fill: parent
+                    isDark: root.dark
+                    composes: root.manager
+                    isAdministrator: root.manager
+                    composeController: compose
+                    adminAnnouncements: pageState.historyController
+                    inboxAnnouncements: pageState.inboxController
+                    senderDisplayName: pageState.senderDisplayName
+                    cooldownText: pageState.cooldownRemainingText
+                    isSending: root.sending
+                    topInset: host.contentTopInset
+                }
+            }
+        }
     }
     Component {
         id: compositionView

@@ -41,12 +41,11 @@ Item {
         if (pageController)
             pageController.send(page)
     }
-    // Results that arrive after this drop their success messages; alerts still show.
+    // Stops the tick and the live queries; results that arrive later drop their success
+    // messages. The controller may already be gone when the page is destroyed with its parent.
     function close() {
-        if (!pageController)
-            return
-        pageController.isShown = false
-        pageController.close()
+        if (pageController && typeof pageController.close === "function")
+            pageController.close()
     }
 
     objectName: "announcementsPage"

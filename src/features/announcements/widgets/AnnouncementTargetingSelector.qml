@@ -6,6 +6,8 @@ MosaroChoiceToggle {
     property AnnouncementComposeInputs inputs: null
 
     objectName: "announcementTargetingSelector"
+    // The segments stand on a card.
+    unselectedBackground: colors.surfaceSubtle
     options: [
         { value: "all", label: LabelTranslation.translate("announcement_target_all") },
         { value: "users", label: LabelTranslation.translate("announcement_target_users") },

@@ -77,16 +77,32 @@ Column {
             Column {
                 width: parent.width
                 spacing: 4
-                UserFormMosaroField {
+                // Several lines: a message of up to 500 characters does not fit one.
+                Text {
+                    width: parent.width
+                    leftPadding: 4
+                    bottomPadding: 2
+                    text: LabelTranslation.translate("announcement_body_label")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: form.tokens.textSecondary
+                    font.family: AppUiTypographyConstants.platformFontFamily
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                }
+                AppTextArea {
                     objectName: "announcementMosaroBodyField"
                     width: parent.width
                     isDark: form.isDark
-                    label: LabelTranslation.translate("announcement_body_label")
                     hint: LabelTranslation.translate("announcement_body_hint")
                     textCapitalization: AppInputKeyboard.None
                     maxLength: 500
+                    minLines: 3
+                    maxLines: 6
+                    hasFillColor: true
+                    fillColor: form.tokens.surfaceSubtle
                     text: inputs.body
-                    onChanged: text => inputs.setBody(text)
+                    onTextChanged: inputs.setBody(text)
                 }
                 CounterText {
                     objectName: "announcementMosaroBodyCounter"
