@@ -239,6 +239,19 @@ Item {
             compare(findChild(stats, "announcementDetailNoTokenName").text, "Ahmet")
         }
 
+        // The page and the detail page over their own controllers, signed out: nothing to show
+        // but the detail page's not-found text, and no warning on the way.
+        function test_theRealControllersSignedOut() {
+            const page = createTemporaryObject(pageComponent, root)
+            verify(page.pageController)
+            compare(page.pageController.hasUser, false)
+            compare(page.layoutItem, null)
+            const detail = createTemporaryObject(detailPageComponent, root, { announcementId: "missing" })
+            verify(detail.detailController)
+            compare(detail.viewState, AnnouncementDetailPageController.NotFound)
+            compare(findChild(detail, "announcementDetailMessage").text, LabelTranslation.translate("announcement_not_found"))
+        }
+
         function test_counterText() {
             const counter = createTemporaryObject(counterComponent, root, { count: 12, maximum: 50 })
             compare(counter.text, "12/50")
