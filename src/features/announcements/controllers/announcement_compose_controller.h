@@ -144,6 +144,9 @@ private:
     // Raised whenever the users or their access flags are copied in: AppUser has no ==, so the
     // rules that read the users depend on this instead.
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, quint64, m_usersRevision)
+    // The targeting the selections give, the sender left out: one input of the estimate instead
+    // of the four it follows.
+    Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, AnnouncementTargeting, m_targeting)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, int, m_titleLength, &AnnouncementComposeController::titleLengthChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, int, m_bodyLength, &AnnouncementComposeController::bodyLengthChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, bool, m_canSend, &AnnouncementComposeController::canSendChanged)
