@@ -30,7 +30,7 @@ class AnnouncementComposeController : public QObject {
     QML_UNCREATABLE("Made by the announcements page controller")
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText NOTIFY titleTextChanged BINDABLE bindableTitleText)
     Q_PROPERTY(QString bodyText READ bodyText WRITE setBodyText NOTIFY bodyTextChanged BINDABLE bindableBodyText)
-    Q_PROPERTY(quorvalin::AnnouncementTargetingMode targetingMode READ targetingMode WRITE setTargetingMode NOTIFY
+    Q_PROPERTY(quorvalin::AnnouncementTargetingModeEnum::AnnouncementTargetingMode targetingMode READ targetingMode WRITE setTargetingMode NOTIFY
                    targetingModeChanged BINDABLE bindableTargetingMode)
     Q_PROPERTY(QStringList selectedUserIds READ selectedUserIds NOTIFY selectedUserIdsChanged BINDABLE bindableSelectedUserIds)
     Q_PROPERTY(QStringList selectedPermissionKeys READ selectedPermissionKeys NOTIFY selectedPermissionKeysChanged BINDABLE
@@ -63,7 +63,7 @@ public:
     QBindable<QString> bindableBodyText() { return &m_bodyText; }
     AnnouncementTargetingMode targetingMode() const { return m_targetingMode.value(); }
     // Clears the user selection unless the mode is users, the key selection unless it is permissions.
-    Q_INVOKABLE void setTargetingMode(quorvalin::AnnouncementTargetingMode mode);
+    Q_INVOKABLE void setTargetingMode(quorvalin::AnnouncementTargetingModeEnum::AnnouncementTargetingMode mode);
     QBindable<AnnouncementTargetingMode> bindableTargetingMode() { return &m_targetingMode; }
     QStringList selectedUserIds() const { return m_selectedUserIds.value(); }
     QBindable<QStringList> bindableSelectedUserIds() { return &m_selectedUserIds; }
