@@ -11,6 +11,26 @@
 
 namespace quorvalin {
 
+namespace {
+
+AnnouncementTargeting targetingOf(AnnouncementTargetingMode mode, QStringList userIds, const QStringList &permissionKeys,
+                                  const std::optional<QString> &sender)
+{
+    switch (mode) {
+    case AnnouncementTargetingMode::All:
+        return AnnouncementTargeting::all();
+    case AnnouncementTargetingMode::Users:
+        if (sender)
+            userIds.removeAll(*sender);
+        return AnnouncementTargeting::users(std::move(userIds));
+    case AnnouncementTargetingMode::Permissions:
+        return AnnouncementTargeting::permissions(permissionKeys);
+    }
+    return AnnouncementTargeting::all();
+}
+
+} // namespace
+
 AnnouncementComposeController::AnnouncementComposeController(AnnouncementService service, QObject *parent)
     : QObject(parent), m_service(std::move(service))
 {
@@ -33,13 +53,17 @@ AnnouncementComposeController::AnnouncementComposeController(AnnouncementService
         }
         return false;
     });
+    // Qt 6.4 frees a binding's dependency list while it notifies when a re-evaluation registers
+    // more than four dependencies: each binding here reads at most four properties, once each.
+    m_targeting.setBinding([this] {
+        return targetingOf(m_targetingMode.value(), m_selectedUserIds.value(), m_selectedPermissionKeys.value(),
+                           m_senderUserId.value());
+    });
     m_estimatedRecipientCount.setBinding([this] {
-        // Every input the estimate reads, so that the binding follows each of them.
         m_usersRevision.value();
-        m_targetingMode.value();
-        m_selectedUserIds.value();
-        m_selectedPermissionKeys.value();
-        return estimatedRecipientCount(m_senderUserId.value());
+        const AnnouncementTargeting targeting = m_targeting.value();
+        return AnnouncementRecipientEstimator::estimateActiveRecipients(m_users, targeting, m_activeStatusByUserId,
+                                                                        m_activeStatusesLoaded, m_senderUserId.value());
     });
 }
 
@@ -47,26 +71,22 @@ AnnouncementComposeController::~AnnouncementComposeController() = default;
 
 void AnnouncementComposeController::setTargetingMode(AnnouncementTargetingMode mode)
 {
-    Qt::beginPropertyUpdateGroup();
     m_targetingMode = mode;
     if (mode != AnnouncementTargetingMode::Users)
         m_selectedUserIds = QStringList();
     if (mode != AnnouncementTargetingMode::Permissions)
         m_selectedPermissionKeys = QStringList();
-    Qt::endPropertyUpdateGroup();
 }
 
 void AnnouncementComposeController::setSenderUserId(const std::optional<QString> &userId)
 {
     const bool changed = m_senderUserId.value() != userId;
-    Qt::beginPropertyUpdateGroup();
     m_senderUserId = userId;
     if (userId && m_selectedUserIds.value().contains(*userId)) {
         QStringList ids = m_selectedUserIds.value();
         ids.removeAll(*userId);
         m_selectedUserIds = ids;
     }
-    Qt::endPropertyUpdateGroup();
     if (changed)
         Q_EMIT selectableUsersChanged();
 }
@@ -146,13 +166,11 @@ void AnnouncementComposeController::togglePermission(const QString &key)
 
 void AnnouncementComposeController::resetForm()
 {
-    Qt::beginPropertyUpdateGroup();
     m_titleText = QString();
     m_bodyText = QString();
     m_targetingMode = AnnouncementTargetingMode::All;
     m_selectedUserIds = QStringList();
     m_selectedPermissionKeys = QStringList();
-    Qt::endPropertyUpdateGroup();
 }
 
 QString AnnouncementComposeController::pushPreviewBody(const QString &senderDisplayName) const
@@ -162,19 +180,7 @@ QString AnnouncementComposeController::pushPreviewBody(const QString &senderDisp
 
 AnnouncementTargeting AnnouncementComposeController::buildTargeting() const
 {
-    switch (m_targetingMode.value()) {
-    case AnnouncementTargetingMode::All:
-        return AnnouncementTargeting::all();
-    case AnnouncementTargetingMode::Users: {
-        QStringList ids = m_selectedUserIds.value();
-        if (const std::optional<QString> &sender = m_senderUserId.value())
-            ids.removeAll(*sender);
-        return AnnouncementTargeting::users(std::move(ids));
-    }
-    case AnnouncementTargetingMode::Permissions:
-        return AnnouncementTargeting::permissions(m_selectedPermissionKeys.value());
-    }
-    return AnnouncementTargeting::all();
+    return targetingOf(m_targetingMode.value(), m_selectedUserIds.value(), m_selectedPermissionKeys.value(), m_senderUserId.value());
 }
 
 int AnnouncementComposeController::estimatedRecipientCount(const std::optional<QString> &excludeUserId) const

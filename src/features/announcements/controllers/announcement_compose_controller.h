@@ -30,7 +30,7 @@ class AnnouncementComposeController : public QObject {
     QML_UNCREATABLE("Made by the announcements page controller")
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText NOTIFY titleTextChanged BINDABLE bindableTitleText)
     Q_PROPERTY(QString bodyText READ bodyText WRITE setBodyText NOTIFY bodyTextChanged BINDABLE bindableBodyText)
-    Q_PROPERTY(quorvalin::AnnouncementTargetingMode targetingMode READ targetingMode WRITE setTargetingMode NOTIFY
+    Q_PROPERTY(quorvalin::AnnouncementTargetingModeEnum::AnnouncementTargetingMode targetingMode READ targetingMode WRITE setTargetingMode NOTIFY
                    targetingModeChanged BINDABLE bindableTargetingMode)
     Q_PROPERTY(QStringList selectedUserIds READ selectedUserIds NOTIFY selectedUserIdsChanged BINDABLE bindableSelectedUserIds)
     Q_PROPERTY(QStringList selectedPermissionKeys READ selectedPermissionKeys NOTIFY selectedPermissionKeysChanged BINDABLE
@@ -63,7 +63,7 @@ public:
     QBindable<QString> bindableBodyText() { return &m_bodyText; }
     AnnouncementTargetingMode targetingMode() const { return m_targetingMode.value(); }
     // Clears the user selection unless the mode is users, the key selection unless it is permissions.
-    Q_INVOKABLE void setTargetingMode(quorvalin::AnnouncementTargetingMode mode);
+    Q_INVOKABLE void setTargetingMode(quorvalin::AnnouncementTargetingModeEnum::AnnouncementTargetingMode mode);
     QBindable<AnnouncementTargetingMode> bindableTargetingMode() { return &m_targetingMode; }
     QStringList selectedUserIds() const { return m_selectedUserIds.value(); }
     QBindable<QStringList> bindableSelectedUserIds() { return &m_selectedUserIds; }
@@ -144,6 +144,9 @@ private:
     // Raised whenever the users or their access flags are copied in: AppUser has no ==, so the
     // rules that read the users depend on this instead.
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, quint64, m_usersRevision)
+    // The targeting the selections give, the sender left out: one input of the estimate instead
+    // of the four it follows.
+    Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, AnnouncementTargeting, m_targeting)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, int, m_titleLength, &AnnouncementComposeController::titleLengthChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, int, m_bodyLength, &AnnouncementComposeController::bodyLengthChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, bool, m_canSend, &AnnouncementComposeController::canSendChanged)

@@ -35,6 +35,15 @@ struct FirstValueGate {
     bool opened = false;
 };
 
+QCoro::Task<AnnouncementsPageController::UsersCopy> loadAdministeredUsers()
+{
+    UsersController &users = UsersController::instance();
+    auto watching = users.startWatching();
+    co_await watching;
+    const AnnouncementsPageController::UsersCopy copy{users.users(), users.activeStatusByUserId(), users.canManageUsers()};
+    co_return copy;
+}
+
 } // namespace
 
 AnnouncementsPageController::AnnouncementsPageController(QObject *parent) : AnnouncementsPageController(Dependencies(), parent) {}
@@ -226,19 +235,18 @@ QCoro::Task<void> AnnouncementsPageController::initializePage()
     else
         connect(list, &AnnouncementListModel::firstDataArrived, this, [gate] { gate->open(); }, Qt::SingleShotConnection);
     if (mayCompose()) {
-        UsersController *users = m_dependencies.usersController ? m_dependencies.usersController : &UsersController::instance();
-        const QPointer<UsersController> usersGuard = users;
-        const std::function<QCoro::Task<void>()> startUsers = m_dependencies.startUsers;
-        auto watching = attempt(startUsers ? startUsers() : users->startWatching());
-        const Attempt<void> watched = co_await watching;
+        const std::function<QCoro::Task<UsersCopy>()> load = m_dependencies.loadUsers ? m_dependencies.loadUsers : &loadAdministeredUsers;
+        auto loading = attempt(load());
+        const Attempt<UsersCopy> loaded = co_await loading;
         // A failed load leaves the form without users; the page goes on.
-        if (watched.failure)
-            qDebug().noquote() << QStringLiteral("Announcement users load failed: ") + failureText(watched.failure);
+        if (loaded.failure)
+            qDebug().noquote() << QStringLiteral("Announcement users load failed: ") + failureText(loaded.failure);
         if (!self || stop.stop_requested())
             co_return;
-        if (m_isShown && usersGuard) {
-            m_compose->setUsers(usersGuard->users(), usersGuard->activeStatusByUserId(), usersGuard->canManageUsers(),
-                                usersGuard->canManageUsers());
+        if (m_isShown && loaded.value) {
+            const UsersCopy &copy = *loaded.value;
+            // The access flags are read for administrators only; for anyone else none are loaded.
+            m_compose->setUsers(copy.users, copy.activeStatusByUserId, copy.canManageUsers, copy.canManageUsers);
             m_compose->setSenderUserId(user->id());
         }
     }

@@ -10,6 +10,8 @@
 #include "platform/cloud/cloud_timestamp.h"
 
 #include <QCoroTask>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QProperty>
@@ -24,8 +26,6 @@
 class QQuickItem;
 
 namespace quorvalin {
-
-class UsersController;
 
 // The state behind the announcements page: the compose form, the history or inbox list, the
 // first-data loading flag, the sending flag and the once-a-second clock of the send pause.
@@ -56,14 +56,20 @@ class AnnouncementsPageController : public QObject {
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
 
 public:
+    // The users administration's list as the compose form copies it once.
+    struct UsersCopy {
+        QList<AppUser> users = {};
+        QHash<QString, bool> activeStatusByUserId = {};
+        bool canManageUsers = false;
+    };
+
     // What the page works with; empty members take the process-wide ones.
     struct Dependencies {
         AnnouncementService service = AnnouncementService();
         AnnouncementReadService readService = AnnouncementReadService();
         std::function<std::optional<AppUser>()> currentUser = {};
-        UsersController *usersController = nullptr;
-        // Loads the users administration's list; empty: UsersController::startWatching.
-        std::function<QCoro::Task<void>()> startUsers = {};
+        // Empty: UsersController::startWatching, then its users.
+        std::function<QCoro::Task<UsersCopy>()> loadUsers = {};
     };
 
     explicit AnnouncementsPageController(QObject *parent = nullptr);

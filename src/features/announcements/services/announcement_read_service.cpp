@@ -2,6 +2,7 @@
 
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/firebase/firestore_scope.h"
+#include "core/services/company_context.h"
 #include "core/utils/detached_task.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_exception.h"
@@ -10,6 +11,7 @@
 #include "platform/cloud/cloud_write_batch.h"
 #include "platform/errors/attempt.h"
 #include "platform/errors/failure_text.h"
+#include "platform/errors/state_error.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -38,7 +40,7 @@ struct ReadIdsWatch {
     bool stopped = false;
 };
 
-QCoro::Task<void> runReadIdsWatch(std::shared_ptr<ReadIdsWatch> watch, QString userId, AnnouncementReadService::IdsWatcher onIds,
+QCoro::Task<void> runReadIdsWatch(std::shared_ptr<ReadIdsWatch> watch, AnnouncementReadService::ScopeResolver resolve, QString userId, AnnouncementReadService::IdsWatcher onIds,
                                   AnnouncementReadService::ErrorHandler onError)
 {
     auto passing = attempt(FirebaseConnectivityGuard::requireAccess());
@@ -49,11 +51,13 @@ QCoro::Task<void> runReadIdsWatch(std::shared_ptr<ReadIdsWatch> watch, QString u
     std::exception_ptr failure = passed.failure;
     if (!failure) {
         try {
-            scope = FirestoreScope::active();
+            scope = resolve ? resolve() : FirestoreScope::active();
         } catch (...) {
             failure = std::current_exception();
         }
     }
+    if (!failure && !scope)
+        failure = std::make_exception_ptr(StateError(CompanyContext::kNotResolvedMessage));
     if (failure) {
         watch->stopped = true;
         if (onError)
@@ -85,11 +89,16 @@ QCoro::Task<void> runReadIdsWatch(std::shared_ptr<ReadIdsWatch> watch, QString u
 
 } // namespace
 
+std::optional<FirestorePathResolver> AnnouncementReadService::tryScope() const
+{
+    return m_scope ? m_scope() : FirestoreScope::tryActive();
+}
+
 void AnnouncementReadService::markRead(const QString &announcementId, const QString &userId) const
 {
     std::optional<FirestorePathResolver> scope;
     try {
-        scope = FirestoreScope::tryActive();
+        scope = tryScope();
     } catch (const std::exception &error) {
         // Without the cloud there is nothing to mark; the caller does not wait for a result.
         qDebug().noquote() << QStringLiteral("Announcement read mark skipped: ") + QString::fromUtf8(error.what());
@@ -107,7 +116,7 @@ CloudListenerRegistration AnnouncementReadService::streamReadAnnouncementIds(con
     std::optional<FirestorePathResolver> scope;
     std::exception_ptr failure;
     try {
-        scope = FirestoreScope::tryActive();
+        scope = tryScope();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -126,7 +135,7 @@ CloudListenerRegistration AnnouncementReadService::streamReadAnnouncementIds(con
         return CloudListenerRegistration([cancelled] { *cancelled = true; });
     }
     auto watch = std::make_shared<ReadIdsWatch>();
-    DetachedTask::start(runReadIdsWatch(watch, userId, std::move(onIds), std::move(onError)));
+    DetachedTask::start(runReadIdsWatch(watch, m_scope, userId, std::move(onIds), std::move(onError)));
     return CloudListenerRegistration([watch] {
         watch->stopped = true;
         watch->listener.remove();

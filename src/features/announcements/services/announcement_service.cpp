@@ -3,6 +3,7 @@
 #include "core/firebase/cloud_record_watch.h"
 #include "core/firebase/firebase_connectivity_guard.h"
 #include "core/firebase/firestore_scope.h"
+#include "core/services/company_context.h"
 #include "core/utils/detached_task.h"
 #include "features/announcements/utils/announcement_send_cooldown.h"
 #include "features/auth/controllers/auth_controller.h"
@@ -84,19 +85,13 @@ CloudListenerRegistration deliverOnce(std::function<void()> deliver)
     return CloudListenerRegistration([cancelled] { *cancelled = true; });
 }
 
-// Nothing while no company is resolved; a failure of the scope itself (the cloud is off) is
-// handed to onError by the caller.
-std::optional<FirestorePathResolver> announcementScope()
-{
-    return FirestoreScope::tryActive();
-}
-
-CloudListenerRegistration watchAnnouncements(std::function<CloudQuery(const FirestorePathResolver &)> query,
+CloudListenerRegistration watchAnnouncements(std::function<FirestorePathResolver()> scope,
+                                             std::function<CloudQuery(const FirestorePathResolver &)> query,
                                              AnnouncementService::ListWatcher onList,
                                              AnnouncementService::ErrorHandler onError)
 {
     AnnouncementWatch::Setup setup{
-        &FirestoreScope::active,
+        std::move(scope),
         [query = std::move(query)](const FirestorePathResolver &scope) {
             return AnnouncementWatch::Plan{query(scope), std::nullopt,
                                            [](const AnnouncementWatch::Records &primary, const AnnouncementWatch::Records *) {
@@ -116,7 +111,7 @@ struct DocumentWatch {
     bool stopped = false;
 };
 
-QCoro::Task<void> runDocumentWatch(std::shared_ptr<DocumentWatch> watch, QString path,
+QCoro::Task<void> runDocumentWatch(std::shared_ptr<DocumentWatch> watch, std::function<FirestorePathResolver()> scope, QString path,
                                    std::function<void(const CloudDocumentSnapshot &)> onSnapshot,
                                    AnnouncementService::ErrorHandler onError)
 {
@@ -132,7 +127,7 @@ QCoro::Task<void> runDocumentWatch(std::shared_ptr<DocumentWatch> watch, QString
     }
     std::shared_ptr<CloudDatabase> database;
     try {
-        database = FirestoreScope::active().database();
+        database = scope().database();
     } catch (...) {
         watch->stopped = true;
         if (onError)
@@ -180,16 +175,33 @@ struct DeliveryWait {
 
 } // namespace
 
-AnnouncementService::AnnouncementService(CurrentUser currentUser) : m_currentUser(std::move(currentUser)) {}
+AnnouncementService::AnnouncementService() = default;
+
+AnnouncementService::AnnouncementService(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+
+std::optional<FirestorePathResolver> AnnouncementService::tryScope() const
+{
+    return m_dependencies.scope ? m_dependencies.scope() : FirestoreScope::tryActive();
+}
+
+FirestorePathResolver AnnouncementService::requireScope() const
+{
+    if (!m_dependencies.scope)
+        return FirestoreScope::active();
+    std::optional<FirestorePathResolver> scope = m_dependencies.scope();
+    if (!scope)
+        throw StateError(CompanyContext::kNotResolvedMessage);
+    return *scope;
+}
 
 QCoro::Task<void> AnnouncementService::createAnnouncement(CompanyAnnouncement announcement) const
 {
-    const std::optional<AppUser> user = m_currentUser ? m_currentUser() : AuthController::instance().currentUser();
+    const std::optional<AppUser> user = m_dependencies.currentUser ? m_dependencies.currentUser() : AuthController::instance().currentUser();
     if (!user || !(user->isRoot() || user->isManager()))
         throw StateError(kPermissionDeniedMessage);
     auto passing = FirebaseConnectivityGuard::requireAccess();
     co_await passing;
-    const FirestorePathResolver scope = FirestoreScope::active();
+    const FirestorePathResolver scope = requireScope();
     // The device's time now, not the record's, is what the document keeps.
     const CloudTimestamp createdAt(Clock::instance().nowMicrosecondsSinceEpoch());
     CloudWriteBatch batch;
@@ -202,7 +214,7 @@ QCoro::Task<CompanyAnnouncement> AnnouncementService::waitForDeliveryComplete(QS
 {
     auto passing = FirebaseConnectivityGuard::requireAccess();
     co_await passing;
-    const FirestorePathResolver scope = FirestoreScope::active();
+    const FirestorePathResolver scope = requireScope();
     const QString path = announcementPath(scope, announcementId);
     auto reading = scope.database()->get(path);
     const CloudDocumentSnapshot first = co_await reading;
@@ -259,7 +271,7 @@ CloudListenerRegistration AnnouncementService::streamAdminAnnouncements(ListWatc
 {
     std::optional<FirestorePathResolver> scope;
     try {
-        scope = announcementScope();
+        scope = tryScope();
     } catch (...) {
         return deliverOnce([onError, failure = std::current_exception()] {
             if (onError)
@@ -269,6 +281,7 @@ CloudListenerRegistration AnnouncementService::streamAdminAnnouncements(ListWatc
     if (!scope)
         return deliverOnce([onList] { onList({}); });
     return watchAnnouncements(
+        [self = *this] { return self.requireScope(); },
         [](const FirestorePathResolver &paths) {
             return CloudQuery(paths.announcementsCollection()).orderBy(kCreatedAtField, true);
         },
@@ -280,7 +293,7 @@ CloudListenerRegistration AnnouncementService::streamInboxAnnouncements(const QS
 {
     std::optional<FirestorePathResolver> scope;
     try {
-        scope = announcementScope();
+        scope = tryScope();
     } catch (...) {
         return deliverOnce([onError, failure = std::current_exception()] {
             if (onError)
@@ -290,6 +303,7 @@ CloudListenerRegistration AnnouncementService::streamInboxAnnouncements(const QS
     if (!scope)
         return deliverOnce([onList] { onList({}); });
     return watchAnnouncements(
+        [self = *this] { return self.requireScope(); },
         [userId](const FirestorePathResolver &paths) {
             return CloudQuery(paths.announcementsCollection())
                 .where(kRecipientsField, CloudFilterOperator::ArrayContains, userId)
@@ -306,7 +320,7 @@ CloudListenerRegistration AnnouncementService::streamAnnouncement(const QString 
 {
     std::optional<FirestorePathResolver> scope;
     try {
-        scope = announcementScope();
+        scope = tryScope();
     } catch (...) {
         return deliverOnce([onError, failure = std::current_exception()] {
             if (onError)
@@ -328,7 +342,7 @@ CloudListenerRegistration AnnouncementService::streamAnnouncement(const QString 
             qDebug().noquote() << QStringLiteral("Announcement %1 left out: %2").arg(snapshot.id, error.message());
         }
     };
-    DetachedTask::start(runDocumentWatch(watch, announcementPath(*scope, announcementId), std::move(onSnapshot), std::move(onError)));
+    DetachedTask::start(runDocumentWatch(watch, [self = *this] { return self.requireScope(); }, announcementPath(*scope, announcementId), std::move(onSnapshot), std::move(onError)));
     return CloudListenerRegistration([watch] {
         watch->stopped = true;
         watch->listener.remove();
@@ -339,7 +353,7 @@ CloudListenerRegistration AnnouncementService::streamLatestAnnouncementCreatedAt
 {
     std::optional<FirestorePathResolver> scope;
     try {
-        scope = announcementScope();
+        scope = tryScope();
     } catch (...) {
         return deliverOnce([onError, failure = std::current_exception()] {
             if (onError)
@@ -349,7 +363,7 @@ CloudListenerRegistration AnnouncementService::streamLatestAnnouncementCreatedAt
     if (!scope)
         return deliverOnce([onValue] { onValue(std::nullopt); });
     PauseStartWatch::Setup setup{
-        &FirestoreScope::active,
+        [self = *this] { return self.requireScope(); },
         [](const FirestorePathResolver &paths) {
             return PauseStartWatch::Plan{
                 CloudQuery(paths.announcementsCollection()).orderBy(kCreatedAtField, true).limit(1), std::nullopt,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/announcements/models/company_announcement.h"
+#include "core/firebase/firestore_path_resolver.h"
 #include "features/auth/models/app_user.h"
 #include "platform/cloud/cloud_listener_registration.h"
 #include "platform/cloud/cloud_timestamp.h"
@@ -32,13 +33,22 @@ public:
     using TimeWatcher = std::function<void(const std::optional<CloudTimestamp> &)>;
     using ErrorHandler = std::function<void(std::exception_ptr)>;
     using CurrentUser = std::function<std::optional<AppUser>()>;
+    // The tenant's paths; nothing while no company is resolved.
+    using ScopeResolver = std::function<std::optional<FirestorePathResolver>()>;
+
+    // What the service works with; empty members take the process-wide ones (AuthController's
+    // member, FirestoreScope::tryActive).
+    struct Dependencies {
+        CurrentUser currentUser = {};
+        ScopeResolver scope = {};
+    };
 
     static constexpr std::chrono::milliseconds kDeliveryWait{90000};
     static inline const QString kPermissionDeniedMessage = QStringLiteral("Announcement send permission denied.");
     static inline const QString kDeliveryWaitOperation = QStringLiteral("Announcement delivery");
 
-    // currentUser empty: the signed-in member of AuthController.
-    explicit AnnouncementService(CurrentUser currentUser = {});
+    AnnouncementService();
+    explicit AnnouncementService(Dependencies dependencies);
 
     // Root users and managers only (StateError "Announcement send permission denied." before any
     // cloud access); then the connectivity guard and the tenant. The document is written whole
@@ -60,7 +70,10 @@ public:
     CloudListenerRegistration streamLatestAnnouncementCreatedAt(TimeWatcher onValue, ErrorHandler onError) const;
 
 private:
-    CurrentUser m_currentUser;
+    std::optional<FirestorePathResolver> tryScope() const;
+    FirestorePathResolver requireScope() const;
+
+    Dependencies m_dependencies;
 };
 
 } // namespace quorvalin

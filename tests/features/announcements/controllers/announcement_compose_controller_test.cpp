@@ -100,9 +100,9 @@ TEST_F(AnnouncementComposeControllerTest, SelectionLimits)
     EXPECT_EQ(compose.selectedUserIds().size(), 99);
 
     compose.setTargetingMode(AnnouncementTargetingMode::Permissions);
-    for (const QString &key : {"isManager", "viewAllRecords", "viewFinancialRecords", "createQuotes", "createOrders", "approveOrders",
+    for (const char *key : {"isManager", "viewAllRecords", "viewFinancialRecords", "createQuotes", "createOrders", "approveOrders",
                                "enterProductionStages", "enterAssemblyAndDelivery", "isRoot"})
-        compose.togglePermission(key);
+        compose.togglePermission(QString::fromUtf8(key));
     EXPECT_EQ(compose.selectedPermissionKeys().size(), 8);
     EXPECT_FALSE(compose.selectedPermissionKeys().contains("isRoot"));
 }

@@ -105,8 +105,9 @@ TEST_P(AnnouncementSendCooldownTest, RemainingIsAtMostFiveMinutes)
         start = CloudTimestamp(now.microsecondsSinceEpoch() + *c.startOffsetMicros);
     const std::optional<std::chrono::microseconds> left = AnnouncementSendCooldown::remaining(start, now);
     ASSERT_EQ(left.has_value(), c.shown.has_value());
-    if (left)
+    if (left) {
         EXPECT_EQ(AnnouncementSendCooldown::formatRemaining(*left), *c.shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
