@@ -75,6 +75,8 @@ constexpr std::array kAppIconsTable{
     AppIcons::Glyph{"dragHandle", AppIcons::kDragHandle},
     AppIcons::Glyph{"calendar", AppIcons::kCalendar},
     AppIcons::Glyph{"chartDonut", AppIcons::kChartDonut},
+    AppIcons::Glyph{"send", AppIcons::kSend},
+    AppIcons::Glyph{"clockOutline", AppIcons::kClockOutline},
 };
 } // namespace
 

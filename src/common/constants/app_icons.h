@@ -85,6 +85,8 @@ class AppIcons : public QObject {
     Q_PROPERTY(QString dragHandle READ dragHandle CONSTANT)
     Q_PROPERTY(QString calendar READ calendar CONSTANT)
     Q_PROPERTY(QString chartDonut READ chartDonut CONSTANT)
+    Q_PROPERTY(QString send READ send CONSTANT)
+    Q_PROPERTY(QString clockOutline READ clockOutline CONSTANT)
 
 public:
     // One role of the table: its property name and its code point.
@@ -176,6 +178,9 @@ public:
     // The report screen's date tiles and its conversion placeholder.
     static constexpr char32_t kCalendar = 0xF00ED;
     static constexpr char32_t kChartDonut = 0xF07AF;
+    // The announcement send action and its cooldown banner.
+    static constexpr char32_t kSend = 0xF048A;
+    static constexpr char32_t kClockOutline = 0xF0150;
 
     explicit AppIcons(QObject *parent = nullptr);
 
@@ -254,6 +259,8 @@ public:
     static QString dragHandle() { return glyph(kDragHandle); }
     static QString calendar() { return glyph(kCalendar); }
     static QString chartDonut() { return glyph(kChartDonut); }
+    static QString send() { return glyph(kSend); }
+    static QString clockOutline() { return glyph(kClockOutline); }
 };
 
 } // namespace quorvalin

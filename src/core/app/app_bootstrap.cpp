@@ -13,6 +13,7 @@
 #include "core/stores/app_settings.h"
 #include "core/utils/app_error_handler.h"
 #include "features/account_deletion/controllers/account_deletion_controller.h"
+#include "features/announcements/pages/announcements_pane_page.h"
 #include "features/assembly_plan/controllers/assembly_plan_controller.h"
 #include "features/assembly_plan/pages/assembly_plan_page_route.h"
 #include "features/auth/controllers/auth_controller.h"
@@ -98,6 +99,7 @@ QCoro::Task<void> AppBootstrap::initializeBeforeRunApp()
     SettingsPaneController::registerHooks();
     SettingsOwnPages::registerIn(SettingsPaneRegistry::instance());
     NotificationPreferencesPane::registerIn(SettingsPaneRegistry::instance());
+    AnnouncementsPanePage::registerIn(SettingsPaneRegistry::instance());
     // Sign-out removes this device's push token document and resets the push state; clearing
     // the lists resets the notification preferences summary.
     PushNotificationController::registerSessionHooks(AuthSessionHooks::instance());

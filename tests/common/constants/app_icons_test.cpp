@@ -43,6 +43,7 @@ const std::map<std::string, char32_t> kAppIconsExpected{
     {"settingsAccessibility", 0xF02E6}, {"settingsAbout", 0xF02FD},  {"signOut", 0xF0343},
     {"listBulleted", 0xF0279}, {"restore", 0xF099B}, {"dragHandle", 0xF01DD},
     {"calendar", 0xF00ED}, {"chartDonut", 0xF07AF},
+    {"send", 0xF048A}, {"clockOutline", 0xF0150},
 };
 
 // The glyph texts QML reads, by property name (every QString property but the family).

@@ -5,6 +5,7 @@
 #include "features/reporting/models/reporting_period_resolver.h"
 #include "support/assembly_plan_rule_samples.h"
 #include "support/coroutines.h"
+#include "support/offer_record_samples.h"
 
 #include <gtest/gtest.h>
 
