@@ -121,11 +121,15 @@ void AnnouncementListModel::applyRecords(const std::vector<CompanyAnnouncement> 
 
 void AnnouncementListModel::applyReadIds(const QSet<QString> &readIds)
 {
-    if (m_readIds == readIds)
-        return;
-    m_readIds = readIds;
-    if (!m_records.empty())
-        Q_EMIT dataChanged(index(0), index(int(m_records.size()) - 1), {IsUnreadRole});
+    if (m_readIds != readIds) {
+        m_readIds = readIds;
+        if (!m_records.empty())
+            Q_EMIT dataChanged(index(0), index(int(m_records.size()) - 1), {IsUnreadRole});
+    }
+    if (!m_hasReadIds) {
+        m_hasReadIds = true;
+        Q_EMIT firstReadIdsArrived();
+    }
 }
 
 void AnnouncementListModel::applyFailure()
@@ -153,6 +157,7 @@ void AnnouncementListModel::clear()
         Q_EMIT countChanged();
     }
     m_readIds.clear();
+    m_hasReadIds = false;
     if (m_hasLoaded) {
         m_hasLoaded = false;
         Q_EMIT hasLoadedChanged();

@@ -61,6 +61,8 @@ public:
     const QString &languageCode() const { return m_languageCode; }
     void setLanguageCode(const QString &code);
     const std::vector<CompanyAnnouncement> &records() const { return m_records; }
+    // The first set of read marks has arrived (or failed: every row then stays unread).
+    bool hasReadIds() const { return m_hasReadIds; }
 
     // The record of a row as a QVariant (CompanyAnnouncement), for the detail page; invalid
     // outside the rows.
@@ -81,6 +83,7 @@ Q_SIGNALS:
     void languageCodeChanged();
     // The first list or failure arrived.
     void firstDataArrived();
+    void firstReadIdsArrived();
 
 private:
     void markLoaded();
@@ -88,6 +91,7 @@ private:
     std::vector<CompanyAnnouncement> m_records;
     QSet<QString> m_readIds;
     bool m_marksUnread = false;
+    bool m_hasReadIds = false;
     QString m_languageCode = QStringLiteral("en");
     bool m_hasLoaded = false;
     bool m_hasError = false;

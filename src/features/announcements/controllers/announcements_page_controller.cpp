@@ -16,6 +16,8 @@
 #include <QQuickItem>
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 namespace quorvalin {
 
@@ -67,6 +69,15 @@ AnnouncementsPageController::AnnouncementsPageController(Dependencies dependenci
 AnnouncementsPageController::~AnnouncementsPageController()
 {
     m_stop.request_stop();
+    openGates();
+}
+
+void AnnouncementsPageController::openGates()
+{
+    // A first-data wait that is still open ends now and finds the page gone.
+    const std::vector<std::function<void()>> openers = std::exchange(m_gateOpeners, {});
+    for (const std::function<void()> &open : openers)
+        open();
 }
 
 std::optional<AppUser> AnnouncementsPageController::readCurrentUser() const
@@ -126,6 +137,7 @@ void AnnouncementsPageController::close()
     m_isOpen = false;
     setIsShown(false);
     m_stop.request_stop();
+    openGates();
     m_tick.cancel();
     stopStreams();
 }
@@ -200,9 +212,11 @@ void AnnouncementsPageController::startStreams()
             if (self)
                 self->m_inbox->applyReadIds(ids);
         },
-        [](std::exception_ptr failure) {
+        [self](std::exception_ptr failure) {
             // Rows then stay marked unread.
             qDebug().noquote() << QStringLiteral("Announcement read marks stream failed: ") + failureText(failure);
+            if (self)
+                self->m_inbox->applyReadIds({});
         });
 }
 
@@ -234,6 +248,7 @@ QCoro::Task<void> AnnouncementsPageController::initializePage()
         gate->open();
     else
         connect(list, &AnnouncementListModel::firstDataArrived, this, [gate] { gate->open(); }, Qt::SingleShotConnection);
+    m_gateOpeners.push_back([gate] { gate->open(); });
     if (mayCompose()) {
         const std::function<QCoro::Task<UsersCopy>()> load = m_dependencies.loadUsers ? m_dependencies.loadUsers : &loadAdministeredUsers;
         auto loading = attempt(load());
@@ -252,6 +267,17 @@ QCoro::Task<void> AnnouncementsPageController::initializePage()
     }
     QFuture<void> firstList = gate->promise.future();
     co_await firstList;
+    if (!self || stop.stop_requested())
+        co_return;
+    if (!mayCompose() && !m_inbox->hasReadIds()) {
+        // A reader's rows need their read marks as well before the skeleton goes.
+        auto marksGate = std::make_shared<FirstValueGate>();
+        connect(m_inbox.data(), &AnnouncementListModel::firstReadIdsArrived, this, [marksGate] { marksGate->open(); },
+                Qt::SingleShotConnection);
+        m_gateOpeners.push_back([marksGate] { marksGate->open(); });
+        QFuture<void> firstMarks = marksGate->promise.future();
+        co_await firstMarks;
+    }
     if (!self || stop.stop_requested())
         co_return;
     m_isLoading = false;

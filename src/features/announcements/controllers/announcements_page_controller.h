@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 class QQuickItem;
 
@@ -124,6 +125,7 @@ private:
     void startStreams();
     void stopStreams();
     void tick();
+    void openGates();
     std::optional<AppUser> readCurrentUser() const;
 
     Dependencies m_dependencies;
@@ -142,6 +144,7 @@ private:
     bool m_isShown = false;
     QString m_languageCode = QStringLiteral("en");
     std::stop_source m_stop;
+    std::vector<std::function<void()>> m_gateOpeners;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AnnouncementsPageController, bool, m_isLoading, true,
                                          &AnnouncementsPageController::isLoadingChanged)

@@ -182,6 +182,21 @@ TEST_F(AnnouncementDetailPageControllerTest, RecipientsMarkOnceAdministratorsSee
     }
 }
 
+TEST_F(AnnouncementDetailPageControllerTest, ADeniedStreamShowsAccessDeniedEvenWithTheAnnouncementHandedIn)
+{
+    CompanyAnnouncement::Fields fields;
+    fields.id = QStringLiteral("a1");
+    fields.title = QStringLiteral("From the list");
+    fields.resolvedRecipientUids = {QStringLiteral("u1")};
+    AnnouncementDetailPageController detail(detailDependencies(AppUser("u1", "Ayşe", "a@x.com")), nullptr);
+    detail.setInitialAnnouncement(QVariant::fromValue(CompanyAnnouncement(fields)));
+    EXPECT_EQ(detail.announcementId(), "a1");
+    EXPECT_EQ(detail.viewState(), AnnouncementDetailPageController::Shown) << "the handed-in announcement at once";
+    backend->faults().failNext(QStringLiteral("companies/c1/announcements/a1"), QStringLiteral("permission-denied"));
+    detail.open();
+    ASSERT_TRUE(waitUntil([&] { return detail.viewState() == AnnouncementDetailPageController::AccessDenied; }));
+}
+
 } // namespace
 
 namespace {
