@@ -26,7 +26,7 @@ namespace {
 
 const QString kAnnouncementPendingStatus = QStringLiteral("pending");
 
-QString announcementText(const CloudMap &data, const QString &key)
+QString deliveredAnnouncementText(const CloudMap &data, const QString &key)
 {
     const CloudValue *value = data.find(key);
     return value && value->isText() ? value->toText() : QString();
@@ -114,7 +114,7 @@ QCoro::Task<QStringList> resolveAnnouncementRecipients(std::shared_ptr<CloudData
         co_return QStringList();
     // The compose form's estimate over the same records, so the count confirmed is the count served.
     const QList<AppUser> recipients = AnnouncementRecipientEstimator::activeRecipients(
-        users, announcementTargetingOf(*targeting), activeById, true, announcementText(announcement, QStringLiteral("sentByUserId")));
+        users, announcementTargetingOf(*targeting), activeById, true, deliveredAnnouncementText(announcement, QStringLiteral("sentByUserId")));
     QStringList uids;
     for (const AppUser &recipient : recipients)
         uids.append(recipient.id());
@@ -167,8 +167,8 @@ CloudMap announcementInboxEntry(const QString &companyId, const QString &announc
         {"companyId", companyId},
         {"route", "announcement_detail"},
         {"announcementId", announcementId},
-        {"title", announcementText(announcement, QStringLiteral("title")).trimmed()},
-        {"body", AnnouncementPushFormatter::formatPushBody(announcementText(announcement, QStringLiteral("body")), announcementText(announcement, QStringLiteral("sentByDisplayName")))},
+        {"title", deliveredAnnouncementText(announcement, QStringLiteral("title")).trimmed()},
+        {"body", AnnouncementPushFormatter::formatPushBody(deliveredAnnouncementText(announcement, QStringLiteral("body")), deliveredAnnouncementText(announcement, QStringLiteral("sentByDisplayName")))},
     };
 }
 
