@@ -16,7 +16,6 @@
 
 #include <QCoroSignal>
 #include <QDebug>
-#include <QDirIterator>
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
@@ -31,26 +30,11 @@ std::unique_ptr<NotificationNavigationService> &sharedNavigationService()
     return service;
 }
 
-// The announcement detail page is found by its type name among the module's files, so that the
-// notification path does not depend on where the announcements feature keeps it.
-QUrl announcementDetailPageUrl()
-{
-    static const QUrl url = [] {
-        QDirIterator files(QStringLiteral(":/qt/qml/Quorvalin/features/announcements"), {QStringLiteral("AnnouncementDetailPage.qml")},
-                           QDir::Files, QDirIterator::Subdirectories);
-        return files.hasNext() ? QUrl(QStringLiteral("qrc") + files.next()) : QUrl();
-    }();
-    return url;
-}
+const QUrl kAnnouncementDetailPageUrl{QStringLiteral("qrc:/qt/qml/Quorvalin/features/announcements/pages/AnnouncementDetailPage.qml")};
 
 QCoro::Task<void> pushAnnouncementDetailPage(QQuickItem *navigator, QString announcementId)
 {
-    const QUrl url = announcementDetailPageUrl();
-    if (url.isEmpty()) {
-        qDebug().noquote() << "Announcement detail page not found; the click opens the settings tab only.";
-        co_return;
-    }
-    auto pushing = NavigatorPagePush::pushAndWait(navigator, url, {{QStringLiteral("announcementId"), announcementId}});
+    auto pushing = NavigatorPagePush::pushAndWait(navigator, kAnnouncementDetailPageUrl, {{QStringLiteral("announcementId"), announcementId}});
     co_await pushing;
 }
 
