@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace quorvalin {
 
@@ -24,6 +25,20 @@ QQuickItem *NavigationService::mountedNavigator() const
 {
     auto *item = qobject_cast<QQuickItem *>(m_navigator.data());
     return item && item->window() ? item : nullptr;
+}
+
+void NavigationService::raiseMountedWindow() const
+{
+    QQuickItem *navigator = mountedNavigator();
+    QQuickWindow *window = navigator ? navigator->window() : nullptr;
+    if (!window)
+        return;
+    if (window->windowStates().testFlag(Qt::WindowMinimized))
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    if (!window->isVisible())
+        window->show();
+    window->raise();
+    window->requestActivate();
 }
 
 } // namespace quorvalin

@@ -32,6 +32,9 @@ public:
     void setNavigator(QObject *navigator);
     // The navigator as a view that is shown in a window (a mounted context), or nothing.
     QQuickItem *mountedNavigator() const;
+    // Brings the navigator's window to the front (restored and shown if needed), for work that
+    // comes from outside the window: a mail link, a notification click.
+    void raiseMountedWindow() const;
 
 Q_SIGNALS:
     void navigatorChanged();

@@ -85,6 +85,31 @@ CloudListenerRegistration deliverOnce(std::function<void()> deliver)
     return CloudListenerRegistration([cancelled] { *cancelled = true; });
 }
 
+// The tenant's paths for a stream. Without them the stream cannot start, and `unstarted` is its
+// one delivery: the failure of the lookup, or the stream's empty value.
+struct StreamStart {
+    std::optional<FirestorePathResolver> scope;
+    std::optional<CloudListenerRegistration> unstarted;
+};
+
+StreamStart startStream(const std::function<std::optional<FirestorePathResolver>()> &tryScope, AnnouncementService::ErrorHandler onError,
+                        std::function<void()> deliverEmpty)
+{
+    StreamStart start;
+    try {
+        start.scope = tryScope();
+    } catch (...) {
+        start.unstarted = deliverOnce([onError, failure = std::current_exception()] {
+            if (onError)
+                onError(failure);
+        });
+        return start;
+    }
+    if (!start.scope)
+        start.unstarted = deliverOnce(std::move(deliverEmpty));
+    return start;
+}
+
 CloudListenerRegistration watchAnnouncements(std::function<FirestorePathResolver()> scope,
                                              std::function<CloudQuery(const FirestorePathResolver &)> query,
                                              AnnouncementService::ListWatcher onList,
@@ -269,17 +294,9 @@ QCoro::Task<CompanyAnnouncement> AnnouncementService::waitForDeliveryComplete(QS
 
 CloudListenerRegistration AnnouncementService::streamAdminAnnouncements(ListWatcher onList, ErrorHandler onError) const
 {
-    std::optional<FirestorePathResolver> scope;
-    try {
-        scope = tryScope();
-    } catch (...) {
-        return deliverOnce([onError, failure = std::current_exception()] {
-            if (onError)
-                onError(failure);
-        });
-    }
-    if (!scope)
-        return deliverOnce([onList] { onList({}); });
+    StreamStart start = startStream([this] { return tryScope(); }, onError, [onList] { onList({}); });
+    if (start.unstarted)
+        return std::move(*start.unstarted);
     return watchAnnouncements(
         [self = *this] { return self.requireScope(); },
         [](const FirestorePathResolver &paths) {
@@ -291,17 +308,9 @@ CloudListenerRegistration AnnouncementService::streamAdminAnnouncements(ListWatc
 CloudListenerRegistration AnnouncementService::streamInboxAnnouncements(const QString &userId, ListWatcher onList,
                                                                         ErrorHandler onError) const
 {
-    std::optional<FirestorePathResolver> scope;
-    try {
-        scope = tryScope();
-    } catch (...) {
-        return deliverOnce([onError, failure = std::current_exception()] {
-            if (onError)
-                onError(failure);
-        });
-    }
-    if (!scope)
-        return deliverOnce([onList] { onList({}); });
+    StreamStart start = startStream([this] { return tryScope(); }, onError, [onList] { onList({}); });
+    if (start.unstarted)
+        return std::move(*start.unstarted);
     return watchAnnouncements(
         [self = *this] { return self.requireScope(); },
         [userId](const FirestorePathResolver &paths) {
@@ -318,17 +327,9 @@ CloudListenerRegistration AnnouncementService::streamInboxAnnouncements(const QS
 CloudListenerRegistration AnnouncementService::streamAnnouncement(const QString &announcementId, AnnouncementWatcher onValue,
                                                                   ErrorHandler onError) const
 {
-    std::optional<FirestorePathResolver> scope;
-    try {
-        scope = tryScope();
-    } catch (...) {
-        return deliverOnce([onError, failure = std::current_exception()] {
-            if (onError)
-                onError(failure);
-        });
-    }
-    if (!scope)
-        return deliverOnce([onValue] { onValue(std::nullopt); });
+    StreamStart start = startStream([this] { return tryScope(); }, onError, [onValue] { onValue(std::nullopt); });
+    if (start.unstarted)
+        return std::move(*start.unstarted);
     auto watch = std::make_shared<DocumentWatch>();
     auto onSnapshot = [onValue](const CloudDocumentSnapshot &snapshot) {
         if (!snapshot.exists) {
@@ -342,7 +343,7 @@ CloudListenerRegistration AnnouncementService::streamAnnouncement(const QString 
             qDebug().noquote() << QStringLiteral("Announcement %1 left out: %2").arg(snapshot.id, error.message());
         }
     };
-    DetachedTask::start(runDocumentWatch(watch, [self = *this] { return self.requireScope(); }, announcementPath(*scope, announcementId), std::move(onSnapshot), std::move(onError)));
+    DetachedTask::start(runDocumentWatch(watch, [self = *this] { return self.requireScope(); }, announcementPath(*start.scope, announcementId), std::move(onSnapshot), std::move(onError)));
     return CloudListenerRegistration([watch] {
         watch->stopped = true;
         watch->listener.remove();
@@ -351,17 +352,9 @@ CloudListenerRegistration AnnouncementService::streamAnnouncement(const QString 
 
 CloudListenerRegistration AnnouncementService::streamLatestAnnouncementCreatedAt(TimeWatcher onValue, ErrorHandler onError) const
 {
-    std::optional<FirestorePathResolver> scope;
-    try {
-        scope = tryScope();
-    } catch (...) {
-        return deliverOnce([onError, failure = std::current_exception()] {
-            if (onError)
-                onError(failure);
-        });
-    }
-    if (!scope)
-        return deliverOnce([onValue] { onValue(std::nullopt); });
+    StreamStart start = startStream([this] { return tryScope(); }, onError, [onValue] { onValue(std::nullopt); });
+    if (start.unstarted)
+        return std::move(*start.unstarted);
     PauseStartWatch::Setup setup{
         [self = *this] { return self.requireScope(); },
         [](const FirestorePathResolver &paths) {

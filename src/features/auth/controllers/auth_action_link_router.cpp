@@ -17,7 +17,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 #include <QCoroSignal>
 
@@ -97,16 +96,7 @@ QCoro::Task<void> AuthActionLinkRouter::routeDetached(QString text)
 
 void AuthActionLinkRouter::showWindow()
 {
-    QQuickItem *navigator = NavigationService::instance().mountedNavigator();
-    QQuickWindow *window = navigator ? navigator->window() : nullptr;
-    if (!window)
-        return;
-    if (window->windowStates().testFlag(Qt::WindowMinimized))
-        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-    if (!window->isVisible())
-        window->show();
-    window->raise();
-    window->requestActivate();
+    NavigationService::instance().raiseMountedWindow();
 }
 
 QCoro::Task<AuthActionLinkHandler::Outcome> AuthActionLinkRouter::route(QString text)

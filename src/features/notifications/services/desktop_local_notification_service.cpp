@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QHashFunctions>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 namespace quorvalin {
 
@@ -29,16 +28,7 @@ std::unique_ptr<DesktopLocalNotificationService> &sharedLocalNotificationService
 
 void raiseMainWindow()
 {
-    QQuickItem *navigator = NavigationService::instance().mountedNavigator();
-    QQuickWindow *window = navigator ? navigator->window() : nullptr;
-    if (!window)
-        return;
-    if (window->windowStates().testFlag(Qt::WindowMinimized))
-        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-    if (!window->isVisible())
-        window->show();
-    window->raise();
-    window->requestActivate();
+    NavigationService::instance().raiseMountedWindow();
 }
 
 DesktopLocalNotificationService::Dependencies withLocalNotificationDefaults(DesktopLocalNotificationService::Dependencies given)
