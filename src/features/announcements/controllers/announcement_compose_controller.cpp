@@ -101,6 +101,7 @@ void AnnouncementComposeController::setUsers(QList<AppUser> users, QHash<QString
     m_usersRevision = m_usersRevision.value() + 1;
     Q_EMIT usersChanged();
     Q_EMIT selectableUsersChanged();
+    Q_EMIT recipientsChanged();
 }
 
 QList<AppUser> AnnouncementComposeController::selectableUserList() const
@@ -116,10 +117,12 @@ QList<AppUser> AnnouncementComposeController::selectableUserList() const
     return selectable;
 }
 
-QVariantList AnnouncementComposeController::selectableUsers() const
+namespace {
+
+QVariantList userRows(const QList<AppUser> &users)
 {
     QVariantList rows;
-    for (const AppUser &user : selectableUserList()) {
+    for (const AppUser &user : users) {
         rows.append(QVariantMap{
             {QStringLiteral("id"), user.id()},
             {QStringLiteral("name"), user.name()},
@@ -130,6 +133,19 @@ QVariantList AnnouncementComposeController::selectableUsers() const
         });
     }
     return rows;
+}
+
+} // namespace
+
+QVariantList AnnouncementComposeController::selectableUsers() const
+{
+    return userRows(selectableUserList());
+}
+
+QVariantList AnnouncementComposeController::recipients() const
+{
+    return userRows(AnnouncementRecipientEstimator::activeRecipients(m_users, m_targeting.value(), m_activeStatusByUserId,
+                                                                     m_activeStatusesLoaded, m_senderUserId.value()));
 }
 
 void AnnouncementComposeController::setSelectedUserIds(QStringList ids)

@@ -44,6 +44,9 @@ class AnnouncementComposeController : public QObject {
                    bindableEstimatedRecipientCount)
     // [{ id, name, email, displayName, photoUrl, photoBase64 }] of the users who may be picked.
     Q_PROPERTY(QVariantList selectableUsers READ selectableUsers NOTIFY selectableUsersChanged)
+    // The same rows of the active users the targeting reaches, without the sender: the people the
+    // estimate counts.
+    Q_PROPERTY(QVariantList recipients READ recipients NOTIFY recipientsChanged)
     Q_PROPERTY(bool canManageUsers READ canManageUsers NOTIFY usersChanged)
     // The trimmed title and body as the push preview shows them, and the preview line.
     Q_PROPERTY(QString trimmedTitle READ trimmedTitle NOTIFY titleTextChanged)
@@ -80,6 +83,7 @@ public:
     int estimatedRecipientCount() const { return m_estimatedRecipientCount.value(); }
     QBindable<int> bindableEstimatedRecipientCount() { return &m_estimatedRecipientCount; }
     QVariantList selectableUsers() const;
+    QVariantList recipients() const;
     bool canManageUsers() const { return m_canManageUsers; }
     QString trimmedTitle() const { return titleText().trimmed(); }
     QString trimmedBody() const { return bodyText().trimmed(); }
@@ -120,6 +124,7 @@ Q_SIGNALS:
     void canSendChanged();
     void estimatedRecipientCountChanged();
     void selectableUsersChanged();
+    void recipientsChanged();
     void usersChanged();
 
 private:
@@ -146,7 +151,8 @@ private:
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, quint64, m_usersRevision)
     // The targeting the selections give, the sender left out: one input of the estimate instead
     // of the four it follows.
-    Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, AnnouncementTargeting, m_targeting)
+    Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, AnnouncementTargeting, m_targeting,
+                               &AnnouncementComposeController::recipientsChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, int, m_titleLength, &AnnouncementComposeController::titleLengthChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, int, m_bodyLength, &AnnouncementComposeController::bodyLengthChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnnouncementComposeController, bool, m_canSend, &AnnouncementComposeController::canSendChanged)

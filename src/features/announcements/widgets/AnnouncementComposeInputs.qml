@@ -19,20 +19,8 @@ QtObject {
     readonly property string body: controller ? (controller.bodyText || "") : ""
     readonly property bool canSend: controller ? controller.canSend === true : false
     readonly property int estimate: controller ? controller.estimatedRecipientCount : 0
-    // The active users the targeting reaches, without the sender: the selectable users (active,
-    // not the sender) that the mode takes, by the estimator's rule.
-    readonly property var recipients: {
-        if (controller && controller.recipients)
-            return controller.recipients
-        if (mode === "all")
-            return selectableUsers
-        if (mode === "users") {
-            const ids = controller ? controller.selectedUserIds : []
-            return selectableUsers.filter(user => ids.indexOf(user.id) >= 0)
-        }
-        const keys = controller ? controller.selectedPermissionKeys : []
-        return selectableUsers.filter(user => keys.some(key => user[key] === true))
-    }
+    // The active users the targeting reaches, without the sender, as the estimate counts them.
+    readonly property var recipients: controller && controller.recipients ? controller.recipients : []
     readonly property var selectableUsers: controller && controller.selectableUsers ? controller.selectableUsers : []
     readonly property var userChips: {
         const selected = controller && controller.selectedUserIds ? controller.selectedUserIds : []

@@ -120,6 +120,32 @@ TEST_F(AnnouncementComposeControllerTest, SelectableUsersAndEstimateFollowTheirI
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(AnnouncementComposeControllerTest, RecipientsAreThePeopleTheEstimateCounts)
+{
+    const auto ids = [this] {
+        QStringList result;
+        for (const QVariant &row : compose.recipients())
+            result.append(row.toMap().value("id").toString());
+        return result;
+    };
+    EXPECT_EQ(ids(), QStringList({"u1", "u2"}));
+    int changes = 0;
+    QObject::connect(&compose, &AnnouncementComposeController::recipientsChanged, [&changes] { ++changes; });
+    compose.setTargetingMode(AnnouncementTargetingMode::Permissions);
+    compose.togglePermission(QStringLiteral("createOrders"));
+    EXPECT_EQ(ids(), QStringList({"u1"})) << "only holders of the chosen right";
+    compose.togglePermission(QStringLiteral("isManager"));
+    EXPECT_EQ(ids(), QStringList({"u1"})) << "the sender holds it, and stays out";
+    EXPECT_GT(changes, 0);
+    const int beforeUsers = changes;
+    compose.setUsers({composeUser("boss", {.isManager = true}), composeUser("u1", {.createOrders = true}),
+                      composeUser("u3", {.createOrders = true})},
+                     {}, true, true);
+    EXPECT_EQ(ids(), QStringList({"u1", "u3"}));
+    EXPECT_GT(changes, beforeUsers);
+    EXPECT_EQ(compose.recipients().size(), compose.estimatedRecipientCount());
+}
+
 TEST_F(AnnouncementComposeControllerTest, ResetKeepsUsersAndSender)
 {
     compose.setTitleText("T");
