@@ -7,6 +7,7 @@
 #include "platform/cloud/auth/auth_secrets.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
+#include "support/ui_slice_meter.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>
@@ -19,7 +20,12 @@ using namespace quorvalin;
 
 namespace {
 
-constexpr int kCollectionSize = 10000;
+// Collections of 1,000, 10,000 and 100,000 documents (the benchmarks' argument): a get should
+// not grow with the collection.
+void collectionSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000);
+}
 const QString kOffers = QStringLiteral("companies/c1/modular_tank/root/offers");
 const char *const kStatuses[] = {"draft", "sent", "won", "lost", "archived"};
 
@@ -87,11 +93,11 @@ struct RawStore {
         sqlite3_reset(put);
     }
 
-    void fill()
+    void fill(int size)
     {
         const std::string collection = kOffers.toStdString();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 0; i < kCollectionSize; ++i)
+        for (int i = 0; i < size; ++i)
             insert(collection, "o" + std::to_string(i), offerJson(i));
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
@@ -103,7 +109,7 @@ struct Engine {
     std::shared_ptr<CloudDatabase> database;
     std::unique_ptr<AuthAccountStore> accounts;
 
-    Engine()
+    explicit Engine(int size)
     {
         backend = QCoro::waitFor(EmbeddedCloudBackend::open(directory.filePath(QStringLiteral("cloud.sqlite")),
                                                             directory.filePath(QStringLiteral("cloud-secret.key"))));
@@ -116,7 +122,7 @@ struct Engine {
         CloudWriteBatch seed;
         seed.set(QStringLiteral("global_users/") + member.uid, {{"companyId", "c1"}, {"isActive", true}});
         QCoro::waitFor(admin->commit(seed));
-        for (int start = 0; start < kCollectionSize; start += CloudWriteBatch::kMaxWrites) {
+        for (int start = 0; start < size; start += CloudWriteBatch::kMaxWrites) {
             CloudWriteBatch batch;
             for (int i = start; i < start + CloudWriteBatch::kMaxWrites; ++i)
                 batch.set(kOffers + QStringLiteral("/o%1").arg(i), offer(i));
@@ -129,9 +135,10 @@ struct Engine {
 // The loops run inside one coroutine, awaiting each call as application code does.
 QCoro::Task<void> engineGets(benchmark::State &state, CloudDatabase &database)
 {
+    const int size = int(state.range(0));
     int i = 0;
     for (auto _ : state) {
-        auto reading = database.get(kOffers + QStringLiteral("/o%1").arg(i++ % kCollectionSize));
+        auto reading = database.get(kOffers + QStringLiteral("/o%1").arg(i++ % size));
         CloudDocumentSnapshot snapshot = co_await reading;
         benchmark::DoNotOptimize(snapshot);
     }
@@ -154,11 +161,12 @@ QCoro::Task<void> engineQueries(benchmark::State &state, CloudDatabase &database
 
 QCoro::Task<void> engineBatches(benchmark::State &state, CloudDatabase &database)
 {
+    const int size = int(state.range(0));
     int round = 0;
     for (auto _ : state) {
         CloudWriteBatch batch;
         for (int i = 0; i < 100; ++i)
-            batch.set(kOffers + QStringLiteral("/o%1").arg((round * 100 + i) % kCollectionSize), offer(round * 100 + i));
+            batch.set(kOffers + QStringLiteral("/o%1").arg((round * 100 + i) % size), offer(round * 100 + i));
         auto committing = database.commit(batch);
         co_await committing;
         ++round;
@@ -167,20 +175,20 @@ QCoro::Task<void> engineBatches(benchmark::State &state, CloudDatabase &database
 
 void BM_EngineGet(benchmark::State &state)
 {
-    Engine engine;
+    Engine engine(int(state.range(0)));
     QCoro::waitFor(engineGets(state, *engine.database));
 }
-BENCHMARK(BM_EngineGet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineGet)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_RawSqliteGet(benchmark::State &state)
 {
     QTemporaryDir directory;
     RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
-    raw.fill();
+    raw.fill(int(state.range(0)));
     const std::string collection = kOffers.toStdString();
     int i = 0;
     for (auto _ : state) {
-        const std::string id = "o" + std::to_string(i++ % kCollectionSize);
+        const std::string id = "o" + std::to_string(i++ % int(state.range(0)));
         sqlite3_bind_text(raw.get, 1, collection.data(), int(collection.size()), SQLITE_STATIC);
         sqlite3_bind_text(raw.get, 2, id.data(), int(id.size()), SQLITE_STATIC);
         if (sqlite3_step(raw.get) == SQLITE_ROW) {
@@ -191,18 +199,18 @@ void BM_RawSqliteGet(benchmark::State &state)
         sqlite3_reset(raw.get);
     }
 }
-BENCHMARK(BM_RawSqliteGet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteGet)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
 // For reference only: the row read without making a document of it.
 void BM_RawSqliteGetBytesOnly(benchmark::State &state)
 {
     QTemporaryDir directory;
     RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
-    raw.fill();
+    raw.fill(int(state.range(0)));
     const std::string collection = kOffers.toStdString();
     int i = 0;
     for (auto _ : state) {
-        const std::string id = "o" + std::to_string(i++ % kCollectionSize);
+        const std::string id = "o" + std::to_string(i++ % int(state.range(0)));
         sqlite3_bind_text(raw.get, 1, collection.data(), int(collection.size()), SQLITE_STATIC);
         sqlite3_bind_text(raw.get, 2, id.data(), int(id.size()), SQLITE_STATIC);
         if (sqlite3_step(raw.get) == SQLITE_ROW) {
@@ -212,7 +220,7 @@ void BM_RawSqliteGetBytesOnly(benchmark::State &state)
         sqlite3_reset(raw.get);
     }
 }
-BENCHMARK(BM_RawSqliteGetBytesOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteGetBytesOnly)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
 // The raw side of the query benchmarks: the prepared query over each status in turn, documents
 // parsed from their JSON text.
@@ -238,19 +246,19 @@ void runRawQueries(benchmark::State &state, RawStore &raw)
 
 void BM_EngineQueryEqualityOrderLimit50(benchmark::State &state)
 {
-    Engine engine;
+    Engine engine(int(state.range(0)));
     QCoro::waitFor(engineQueries(state, *engine.database));
 }
-BENCHMARK(BM_EngineQueryEqualityOrderLimit50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineQueryEqualityOrderLimit50)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_RawSqliteQueryEqualityOrderLimit50(benchmark::State &state)
 {
     QTemporaryDir directory;
     RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
-    raw.fill();
+    raw.fill(int(state.range(0)));
     runRawQueries(state, raw);
 }
-BENCHMARK(BM_RawSqliteQueryEqualityOrderLimit50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteQueryEqualityOrderLimit50)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
 // For reference only: raw SQLite with an index made for exactly this query, which the engine,
 // answering any query, does not have.
@@ -258,40 +266,64 @@ void BM_RawSqliteQueryWithMatchingIndex(benchmark::State &state)
 {
     QTemporaryDir directory;
     RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
-    raw.fill();
+    raw.fill(int(state.range(0)));
     sqlite3_exec(raw.db,
                  "CREATE INDEX docs_status_created ON docs (collection, json_extract(data, '$.status'),"
                  " json_extract(data, '$.createdAt'), id)",
                  nullptr, nullptr, nullptr);
     runRawQueries(state, raw);
 }
-BENCHMARK(BM_RawSqliteQueryWithMatchingIndex)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteQueryWithMatchingIndex)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
+
+// The whole collection in one query, as a list screen's live query reads it, with the longest
+// stretch the UI thread's event loop was held meanwhile (it should only receive the answer).
+QCoro::Task<void> engineWholeCollectionQueries(benchmark::State &state, CloudDatabase &database, double &longestSliceMs)
+{
+    for (auto _ : state) {
+        bench::UiSliceMeter meter;
+        auto querying = database.query(CloudQuery(kOffers));
+        CloudQuerySnapshot snapshot = co_await querying;
+        longestSliceMs = std::max(longestSliceMs, meter.longestMs());
+        if (snapshot.size() != int(state.range(0)))
+            state.SkipWithError("wrong result size");
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+
+void BM_EngineQueryWholeCollection(benchmark::State &state)
+{
+    Engine engine(int(state.range(0)));
+    double longestSliceMs = 0;
+    QCoro::waitFor(engineWholeCollectionQueries(state, *engine.database, longestSliceMs));
+    state.counters["longest_ui_slice_ms"] = longestSliceMs;
+}
+BENCHMARK(BM_EngineQueryWholeCollection)->Apply(collectionSizes)->Unit(benchmark::kMillisecond);
 
 void BM_EngineBatch100(benchmark::State &state)
 {
-    Engine engine;
+    Engine engine(int(state.range(0)));
     QCoro::waitFor(engineBatches(state, *engine.database));
 }
-BENCHMARK(BM_EngineBatch100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineBatch100)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_RawSqliteBatch100(benchmark::State &state)
 {
     QTemporaryDir directory;
     RawStore raw(directory.filePath(QStringLiteral("raw.sqlite")));
-    raw.fill();
+    raw.fill(int(state.range(0)));
     const std::string collection = kOffers.toStdString();
     int round = 0;
     for (auto _ : state) {
         sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int i = 0; i < 100; ++i) {
             const int n = round * 100 + i;
-            raw.insert(collection, "o" + std::to_string(n % kCollectionSize), offerJson(n));
+            raw.insert(collection, "o" + std::to_string(n % int(state.range(0))), offerJson(n));
         }
         sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
         ++round;
     }
 }
-BENCHMARK(BM_RawSqliteBatch100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteBatch100)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
 // A damaged stored form whose every level claims tens of thousands of entries: the reader must
 // refuse it in time linear in its 64 KiB, not reserve and walk what it claims.
