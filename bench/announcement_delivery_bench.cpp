@@ -11,6 +11,7 @@
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
 #include "platform/cloud/server/cloud_server_module.h"
 #include "platform/errors/attempt.h"
+#include "support/embedded_bench_cloud.h"
 #include "support/ui_slice_meter.h"
 
 #include <QCoroTask>
@@ -28,33 +29,19 @@ namespace {
 
 constexpr int kDeliveryBenchMembers = 1000;
 
-// The company's members in an embedded cloud of its own, without triggers: the bench runs the
-// handler itself.
-struct DeliveryBenchCloud {
-    QTemporaryDir directory;
-    std::shared_ptr<EmbeddedCloudBackend> backend;
-    std::shared_ptr<CloudDatabase> admin;
-
+// The company's members in an embedded cloud of its own.
+struct DeliveryBenchCloud : bench::EmbeddedBenchCloud {
     DeliveryBenchCloud()
     {
-        backend = QCoro::waitFor(EmbeddedCloudBackend::open(directory.filePath(QStringLiteral("cloud.sqlite")),
-                                                            directory.filePath(QStringLiteral("cloud-secret.key")),
-                                                            std::make_shared<CloudServerModule>()));
-        admin = backend->administrator();
-        CloudWriteBatch batch;
         for (int i = 0; i < kDeliveryBenchMembers; ++i) {
             const QString id = QStringLiteral("member-%1").arg(i, 4, 10, QLatin1Char('0'));
             const QString email = id + QStringLiteral("@x.com");
-            batch.set(QStringLiteral("global_users/") + id,
-                      {{"companyId", "c1"}, {"email", email}, {"productId", GlobalUser::kDefaultProductId}, {"isActive", i % 50 != 0}});
-            batch.set(QStringLiteral("companies/c1/users/") + id,
-                      AppUser(id, QStringLiteral("Member %1").arg(i), email).copyWith({.isManager = i == 0, .createOrders = i % 3 == 0}).toJson());
-            if (batch.size() >= CloudWriteBatch::kMaxWrites - 1) {
-                QCoro::waitFor(admin->commit(batch));
-                batch = CloudWriteBatch();
-            }
+            seed(QStringLiteral("global_users/") + id,
+                 {{"companyId", "c1"}, {"email", email}, {"productId", GlobalUser::kDefaultProductId}, {"isActive", i % 50 != 0}});
+            seed(QStringLiteral("companies/c1/users/") + id,
+                 AppUser(id, QStringLiteral("Member %1").arg(i), email).copyWith({.isManager = i == 0, .createOrders = i % 3 == 0}).toJson());
         }
-        QCoro::waitFor(admin->commit(batch));
+        commitSeed();
     }
 };
 

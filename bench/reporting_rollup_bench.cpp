@@ -14,6 +14,7 @@
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
 #include "platform/cloud/server/cloud_server_module.h"
 #include "repository_bench_samples.h"
+#include "support/embedded_bench_cloud.h"
 #include "support/ui_slice_meter.h"
 
 #include <QCoroTask>
@@ -153,27 +154,14 @@ void BM_RollupAggregateOneMonthDecoded(benchmark::State &state)
 }
 BENCHMARK(BM_RollupAggregateOneMonthDecoded)->Unit(benchmark::kMillisecond);
 
-// The company's records in an embedded cloud of its own, without triggers.
-struct RollupBenchCloud {
-    QTemporaryDir directory;
-    std::shared_ptr<EmbeddedCloudBackend> backend;
-    std::shared_ptr<CloudDatabase> admin;
-
+// The company's records in an embedded cloud of its own.
+struct RollupBenchCloud : bench::EmbeddedBenchCloud {
     RollupBenchCloud()
     {
-        backend = QCoro::waitFor(EmbeddedCloudBackend::open(directory.filePath(QStringLiteral("cloud.sqlite")),
-                                                            directory.filePath(QStringLiteral("cloud-secret.key")),
-                                                            std::make_shared<CloudServerModule>()));
-        admin = backend->administrator();
         const QString root = QStringLiteral("companies/c1/modular_tank/root/");
         const ReportingRollupComputation::Documents &documents = rollupBenchDocuments();
-        CloudWriteBatch batch;
         const auto add = [&](const QString &collection, const CloudDocumentSnapshot &document) {
-            batch.set(root + collection + '/' + document.id, document.data);
-            if (batch.writes().size() >= std::size_t(CloudWriteBatch::kMaxWrites)) {
-                QCoro::waitFor(admin->commit(batch));
-                batch = CloudWriteBatch();
-            }
+            seed(root + collection + '/' + document.id, document.data);
         };
         for (const CloudDocumentSnapshot &document : documents.offers)
             add(QStringLiteral("offers"), document);
@@ -181,7 +169,7 @@ struct RollupBenchCloud {
             add(QStringLiteral("orders"), document);
         for (const CloudDocumentSnapshot &document : documents.financialRecords)
             add(QStringLiteral("financial_records"), document);
-        QCoro::waitFor(admin->commit(batch));
+        commitSeed();
     }
 };
 
