@@ -7,6 +7,7 @@
 #include "platform/cloud/auth/auth_secrets.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
+#include "platform/cloud/server/cloud_server_module.h"
 #include "support/ui_slice_meter.h"
 
 #include <QCoroTask>
@@ -103,6 +104,19 @@ struct RawStore {
     }
 };
 
+// The store's own checks (signed in, a member of the company) and a rule shaped as the
+// application's are: it looks the member up. The application's rules also check what an offer
+// holds, which is theirs to measure, not the store's.
+std::shared_ptr<CloudServerModule> memberRules()
+{
+    auto module = std::make_shared<CloudServerModule>();
+    module->addRule(QStringLiteral("companies/*/modular_tank/root/offers/**"), [](const CloudRuleRequest &request, CloudRuleContext &context) {
+        return request.caller.uid
+            && context.read(QStringLiteral("companies/%1/users/%2").arg(request.segments.value(1), *request.caller.uid)).has_value();
+    });
+    return module;
+}
+
 struct Engine {
     QTemporaryDir directory;
     std::shared_ptr<EmbeddedCloudBackend> backend;
@@ -112,7 +126,7 @@ struct Engine {
     explicit Engine(int size)
     {
         backend = QCoro::waitFor(EmbeddedCloudBackend::open(directory.filePath(QStringLiteral("cloud.sqlite")),
-                                                            directory.filePath(QStringLiteral("cloud-secret.key"))));
+                                                            directory.filePath(QStringLiteral("cloud-secret.key")), memberRules()));
         auto admin = backend->administrator();
         // Requests run as a signed-in member of the company, sign-in check and rules included.
         accounts = std::make_unique<AuthAccountStore>(directory.filePath(QStringLiteral("cloud.sqlite")), PasswordHasher::minimumLimits());
@@ -121,6 +135,7 @@ struct Engine {
             accounts->createAccount(QStringLiteral("bench@example.com"), QStringLiteral("password"), AuthSecrets::tokenDigest(token), 0));
         CloudWriteBatch seed;
         seed.set(QStringLiteral("global_users/") + member.uid, {{"companyId", "c1"}, {"isActive", true}});
+        seed.set(QStringLiteral("companies/c1/users/") + member.uid, {{"email", "bench@example.com"}, {"isActive", true}});
         QCoro::waitFor(admin->commit(seed));
         for (int start = 0; start < size; start += CloudWriteBatch::kMaxWrites) {
             CloudWriteBatch batch;
@@ -132,7 +147,20 @@ struct Engine {
     }
 };
 
-// The loops run inside one coroutine, awaiting each call as application code does.
+// The loops run inside one coroutine, awaiting each call as application code does. QCoro's
+// waitFor never returns when the awaited task throws, so a failing call ends the benchmark with
+// its error instead.
+void runLoop(benchmark::State &state, QCoro::Task<void> loop)
+{
+    QCoro::waitFor([](benchmark::State &state, QCoro::Task<void> loop) -> QCoro::Task<void> {
+        try {
+            co_await loop;
+        } catch (const std::exception &error) {
+            state.SkipWithError(error.what());
+        }
+    }(state, std::move(loop)));
+}
+
 QCoro::Task<void> engineGets(benchmark::State &state, CloudDatabase &database)
 {
     const int size = int(state.range(0));
@@ -176,7 +204,7 @@ QCoro::Task<void> engineBatches(benchmark::State &state, CloudDatabase &database
 void BM_EngineGet(benchmark::State &state)
 {
     Engine engine(int(state.range(0)));
-    QCoro::waitFor(engineGets(state, *engine.database));
+    runLoop(state, engineGets(state, *engine.database));
 }
 BENCHMARK(BM_EngineGet)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
@@ -247,7 +275,7 @@ void runRawQueries(benchmark::State &state, RawStore &raw)
 void BM_EngineQueryEqualityOrderLimit50(benchmark::State &state)
 {
     Engine engine(int(state.range(0)));
-    QCoro::waitFor(engineQueries(state, *engine.database));
+    runLoop(state, engineQueries(state, *engine.database));
 }
 BENCHMARK(BM_EngineQueryEqualityOrderLimit50)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
@@ -294,7 +322,7 @@ void BM_EngineQueryWholeCollection(benchmark::State &state)
 {
     Engine engine(int(state.range(0)));
     double longestSliceMs = 0;
-    QCoro::waitFor(engineWholeCollectionQueries(state, *engine.database, longestSliceMs));
+    runLoop(state, engineWholeCollectionQueries(state, *engine.database, longestSliceMs));
     state.counters["longest_ui_slice_ms"] = longestSliceMs;
 }
 BENCHMARK(BM_EngineQueryWholeCollection)->Apply(collectionSizes)->Unit(benchmark::kMillisecond);
@@ -302,7 +330,7 @@ BENCHMARK(BM_EngineQueryWholeCollection)->Apply(collectionSizes)->Unit(benchmark
 void BM_EngineBatch100(benchmark::State &state)
 {
     Engine engine(int(state.range(0)));
-    QCoro::waitFor(engineBatches(state, *engine.database));
+    runLoop(state, engineBatches(state, *engine.database));
 }
 BENCHMARK(BM_EngineBatch100)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 
