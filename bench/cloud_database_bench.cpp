@@ -118,6 +118,7 @@ std::shared_ptr<CloudServerModule> memberRules()
 }
 
 struct Engine {
+    inline static const QString kToken = QStringLiteral("bench session token");
     QTemporaryDir directory;
     std::shared_ptr<EmbeddedCloudBackend> backend;
     std::shared_ptr<CloudDatabase> database;
@@ -130,9 +131,8 @@ struct Engine {
         auto admin = backend->administrator();
         // Requests run as a signed-in member of the company, sign-in check and rules included.
         accounts = std::make_unique<AuthAccountStore>(directory.filePath(QStringLiteral("cloud.sqlite")), PasswordHasher::minimumLimits());
-        const QString token = QStringLiteral("bench session token");
         const AuthUser member = QCoro::waitFor(
-            accounts->createAccount(QStringLiteral("bench@example.com"), QStringLiteral("password"), AuthSecrets::tokenDigest(token), 0));
+            accounts->createAccount(QStringLiteral("bench@example.com"), QStringLiteral("password"), AuthSecrets::tokenDigest(kToken), 0));
         CloudWriteBatch seed;
         seed.set(QStringLiteral("global_users/") + member.uid, {{"companyId", "c1"}, {"isActive", true}});
         seed.set(QStringLiteral("companies/c1/users/") + member.uid, {{"email", "bench@example.com"}, {"isActive", true}});
@@ -143,7 +143,12 @@ struct Engine {
                 batch.set(kOffers + QStringLiteral("/o%1").arg(i), offer(i));
             QCoro::waitFor(admin->commit(batch));
         }
-        database = backend->connect([token] { return CloudCredentials{token}; });
+        reconnect();
+    }
+
+    void reconnect()
+    {
+        database = backend->connect([token = kToken] { return CloudCredentials{token}; });
     }
 };
 
@@ -161,12 +166,21 @@ void runLoop(benchmark::State &state, QCoro::Task<void> loop)
     }(state, std::move(loop)));
 }
 
-QCoro::Task<void> engineGets(benchmark::State &state, CloudDatabase &database)
+// Every get reads a document its handle does not hold yet, as the raw side parses every row: a
+// handle does not decode again a version it was delivered. After each pass over the collection
+// the gets go on through a new handle.
+QCoro::Task<void> engineGets(benchmark::State &state, Engine &engine)
 {
     const int size = int(state.range(0));
     int i = 0;
     for (auto _ : state) {
-        auto reading = database.get(kOffers + QStringLiteral("/o%1").arg(i++ % size));
+        if (i == size) {
+            state.PauseTiming();
+            engine.reconnect();
+            i = 0;
+            state.ResumeTiming();
+        }
+        auto reading = engine.database->get(kOffers + QStringLiteral("/o%1").arg(i++));
         CloudDocumentSnapshot snapshot = co_await reading;
         benchmark::DoNotOptimize(snapshot);
     }
@@ -204,7 +218,7 @@ QCoro::Task<void> engineBatches(benchmark::State &state, CloudDatabase &database
 void BM_EngineGet(benchmark::State &state)
 {
     Engine engine(int(state.range(0)));
-    runLoop(state, engineGets(state, *engine.database));
+    runLoop(state, engineGets(state, engine));
 }
 BENCHMARK(BM_EngineGet)->Apply(collectionSizes)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/embedded/query_runner.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
+#include "platform/cloud/embedded/sqlite_read_transaction.h"
 #include "platform/cloud/embedded/stored_documents.h"
 #include "platform/cloud/security/cloud_secret_cipher.h"
 #include "platform/cloud/server/cloud_server_module.h"
@@ -129,6 +130,8 @@ void CheckedReader::checkRead(const CloudCaller &caller, CloudRuleRequest::Opera
 
 CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held)
 {
+    // The sign-in check, the document and the rules' reads see one state of the file.
+    const auto reading = m_store->readTransaction();
     admit(caller);
     CloudDocumentSnapshot snapshot;
     try {
@@ -151,6 +154,7 @@ void CheckedReader::checkQuery(const CloudQuery &query) const
 std::vector<CloudDocumentSnapshot> CheckedReader::query(const CloudCaller &caller, const CloudQuery &query, std::optional<qint64> requestTime)
 {
     checkQuery(query);
+    const auto reading = m_store->readTransaction();
     admit(caller);
     checkRead(caller, CloudRuleRequest::Operation::List, CloudPath::collection(query.collectionPath()).segments(), nullptr, &query,
               requestTime);

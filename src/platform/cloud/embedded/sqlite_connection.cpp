@@ -31,6 +31,7 @@ SqliteConnection::SqliteConnection(const QString &filePath, SqliteFailureHandler
         execute("PRAGMA synchronous=FULL");
         // Prepared now, so that a rollback while a failure unwinds has nothing left to fail.
         cached(m_begin, "BEGIN IMMEDIATE");
+        cached(m_beginRead, "BEGIN");
         cached(m_commit, "COMMIT");
         cached(m_rollback, "ROLLBACK");
     } catch (...) {
@@ -91,6 +92,16 @@ sqlite3_stmt *SqliteConnection::preparePersistent(const char *sql)
     }
     m_cached.push_back(statement);
     return statement;
+}
+
+bool SqliteConnection::beginRead()
+{
+    if (!sqlite3_get_autocommit(m_db))
+        return false;
+    // Deferred: the first read takes the snapshot that it and the reads after it see.
+    SqliteStatement statement = cached(m_beginRead, "BEGIN");
+    statement.run("begin reading");
+    return true;
 }
 
 void SqliteConnection::beginImmediate()

@@ -52,6 +52,9 @@ public:
     // the calls a store makes again and again.
     SqliteStatement cached(sqlite3_stmt *&slot, const char *sql);
 
+    // Opens a deferred read transaction, unless a transaction is open already: then it does
+    // nothing and answers false. See SqliteReadTransaction.
+    bool beginRead();
     void beginImmediate();
     void commit();
     // Does nothing outside a transaction, and never fails: it runs while a failure unwinds.
@@ -89,6 +92,7 @@ private:
     // Every cached statement, finalized at close.
     std::vector<sqlite3_stmt *> m_cached;
     sqlite3_stmt *m_begin = nullptr;
+    sqlite3_stmt *m_beginRead = nullptr;
     sqlite3_stmt *m_commit = nullptr;
     sqlite3_stmt *m_rollback = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/embedded/commit_ledger.h"
 #include "platform/cloud/embedded/sqlite_connection.h"
+#include "platform/cloud/embedded/sqlite_read_transaction.h"
 #include "platform/cloud/embedded/trigger_event_table.h"
 
 #include <QStringList>
@@ -203,6 +204,11 @@ void SqliteDocumentStore::erase(const QByteArray &collection, const QByteArray &
 void SqliteDocumentStore::beginImmediate()
 {
     m_connection->beginImmediate();
+}
+
+SqliteReadTransaction SqliteDocumentStore::readTransaction()
+{
+    return SqliteReadTransaction(*m_connection);
 }
 
 void SqliteDocumentStore::commit()

@@ -18,6 +18,7 @@ namespace quorvalin {
 
 class CommitLedger;
 class SqliteConnection;
+class SqliteReadTransaction;
 class TriggerEventTable;
 
 // One SQLite connection to the document file, with its prepared statements kept for reuse.
@@ -67,6 +68,8 @@ public:
     void beginImmediate();
     void commit();
     void rollback();
+    // The reads of one request in one read transaction, until the value goes.
+    [[nodiscard]] SqliteReadTransaction readTransaction();
 
     qint64 lastCommitTime() { return meta("last_commit_time"); }
     void setLastCommitTime(qint64 micros) { setMeta("last_commit_time", micros); }

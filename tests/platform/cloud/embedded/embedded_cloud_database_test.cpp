@@ -805,6 +805,30 @@ TEST_F(EmbeddedCloudDatabaseTest, AQueryIsReadOffTheCallingThreadAndJudgedAtTheT
     EXPECT_EQ(judgedAt.load(), asked);
 }
 
+TEST_F(EmbeddedCloudDatabaseTest, AGetAndTheReadsOfItsRulesSeeOneStateOfTheFile)
+{
+    // Another process deletes the member record after the get read its document and before the
+    // rule looks the member up: the rule still sees the member the document was read with.
+    auto module = std::make_shared<CloudServerModule>();
+    const QString file = filePath();
+    module->addRule("guarded/**", [file](const CloudRuleRequest &request, CloudRuleContext &context) {
+        sqlite3 *other = nullptr;
+        sqlite3_open(file.toUtf8().constData(), &other);
+        sqlite3_busy_timeout(other, 2000);
+        const int rc = sqlite3_exec(other, "DELETE FROM cloud_documents WHERE collection = 'members'", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        return rc == SQLITE_OK && context.read("members/" + request.caller.uid.value_or(QString())).has_value();
+    });
+    reopen(module);
+    set("guarded/a", {{"n", 1}});
+    set("members/u1", {{"active", true}});
+    signInAs("u1");
+
+    const CloudDocumentSnapshot snapshot = valueOf(database->get("guarded/a"));
+    EXPECT_EQ(snapshot.data.value("n").toInteger(), 1);
+    EXPECT_FALSE(get("members/u1").exists);
+}
+
 TEST_F(EmbeddedCloudDatabaseTest, DataSurvivesReopening)
 {
     set("things/keep", {{"i", 1}, {"d", 1.0}});
