@@ -207,6 +207,9 @@ std::optional<CloudMap> CloudWrite::apply(const std::optional<CloudMap> &existin
 {
     switch (kind) {
     case Kind::Set:
+        // Most sets carry no sentinel: the document is stored as sent, without a copy.
+        if (!CloudValue(data).containsSentinel())
+            return data;
         return resolveMap(data, commitTime);
     case Kind::SetMerge:
         return mergeMaps(existing ? *existing : CloudMap(), data, commitTime);

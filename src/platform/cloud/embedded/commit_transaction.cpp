@@ -76,7 +76,15 @@ public:
         : m_stored(stored), m_pending(pending), m_commitTime(commitTime)
     {
     }
-    std::optional<CloudMap> read(const QString &documentPath) override { return m_stored.data(documentPath); }
+    std::optional<CloudMap> read(const QString &documentPath) override
+    {
+        // Rules look the same documents up for every write of a batch (the caller's member
+        // record above all); until the writes below, the state they read does not change.
+        auto known = m_read.constFind(documentPath);
+        if (known == m_read.constEnd())
+            known = m_read.insert(documentPath, m_stored.data(documentPath));
+        return known.value();
+    }
     std::optional<CloudMap> readAfter(const QString &documentPath) override
     {
         if (PendingDocument *document = m_pending.find(documentPath))
@@ -126,6 +134,7 @@ private:
     PendingDocuments &m_pending;
     qint64 m_commitTime = 0;
     std::optional<CloudCallerStanding> m_standing;
+    QHash<QString, std::optional<CloudMap>> m_read;
 };
 
 // The query answers the same documents, in the same order, each in the version read.
