@@ -35,6 +35,14 @@ QFuture<QByteArray> encodeIsometricPngInBackground(double heightModules, double 
     return QtConcurrent::run(encodeIsometricPng, heightModules, lengthModules, widthModules, options);
 }
 
+QFuture<QImage> renderIsometricImageInBackground(double heightModules, double lengthModules, double widthModules,
+                                                TankIsometricPngRenderer::Options options)
+{
+    return QtConcurrent::run([heightModules, lengthModules, widthModules, options] {
+        return TankIsometricPngRenderer::renderImage(heightModules, lengthModules, widthModules, options);
+    });
+}
+
 } // namespace
 
 QImage TankIsometricPngRenderer::renderImage(double heightModules, double lengthModules, double widthModules,
@@ -70,6 +78,18 @@ QCoro::Task<QByteArray> TankIsometricPngRenderer::render(double heightModules, d
     if (bytes.isEmpty())
         throw StateError(QStringLiteral("Failed to encode isometric PNG"));
     co_return bytes;
+}
+
+QCoro::Task<QImage> TankIsometricPngRenderer::renderImageInBackground(double heightModules, double lengthModules,
+                                                                     double widthModules, Options options)
+{
+    // The letters' face must be known before the worker looks it up.
+    BundledFonts::loadAll();
+    auto drawing = renderIsometricImageInBackground(heightModules, lengthModules, widthModules, options);
+    const QImage image = co_await drawing;
+    if (image.isNull())
+        throw StateError(QStringLiteral("Failed to draw isometric image"));
+    co_return image;
 }
 
 } // namespace quorvalin

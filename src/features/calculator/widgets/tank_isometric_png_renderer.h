@@ -24,6 +24,11 @@ QCoro::Task<QByteArray> render(double heightModules, double lengthModules, doubl
 
 // The drawing itself, on the calling thread: what render encodes.
 QImage renderImage(double heightModules, double lengthModules, double widthModules, const Options &options);
+// The same drawing, drawn on a worker and handed over as it is, for a document that places it
+// itself (no PNG to encode and decode again); fails with a StateError "Failed to draw isometric
+// image" when no image comes out.
+QCoro::Task<QImage> renderImageInBackground(double heightModules, double lengthModules, double widthModules,
+                                            Options options = {});
 
 } // namespace TankIsometricPngRenderer
 

@@ -72,7 +72,7 @@ TEST_F(PdfGenerationServiceTest, PreparesEveryValueOnTheUiThreadInOrder)
     EXPECT_EQ(fakes.isometricOptions.renderHeight, 1200);
     EXPECT_DOUBLE_EQ(fakes.isometricOptions.marginPercent, 0.006);
     EXPECT_DOUBLE_EQ(fakes.isometricOptions.labelFontSize, 36);
-    EXPECT_EQ(payload.isometricPng, QByteArrayLiteral("\x89PNG drawing"));
+    EXPECT_EQ(payload.isometric, RecordingPdfDependencies::fakeDrawing());
     EXPECT_EQ(fakes.formattedVatRate, 10);
     EXPECT_EQ(payload.fields, fakes.fields);
     EXPECT_EQ(payload.preparedByName, "Ayşe Yılmaz");

@@ -10,8 +10,8 @@ namespace quorvalin {
 // nothing but the payload (no settings, storage or network) and keeps no state between calls.
 namespace OfferPdfDocument {
 
-// The PDF bytes. A font that cannot be parsed or an image that cannot be decoded fails with
-// StateError; nothing else fails (missing texts print empty, long texts shrink, then clip).
+// The PDF bytes. A font that cannot be parsed or a missing drawing fails with StateError;
+// nothing else fails (missing texts print empty, long texts shrink, then clip).
 QByteArray build(const OfferPdfPayload &payload);
 
 } // namespace OfferPdfDocument

@@ -199,7 +199,7 @@ TEST(OfferPdfDocumentFontTest, EmbedsThePayloadFontsEvenWithOtherInterFacesInsta
         EXPECT_FALSE(fonts.contains(other)) << fonts.toStdString();
 }
 
-TEST(OfferPdfDocumentFailureTest, FontsThatAreNotFontsAndDrawingsThatDoNotDecodeFail)
+TEST(OfferPdfDocumentFailureTest, FontsThatAreNotFontsAndAMissingDrawingFail)
 {
     const OfferPdfPayload good = test::offerPdfPayload(test::offerPdfBaseOffer(), QStringLiteral("en"));
     OfferPdfPayload badFont = good;
@@ -208,9 +208,9 @@ TEST(OfferPdfDocumentFailureTest, FontsThatAreNotFontsAndDrawingsThatDoNotDecode
     OfferPdfPayload noFont = good;
     noFont.regularFont.clear();
     EXPECT_THROW(OfferPdfDocument::build(noFont), StateError);
-    OfferPdfPayload badPng = good;
-    badPng.isometricPng = QByteArray("\x89PNG broken", 11);
-    EXPECT_THROW(OfferPdfDocument::build(badPng), StateError);
+    OfferPdfPayload noDrawing = good;
+    noDrawing.isometric = QImage();
+    EXPECT_THROW(OfferPdfDocument::build(noDrawing), StateError);
 }
 
 TEST(OfferPdfDocumentFailureTest, LogosThatDoNotDecodeAreLeftOut)
