@@ -11,9 +11,13 @@
 
 #include <QCoroFuture>
 
+#include <cmath>
+
 namespace quorvalin {
 
 namespace {
+
+constexpr double kIsometricLargestSide = 1'000'000;
 
 QByteArray encodeIsometricPng(double heightModules, double lengthModules, double widthModules,
                               TankIsometricPngRenderer::Options options)
@@ -48,13 +52,24 @@ QFuture<QImage> renderIsometricImageInBackground(double heightModules, double le
 QImage TankIsometricPngRenderer::renderImage(double heightModules, double lengthModules, double widthModules,
                                              const Options &options)
 {
-    if (options.renderWidth <= 0 || options.renderHeight <= 0)
+    if (options.renderWidth <= 0 || options.renderHeight <= 0 || !std::isfinite(options.pixelScale) ||
+        options.pixelScale <= 0)
         return {};
-    QImage image(options.renderWidth, options.renderHeight, QImage::Format_RGB32);
+    const double width = options.renderWidth * options.pixelScale;
+    const double height = options.renderHeight * options.pixelScale;
+    // Far beyond what an image can hold, and beyond it the rounding to pixels would overflow.
+    if (width > kIsometricLargestSide || height > kIsometricLargestSide)
+        return {};
+    const QSize pixels(qRound(width), qRound(height));
+    if (pixels.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull())
         return image; // too large to allocate
     image.fill(Qt::white);
     QPainter painter(&image);
+    if (pixels != QSize(options.renderWidth, options.renderHeight))
+        painter.scale(double(pixels.width()) / options.renderWidth, double(pixels.height()) / options.renderHeight);
     Tank3DPainter::Inputs inputs;
     inputs.widthModules = widthModules;
     inputs.lengthModules = lengthModules;

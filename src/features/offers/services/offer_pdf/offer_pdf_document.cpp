@@ -108,6 +108,11 @@ void docPaintPage(QPainter &painter, const OfferPdfPageContext &context)
 
 } // namespace
 
+double OfferPdfDocument::drawingWidth()
+{
+    return OfferPdfTechSection::isometricImageWidth(kContentWidth);
+}
+
 QByteArray OfferPdfDocument::build(const OfferPdfPayload &payload)
 {
     const OfferPdfStyles styles = OfferPdfStyles::create(payload.regularFont, payload.boldFont);

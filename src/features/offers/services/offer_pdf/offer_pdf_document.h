@@ -14,6 +14,10 @@ namespace OfferPdfDocument {
 // nothing else fails (missing texts print empty, long texts shrink, then clip).
 QByteArray build(const OfferPdfPayload &payload);
 
+// The width in points the isometric drawing is printed at: at most, since a full page shrinks as
+// a whole.
+double drawingWidth();
+
 } // namespace OfferPdfDocument
 
 } // namespace quorvalin
