@@ -1,5 +1,6 @@
 #include "features/calculator/widgets/tank_isometric_png_renderer.h"
 #include "features/offers/services/offer_pdf/offer_pdf_document.h"
+#include "features/offers/services/offer_pdf_preparation.h"
 #include "platform/files/asset_directory.h"
 
 #include <QBuffer>
@@ -40,7 +41,7 @@ QByteArray offerBenchLogo(const QColor &colour)
     return offerBenchPng(image);
 }
 
-// A branded USD offer with both logos and the 1200 × 1200 drawing the preparation renders.
+// A branded USD offer with both logos and the drawing as the preparation renders it.
 OfferPdfPayload offerBenchPayload()
 {
     Offer::Fields fields;
@@ -64,11 +65,8 @@ OfferPdfPayload offerBenchPayload()
     payload.language = QStringLiteral("en");
     payload.regularFont = offerBenchFile(QStringLiteral("fonts/Inter-Regular.ttf"));
     payload.boldFont = offerBenchFile(QStringLiteral("fonts/Inter-Bold.ttf"));
-    TankIsometricPngRenderer::Options options;
-    options.marginPercent = 0.006;
-    options.renderWidth = 1200;
-    options.renderHeight = 1200;
-    payload.isometricPng = offerBenchPng(TankIsometricPngRenderer::renderImage(3, 4, 3, options));
+    const TankIsometricPngRenderer::Options options = OfferPdfPreparation::isometricOptions();
+    payload.isometric = TankIsometricPngRenderer::renderImage(3, 4, 3, options);
     payload.fields = {QStringLiteral("05.03.2026"), QStringLiteral("45.50 m³"), QStringLiteral("4.32"),
                       QStringLiteral("3.24"), QStringLiteral("3.24"), QStringLiteral("6.00"), QStringLiteral("4.90"),
                       QStringLiteral("3.80"), QStringLiteral("14,400.00 $")};
@@ -96,8 +94,8 @@ void BM_OfferPdfDocumentBuildFirst(benchmark::State &state)
 }
 BENCHMARK(BM_OfferPdfDocumentBuildFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The worker's share of one offer PDF: decoding, layout and encoding, from the payload to the
-// bytes.
+// The worker's share of one offer PDF: decoding the logos, layout and encoding, from the payload
+// to the bytes.
 void BM_OfferPdfDocumentBuild(benchmark::State &state)
 {
     const OfferPdfPayload payload = offerBenchPayload();

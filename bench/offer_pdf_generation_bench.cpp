@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -88,9 +89,22 @@ PdfGenerationService offerBenchService()
     return PdfGenerationService(d);
 }
 
+// With QUORVALIN_BENCH_OFFER_PDF naming a file, the first document is written there, so that
+// two builds' documents can be compared (pdftotext, pdftoppm).
+void offerBenchKeepDocument(const QByteArray &bytes)
+{
+    const QString path = qEnvironmentVariable("QUORVALIN_BENCH_OFFER_PDF");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
 // From the call to the bytes: preparation (fonts, branding, thicknesses, drawing, texts), the
 // frame wait and the layout on its worker. "cold_ms" is the first document of the process, with
-// the fonts registered and the drawing's face loaded for the first time.
+// the fonts registered and the drawing's face loaded for the first time: it counts as such only
+// when this benchmark runs alone in its process (scripts/offer-pdf-timing runs it so).
 void BM_OfferPdfFromCallToBytes(benchmark::State &state)
 {
     PdfGenerationService service = offerBenchService();
@@ -105,6 +119,7 @@ void BM_OfferPdfFromCallToBytes(benchmark::State &state)
         return;
     }
     const double coldMs = cold.nsecsElapsed() / 1e6;
+    offerBenchKeepDocument(first);
     double longestSliceMs = 0;
     for (auto _ : state) {
         bench::UiSliceMeter meter;

@@ -3,6 +3,7 @@
 #include "features/offers/services/pdf_generation_service.h"
 #include "platform/errors/state_error.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QSet>
 #include <QStringList>
@@ -23,6 +24,14 @@ public:
         QVariantMap properties;
         bool navigateToOfferDetail = false;
     };
+
+    // What the fake renderer draws: a few pixels of one colour, told apart from any other image.
+    static QImage fakeDrawing()
+    {
+        QImage drawing(4, 3, QImage::Format_RGB32);
+        drawing.fill(QColor(0x12, 0x34, 0x56));
+        return drawing;
+    }
 
     PdfGenerationSettings settings{QStringLiteral("en"), 20, 34.5, 37.5};
     QSet<QString> missingAssets;
@@ -67,11 +76,11 @@ public:
             co_return users;
         };
         d.renderIsometric = [this](double height, double length, double width,
-                                   TankIsometricPngRenderer::Options options) -> QCoro::Task<QByteArray> {
+                                   TankIsometricPngRenderer::Options options) -> QCoro::Task<QImage> {
             steps << QStringLiteral("isometric");
             isometricExtents = {height, length, width};
             isometricOptions = options;
-            co_return QByteArrayLiteral("\x89PNG drawing");
+            co_return fakeDrawing();
         };
         d.formatFields = [this](const QString &, const Offer &, const TankParametersModel &tank, double vatRate) {
             steps << QStringLiteral("format");

@@ -93,8 +93,8 @@ inline OfferPdfPayload offerPdfPayload(const Offer &offer, const QString &langua
     options.renderWidth = 600;
     options.renderHeight = 600;
     options.labelFontSize = 18;
-    payload.isometricPng = offerPdfPng(TankIsometricPngRenderer::renderImage(
-        tank.heightInModules(), tank.lengthInModules(), tank.widthInModules(), options));
+    payload.isometric = TankIsometricPngRenderer::renderImage(tank.heightInModules(), tank.lengthInModules(),
+                                                              tank.widthInModules(), options);
     payload.fields = OfferPdfFieldFormatter::format(language, offer, tank, vatRate);
     payload.roofThickness = 1.5;
     payload.floorThickness = 3;

@@ -5,6 +5,7 @@
 #include "features/offers/models/offer_pdf_formatted_fields.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -13,7 +14,7 @@
 namespace quorvalin {
 
 // Everything the offer PDF's layout needs, as plain values prepared on the UI thread: it is
-// copied to the worker that lays the page out, which parses the fonts and decodes the images
+// copied to the worker that lays the page out, which parses the fonts and decodes the logos
 // itself.
 struct OfferPdfPayload {
     Offer offer;
@@ -21,7 +22,9 @@ struct OfferPdfPayload {
     QString language;
     QByteArray regularFont;
     QByteArray boldFont;
-    QByteArray isometricPng;
+    // Drawn at the size the page prints it at and handed over as it is: the PDF writer
+    // compresses it once. A null image fails the document.
+    QImage isometric;
     OfferPdfFormattedFields fields;
     double roofThickness = 0;
     double floorThickness = 0;

@@ -3,7 +3,9 @@
 #include "core/stores/app_settings_number_lang_resolver.h"
 #include "core/utils/locale_number_helper.h"
 #include "core/utils/text_table.h"
+#include "features/offers/services/offer_pdf/offer_pdf_document.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvalin::OfferPdfPreparation {
@@ -49,6 +51,8 @@ TankIsometricPngRenderer::Options isometricOptions()
     options.renderWidth = 1200;
     options.renderHeight = 1200;
     options.labelFontSize = 36;
+    const double pixels = std::ceil(OfferPdfDocument::drawingWidth() / 72 * kDrawingDotsPerInch);
+    options.pixelScale = std::min(1.0, pixels / options.renderWidth);
     return options;
 }
 

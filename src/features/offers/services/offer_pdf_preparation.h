@@ -36,7 +36,11 @@ struct IsometricExtents {
 };
 // A half module counts 0.5.
 IsometricExtents isometricExtents(const TankParametersModel &tank);
-// The document's drawing: 1200 × 1200 pixels, a thin margin, labels large enough for print.
+// The print resolution the drawing's pixels are counted for.
+inline constexpr double kDrawingDotsPerInch = 300;
+// The document's drawing: laid out on 1200 × 1200, a thin margin, labels large enough for print;
+// drawn with the pixels that kDrawingDotsPerInch needs at its place on the page (never more than
+// the canvas's): more would only cost time to draw and to compress.
 TankIsometricPngRenderer::Options isometricOptions();
 
 // The key's text in the given language ("" when the table lacks either).

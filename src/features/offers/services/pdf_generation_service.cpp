@@ -119,7 +119,7 @@ PdfGenerationService::PdfGenerationService(Dependencies dependencies) : m_depend
     if (!d.loadUsers)
         d.loadUsers = loadCompanyUsers;
     if (!d.renderIsometric)
-        d.renderIsometric = TankIsometricPngRenderer::render;
+        d.renderIsometric = TankIsometricPngRenderer::renderImageInBackground;
     if (!d.formatFields)
         d.formatFields = OfferPdfFieldFormatter::format;
     if (!d.buildDocument)
@@ -166,7 +166,7 @@ QCoro::Task<OfferPdfPayload> PdfGenerationService::preparePayload(Offer offer, s
     const OfferPdfPreparation::IsometricExtents extents = OfferPdfPreparation::isometricExtents(tank);
     auto rendering = m_dependencies.renderIsometric(extents.heightModules, extents.lengthModules, extents.widthModules,
                                                     OfferPdfPreparation::isometricOptions());
-    payload.isometricPng = co_await rendering;
+    payload.isometric = co_await rendering;
 
     payload.fields = m_dependencies.formatFields(settings.language, offer, tank, settings.vatRate);
 

@@ -8,6 +8,7 @@
 #include "features/offers/models/offer_pdf_payload.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QUrl>
 #include <QVariantMap>
@@ -45,8 +46,8 @@ struct PdfGenerationDependencies {
     std::function<std::optional<QByteArray>(const QString &assetPath)> loadAsset = {};
     std::function<QCoro::Task<OfferPdfBranding>()> loadBranding = {};
     std::function<QCoro::Task<QList<AppUser>>()> loadUsers = {};
-    std::function<QCoro::Task<QByteArray>(double heightModules, double lengthModules, double widthModules,
-                                          TankIsometricPngRenderer::Options options)>
+    std::function<QCoro::Task<QImage>(double heightModules, double lengthModules, double widthModules,
+                                      TankIsometricPngRenderer::Options options)>
         renderIsometric = {};
     // The printed texts in the document's language; vatRate is the VAT percent of the totals.
     std::function<OfferPdfFormattedFields(const QString &language, const Offer &offer, const TankParametersModel &tank,

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using namespace quorvalin;
@@ -39,6 +41,7 @@ TEST(TankIsometricPngRenderer, DrawsThePrintPaletteOnWhiteAtTheAskedSize)
     } rows[] = {
         {"defaults for the order documents", {}, {1200, 900}},
         {"square for the offer", {0.006, 1200, 1200, 36}, {1200, 1200}},
+        {"the offer's canvas with fewer pixels", {0.006, 1200, 1200, 36, 0.7475}, {897, 897}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.why);
@@ -71,6 +74,67 @@ TEST(TankIsometricPngRenderer, BadExtentsGiveAWhiteImageAndNoSizeFails)
             ADD_FAILURE() << "no failure for " << size.width() << "x" << size.height();
         } catch (const StateError &error) {
             EXPECT_EQ(error.message(), QStringLiteral("Failed to encode isometric PNG"));
+        }
+    }
+}
+
+// The mean difference of two images of one size, per channel, 0 to 255.
+double rendererMeanDifference(const QImage &first, const QImage &second)
+{
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    return sum / (3.0 * first.width() * first.height());
+}
+
+TEST(TankIsometricPngRenderer, FewerPixelsDrawTheSamePictureWithLinesAndLettersInProportion)
+{
+    TankIsometricPngRenderer::Options full{0.006, 1200, 1200, 36};
+    TankIsometricPngRenderer::Options half = full;
+    half.pixelScale = 0.5;
+    // What a 600-pixel canvas draws: the same scene, but lines and hole marks keep their pixel widths.
+    const TankIsometricPngRenderer::Options smallCanvas{0.006, 600, 600, 18};
+    const QImage reference = TankIsometricPngRenderer::renderImage(2.5, 4, 3, full)
+                                 .scaled(600, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = TankIsometricPngRenderer::renderImage(2.5, 4, 3, half);
+    ASSERT_EQ(scaled.size(), QSize(600, 600));
+    const double scaledDifference = rendererMeanDifference(scaled, reference);
+    const double smallCanvasDifference =
+        rendererMeanDifference(TankIsometricPngRenderer::renderImage(2.5, 4, 3, smallCanvas), reference);
+    EXPECT_LT(scaledDifference, 1.5);
+    EXPECT_LT(scaledDifference, smallCanvasDifference / 2) << scaledDifference << " against " << smallCanvasDifference;
+}
+
+TEST(TankIsometricPngRenderer, TheImageFromTheWorkerIsTheDrawingAndNoPixelsFail)
+{
+    TankIsometricPngRenderer::Options options{0.006, 1200, 1200, 36, 0.5};
+    // Drawn first: it loads the letters' face that the drawing on this thread uses as well.
+    const QImage fromWorker = test::run(TankIsometricPngRenderer::renderImageInBackground(2, 3, 2, options));
+    EXPECT_EQ(fromWorker, TankIsometricPngRenderer::renderImage(2, 3, 2, options));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char *why;
+        TankIsometricPngRenderer::Options options;
+    } rows[] = {
+        {"no canvas", {0.006, 0, 1200, 36, 1}},
+        {"no scale", {0.006, 1200, 1200, 36, 0}},
+        {"a scale that is not a number", {0.006, 1200, 1200, 36, nan}},
+        {"less than half a pixel", {0.006, 1200, 1200, 36, 0.0001}},
+        {"more pixels than an image holds", {0.006, 1200, 1200, 36, 1e9}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_TRUE(TankIsometricPngRenderer::renderImage(2, 2, 2, row.options).isNull());
+        try {
+            test::run(TankIsometricPngRenderer::renderImageInBackground(2, 2, 2, row.options));
+            ADD_FAILURE() << "no failure";
+        } catch (const StateError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Failed to draw isometric image"));
         }
     }
 }

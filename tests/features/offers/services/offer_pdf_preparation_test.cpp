@@ -1,5 +1,9 @@
 #include "features/offers/services/offer_pdf_preparation.h"
+
+#include "features/offers/services/offer_pdf/offer_pdf_document.h"
 #include "support/offer_record_samples.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,17 @@ TEST(OfferPdfPreparationTest, DocumentLanguageFollowsTheDeviceNumberStyleNotTheI
         SCOPED_TRACE(row.locale);
         EXPECT_EQ(OfferPdfPreparation::documentLanguage(QString::fromLatin1(row.locale)), QString::fromLatin1(row.language));
     }
+}
+
+TEST(OfferPdfPreparationTest, TheDrawingHasThePixelsOfPrintAtItsPlaceOnThePage)
+{
+    const TankIsometricPngRenderer::Options options = OfferPdfPreparation::isometricOptions();
+    const QImage drawing = TankIsometricPngRenderer::renderImage(2.5, 4.5, 3, options);
+    ASSERT_EQ(drawing.width(), drawing.height());
+    const double dotsPerInch = drawing.width() / (OfferPdfDocument::drawingWidth() / 72);
+    EXPECT_GE(dotsPerInch, OfferPdfPreparation::kDrawingDotsPerInch);
+    EXPECT_LT(dotsPerInch, OfferPdfPreparation::kDrawingDotsPerInch + 1);
+    EXPECT_LT(drawing.width(), options.renderWidth) << "the page prints fewer pixels than the canvas has";
 }
 
 TEST(OfferPdfPreparationTest, TheDrawingCountsHalfModulesAsHalf)

@@ -1,4 +1,5 @@
 #include "features/offers/services/pdf_generation_service.h"
+#include "features/offers/services/offer_pdf_preparation.h"
 #include "features/offers/utils/build_offer_share_pdf_file_name.h"
 #include "support/coroutines.h"
 #include "support/debug_log_capture.h"
@@ -72,7 +73,8 @@ TEST_F(PdfGenerationServiceTest, PreparesEveryValueOnTheUiThreadInOrder)
     EXPECT_EQ(fakes.isometricOptions.renderHeight, 1200);
     EXPECT_DOUBLE_EQ(fakes.isometricOptions.marginPercent, 0.006);
     EXPECT_DOUBLE_EQ(fakes.isometricOptions.labelFontSize, 36);
-    EXPECT_EQ(payload.isometricPng, QByteArrayLiteral("\x89PNG drawing"));
+    EXPECT_DOUBLE_EQ(fakes.isometricOptions.pixelScale, OfferPdfPreparation::isometricOptions().pixelScale);
+    EXPECT_EQ(payload.isometric, RecordingPdfDependencies::fakeDrawing());
     EXPECT_EQ(fakes.formattedVatRate, 10);
     EXPECT_EQ(payload.fields, fakes.fields);
     EXPECT_EQ(payload.preparedByName, "Ayşe Yılmaz");

@@ -108,12 +108,17 @@ void docPaintPage(QPainter &painter, const OfferPdfPageContext &context)
 
 } // namespace
 
+double OfferPdfDocument::drawingWidth()
+{
+    return OfferPdfTechSection::isometricImageWidth(kContentWidth);
+}
+
 QByteArray OfferPdfDocument::build(const OfferPdfPayload &payload)
 {
     const OfferPdfStyles styles = OfferPdfStyles::create(payload.regularFont, payload.boldFont);
-    const QImage isometric = QImage::fromData(payload.isometricPng);
+    const QImage &isometric = payload.isometric;
     if (isometric.isNull())
-        throw StateError(QStringLiteral("The isometric drawing cannot be decoded"));
+        throw StateError(QStringLiteral("The isometric drawing is missing"));
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -15,6 +15,8 @@ namespace quorvalin {
 namespace {
 
 constexpr double kTechMinPointSize = 6;
+// Between the drawing's frame and the drawing.
+constexpr double kTechIsometricInset = 4;
 
 struct TechPlaced {
     PdfBlock block;
@@ -77,7 +79,10 @@ PdfBlock techIsometricPanel(const OfferPdfPageContext &context, double width)
     const PdfBlock frame(width, width, [image, frameStyle, width](QPainter &painter, QPointF topLeft) {
         const QRectF rect(topLeft, QSizeF(width, width));
         PdfBox::paint(painter, rect, frameStyle);
-        PdfImageFit::paintFilled(painter, image, rect.adjusted(4, 4, -4, -4), 3);
+        PdfImageFit::paintFilled(painter, image,
+                                 rect.adjusted(kTechIsometricInset, kTechIsometricInset, -kTechIsometricInset,
+                                               -kTechIsometricInset),
+                                 3);
     });
 
     const double inner = width - 12;
@@ -225,9 +230,24 @@ PdfBlock techContractTerms(const OfferPdfPageContext &context, double width)
 
 } // namespace
 
+namespace {
+
+double techLeftWidth(double rowWidth)
+{
+    return (rowWidth - 15) * 0.45;
+}
+
+} // namespace
+
+double OfferPdfTechSection::isometricImageWidth(double rowWidth)
+{
+    // The frame is as wide as the left column and square.
+    return techLeftWidth(rowWidth) - 2 * kTechIsometricInset;
+}
+
 PdfBlock OfferPdfTechSection::layoutRow(const OfferPdfPageContext &context, double width)
 {
-    const double leftWidth = (width - 15) * 0.45;
+    const double leftWidth = techLeftWidth(width);
     const double rightWidth = width - 15 - leftWidth;
     const PdfBlock left = techIsometricPanel(context, leftWidth);
 

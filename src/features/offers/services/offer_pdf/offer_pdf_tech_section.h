@@ -14,6 +14,8 @@ namespace OfferPdfTechSection {
 inline constexpr double kContractBoxHeight = 185.5;
 
 PdfBlock layoutRow(const OfferPdfPageContext &context, double width);
+// The width in points of the isometric drawing in its frame, in a row of the given width.
+double isometricImageWidth(double rowWidth);
 // Nothing when the notes are blank; the notes shrink, then lose their end, to stay within
 // maxHeight.
 std::optional<PdfBlock> layoutSpecialNotes(const OfferPdfPageContext &context, double width, double maxHeight);

@@ -1,5 +1,7 @@
 #include "features/offers/services/offer_pdf/offer_pdf_document.h"
 
+#include "features/calculator/widgets/tank_isometric_png_renderer.h"
+#include "features/offers/services/offer_pdf_preparation.h"
 #include "platform/errors/state_error.h"
 #include "support/offer_pdf_samples.h"
 #include "support/poppler_output.h"
@@ -199,7 +201,7 @@ TEST(OfferPdfDocumentFontTest, EmbedsThePayloadFontsEvenWithOtherInterFacesInsta
         EXPECT_FALSE(fonts.contains(other)) << fonts.toStdString();
 }
 
-TEST(OfferPdfDocumentFailureTest, FontsThatAreNotFontsAndDrawingsThatDoNotDecodeFail)
+TEST(OfferPdfDocumentFailureTest, FontsThatAreNotFontsAndAMissingDrawingFail)
 {
     const OfferPdfPayload good = test::offerPdfPayload(test::offerPdfBaseOffer(), QStringLiteral("en"));
     OfferPdfPayload badFont = good;
@@ -208,9 +210,22 @@ TEST(OfferPdfDocumentFailureTest, FontsThatAreNotFontsAndDrawingsThatDoNotDecode
     OfferPdfPayload noFont = good;
     noFont.regularFont.clear();
     EXPECT_THROW(OfferPdfDocument::build(noFont), StateError);
-    OfferPdfPayload badPng = good;
-    badPng.isometricPng = QByteArray("\x89PNG broken", 11);
-    EXPECT_THROW(OfferPdfDocument::build(badPng), StateError);
+    OfferPdfPayload noDrawing = good;
+    noDrawing.isometric = QImage();
+    EXPECT_THROW(OfferPdfDocument::build(noDrawing), StateError);
+}
+
+TEST(OfferPdfDocumentImageTest, TheDrawingIsEmbeddedOnceWithItsOwnPixels)
+{
+    OfferPdfPayload payload = test::offerPdfPayload(test::offerPdfBaseOffer(), QStringLiteral("en"));
+    payload.isometric = TankIsometricPngRenderer::renderImage(2, 3, 2, OfferPdfPreparation::isometricOptions());
+    const QString side = QString::number(payload.isometric.width());
+    const QString list = test::popplerOutput(QStringLiteral("pdfimages"), OfferPdfDocument::build(payload),
+                                             {QStringLiteral("-list")});
+    // page num type width height color comp bpc enc ...: one picture of the drawing's size, in colour.
+    const QRegularExpression drawing(QStringLiteral("^\\s*1\\s+\\d+\\s+image\\s+%1\\s+%1\\s+rgb\\s").arg(side),
+                                     QRegularExpression::MultilineOption);
+    EXPECT_EQ(list.count(drawing), 1) << list.toStdString();
 }
 
 TEST(OfferPdfDocumentFailureTest, LogosThatDoNotDecodeAreLeftOut)
