@@ -8,6 +8,7 @@
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/embedded/embedded_cloud_backend.h"
 #include "platform/cloud/server/cloud_server_module.h"
+#include "platform/errors/attempt.h"
 #include "support/ui_slice_meter.h"
 
 #include <QCoroTask>
@@ -153,17 +154,18 @@ struct Engine {
 };
 
 // The loops run inside one coroutine, awaiting each call as application code does. QCoro's
-// waitFor never returns when the awaited task throws, so a failing call ends the benchmark with
-// its error instead.
+// waitFor never returns when the awaited task throws: the loop is awaited through attempt(), and
+// a failing call ends the benchmark with its error.
 void runLoop(benchmark::State &state, QCoro::Task<void> loop)
 {
-    QCoro::waitFor([](benchmark::State &state, QCoro::Task<void> loop) -> QCoro::Task<void> {
-        try {
-            co_await loop;
-        } catch (const std::exception &error) {
-            state.SkipWithError(error.what());
-        }
-    }(state, std::move(loop)));
+    const Attempt<void> ran = QCoro::waitFor(attempt(std::move(loop)));
+    if (!ran.failure)
+        return;
+    try {
+        std::rethrow_exception(ran.failure);
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+    }
 }
 
 // Every get reads a document its handle does not hold yet, as the raw side parses every row: a
