@@ -8,6 +8,7 @@
 #include "host/main_app_window.h"
 #include "host/seal_secret_command.h"
 #include "host/single_instance_server.h"
+#include "host/startup_trace.h"
 #include "host/termination_signals.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/files/private_files.h"
@@ -84,6 +85,8 @@ int main(int argc, char *argv[])
         return *handedOver;
 
     QGuiApplication application(argc, argv);
+    quorvalin::host::StartupTrace startupTrace;
+    startupTrace.mark("application");
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
@@ -113,8 +116,11 @@ int main(int argc, char *argv[])
                 QCoreApplication::exit(1);
                 return;
             }
+            startupTrace.mark("prepared");
             window = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
+            startupTrace.watch(*window);
             window->awakeFromNib();
+            startupTrace.mark("window");
             window->show();
             handOvers.listen();
             // The start argument is outside input like a hand-over: the router checks it.
