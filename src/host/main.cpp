@@ -111,14 +111,19 @@ int main(int argc, char *argv[])
         quorvalin::AuthActionLinkRouter &router = quorvalin::AuthActionLinkRouter::instance();
         QObject::connect(&handOvers, &quorvalin::host::SingleInstanceServer::linkReceived, &router, &quorvalin::AuthActionLinkRouter::open);
         QObject::connect(&handOvers, &quorvalin::host::SingleInstanceServer::showRequested, &router, &quorvalin::AuthActionLinkRouter::showWindow);
-        QCoro::connect(prepareStartUp(), &application, [&](bool prepared) {
+        auto preparing = prepareStartUp();
+        // Made while the start-up waits for the cloud layer's thread: the view sets up its
+        // graphics (loading the OpenGL driver) meanwhile. It is shown, and counts as the
+        // program's window, once the start-up has prepared the first screen.
+        auto unshownWindow = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
+        startupTrace.watch(*unshownWindow);
+        QCoro::connect(std::move(preparing), &application, [&](bool prepared) {
             if (!prepared) {
                 QCoreApplication::exit(1);
                 return;
             }
             startupTrace.mark("prepared");
-            window = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
-            startupTrace.watch(*window);
+            window = std::move(unshownWindow);
             window->awakeFromNib();
             startupTrace.mark("window");
             window->show();
