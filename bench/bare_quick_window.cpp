@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QQuickItem>
 #include <QQuickView>
 
 #include <chrono>
