@@ -8,6 +8,7 @@
 #include "host/main_app_window.h"
 #include "host/seal_secret_command.h"
 #include "host/single_instance_server.h"
+#include "host/startup_trace.h"
 #include "host/termination_signals.h"
 #include "platform/cloud/cloud_service.h"
 #include "platform/files/private_files.h"
@@ -84,6 +85,8 @@ int main(int argc, char *argv[])
         return *handedOver;
 
     QGuiApplication application(argc, argv);
+    quorvalin::host::StartupTrace startupTrace;
+    startupTrace.mark("application");
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
@@ -108,13 +111,21 @@ int main(int argc, char *argv[])
         quorvalin::AuthActionLinkRouter &router = quorvalin::AuthActionLinkRouter::instance();
         QObject::connect(&handOvers, &quorvalin::host::SingleInstanceServer::linkReceived, &router, &quorvalin::AuthActionLinkRouter::open);
         QObject::connect(&handOvers, &quorvalin::host::SingleInstanceServer::showRequested, &router, &quorvalin::AuthActionLinkRouter::showWindow);
-        QCoro::connect(prepareStartUp(), &application, [&](bool prepared) {
+        auto preparing = prepareStartUp();
+        // Made while the start-up waits for the cloud layer's thread: the view sets up its
+        // graphics (loading the OpenGL driver) meanwhile. It is shown, and counts as the
+        // program's window, once the start-up has prepared the first screen.
+        auto unshownWindow = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
+        startupTrace.watch(*unshownWindow);
+        QCoro::connect(std::move(preparing), &application, [&](bool prepared) {
             if (!prepared) {
                 QCoreApplication::exit(1);
                 return;
             }
-            window = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
+            startupTrace.mark("prepared");
+            window = std::move(unshownWindow);
             window->awakeFromNib();
+            startupTrace.mark("window");
             window->show();
             handOvers.listen();
             // The start argument is outside input like a hand-over: the router checks it.

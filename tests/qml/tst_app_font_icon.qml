@@ -49,7 +49,10 @@ Item {
             tryCompare(brand, "status", Image.Ready)
             compare(brand.width, 22)
             compare(brand.height, 22)
-            verify(brand.sourceSize.width >= 256)
+            // Decoded at the size it is drawn, not the 512 px file scaled down by mipmaps.
+            compare(brand.sourceSize, Qt.size(22, 22))
+            compare(brand.paintedWidth, 22)
+            compare(brand.mipmap, false)
         }
     }
 }

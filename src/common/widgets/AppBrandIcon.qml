@@ -8,8 +8,10 @@ Image {
     width: size
     height: size
     source: AppAssets.brandIcon
+    // Decoded at the size it is drawn (in the screen's pixels), so that it is sharp without
+    // mipmaps: their generation and trilinear sampling cost Mesa's software renderer about
+    // 120 ms in the splash's first frame. Every place gives a fixed size.
+    sourceSize: Qt.size(size, size)
     fillMode: Image.PreserveAspectFit
     smooth: true
-    // The image is large; small sizes (the sidebar's 22) stay sharp through mipmaps.
-    mipmap: true
 }
