@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace quorvalin {
@@ -38,9 +39,11 @@ void SystemClock::fire(quint64 id)
     // The callback may stop this timer or start others: work on a copy, and retire a
     // single-shot timer before running it.
     std::function<void()> callback = it->second.callback;
+    m_firing.push_back(id);
     if (!it->second.repeating)
         stopTimer(id);
     callback();
+    m_firing.pop_back();
 }
 
 void SystemClock::stopTimer(quint64 id)
@@ -49,7 +52,13 @@ void SystemClock::stopTimer(quint64 id)
     if (it == m_timers.end())
         return;
     it->second.timer->stop();
-    it->second.timer->deleteLater();
+    // A timer stopped from its own timeout goes once that returns. Any other goes now: one stopped
+    // after the event loop ended (items torn down at exit) would wait for a deferred delete that
+    // never comes.
+    if (std::find(m_firing.begin(), m_firing.end(), id) != m_firing.end())
+        it->second.timer->deleteLater();
+    else
+        delete it->second.timer;
     m_timers.erase(it);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/clock/clock.h"
 
 #include <map>
+#include <vector>
 
 class QTimer;
 
@@ -31,6 +32,9 @@ private:
         std::function<void()> callback;
     };
     std::map<quint64, Entry> m_timers;
+    // The timers whose timeouts are being handled (more than one when a callback runs a nested
+    // event loop): only they may not be deleted at once.
+    std::vector<quint64> m_firing;
 };
 
 } // namespace quorvalin
