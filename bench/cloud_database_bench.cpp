@@ -12,6 +12,7 @@
 #include "support/ui_slice_meter.h"
 
 #include <QCoroTask>
+#include <QCoroTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -342,6 +343,42 @@ void BM_EngineQueryWholeCollection(benchmark::State &state)
     state.counters["longest_ui_slice_ms"] = longestSliceMs;
 }
 BENCHMARK(BM_EngineQueryWholeCollection)->Apply(collectionSizes)->Unit(benchmark::kMillisecond);
+
+// A list screen's live query over the whole collection: each commit of one document of it returns
+// once the listener was told, and the UI thread should only hand the new answer over.
+QCoro::Task<void> engineWholeCollectionListener(benchmark::State &state, CloudDatabase &database, double &longestSliceMs)
+{
+    const int size = int(state.range(0));
+    int told = 0;
+    int toldSize = 0;
+    CloudListenerRegistration registration = database.listen(CloudQuery(kOffers), [&](const CloudQuerySnapshot &snapshot) {
+        ++told;
+        toldSize = snapshot.size();
+    });
+    while (told == 0) {
+        auto waiting = QCoro::sleepFor(std::chrono::milliseconds(1));
+        co_await waiting;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        bench::UiSliceMeter meter;
+        const int n = round++;
+        auto writing = database.set(kOffers + QStringLiteral("/o%1").arg(n % size), offer(size + n));
+        co_await writing;
+        longestSliceMs = std::max(longestSliceMs, meter.longestMs());
+        if (told != round + 1 || toldSize != size)
+            state.SkipWithError("the listener was not told of the commit before it returned");
+    }
+}
+
+void BM_EngineListenWholeCollection(benchmark::State &state)
+{
+    Engine engine(int(state.range(0)));
+    double longestSliceMs = 0;
+    runLoop(state, engineWholeCollectionListener(state, *engine.database, longestSliceMs));
+    state.counters["longest_ui_slice_ms"] = longestSliceMs;
+}
+BENCHMARK(BM_EngineListenWholeCollection)->Apply(collectionSizes)->Unit(benchmark::kMillisecond);
 
 void BM_EngineBatch100(benchmark::State &state)
 {

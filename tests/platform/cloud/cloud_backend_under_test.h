@@ -30,6 +30,8 @@ public:
     virtual CloudFaultInjector &faults() = 0;
     // Delivers other processes' commits to the listeners now.
     virtual void checkForExternalChanges() = 0;
+    // No listener is being read or waits for its first reading.
+    virtual bool areListenersSettled() const { return true; }
     // The embedded backend, for the checks that only it can answer (its file); null otherwise.
     virtual EmbeddedCloudBackend *embedded() { return nullptr; }
 };
@@ -54,6 +56,7 @@ public:
     CloudCredentials openSession(const QString &uid) override { return m_openSession(uid); }
     CloudFaultInjector &faults() override { return m_backend->faults(); }
     void checkForExternalChanges() override { m_backend->checkForExternalChanges(); }
+    bool areListenersSettled() const override { return m_backend->areListenersSettled(); }
     EmbeddedCloudBackend *embedded() override { return m_backend.get(); }
 
 private:

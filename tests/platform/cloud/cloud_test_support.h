@@ -230,10 +230,23 @@ protected:
     void signInAs(const QString &uid) { credentials = uid.isEmpty() ? CloudCredentials{} : signedIn(uid); }
     QString keyPath() const { return secretKeyPathFor(filePath()); }
 
-    static void processEvents()
+    // Listeners are read on the store's reader thread: events are processed until none of the
+    // backend's listeners is being read, so that what they were told has been handed over.
+    void processEvents()
     {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
+        if (backend) {
+            waitUntil([this] { return backend->areListenersSettled(); });
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+        }
+    }
+    // Advances virtual time, then lets the listeners it woke (polls, retries) be told.
+    void advance(std::chrono::milliseconds by)
+    {
+        clock->advance(by);
+        processEvents();
     }
 
     // Work of the writer thread (a trigger's own commit, say) finishes in real time.

@@ -128,7 +128,8 @@ void CheckedReader::checkRead(const CloudCaller &caller, CloudRuleRequest::Opera
     CloudAccessRules::check(request, context, m_module->rules());
 }
 
-CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held)
+CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held,
+                                              std::optional<qint64> requestTime)
 {
     // The sign-in check, the document and the rules' reads see one state of the file.
     const auto reading = m_store->readTransaction();
@@ -138,10 +139,10 @@ CloudDocumentSnapshot CheckedReader::document(const CloudCaller &caller, const C
         snapshot = StoredDocuments(*m_store, *m_cipher).snapshot(path, held);
     } catch (const CloudException &) {
         // Only a caller who may read the document learns that it is damaged.
-        checkRead(caller, CloudRuleRequest::Operation::Get, path.segments(), nullptr);
+        checkRead(caller, CloudRuleRequest::Operation::Get, path.segments(), nullptr, nullptr, requestTime);
         throw;
     }
-    checkRead(caller, CloudRuleRequest::Operation::Get, path.segments(), snapshot.exists ? &snapshot.data : nullptr);
+    checkRead(caller, CloudRuleRequest::Operation::Get, path.segments(), snapshot.exists ? &snapshot.data : nullptr, nullptr, requestTime);
     return snapshot;
 }
 

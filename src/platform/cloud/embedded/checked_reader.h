@@ -37,9 +37,10 @@ public:
     // The account of a signed-in caller as the sign-in tables hold it now; none for others.
     std::optional<CloudCallerAccount> accountOf(const CloudCaller &caller);
     // held: the version of the document the client holds, if any (see StoredDocuments::snapshot).
-    CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held = nullptr);
     // requestTime: the time the rules judge the request at, when it was taken on another thread
     // than the reader's (the Clock is the UI thread's); now otherwise.
+    CloudDocumentSnapshot document(const CloudCaller &caller, const CloudPath &path, const CloudDocumentSnapshot *held = nullptr,
+                                   std::optional<qint64> requestTime = std::nullopt);
     std::vector<CloudDocumentSnapshot> query(const CloudCaller &caller, const CloudQuery &query,
                                              std::optional<qint64> requestTime = std::nullopt);
     // The paths of the document and of everything under it, for the administrator only

@@ -71,6 +71,11 @@ void EmbeddedCloudBackend::checkForExternalChanges()
     m_engine->listeners()->poll();
 }
 
+bool EmbeddedCloudBackend::areListenersSettled() const
+{
+    return m_engine->listeners()->isSettled();
+}
+
 std::optional<QString> EmbeddedCloudBackend::openSecret(const QByteArray &sealed) const
 {
     return m_engine->cipher().openText(sealed);

@@ -46,6 +46,9 @@ public:
     QCoro::Task<QString> integrityCheck();
     // Looks for commits of other processes now instead of at the next poll.
     void checkForExternalChanges();
+    // Whether no listener is being read: evaluations run on the reader thread, and a test that
+    // looks at what listeners were told waits for them.
+    bool areListenersSettled() const;
     // Whether trigger handlers, or the outbox's own work, are under way in this process: a test
     // waits for them to end before it closes the backend, as they hold the engine until then.
     bool isTriggerWorkUnderWay() const;

@@ -132,7 +132,7 @@ CloudListenerRegistration EmbeddedCloudDatabase::listen(const QString &documentP
             onSnapshot(snapshot);
         };
     }
-    return m_engine->listeners()->add(ListenerHub::Listener{ListenerHub::DocumentListener{documentPath, std::move(onSnapshot), {}},
+    return m_engine->listeners()->add(ListenerHub::Listener{ListenerHub::DocumentListener{documentPath, std::move(onSnapshot)},
                                                             m_identity, credentials, std::move(onError)});
 }
 
@@ -145,7 +145,7 @@ CloudListenerRegistration EmbeddedCloudDatabase::listen(const CloudQuery &query,
             onSnapshot(snapshot);
         };
     }
-    return m_engine->listeners()->add(ListenerHub::Listener{ListenerHub::QueryListener{query, std::move(onSnapshot), false, {}},
+    return m_engine->listeners()->add(ListenerHub::Listener{ListenerHub::QueryListener{query, std::move(onSnapshot)},
                                                             m_identity, credentials, std::move(onError)});
 }
 

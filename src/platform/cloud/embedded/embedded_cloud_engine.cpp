@@ -27,7 +27,7 @@ QCoro::Task<void> EmbeddedCloudEngine::open(QString secretKeyPath)
     m_cipher = co_await opening;
     m_reader = std::make_unique<CheckedReader>(std::make_unique<SqliteDocumentStore>(m_filePath, false), m_cipher, m_module);
     m_queryReader = std::make_unique<QueryReader>(m_filePath, m_cipher, m_module);
-    m_listeners = std::make_shared<ListenerHub>(*m_reader, m_faults);
+    m_listeners = std::make_shared<ListenerHub>(*m_reader, *m_queryReader, m_faults);
     m_outbox = std::make_unique<TriggerOutbox>(weak_from_this());
     m_outbox->start();
 }
@@ -67,7 +67,8 @@ QCoro::Task<bool> EmbeddedCloudEngine::commitWrites(std::vector<CloudWrite> writ
     if (outcome.conflict)
         co_return false;
     if (!outcome.alreadyApplied) {
-        m_listeners->afterCommit(outcome.changes, outcome.commitCount);
+        auto telling = m_listeners->afterCommit(std::move(outcome.changes), outcome.commitCount);
+        co_await telling;
         m_outbox->deliver(std::move(outcome.triggerEvents));
     }
     if (answerLost)

@@ -24,8 +24,8 @@ class TriggerOutbox;
 // What the handles of one database file share: its reader, writer and listeners, the server
 // module it runs, and the test faults.
 //
-// Queries go through the QueryReader's thread and connection; the other reads (get, transaction
-// reads, listener evaluation) through the CheckedReader on the UI thread's own connection; commits
+// Queries and listener evaluations go through the QueryReader's thread and connection; the other
+// reads (get, transaction reads) through the CheckedReader on the UI thread's own connection; commits
 // through the CommitWriter's thread and connection, so the fsync of a commit never holds up the
 // UI. WAL lets the reads go on while a commit is written.
 // After a commit the ListenerHub brings the listeners up to date and the TriggerOutbox runs the

@@ -4,8 +4,10 @@
 #include "platform/cloud/embedded/checked_reader.h"
 #include "platform/cloud/embedded/cloud_fault_injector.h"
 #include "platform/cloud/embedded/commit_writer.h"
+#include "platform/cloud/embedded/query_reader.h"
 #include "platform/cloud/embedded/snapshot_diff.h"
 
+#include <QCoroFuture>
 #include <QDebug>
 #include <QSet>
 
@@ -13,7 +15,92 @@
 
 namespace quorvalin {
 
-ListenerHub::ListenerHub(CheckedReader &reader, CloudFaultInjector &faults) : m_reader(reader), m_faults(faults) {}
+namespace {
+
+// What a listener was last told. The reader thread alone keeps and compares it, one evaluation
+// after the other.
+struct Seen {
+    bool delivered = false;
+    std::optional<CloudDocumentSnapshot> document;
+    std::vector<CloudDocumentSnapshot> documents;
+};
+
+// What an evaluation hands back to the UI thread.
+struct Outcome {
+    std::exception_ptr failure;
+    bool changed = false;
+    CloudDocumentSnapshot document;
+    CloudQuerySnapshot query;
+};
+
+// The work of one evaluation: only plain values go to the reader thread, never the listener's
+// callbacks, which belong to the UI thread.
+QueryReader::Work evaluation(std::variant<QString, CloudQuery> target, std::optional<CloudCredentials> credentials, qint64 requestTime,
+                             std::shared_ptr<Seen> seen, std::shared_ptr<Outcome> outcome)
+{
+    return [target = std::move(target), credentials = std::move(credentials), requestTime, seen = std::move(seen),
+            outcome = std::move(outcome)](const std::function<CheckedReader &()> &reader) {
+        try {
+            CheckedReader &checked = reader();
+            const CloudCaller caller = credentials ? checked.callerFor(*credentials) : CloudCaller::administrator();
+            if (const auto *query = std::get_if<CloudQuery>(&target)) {
+                std::vector<CloudDocumentSnapshot> documents = checked.query(caller, *query, requestTime);
+                std::vector<CloudDocumentChange> changes = snapshotDiff(seen->documents, documents);
+                if (seen->delivered && changes.empty())
+                    return;
+                seen->delivered = true;
+                seen->documents = documents;
+                outcome->query.documents = std::move(documents);
+                outcome->query.changes = std::move(changes);
+            } else {
+                CloudDocumentSnapshot snapshot =
+                    checked.document(caller, CloudPath::document(std::get<QString>(target)), nullptr, requestTime);
+                if (seen->document && seen->document->exists == snapshot.exists && seen->document->updateTime == snapshot.updateTime)
+                    return;
+                seen->document = snapshot;
+                outcome->document = std::move(snapshot);
+            }
+            outcome->changed = true;
+        } catch (...) {
+            outcome->failure = std::current_exception();
+        }
+    };
+}
+
+CloudException signedInUserChanged()
+{
+    return CloudException::unauthenticated(QStringLiteral("the signed-in user changed"));
+}
+
+} // namespace
+
+struct ListenerHub::Entry {
+    Listener listener;
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+
+    // The credentials to read with (none for the administrator); "unauthenticated" once the
+    // handle presents others than at registration.
+    std::optional<CloudCredentials> credentials() const
+    {
+        if (listener.identity->administrator)
+            return std::nullopt;
+        CloudCredentials current = listener.identity->current();
+        if (current != listener.registeredWith)
+            throw signedInUserChanged();
+        return current;
+    }
+    const QString &path() const
+    {
+        if (const auto *query = std::get_if<QueryListener>(&listener.kind))
+            return query->query.collectionPath();
+        return std::get<DocumentListener>(listener.kind).documentPath;
+    }
+};
+
+ListenerHub::ListenerHub(CheckedReader &reader, QueryReader &readerThread, CloudFaultInjector &faults)
+    : m_reader(reader), m_readerThread(readerThread), m_faults(faults)
+{
+}
 
 bool ListenerHub::pauses(const QString &errorCode)
 {
@@ -28,7 +115,7 @@ ListenerHub::~ListenerHub()
 CloudListenerRegistration ListenerHub::add(Listener listener)
 {
     const quint64 id = m_nextId++;
-    m_listeners.emplace(id, std::make_shared<Listener>(std::move(listener)));
+    m_listeners.emplace(id, std::make_shared<Entry>(Entry{std::move(listener)}));
     std::weak_ptr<ListenerHub> weak = weak_from_this();
     if (!m_pollTimer.isActive()) {
         try {
@@ -42,10 +129,13 @@ CloudListenerRegistration ListenerHub::add(Listener listener)
                 hub->poll();
         });
     }
+    ++m_firstEvaluationsQueued;
     QMetaObject::invokeMethod(
         &m_context, [weak, id] {
-            if (auto hub = weak.lock())
+            if (auto hub = weak.lock()) {
+                --hub->m_firstEvaluationsQueued;
                 hub->evaluate(id);
+            }
         },
         Qt::QueuedConnection);
     return CloudListenerRegistration([weak, id] {
@@ -62,7 +152,7 @@ void ListenerHub::remove(quint64 id)
         m_pollTimer.cancel();
 }
 
-void ListenerHub::afterCommit(const std::vector<CommittedChange> &changes, qint64 commitCount)
+QCoro::Task<void> ListenerHub::afterCommit(std::vector<CommittedChange> changes, qint64 commitCount)
 {
     // When no other process committed in between, the next poll has nothing to look at again.
     if (commitCount == m_lastCommitCount + 1)
@@ -73,23 +163,17 @@ void ListenerHub::afterCommit(const std::vector<CommittedChange> &changes, qint6
         documents.insert(change.path);
         collections.insert(CloudPath::parentOf(change.path));
     }
-    std::vector<quint64> affected;
-    for (const auto &[id, listener] : m_listeners) {
-        const bool touched = std::visit(
-            [&](const auto &kind) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(kind)>, QueryListener>)
-                    return collections.contains(kind.query.collectionPath());
-                else
-                    return documents.contains(kind.documentPath);
-            },
-            listener->kind);
+    // The evaluations start together and queue on the reader thread; the commit waits for all.
+    std::vector<QCoro::Task<void>> evaluations;
+    for (const auto &[id, entry] : m_listeners) {
+        const bool touched = std::holds_alternative<QueryListener>(entry->listener.kind) ? collections.contains(entry->path())
+                                                                                           : documents.contains(entry->path());
         if (touched)
-            affected.push_back(id);
+            evaluations.push_back(evaluate(id));
     }
-    for (quint64 id : affected)
-        evaluate(id);
+    for (QCoro::Task<void> &evaluating : evaluations)
+        co_await evaluating;
 }
-
 void ListenerHub::poll()
 {
     // data_version is cheap and also moves for other tables of the file (the sign-in tables);
@@ -115,65 +199,85 @@ void ListenerHub::poll()
         evaluate(id);
 }
 
-CloudCaller ListenerHub::callerOf(const Listener &listener)
-{
-    if (listener.identity->administrator)
-        return CloudCaller::administrator();
-    const CloudCredentials credentials = listener.identity->current();
-    if (credentials != listener.registeredWith)
-        throw CloudException::unauthenticated(QStringLiteral("the signed-in user changed"));
-    return m_reader.callerFor(credentials);
-}
-
-void ListenerHub::evaluate(quint64 id)
+QCoro::Task<void> ListenerHub::evaluate(quint64 id)
 {
     auto found = m_listeners.find(id);
     if (found == m_listeners.end())
-        return;
-    // Callbacks may remove this or other listeners: work on a listener kept alive here.
-    std::shared_ptr<Listener> listener = found->second;
+        co_return;
+    // Callbacks may remove this or other listeners: work on an entry kept alive here.
+    std::shared_ptr<Entry> entry = found->second;
+    std::optional<CloudCredentials> credentials;
     try {
-        const CloudCaller caller = callerOf(*listener);
-        if (auto *query = std::get_if<QueryListener>(&listener->kind)) {
-            if (!m_faults.isEmpty())
-                m_faults.failNow(query->query.collectionPath());
-            std::vector<CloudDocumentSnapshot> documents = m_reader.query(caller, query->query);
-            m_paused.erase(id);
-            std::vector<CloudDocumentChange> changes = snapshotDiff(query->last, documents);
-            if (query->delivered && changes.empty())
-                return;
-            query->delivered = true;
-            query->last = documents;
-            const CloudDatabase::QueryListener callback = query->onSnapshot;
-            CloudQuerySnapshot snapshot;
-            snapshot.documents = std::move(documents);
-            snapshot.changes = std::move(changes);
-            callback(snapshot);
-        } else {
-            auto &document = std::get<DocumentListener>(listener->kind);
-            if (!m_faults.isEmpty())
-                m_faults.failNow(document.documentPath);
-            CloudDocumentSnapshot snapshot = m_reader.document(caller, CloudPath::document(document.documentPath));
-            m_paused.erase(id);
-            if (document.last && document.last->exists == snapshot.exists && document.last->updateTime == snapshot.updateTime)
-                return;
-            document.last = snapshot;
-            const CloudDatabase::DocumentListener callback = document.onSnapshot;
-            callback(snapshot);
-        }
-    } catch (const CloudException &error) {
-        if (pauses(error.code())) {
-            pause(id, error);
-            return;
-        }
-        // A refused or broken listener stops; its owner hears why once.
-        const CloudDatabase::ErrorListener onError = listener->onError;
-        remove(id);
-        if (onError)
-            onError(error);
-        else
-            qDebug().noquote() << "Cloud listener stopped:" << error.what();
+        credentials = entry->credentials();
+        if (!m_faults.isEmpty())
+            m_faults.failNow(entry->path());
+    } catch (const CloudException &) {
+        fail(id, entry, std::current_exception());
+        co_return;
     }
+    std::variant<QString, CloudQuery> target;
+    if (const auto *query = std::get_if<QueryListener>(&entry->listener.kind))
+        target = query->query;
+    else
+        target = entry->path();
+    auto outcome = std::make_shared<Outcome>();
+    // The rules judge the read at the UI thread's time, as every other request.
+    const qint64 requestTime = Clock::instance().nowMicrosecondsSinceEpoch();
+    ++m_evaluating;
+    std::weak_ptr<ListenerHub> weak = weak_from_this();
+    QFuture<void> reading = m_readerThread.post(evaluation(std::move(target), std::move(credentials), requestTime, entry->seen, outcome));
+    co_await reading;
+    auto hub = weak.lock();
+    if (!hub)
+        co_return;
+    --m_evaluating;
+    found = m_listeners.find(id);
+    if (found == m_listeners.end() || found->second != entry)
+        co_return;
+    try {
+        // The read was made for the identity that registered the listener: one that signed
+        // out meanwhile hears nothing of it.
+        entry->credentials();
+    } catch (const CloudException &) {
+        outcome->failure = std::current_exception();
+    }
+    if (outcome->failure) {
+        fail(id, entry, outcome->failure);
+        co_return;
+    }
+    m_paused.erase(id);
+    if (!outcome->changed)
+        co_return;
+    if (auto *query = std::get_if<QueryListener>(&entry->listener.kind)) {
+        const CloudDatabase::QueryListener callback = query->onSnapshot;
+        callback(outcome->query);
+    } else {
+        const CloudDatabase::DocumentListener callback = std::get<DocumentListener>(entry->listener.kind).onSnapshot;
+        callback(outcome->document);
+    }
+}
+
+void ListenerHub::fail(quint64 id, const std::shared_ptr<Entry> &entry, std::exception_ptr failure)
+{
+    CloudException error = CloudException::internal();
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CloudException &thrown) {
+        error = thrown;
+    } catch (const std::exception &thrown) {
+        error = CloudException::internal(QString::fromUtf8(thrown.what()));
+    }
+    if (pauses(error.code())) {
+        pause(id, error);
+        return;
+    }
+    // A refused or broken listener stops; its owner hears why once.
+    const CloudDatabase::ErrorListener onError = entry->listener.onError;
+    remove(id);
+    if (onError)
+        onError(error);
+    else
+        qDebug().noquote() << "Cloud listener stopped:" << error.what();
 }
 
 void ListenerHub::pause(quint64 id, const CloudException &error)

@@ -58,4 +58,11 @@ QCoro::Task<std::vector<CloudDocumentSnapshot>> QueryReader::query(CloudCaller c
     co_return result->take();
 }
 
+QFuture<void> QueryReader::post(Work work)
+{
+    return QtConcurrent::run(&m_pool, [connection = m_connection, work = std::move(work)] {
+        work([&connection]() -> CheckedReader & { return connection->open(); });
+    });
+}
+
 } // namespace quorvalin

@@ -72,7 +72,7 @@ TEST_F(CloudTwoProcessTest, ACommitOfAnotherProcessReachesALiveListenerWithinASe
     processEvents();
     EXPECT_EQ(seen.size(), 1u);
 
-    clock->advance(1s);
+    advance(1s);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(seen[1].exists);
     EXPECT_EQ(seen[1].get("from").toText(), "helper");

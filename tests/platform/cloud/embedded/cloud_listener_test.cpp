@@ -1,6 +1,10 @@
 #include "platform/cloud/cloud_test_support.h"
 #include "platform/cloud/embedded/listener_hub.h"
 
+#include <QThread>
+
+#include <atomic>
+#include <semaphore>
 #include <utility>
 
 using namespace quorvalin;
@@ -103,7 +107,7 @@ TEST_F(CloudListenerTest, CommitsOfAnotherProcessBetweenTwoPollsMergeIntoOneSnap
     EXPECT_EQ(seen.size(), 1u) << "heard of before the poll";
     EXPECT_EQ(querySeen.size(), 1u) << "heard of before the poll";
 
-    clock->advance(ListenerHub::kPollInterval);
+    advance(ListenerHub::kPollInterval);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].get("v").toInteger(), 3);
     ASSERT_EQ(querySeen.size(), 2u);
@@ -119,7 +123,7 @@ TEST_F(CloudListenerTest, CommitsOfAnotherProcessBetweenTwoPollsMergeIntoOneSnap
     EXPECT_EQ(changed, (QStringList{typed(CloudDocumentChange::Type::Removed, "b"), typed(CloudDocumentChange::Type::Added, "d"),
                                     typed(CloudDocumentChange::Type::Modified, "a"), typed(CloudDocumentChange::Type::Modified, "c")}));
 
-    clock->advance(ListenerHub::kPollInterval * 4);
+    advance(ListenerHub::kPollInterval * 4);
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(querySeen.size(), 2u);
 }
@@ -214,16 +218,16 @@ TEST_F(CloudListenerTest, PassingErrorsPauseAListenerAndOthersEndIt)
             // writes, and each poll that notices a commit evaluates the listener.
             backend->faults().failNext(onQuery ? collection : path, r.code, 2);
             writeElsewhere(path, {{"v", 2}});
-            clock->advance(ListenerHub::kPollInterval);
+            advance(ListenerHub::kPollInterval);
             writeElsewhere(path, {{"v", 3}});
-            clock->advance(ListenerHub::kPollInterval);
+            advance(ListenerHub::kPollInterval);
             EXPECT_EQ(delivered, std::vector<int>{1}) << name;
             if (r.pauses) {
                 EXPECT_TRUE(errors.isEmpty()) << name;
                 // The second poll brought a retry before the first delay was over: both faults
                 // are used up.
                 EXPECT_TRUE(backend->faults().isEmpty()) << name;
-                clock->advance(ListenerHub::kMaxRetryDelay);
+                advance(ListenerHub::kMaxRetryDelay);
                 EXPECT_EQ(delivered, (std::vector<int>{1, 3})) << name;
                 write(path, {{"v", 4}});
                 EXPECT_EQ(delivered, (std::vector<int>{1, 3, 4})) << name;
@@ -236,7 +240,7 @@ TEST_F(CloudListenerTest, PassingErrorsPauseAListenerAndOthersEndIt)
             } else {
                 EXPECT_EQ(errors, QStringList{r.code}) << name;
                 backend->faults().clear();
-                clock->advance(ListenerHub::kMaxRetryDelay);
+                advance(ListenerHub::kMaxRetryDelay);
                 write(path, {{"v", 4}});
                 EXPECT_EQ(delivered, std::vector<int>{1}) << name;
                 EXPECT_EQ(errors, QStringList{r.code}) << name;
@@ -259,24 +263,55 @@ TEST_F(CloudListenerTest, APausedListenerRetriesAfterDoublingDelaysUpToTheCap)
     CloudListenerRegistration registration = admin->listen(
         "slow/a", [&](const CloudDocumentSnapshot &s) { seen.push_back(s); }, [&](const CloudException &e) { errors.append(e.code()); });
     processEvents();
-    clock->advance(61s - 1ms);
+    advance(61s - 1ms);
     EXPECT_FALSE(backend->faults().isEmpty());
-    clock->advance(1ms);
+    advance(1ms);
     EXPECT_TRUE(backend->faults().isEmpty());
-    clock->advance(30s - 1ms);
+    advance(30s - 1ms);
     EXPECT_TRUE(seen.empty());
-    clock->advance(1ms);
+    advance(1ms);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].get("v").toInteger(), 1);
 
     // Once it read again, the next pause starts from the first delay.
     backend->faults().failNext("slow/a", "deadline-exceeded");
     writeElsewhere("slow/a", {{"v", 2}});
-    clock->advance(ListenerHub::kPollInterval);
+    advance(ListenerHub::kPollInterval);
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_TRUE(backend->faults().isEmpty());
-    clock->advance(ListenerHub::kFirstRetryDelay);
+    advance(ListenerHub::kFirstRetryDelay);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].get("v").toInteger(), 2);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(CloudListenerTest, AListenerIsReadOffTheUiThreadAndOneWhoseUserChangedMeanwhileHearsOnlyThat)
+{
+    // The rule holds the reading until the test has signed another user in: a listener read on
+    // the UI thread would never get there, and one told what was read for the user before would
+    // get a snapshot.
+    std::binary_semaphore reading{0};
+    std::binary_semaphore userChanged{0};
+    std::atomic<QThread *> readOn{nullptr};
+    auto module = std::make_shared<CloudServerModule>();
+    module->addRule("held/**", [&](const CloudRuleRequest &, CloudRuleContext &) {
+        readOn = QThread::currentThread();
+        reading.release();
+        userChanged.try_acquire_for(2s);
+        return true;
+    });
+    reopen(module);
+    write("held/a", {{"v", 1}});
+    signInAs("u1");
+    int snapshots = 0;
+    QStringList errors;
+    CloudListenerRegistration registration = database->listen(
+        "held/a", [&](const CloudDocumentSnapshot &) { ++snapshots; }, [&](const CloudException &e) { errors.append(e.code()); });
+    ASSERT_TRUE(waitUntil([&] { return reading.try_acquire(); }));
+    EXPECT_NE(readOn.load(), QThread::currentThread());
+    signInAs("u2");
+    userChanged.release();
+    processEvents();
+    EXPECT_EQ(snapshots, 0);
+    EXPECT_EQ(errors, QStringList{"unauthenticated"});
 }
