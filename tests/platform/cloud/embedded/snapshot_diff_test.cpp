@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace quorvalin;
 
 namespace {
@@ -48,6 +51,25 @@ QStringList ids(const std::vector<CloudDocumentSnapshot> &documents)
     return list;
 }
 
+// The list that applying the changes in order to the old list gives; each change must find its
+// document at its old index.
+QStringList replayed(const std::vector<CloudDocumentSnapshot> &before, const std::vector<CloudDocumentChange> &changes)
+{
+    QStringList list = ids(before);
+    for (const CloudDocumentChange &change : changes) {
+        if (change.oldIndex >= 0) {
+            EXPECT_LT(change.oldIndex, list.size());
+            if (change.oldIndex >= list.size())
+                return {};
+            EXPECT_EQ(list[change.oldIndex], change.document.id);
+            list.removeAt(change.oldIndex);
+        }
+        if (change.newIndex >= 0)
+            list.insert(change.newIndex, change.document.id);
+    }
+    return list;
+}
+
 } // namespace
 
 TEST(SnapshotDiffTest, ChangesTurnTheOldResultIntoTheNew)
@@ -78,16 +100,52 @@ TEST(SnapshotDiffTest, ChangesTurnTheOldResultIntoTheNew)
         EXPECT_EQ(describe(changes), QString::fromLatin1(c.changes)) << c.name;
 
         // Applying the changes in order to the old list gives the new one.
-        QStringList list = ids(before);
-        for (const CloudDocumentChange &change : changes) {
-            if (change.oldIndex >= 0) {
-                ASSERT_LT(change.oldIndex, list.size()) << c.name;
-                EXPECT_EQ(list[change.oldIndex], change.document.id) << c.name;
-                list.removeAt(change.oldIndex);
-            }
-            if (change.newIndex >= 0)
-                list.insert(change.newIndex, change.document.id);
-        }
-        EXPECT_EQ(list, ids(after)) << c.name;
+        EXPECT_EQ(replayed(before, changes), ids(after)) << c.name;
     }
+}
+
+TEST(SnapshotDiffTest, ALargeResultWithEveryKindOfChangeReplaysIntoTheNew)
+{
+    // Thousands of documents: a fifth removed, a fifth modified and moved anywhere, others added
+    // anywhere, the rest unchanged in their order, which need no change of their own.
+    std::mt19937 random(45);
+    std::vector<CloudDocumentSnapshot> before;
+    for (int i = 0; i < 5000; ++i) {
+        CloudDocumentSnapshot document;
+        document.id = QStringLiteral("d%1").arg(i);
+        document.exists = true;
+        document.updateTime = CloudTimestamp(1);
+        before.push_back(document);
+    }
+    std::vector<CloudDocumentSnapshot> after;
+    std::vector<CloudDocumentSnapshot> moved;
+    for (const CloudDocumentSnapshot &document : before) {
+        const unsigned roll = random() % 5;
+        if (roll == 0)
+            continue;
+        if (roll == 1) {
+            CloudDocumentSnapshot modified = document;
+            modified.updateTime = CloudTimestamp(2);
+            moved.push_back(modified);
+        } else {
+            after.push_back(document);
+        }
+    }
+    for (int i = 0; i < 800; ++i) {
+        CloudDocumentSnapshot added;
+        added.id = QStringLiteral("n%1").arg(i);
+        added.exists = true;
+        added.updateTime = CloudTimestamp(3);
+        moved.push_back(added);
+    }
+    std::shuffle(moved.begin(), moved.end(), random);
+    for (const CloudDocumentSnapshot &document : moved)
+        after.insert(after.begin() + qsizetype(random() % (after.size() + 1)), document);
+
+    const std::vector<CloudDocumentChange> changes = snapshotDiff(before, after);
+    EXPECT_EQ(replayed(before, changes), ids(after));
+    size_t unchanged = 0;
+    for (const CloudDocumentSnapshot &document : after)
+        unchanged += document.updateTime == CloudTimestamp(1) ? 1 : 0;
+    EXPECT_EQ(changes.size(), before.size() - unchanged + 800);
 }
