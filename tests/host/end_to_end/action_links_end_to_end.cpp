@@ -129,7 +129,17 @@ protected:
         auto *input = field->property("inputItem").value<QQuickItem *>();
         ASSERT_TRUE(input) << fieldName.toStdString();
         field->setProperty("text", QString());
-        input->forceActiveFocus();
+        // A page may give its first field the focus a turn or two after it shows (later still
+        // under the sanitizers): typing starts once this field has kept the focus a while.
+        int steadyTurns = 0;
+        ASSERT_TRUE(waitUntil([&] {
+            if (!input->hasActiveFocus()) {
+                input->forceActiveFocus();
+                steadyTurns = 0;
+                return false;
+            }
+            return ++steadyTurns >= 10;
+        })) << fieldName.toStdString();
         for (const QChar character : text)
             QTest::keyClick(window.get(), character.toLatin1());
         EXPECT_EQ(field->property("text").toString(), text) << fieldName.toStdString();
