@@ -110,42 +110,34 @@ TEST(SnapshotDiffTest, ALargeResultWithEveryKindOfChangeReplaysIntoTheNew)
     // anywhere, the rest unchanged in their order, which need no change of their own.
     std::mt19937 random(45);
     std::vector<CloudDocumentSnapshot> before;
-    for (int i = 0; i < 5000; ++i) {
-        CloudDocumentSnapshot document;
-        document.id = QStringLiteral("d%1").arg(i);
-        document.exists = true;
-        document.updateTime = CloudTimestamp(1);
-        before.push_back(document);
-    }
+    const auto document = [](const QString &id, qint64 updateTime) {
+        CloudDocumentSnapshot made;
+        made.id = id;
+        made.exists = true;
+        made.updateTime = CloudTimestamp(updateTime);
+        return made;
+    };
+    for (int i = 0; i < 5000; ++i)
+        before.push_back(document(QStringLiteral("d%1").arg(i), 1));
     std::vector<CloudDocumentSnapshot> after;
     std::vector<CloudDocumentSnapshot> moved;
-    for (const CloudDocumentSnapshot &document : before) {
+    for (const CloudDocumentSnapshot &old : before) {
         const unsigned roll = random() % 5;
-        if (roll == 0)
-            continue;
-        if (roll == 1) {
-            CloudDocumentSnapshot modified = document;
-            modified.updateTime = CloudTimestamp(2);
-            moved.push_back(modified);
-        } else {
-            after.push_back(document);
-        }
+        if (roll == 1)
+            moved.push_back(document(old.id, 2));
+        else if (roll != 0)
+            after.push_back(old);
     }
-    for (int i = 0; i < 800; ++i) {
-        CloudDocumentSnapshot added;
-        added.id = QStringLiteral("n%1").arg(i);
-        added.exists = true;
-        added.updateTime = CloudTimestamp(3);
-        moved.push_back(added);
-    }
+    for (int i = 0; i < 800; ++i)
+        moved.push_back(document(QStringLiteral("n%1").arg(i), 3));
     std::shuffle(moved.begin(), moved.end(), random);
-    for (const CloudDocumentSnapshot &document : moved)
-        after.insert(after.begin() + qsizetype(random() % (after.size() + 1)), document);
+    for (const CloudDocumentSnapshot &placed : moved)
+        after.insert(after.begin() + qsizetype(random() % (after.size() + 1)), placed);
 
     const std::vector<CloudDocumentChange> changes = snapshotDiff(before, after);
     EXPECT_EQ(replayed(before, changes), ids(after));
     size_t unchanged = 0;
-    for (const CloudDocumentSnapshot &document : after)
-        unchanged += document.updateTime == CloudTimestamp(1) ? 1 : 0;
+    for (const CloudDocumentSnapshot &entry : after)
+        unchanged += entry.updateTime == CloudTimestamp(1) ? 1 : 0;
     EXPECT_EQ(changes.size(), before.size() - unchanged + 800);
 }
