@@ -1,5 +1,6 @@
 #include "core/app/app_bootstrap.h"
 #include "core/app/app_version.h"
+#include "core/app/bundled_fonts.h"
 #include "core/app/cloud_server_side.h"
 #include "core/app/deployment_settings.h"
 #include "features/auth/controllers/auth_action_link_router.h"
@@ -87,6 +88,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     quorvalin::host::StartupTrace startupTrace;
     startupTrace.mark("application");
+    // The fonts are read on a worker while the window is made.
+    quorvalin::BundledFonts::startLoading();
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));

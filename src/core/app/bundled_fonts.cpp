@@ -6,12 +6,17 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QThreadPool>
 
 namespace quorvalin {
 
-QStringList BundledFonts::loadAll()
+namespace {
+
+// Reading and adding the files is most of the work, and the font database takes it on any
+// thread; done once, by whichever thread asks first (the others wait for it).
+QStringList addedFamilies()
 {
-    static QStringList families = [] {
+    static const QStringList families = [] {
         QStringList loaded;
         QDirIterator files(AssetDirectory::filePath(QStringLiteral("fonts")), {QStringLiteral("*.ttf")},
                            QDir::Files, QDirIterator::Subdirectories);
@@ -27,8 +32,25 @@ QStringList BundledFonts::loadAll()
                     loaded.append(family);
         }
         loaded.sort();
+        return loaded;
+    }();
+    return families;
+}
+
+} // namespace
+
+void BundledFonts::startLoading()
+{
+    QThreadPool::globalInstance()->start([] { addedFamilies(); });
+}
+
+QStringList BundledFonts::loadAll()
+{
+    static const QStringList families = [] {
+        const QStringList loaded = addedFamilies();
         // Before the desktop's own fallbacks, which may draw a plain outline glyph or none. Only
         // families that exist: a substitute of a missing family would stand in for all of it.
+        // The substitution table has no lock: it is filled here, not on the worker.
         for (const QString &family : loaded)
             QFont::insertSubstitution(family, QString::fromLatin1(kEmojiFamily));
         return loaded;

@@ -15,6 +15,9 @@ inline constexpr char kEmojiFamily[] = "Noto Color Emoji";
 // families that are available afterwards. A missing or broken file is skipped with a debug line.
 // Each of these families falls back to the emoji font for what it cannot draw.
 QStringList loadAll();
+// Starts reading and adding the files on a worker (the font database is thread-safe), so that
+// the loadAll() of the first screen finds them added, or waits only for the rest.
+void startLoading();
 
 } // namespace BundledFonts
 
