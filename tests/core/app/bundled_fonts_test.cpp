@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,19 @@ TEST(BundledFontsTest, InterfaceFamiliesFallBackToTheColourEmojiFont)
     const QStringList drawing = bundledFontsFamiliesDrawing(QStringLiteral("Ali \U0001F600 Kaya"), QStringLiteral("Inter"));
     EXPECT_TRUE(drawing.contains(QStringLiteral("Inter"))) << drawing.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(drawing.contains(emoji)) << drawing.join(QLatin1Char(',')).toStdString();
+}
+
+// The start-up reads the files on a worker before the first screen asks for the families: they
+// are the same, and the fallback is set up all the same.
+TEST(BundledFontsTest, FontsReadOnAWorkerFirstFallBackToTheColourEmojiFontToo)
+{
+    BundledFonts::startLoading();
+    QThreadPool::globalInstance()->waitForDone();
+    const QStringList families = BundledFonts::loadAll();
+    ASSERT_TRUE(families.contains(QStringLiteral("Inter")));
+    const QString emoji = QString::fromLatin1(BundledFonts::kEmojiFamily);
+    for (const QString &family : families)
+        EXPECT_TRUE(QFont::substitutes(family).contains(emoji, Qt::CaseInsensitive)) << family.toStdString();
 }
 
 } // namespace
