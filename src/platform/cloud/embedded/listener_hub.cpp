@@ -25,9 +25,8 @@ struct Seen {
     std::vector<CloudDocumentSnapshot> documents;
 };
 
-// What an evaluation hands back to the UI thread.
+// What an evaluation hands back to the UI thread: nothing when the result did not change.
 struct Outcome {
-    std::exception_ptr failure;
     bool changed = false;
     CloudDocumentSnapshot document;
     CloudQuerySnapshot query;
@@ -35,35 +34,30 @@ struct Outcome {
 
 // The work of one evaluation: only plain values go to the reader thread, never the listener's
 // callbacks, which belong to the UI thread.
-QueryReader::Work evaluation(std::variant<QString, CloudQuery> target, std::optional<CloudCredentials> credentials, qint64 requestTime,
-                             std::shared_ptr<Seen> seen, std::shared_ptr<Outcome> outcome)
+std::function<Outcome(CheckedReader &)> evaluation(std::variant<QString, CloudQuery> target, std::optional<CloudCredentials> credentials,
+                                                   qint64 requestTime, std::shared_ptr<Seen> seen)
 {
-    return [target = std::move(target), credentials = std::move(credentials), requestTime, seen = std::move(seen),
-            outcome = std::move(outcome)](const std::function<CheckedReader &()> &reader) {
-        try {
-            CheckedReader &checked = reader();
-            const CloudCaller caller = credentials ? checked.callerFor(*credentials) : CloudCaller::administrator();
-            if (const auto *query = std::get_if<CloudQuery>(&target)) {
-                std::vector<CloudDocumentSnapshot> documents = checked.query(caller, *query, requestTime);
-                std::vector<CloudDocumentChange> changes = snapshotDiff(seen->documents, documents);
-                if (seen->delivered && changes.empty())
-                    return;
-                seen->delivered = true;
-                seen->documents = documents;
-                outcome->query.documents = std::move(documents);
-                outcome->query.changes = std::move(changes);
-            } else {
-                CloudDocumentSnapshot snapshot =
-                    checked.document(caller, CloudPath::document(std::get<QString>(target)), nullptr, requestTime);
-                if (seen->document && seen->document->exists == snapshot.exists && seen->document->updateTime == snapshot.updateTime)
-                    return;
-                seen->document = snapshot;
-                outcome->document = std::move(snapshot);
-            }
-            outcome->changed = true;
-        } catch (...) {
-            outcome->failure = std::current_exception();
+    return [target = std::move(target), credentials = std::move(credentials), requestTime, seen = std::move(seen)](CheckedReader &reader) {
+        Outcome outcome;
+        const CloudCaller caller = credentials ? reader.callerFor(*credentials) : CloudCaller::administrator();
+        if (const auto *query = std::get_if<CloudQuery>(&target)) {
+            std::vector<CloudDocumentSnapshot> documents = reader.query(caller, *query, requestTime);
+            std::vector<CloudDocumentChange> changes = snapshotDiff(seen->documents, documents);
+            if (seen->delivered && changes.empty())
+                return outcome;
+            seen->delivered = true;
+            seen->documents = documents;
+            outcome.query.documents = std::move(documents);
+            outcome.query.changes = std::move(changes);
+        } else {
+            CloudDocumentSnapshot snapshot = reader.document(caller, CloudPath::document(std::get<QString>(target)), nullptr, requestTime);
+            if (seen->document && seen->document->exists == snapshot.exists && seen->document->updateTime == snapshot.updateTime)
+                return outcome;
+            seen->document = snapshot;
+            outcome.document = std::move(snapshot);
         }
+        outcome.changed = true;
+        return outcome;
     };
 }
 
@@ -220,13 +214,12 @@ QCoro::Task<void> ListenerHub::evaluate(quint64 id)
         target = query->query;
     else
         target = entry->path();
-    auto outcome = std::make_shared<Outcome>();
     // The rules judge the read at the UI thread's time, as every other request.
     const qint64 requestTime = Clock::instance().nowMicrosecondsSinceEpoch();
     ++m_evaluating;
     std::weak_ptr<ListenerHub> weak = weak_from_this();
-    QFuture<void> reading = m_readerThread.post(evaluation(std::move(target), std::move(credentials), requestTime, entry->seen, outcome));
-    co_await reading;
+    auto reading = m_readerThread.run<Outcome>(evaluation(std::move(target), std::move(credentials), requestTime, entry->seen));
+    const std::shared_ptr<WorkerResult<Outcome>> result = co_await reading;
     auto hub = weak.lock();
     if (!hub)
         co_return;
@@ -234,26 +227,28 @@ QCoro::Task<void> ListenerHub::evaluate(quint64 id)
     found = m_listeners.find(id);
     if (found == m_listeners.end() || found->second != entry)
         co_return;
+    std::exception_ptr failure = result->error;
     try {
         // The read was made for the identity that registered the listener: one that signed
         // out meanwhile hears nothing of it.
         entry->credentials();
     } catch (const CloudException &) {
-        outcome->failure = std::current_exception();
+        failure = std::current_exception();
     }
-    if (outcome->failure) {
-        fail(id, entry, outcome->failure);
+    if (failure) {
+        fail(id, entry, failure);
         co_return;
     }
     m_paused.erase(id);
-    if (!outcome->changed)
+    const Outcome &outcome = *result->value;
+    if (!outcome.changed)
         co_return;
     if (auto *query = std::get_if<QueryListener>(&entry->listener.kind)) {
         const CloudDatabase::QueryListener callback = query->onSnapshot;
-        callback(outcome->query);
+        callback(outcome.query);
     } else {
         const CloudDatabase::DocumentListener callback = std::get<DocumentListener>(entry->listener.kind).onSnapshot;
-        callback(outcome->document);
+        callback(outcome.document);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/cloud/embedded/checked_reader.h"
 #include "platform/cloud/embedded/sqlite_document_store.h"
-#include "platform/cloud/embedded/worker_result.h"
 
 #include <QCoroFuture>
 
@@ -12,28 +11,25 @@ struct QueryReader::Connection {
     QString filePath;
     std::shared_ptr<const CloudSecretCipher> cipher;
     std::shared_ptr<const CloudServerModule> module;
-    std::unique_ptr<CheckedReader> reader; // opened by the first query, on the reader thread
-
-    CheckedReader &open()
-    {
-        if (!reader)
-            reader = std::make_unique<CheckedReader>(std::make_unique<SqliteDocumentStore>(filePath, false), cipher, module);
-        return *reader;
-    }
+    std::unique_ptr<CheckedReader> reader; // opened by the first work, on the reader thread
 };
+
+CheckedReader &QueryReader::readerOf(Connection &connection)
+{
+    if (!connection.reader)
+        connection.reader =
+            std::make_unique<CheckedReader>(std::make_unique<SqliteDocumentStore>(connection.filePath, false), connection.cipher, connection.module);
+    return *connection.reader;
+}
 
 namespace {
 
-using QueryResult = std::shared_ptr<WorkerResult<std::vector<CloudDocumentSnapshot>>>;
-
 // Kept out of the coroutine: GCC 12 mishandles lambdas built inside a co_await expression.
-QFuture<QueryResult> startQuery(QThreadPool &pool, std::shared_ptr<QueryReader::Connection> connection, CloudCaller caller,
-                                CloudQuery query, qint64 requestTime)
+std::function<std::vector<CloudDocumentSnapshot>(CheckedReader &)> queryWork(CloudCaller caller, CloudQuery query, qint64 requestTime)
 {
-    return onWorker<std::vector<CloudDocumentSnapshot>>(
-        pool, [connection = std::move(connection), caller = std::move(caller), query = std::move(query), requestTime]() {
-            return connection->open().query(caller, query, requestTime);
-        });
+    return [caller = std::move(caller), query = std::move(query), requestTime](CheckedReader &reader) {
+        return reader.query(caller, query, requestTime);
+    };
 }
 
 } // namespace
@@ -53,16 +49,9 @@ QueryReader::~QueryReader()
 
 QCoro::Task<std::vector<CloudDocumentSnapshot>> QueryReader::query(CloudCaller caller, CloudQuery query, qint64 requestTime)
 {
-    auto reading = startQuery(m_pool, m_connection, std::move(caller), std::move(query), requestTime);
-    const QueryResult result = co_await reading;
+    auto reading = run<std::vector<CloudDocumentSnapshot>>(queryWork(std::move(caller), std::move(query), requestTime));
+    const auto result = co_await reading;
     co_return result->take();
-}
-
-QFuture<void> QueryReader::post(Work work)
-{
-    return QtConcurrent::run(&m_pool, [connection = m_connection, work = std::move(work)] {
-        work([&connection]() -> CheckedReader & { return connection->open(); });
-    });
 }
 
 } // namespace quorvalin
