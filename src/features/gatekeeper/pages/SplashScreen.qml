@@ -83,12 +83,16 @@ AppPageScaffold {
             visible: splash.showsNotice
 
             Item { width: 1; height: 16 }
-            SplashConnectivityNotice {
-                objectName: "splashConnectivityNotice"
+            // Made only with a notice to show, so that the first frame waits for no button.
+            Loader {
                 width: parent.width
-                isDark: splash.isDark
-                messageKey: splash.noticeMessageKey
-                retryAction: function() { screenState.retryBoot() }
+                active: splash.showsNotice
+                sourceComponent: SplashConnectivityNotice {
+                    objectName: "splashConnectivityNotice"
+                    isDark: splash.isDark
+                    messageKey: splash.noticeMessageKey
+                    retryAction: function() { screenState.retryBoot() }
+                }
             }
         }
     }

@@ -26,20 +26,22 @@ Item {
         enabled: !gate.overlayShown
     }
 
-    ConnectivityBlockingOverlay {
+    // Made only while it is shown: hidden, it is not worth the time it takes to build before
+    // the first frame.
+    Loader {
         id: overlay
         objectName: "connectivityBlockingOverlay"
         anchors.fill: parent
-        visible: gate.overlayShown
-        isDark: gate.isDark
-        titleKey: gate.titleKey
-        messageKey: gate.messageKey
-        checking: gate.checking
-        retryAction: gate.retryAction
-        onVisibleChanged: {
-            if (visible)
-                forceActiveFocus()
+        active: gate.overlayShown
+        visible: active
+        sourceComponent: ConnectivityBlockingOverlay {
+            isDark: gate.isDark
+            titleKey: gate.titleKey
+            messageKey: gate.messageKey
+            checking: gate.checking
+            retryAction: gate.retryAction
         }
+        onLoaded: forceActiveFocus()
     }
 
     Component.onCompleted: NetworkController.bind()
