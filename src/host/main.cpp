@@ -3,6 +3,7 @@
 #include "core/app/bundled_fonts.h"
 #include "core/app/cloud_server_side.h"
 #include "core/app/deployment_settings.h"
+#include "common/widgets/brand_icon_image_provider.h"
 #include "features/auth/controllers/auth_action_link_router.h"
 #include "host/app_delegate.h"
 #include "host/link_hand_over.h"
@@ -88,8 +89,9 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     quorvalin::host::StartupTrace startupTrace;
     startupTrace.mark("application");
-    // The fonts are read on a worker while the window is made.
+    // The fonts and the splash's logo are read on workers while the window is made.
     quorvalin::BundledFonts::startLoading();
+    quorvalin::BrandIconImageProvider::startDecoding();
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));

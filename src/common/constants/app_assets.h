@@ -5,6 +5,9 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace quorvalin {
 
 // Addresses of the image assets that screens show, in the asset folder of this installation.
@@ -15,11 +18,17 @@ class AppAssets : public QObject {
     Q_PROPERTY(QUrl brandIcon READ brandIcon CONSTANT)
 
 public:
-    explicit AppAssets(QObject *parent = nullptr);
+    // The engine's instance; gives the engine the image provider of the brand icon. (QML takes
+    // a default constructor over this factory, so there is none.)
+    static AppAssets *create(QQmlEngine *engine, QJSEngine *);
 
     // The application's icon image, assets/images/app_icon.png.
     static QString brandIconPath();
-    static QUrl brandIcon() { return QUrl::fromLocalFile(brandIconPath()); }
+    // The same image for an Image item, decoded ahead (BrandIconImageProvider).
+    static QUrl brandIcon();
+
+private:
+    AppAssets() = default;
 };
 
 } // namespace quorvalin
