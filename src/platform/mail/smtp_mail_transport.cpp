@@ -1,6 +1,7 @@
 #include "platform/mail/smtp_mail_transport.h"
 
 #include "platform/clock/clock.h"
+#include "platform/mail/curl_library.h"
 #include "platform/mail/mail_exception.h"
 
 #include <QDebug>
@@ -9,10 +10,7 @@
 
 #include <QCoroFuture>
 
-#include <curl/curl.h>
-
 #include <cstring>
-#include <mutex>
 
 namespace quorvalin {
 
@@ -63,7 +61,12 @@ QString codeForCurlError(CURLcode result)
 SendOutcome sendBlocking(const SmtpSettings &settings, const QString &from, const QStringList &recipients,
                          const QByteArray &mime)
 {
-    CURL *curl = curl_easy_init();
+    QString problem;
+    const CurlLibrary *library = CurlLibrary::load(&problem);
+    if (!library)
+        return {QString::fromLatin1(MailException::kSendFailed), problem};
+    const CurlLibrary &lib = *library;
+    CURL *curl = lib.easyInit();
     if (!curl)
         return {QString::fromLatin1(MailException::kSendFailed), QStringLiteral("libcurl could not start")};
 
@@ -75,42 +78,42 @@ SendOutcome sendBlocking(const SmtpSettings &settings, const QString &from, cons
     const QByteArray mailFrom = QByteArrayLiteral("<") + from.toUtf8() + QByteArrayLiteral(">");
     curl_slist *rcpt = nullptr;
     for (const QString &to : recipients)
-        rcpt = curl_slist_append(rcpt, (QByteArrayLiteral("<") + to.toUtf8() + QByteArrayLiteral(">")).constData());
+        rcpt = lib.slistAppend(rcpt, (QByteArrayLiteral("<") + to.toUtf8() + QByteArrayLiteral(">")).constData());
     Payload payload{mime};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray username = settings.username.toUtf8();
     const QByteArray password = settings.password.toUtf8();
     const QByteArray caFile = settings.caFile.toUtf8();
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(settings.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(settings.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+    lib.easySetopt(curl, CURLOPT_URL, url.constData());
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, long(settings.timeout.count()));
+    lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(settings.timeout.count()));
+    lib.easySetopt(curl, CURLOPT_USE_SSL,
                      settings.security == SmtpSettings::Security::None ? long(CURLUSESSL_NONE) : long(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+        lib.easySetopt(curl, CURLOPT_CAINFO, caFile.constData());
     if (settings.hasCredentials()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, username.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        lib.easySetopt(curl, CURLOPT_USERNAME, username.constData());
+        lib.easySetopt(curl, CURLOPT_PASSWORD, password.constData());
     }
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, mailFrom.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &payload);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    lib.easySetopt(curl, CURLOPT_MAIL_FROM, mailFrom.constData());
+    lib.easySetopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    lib.easySetopt(curl, CURLOPT_READFUNCTION, readPayload);
+    lib.easySetopt(curl, CURLOPT_READDATA, &payload);
+    lib.easySetopt(curl, CURLOPT_UPLOAD, 1L);
 
-    const CURLcode result = curl_easy_perform(curl);
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(curl);
+    const CURLcode result = lib.easyPerform(curl);
+    lib.slistFreeAll(rcpt);
+    lib.easyCleanup(curl);
     if (result == CURLE_OK)
         return {};
 
-    QString message = QString::fromLatin1(curl_easy_strerror(result));
+    QString message = QString::fromLatin1(lib.easyStrerror(result));
     if (errorBuffer[0] != '\0')
         message += QStringLiteral(" (") + QString::fromUtf8(errorBuffer) + QLatin1Char(')');
     // A server may echo what it was sent; the message must not carry a credential onwards.
@@ -124,8 +127,6 @@ SendOutcome sendBlocking(const SmtpSettings &settings, const QString &from, cons
 
 SmtpMailTransport::SmtpMailTransport(SmtpSettings settings) : m_settings(std::move(settings))
 {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 QCoro::Task<void> SmtpMailTransport::send(MailMessage message)
