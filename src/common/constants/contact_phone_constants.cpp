@@ -1,13 +1,12 @@
 #include "common/constants/contact_phone_constants.h"
 
-#include <phonenumbers/phonenumberutil.h>
+#include "common/utils/contact_phone_library.h"
 
 namespace quorvalin {
 
 QString ContactPhoneConstants::dialCode(const QString &country)
 {
-    const int code = i18n::phonenumbers::PhoneNumberUtil::GetInstance()->GetCountryCodeForRegion(country.toUpper().toStdString());
-    return code > 0 ? QString::number(code) : QString();
+    return ContactPhoneLibrary::instance().dialCode(country);
 }
 
 QString ContactPhoneConstants::countryNameKey(const QString &country)
