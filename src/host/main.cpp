@@ -3,6 +3,7 @@
 #include "core/app/bundled_fonts.h"
 #include "core/app/cloud_server_side.h"
 #include "core/app/deployment_settings.h"
+#include "core/utils/text_table.h"
 #include "common/widgets/brand_icon_image_provider.h"
 #include "features/auth/controllers/auth_action_link_router.h"
 #include "host/app_delegate.h"
@@ -89,9 +90,10 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     quorvalin::host::StartupTrace startupTrace;
     startupTrace.mark("application");
-    // The fonts and the splash's logo are read on workers while the window is made.
+    // The fonts, the splash's logo and the texts are read on workers while the window is made.
     quorvalin::BundledFonts::startLoading();
     quorvalin::BrandIconImageProvider::startDecoding();
+    quorvalin::TextTable::startLoading();
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));

@@ -17,6 +17,9 @@ namespace {
 QStringList addedFamilies()
 {
     static const QStringList families = [] {
+        // The desktop's own fonts are read first, on this thread too: the first text drawn
+        // would read them on the UI thread.
+        QFontDatabase::families();
         QStringList loaded;
         QDirIterator files(AssetDirectory::filePath(QStringLiteral("fonts")), {QStringLiteral("*.ttf")},
                            QDir::Files, QDirIterator::Subdirectories);

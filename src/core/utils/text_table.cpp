@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <optional>
@@ -188,6 +189,11 @@ TextTable TextTable::loadBuiltIn(QList<Problem> *problems)
         sources.append({path, file.readAll()});
     }
     return parse(sources, problems);
+}
+
+void TextTable::startLoading()
+{
+    QThreadPool::globalInstance()->start([] { builtInTable(); });
 }
 
 const TextTable &TextTable::current()

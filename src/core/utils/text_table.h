@@ -49,6 +49,9 @@ public:
     // The table that lookups use: the one installed by a test, else the built-in table, loaded
     // on the first call (its problems are written to the debug log then).
     static const TextTable &current();
+    // Loads the built-in table on a worker (the start-up calls it, for the first screen's first
+    // lookup); a lookup meanwhile waits for it. Loaded once, by whichever thread comes first.
+    static void startLoading();
     // Installs a table for tests; nullptr puts the built-in table back.
     static void setCurrentForTests(std::shared_ptr<const TextTable> table);
 

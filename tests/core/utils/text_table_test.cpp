@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,19 @@ TEST(TextTableTest, builtInTableHasEveryKeyInEveryLanguage)
                 << key.toStdString() << ": placeholders in " << language.toStdString() << " differ from English";
         }
     }
+}
+
+TEST(TextTableTest, theBuiltInTableStartedOnAWorkerIsTheOneLookupsGetAtOnce)
+{
+    if (TextTable::builtInSourcePaths().isEmpty())
+        GTEST_SKIP() << "no texts_*.tsv resource is built into the library yet";
+    TextTable::startLoading();
+    // Asked at once, while the worker reads: the lookup waits for that one table.
+    const TextTable &first = TextTable::current();
+    EXPECT_EQ(&TextTable::current(), &first);
+    EXPECT_EQ(first.keys(), TextTable::loadBuiltIn().keys());
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(&TextTable::current(), &first);
 }
 
 TEST(TextTableTest, builtInTableServesLookupsAndCasing)
