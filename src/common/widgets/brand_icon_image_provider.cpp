@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QImageReader>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QThreadPool>
 
 namespace quorvalin {
@@ -23,6 +24,20 @@ const QImage &decodedIcon()
     return icon;
 }
 
+// The icon at one size, as a texture outside the atlas.
+class OwnTexture final : public QQuickTextureFactory {
+public:
+    explicit OwnTexture(QImage image) : m_image(std::move(image)) {}
+
+    QSGTexture *createTexture(QQuickWindow *window) const override { return window->createTextureFromImage(m_image); }
+    QSize textureSize() const override { return m_image.size(); }
+    int textureByteCount() const override { return int(m_image.sizeInBytes()); }
+    QImage image() const override { return m_image; }
+
+private:
+    QImage m_image;
+};
+
 } // namespace
 
 QUrl BrandIconImageProvider::iconUrl()
@@ -31,7 +46,7 @@ QUrl BrandIconImageProvider::iconUrl()
 }
 
 BrandIconImageProvider::BrandIconImageProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image)
+    : QQuickImageProvider(QQuickImageProvider::Texture)
 {
 }
 
@@ -64,6 +79,12 @@ QImage BrandIconImageProvider::requestImage(const QString &, QSize *size, const 
         return icon;
     // As the image reader scales a file to an Image's sourceSize.
     return icon.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QQuickTextureFactory *BrandIconImageProvider::requestTexture(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const QImage image = requestImage(id, size, requestedSize);
+    return image.isNull() ? nullptr : new OwnTexture(image);
 }
 
 } // namespace quorvalin

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace quorvalin {
 namespace {
@@ -35,7 +36,7 @@ double meanDifference(const QImage &a, const QImage &b)
     return total / (left.width() * left.height() * 4.0);
 }
 
-TEST(BrandIconImageProviderTest, GivesTheIconAtEachAskedSizeAsTheFileReadAtThatSize)
+TEST(BrandIconImageProviderTest, GivesTheIconAtEachAskedSizeAsTheFileReadAtThatSizeImageAndTextureAlike)
 {
     BrandIconImageProvider::startDecoding();
     BrandIconImageProvider provider;
@@ -61,6 +62,11 @@ TEST(BrandIconImageProviderTest, GivesTheIconAtEachAskedSizeAsTheFileReadAtThatS
         // Both average the pixels they shrink, with filters of their own: a line's edge may
         // differ, the picture does not.
         EXPECT_LE(meanDifference(image, fromFile), 2.5) << "of a colour channel, out of 255";
+        // What an Image draws: the same pixels, as a texture of their own.
+        const std::unique_ptr<QQuickTextureFactory> texture(provider.requestTexture(QStringLiteral("icon"), nullptr, row.requested));
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->textureSize(), row.expected);
+        EXPECT_EQ(texture->image(), image);
     }
     EXPECT_EQ(AppAssets::brandIcon(), BrandIconImageProvider::iconUrl());
     EXPECT_EQ(AppAssets::brandIcon().scheme(), QStringLiteral("image"));
