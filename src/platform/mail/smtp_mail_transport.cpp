@@ -92,7 +92,7 @@ SendOutcome sendBlocking(const SmtpSettings &settings, const QString &from, cons
     lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, long(settings.timeout.count()));
     lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(settings.timeout.count()));
     lib.easySetopt(curl, CURLOPT_USE_SSL,
-                     settings.security == SmtpSettings::Security::None ? long(CURLUSESSL_NONE) : long(CURLUSESSL_ALL));
+                   settings.security == SmtpSettings::Security::None ? long(CURLUSESSL_NONE) : long(CURLUSESSL_ALL));
     lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
