@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // The one place that blurs what lies behind a glass surface: sourceRect of source (in the
 // source's coordinates), Gaussian with the given sigma, edges clamped. The software renderer
@@ -22,43 +21,11 @@ Item {
     readonly property int reducedWidth: Math.max(1, Math.ceil(width / scaleDown))
     readonly property int reducedHeight: Math.max(1, Math.ceil(height / scaleDown))
 
+    // Loaded by URL, not as an inline component: the type loader resolves a file's imports
+    // with the file, and the effects module should load only when a bar is first shown.
     Loader {
         anchors.fill: parent
-        active: blur.drawn
-        sourceComponent: Item {
-            ShaderEffectSource {
-                id: behind
-                width: blur.reducedWidth
-                height: blur.reducedHeight
-                sourceItem: blur.source
-                sourceRect: blur.sourceRect
-                textureSize: Qt.size(blur.reducedWidth, blur.reducedHeight)
-                smooth: true
-                hideSource: false
-                live: true
-                visible: false
-            }
-            // Blurred into a layer at the reduced size; the layer is drawn scaled to the full
-            // size with linear filtering. Radius three sigmas; without a transparent border the
-            // edges are clamped.
-            Item {
-                width: blur.reducedWidth
-                height: blur.reducedHeight
-                transform: Scale {
-                    xScale: blur.width / blur.reducedWidth
-                    yScale: blur.height / blur.reducedHeight
-                }
-                layer.enabled: true
-                layer.smooth: true
-                GaussianBlur {
-                    anchors.fill: parent
-                    source: behind
-                    deviation: blur.reducedSigma
-                    radius: Math.ceil(3 * blur.reducedSigma)
-                    samples: 2 * Math.ceil(3 * blur.reducedSigma) + 1
-                    transparentBorder: false
-                }
-            }
-        }
+        active: blur.drawn && blur.visible
+        Component.onCompleted: setSource(Qt.resolvedUrl("AppBackdropBlurLayer.qml"), { blur: blur })
     }
 }
