@@ -44,5 +44,16 @@ Item {
         onLoaded: forceActiveFocus()
     }
 
-    Component.onCompleted: NetworkController.bind()
+    // The device's connectivity is watched from the window's first frame on: the network
+    // monitor loads its backend on this thread, and the first frame need not wait for it. The
+    // boot's own connectivity check comes later and asks the monitor itself.
+    property bool watchesConnectivity: false
+    Connections {
+        target: gate.Window.window
+        enabled: !gate.watchesConnectivity
+        function onFrameSwapped() {
+            gate.watchesConnectivity = true
+            NetworkController.bind()
+        }
+    }
 }
