@@ -18,6 +18,7 @@
 #include "platform/preferences/preference_store.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -94,6 +95,10 @@ int main(int argc, char *argv[])
     quorvalin::BundledFonts::startLoading();
     quorvalin::BrandIconImageProvider::startDecoding();
     quorvalin::TextTable::startLoading();
+    // Qt's accessibility bridge connects to the session bus on this thread as the event loop
+    // starts, and finding the bus may wait (without an address libdbus tries to launch one). Made
+    // on a worker while the window is made, the connection is there when the bridge asks.
+    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     QGuiApplication::setApplicationName(QStringLiteral("Quorvalin"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(quorvalin::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmoradev.quorvalin"));
