@@ -1,5 +1,6 @@
 #include "common/widgets/brand_icon_image_provider.h"
 #include "core/app/app_bootstrap.h"
+#include "core/app/app_entry_point.h"
 #include "core/app/app_version.h"
 #include "core/app/bundled_fonts.h"
 #include "core/app/cloud_server_side.h"
@@ -21,6 +22,8 @@
 #include <QDBusConnection>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -109,6 +112,10 @@ int main(int argc, char *argv[])
 
     int status = 0;
     {
+        // The window's engine, made first so that the root view's types load on its loader
+        // thread while the window is made; it outlives the window.
+        QQmlEngine engine;
+        std::unique_ptr<QQmlComponent> rootTypes = quorvalin::prepareApplicationEngine(engine);
         std::unique_ptr<quorvalin::MainAppWindow> window;
         // A logout or Ctrl+C ends the program as closing its window does: the frame is saved,
         // the event loop ends, the preferences are written and the cloud layer closes below.
@@ -127,7 +134,7 @@ int main(int argc, char *argv[])
         // Made while the start-up waits for the cloud layer's thread: the view sets up its
         // graphics (loading the OpenGL driver) meanwhile. It is shown, and counts as the
         // program's window, once the start-up has prepared the first screen.
-        auto unshownWindow = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance());
+        auto unshownWindow = std::make_unique<quorvalin::MainAppWindow>(quorvalin::PreferenceStore::instance(), engine);
         startupTrace.watch(*unshownWindow);
         QCoro::connect(std::move(preparing), &application, [&](bool prepared) {
             if (!prepared) {
@@ -137,6 +144,7 @@ int main(int argc, char *argv[])
             startupTrace.mark("prepared");
             window = std::move(unshownWindow);
             window->awakeFromNib();
+            rootTypes.reset();
             startupTrace.mark("window");
             window->show();
             handOvers.listen();

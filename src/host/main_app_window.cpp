@@ -34,8 +34,8 @@ std::optional<QRect> parseFrame(const QString &text)
 }
 } // namespace
 
-MainAppWindow::MainAppWindow(PreferenceStore &preferences)
-    : m_preferences(preferences), m_plugins(BinaryMessenger::instance())
+MainAppWindow::MainAppWindow(PreferenceStore &preferences, QQmlEngine &engine)
+    : QQuickView(&engine, nullptr), m_preferences(preferences), m_plugins(BinaryMessenger::instance())
 {
     setResizeMode(QQuickView::SizeRootObjectToView);
     setColor(Qt::white);

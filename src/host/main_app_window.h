@@ -19,7 +19,8 @@ public:
     static constexpr QSize kMinimumSize{360, 480};
     static constexpr QSize kDefaultSize{1280, 820};
 
-    explicit MainAppWindow(PreferenceStore &preferences);
+    // The view is built on engine, which must outlive it (prepareApplicationEngine() sets it up).
+    MainAppWindow(PreferenceStore &preferences, QQmlEngine &engine);
 
     // The start-up sequence; runs once, right after the window is created.
     void awakeFromNib();

@@ -1,3 +1,4 @@
+#include "core/app/app_entry_point.h"
 #include "host/auth_keychain_recovery.h"
 #include "host/main_app_window.h"
 #include "platform/channels/method_channel.h"
@@ -6,6 +7,9 @@
 #include "platform/preferences/preference_store.h"
 #include "platform/secure_storage/memory_secure_storage.h"
 #include "support/coroutines.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +87,9 @@ TEST(AuthKeychainRecoveryWindowTest, mainWindowInstallsTheChannel)
 {
     BinaryMessenger::instance().setHandler(kChannel, {});
     PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
-    MainAppWindow window(preferences);
+    QQmlEngine engine;
+    const std::unique_ptr<QQmlComponent> rootTypes = prepareApplicationEngine(engine);
+    MainAppWindow window(preferences, engine);
     window.awakeFromNib();
     EXPECT_TRUE(BinaryMessenger::instance().hasHandler(kChannel));
 }

@@ -1,3 +1,4 @@
+#include "core/app/app_entry_point.h"
 #include "core/app/app_version.h"
 #include "host/main_app_window.h"
 #include "platform/preferences/memory_preference_backend.h"
@@ -6,6 +7,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
 
@@ -20,12 +23,22 @@ QString savedFrame(const PreferenceStore &store)
 {
     return store.getString(kAutosave).value_or(QString());
 }
+
+// The window on an engine set up as the program sets it up; the engine outlives the window.
+struct PreparedWindow {
+    explicit PreparedWindow(PreferenceStore &preferences) : window(preferences, engine) {}
+
+    QQmlEngine engine;
+    std::unique_ptr<QQmlComponent> rootTypes = prepareApplicationEngine(engine);
+    MainAppWindow window;
+};
 } // namespace
 
 TEST(MainAppWindowTest, startsWithTitleMinimumSizeAndRootView)
 {
     PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
-    MainAppWindow window(preferences);
+    PreparedWindow prepared(preferences);
+    MainAppWindow &window = prepared.window;
     window.awakeFromNib();
 
     EXPECT_EQ(window.title().toStdString(), std::string("Quorvalin v") + kAppVersion);
@@ -44,7 +57,8 @@ TEST(MainAppWindowTest, restoresAndSavesItsFrame)
     PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
     preferences.setString(kAutosave, QStringLiteral("%1 %2 400 500").arg(saved.x()).arg(saved.y()));
 
-    MainAppWindow window(preferences);
+    PreparedWindow prepared(preferences);
+    MainAppWindow &window = prepared.window;
     window.awakeFromNib();
     EXPECT_EQ(window.geometry(), saved);
 
@@ -62,7 +76,8 @@ TEST(MainAppWindowTest, savedFrameOffScreenOrUnreadableIsReplaced)
                                   QStringLiteral("10 10 0 500")}) {
         PreferenceStore preferences(std::make_shared<MemoryPreferenceBackend>());
         preferences.setString(kAutosave, stored);
-        MainAppWindow window(preferences);
+        PreparedWindow prepared(preferences);
+        MainAppWindow &window = prepared.window;
         window.awakeFromNib();
         EXPECT_TRUE(available.contains(window.geometry())) << stored.toStdString();
     }

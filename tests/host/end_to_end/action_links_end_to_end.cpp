@@ -4,6 +4,7 @@
 // that the application's process-wide services start once, as they do in the program.
 
 #include "core/app/app_bootstrap.h"
+#include "core/app/app_entry_point.h"
 #include "core/app/cloud_server_side.h"
 #include "core/app/deployment_settings.h"
 #include "core/services/navigation_service.h"
@@ -25,6 +26,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -61,7 +64,9 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return prepared; }));
         ASSERT_TRUE(CloudService::instance().isAvailable());
 
-        window = std::make_unique<MainAppWindow>(PreferenceStore::instance());
+        engine = std::make_unique<QQmlEngine>();
+        const std::unique_ptr<QQmlComponent> rootTypes = prepareApplicationEngine(*engine);
+        window = std::make_unique<MainAppWindow>(PreferenceStore::instance(), *engine);
         window->awakeFromNib();
         window->show();
         handOvers = std::make_unique<host::SingleInstanceServer>(
@@ -74,6 +79,7 @@ protected:
     {
         handOvers.reset();
         window.reset();
+        engine.reset();
         // The pages' waits for a frame end once their window is gone; let them end before the
         // process does, so that no coroutine is left suspended at exit.
         waitUntil([] { return false; }, 250);
@@ -187,6 +193,8 @@ protected:
     }
 
     std::shared_ptr<VirtualClock> clock;
+    // Outlives the window.
+    std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<MainAppWindow> window;
     std::unique_ptr<host::SingleInstanceServer> handOvers;
 };
