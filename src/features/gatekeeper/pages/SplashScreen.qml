@@ -83,15 +83,17 @@ AppPageScaffold {
             visible: splash.showsNotice
 
             Item { width: 1; height: 16 }
-            // Made only with a notice to show, so that the first frame waits for no button.
+            // Made only with a notice to show, and loaded by URL: as an inline component its
+            // types and their imports would load with the splash, before the first frame.
             Loader {
                 width: parent.width
                 active: splash.showsNotice
-                sourceComponent: SplashConnectivityNotice {
-                    objectName: "splashConnectivityNotice"
-                    isDark: splash.isDark
-                    messageKey: splash.noticeMessageKey
-                    retryAction: function() { screenState.retryBoot() }
+                source: Qt.resolvedUrl("../widgets/SplashConnectivityNotice.qml")
+                onLoaded: {
+                    item.objectName = "splashConnectivityNotice"
+                    item.isDark = Qt.binding(() => splash.isDark)
+                    item.messageKey = Qt.binding(() => splash.noticeMessageKey)
+                    item.retryAction = function() { screenState.retryBoot() }
                 }
             }
         }

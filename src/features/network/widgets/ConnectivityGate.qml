@@ -26,22 +26,23 @@ Item {
         enabled: !gate.overlayShown
     }
 
-    // Made only while it is shown: hidden, it is not worth the time it takes to build before
-    // the first frame.
+    // Made only while it is shown, and loaded by URL: as an inline component its types and
+    // their imports would load with the gate, before the first frame.
     Loader {
         id: overlay
         objectName: "connectivityBlockingOverlay"
         anchors.fill: parent
         active: gate.overlayShown
         visible: active
-        sourceComponent: ConnectivityBlockingOverlay {
-            isDark: gate.isDark
-            titleKey: gate.titleKey
-            messageKey: gate.messageKey
-            checking: gate.checking
-            retryAction: gate.retryAction
+        source: Qt.resolvedUrl("ConnectivityBlockingOverlay.qml")
+        onLoaded: {
+            item.isDark = Qt.binding(() => gate.isDark)
+            item.titleKey = Qt.binding(() => gate.titleKey)
+            item.messageKey = Qt.binding(() => gate.messageKey)
+            item.checking = Qt.binding(() => gate.checking)
+            item.retryAction = Qt.binding(() => gate.retryAction)
+            forceActiveFocus()
         }
-        onLoaded: forceActiveFocus()
     }
 
     // The device's connectivity is watched from the window's first frame on: the network
